@@ -1,0 +1,75 @@
+# Build helpers shared by every folder.
+#
+# A library is one folder: the .cpp files at its top, in its internal/ folder and in the
+# listed SUBDIRS (each with its own internal/ folder) are its sources. Headers other
+# libraries may include sit at the folder's top; internal/ is private to the library.
+# Includes are written from the project root: #include "core/Log.h".
+
+function(cellblock_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+function(cellblock_collect_sources out dir)
+  cmake_parse_arguments(ARG "" "" "SUBDIRS" ${ARGN})
+  set(globs "${dir}/*.cpp" "${dir}/internal/*.cpp")
+  foreach(sub IN LISTS ARG_SUBDIRS)
+    list(APPEND globs "${dir}/${sub}/*.cpp" "${dir}/${sub}/internal/*.cpp")
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# cellblock_library(<name> [SUBDIRS a b ...] [DEPS lib ...])
+# Builds a static library from the current folder.
+function(cellblock_library name)
+  cmake_parse_arguments(ARG "" "" "SUBDIRS;DEPS" ${ARGN})
+  cellblock_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}" SUBDIRS ${ARG_SUBDIRS})
+  if(NOT sources)
+    message(FATAL_ERROR "library ${name} in ${CMAKE_CURRENT_SOURCE_DIR} has no sources")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  cellblock_warnings(${name})
+endfunction()
+
+# cellblock_tests(<name> [SUBDIRS a b ...] [DEPS lib ...] [LABELS l ...])
+# One test program per library, from the .cpp files of the current tests/ folder.
+function(cellblock_tests name)
+  cmake_parse_arguments(ARG "" "" "SUBDIRS;DEPS;LABELS" ${ARGN})
+  cellblock_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}" SUBDIRS ${ARG_SUBDIRS})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  cellblock_warnings(${name})
+  target_compile_definitions(${name} PRIVATE CELLBLOCK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT 300 LABELS "${name};${ARG_LABELS}")
+endfunction()
+
+# cellblock_bench(<name> [DEPS lib ...])
+# One benchmark program from the .cpp files of the current bench/ folder.
+function(cellblock_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  cellblock_warnings(${name})
+endfunction()
+
+# Adds each listed folder that has a CMakeLists.txt (folders are filled in over time).
+function(cellblock_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
