@@ -1,0 +1,23 @@
+#pragma once
+// Texts are UTF-8. Where a rule counts 16-bit code units (the platform's character counts),
+// these helpers count and convert. Malformed UTF-8 bytes count as one unit each and convert
+// to U+FFFD.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Base::Utf16 {
+
+// The number of UTF-16 code units of a UTF-8 text.
+std::size_t Length(std::string_view utf8);
+// The UTF-8 byte offset at which the first `units` UTF-16 code units end (clamped to the text).
+// A cut that would split a surrogate pair keeps the whole pair out.
+std::size_t ByteOffsetOfUnits(std::string_view utf8, std::size_t units);
+// The first `units` UTF-16 code units of a UTF-8 text, as UTF-8.
+std::string Prefix(std::string_view utf8, std::size_t units);
+
+std::u16string FromUtf8(std::string_view utf8);
+std::string ToUtf8(std::u16string_view utf16);
+
+}  // namespace Base::Utf16
