@@ -1,0 +1,17 @@
+#pragma once
+// Content digests. Save records store and compare this text with exact, case-sensitive
+// equality, so its letter case and separators are part of the save-file format.
+
+#include <string>
+#include <string_view>
+
+namespace Framework {
+
+class HashHelper {
+public:
+    // The MD5 of the text's UTF-8 bytes as 16 upper-case hexadecimal pairs joined by "-"
+    // ("D4-1D-8C-D9-..."): always 47 characters.
+    static std::string ComputeMD5Hash(std::string_view text);
+};
+
+}  // namespace Framework

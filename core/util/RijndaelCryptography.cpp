@@ -1,0 +1,126 @@
+#include "core/util/RijndaelCryptography.h"
+
+#include <algorithm>
+
+#include "core/util/internal/Evp.h"
+#include "platform/base/Exception.h"
+#include "platform/base/Utf16.h"
+
+namespace Framework {
+
+namespace Evp = Varnok::Crypto::Evp;
+
+namespace {
+
+// PBKDF2 needs a salt of at least 64 bits to be worth its name.
+constexpr std::size_t MinSaltSize = 8;
+
+// The ASCII bytes of a text: every character outside 7-bit ASCII (a surrogate pair counts as
+// one character, a malformed UTF-8 byte as one) becomes '?'.
+std::vector<std::uint8_t> AsciiBytes(std::string_view text) {
+    const std::u16string units = Base::Utf16::FromUtf8(text);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t u = units[i];
+        if (u < 0x80) {
+            bytes.push_back(static_cast<std::uint8_t>(u));
+            continue;
+        }
+        const bool pair = u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+                          units[i + 1] <= 0xDFFF;
+        if (pair) ++i;
+        bytes.push_back('?');
+    }
+    return bytes;
+}
+
+}  // namespace
+
+RijndaelCryptography::RijndaelCryptography() : RijndaelCryptography(RijndaelCryptographySettings{}) {}
+
+RijndaelCryptography::RijndaelCryptography(const RijndaelCryptographySettings& settings)
+    : _salt(settings.Salt), _passPhrase(settings.PassPhrase) {
+    CheckSalt(_salt, "settings");
+}
+
+std::string RijndaelCryptography::Salt() const {
+    std::string text;
+    text.reserve(_salt.size());
+    for (std::uint8_t b : _salt) text.push_back(b < 0x80 ? static_cast<char>(b) : '?');
+    return text;
+}
+
+void RijndaelCryptography::SetSalt(std::string_view value) {
+    std::vector<std::uint8_t> salt = AsciiBytes(value);
+    CheckSalt(salt, "value");
+    _key = CreateKey(_passPhrase, salt, _keyIteration, _keySize);
+    _salt = std::move(salt);
+}
+
+void RijndaelCryptography::SetPassPhrase(std::string value) {
+    _key = CreateKey(value, _salt, _keyIteration, _keySize);
+    _passPhrase = std::move(value);
+}
+
+void RijndaelCryptography::SetKeyIteration(std::int32_t value) {
+    if (value < 1) throw Base::ArgumentException("Iteration must be greater than zero", "value");
+    _key = CreateKey(_passPhrase, _salt, value, _keySize);
+    _keyIteration = value;
+}
+
+void RijndaelCryptography::SetKeySize(std::int16_t value) {
+    if (!IsValidKeySize(value)) throw Base::ArgumentException("Invalid key size", "value");
+    _key = CreateKey(_passPhrase, _salt, _keyIteration, value);
+    _keySize = value;
+}
+
+std::vector<std::uint8_t> RijndaelCryptography::Encrypt(std::span<const std::uint8_t> textBytes) const {
+    const std::vector<std::uint8_t>& key = KeyInUse();
+    std::array<std::uint8_t, Evp::AesBlockSize> iv{};
+    Evp::FillRandom(iv);
+    const std::vector<std::uint8_t> cipher = Evp::AesCbcEncrypt(key, iv, textBytes);
+
+    std::vector<std::uint8_t> out(1 + iv.size() + cipher.size());
+    out[0] = static_cast<std::uint8_t>(iv.size());
+    std::copy(cipher.begin(), cipher.end(), std::copy(iv.begin(), iv.end(), out.begin() + 1));
+    return out;
+}
+
+std::vector<std::uint8_t> RijndaelCryptography::Decrypt(std::span<const std::uint8_t> cipherTextBytes) const {
+    const std::vector<std::uint8_t>& key = KeyInUse();
+    if (cipherTextBytes.empty()) throw Base::CryptographicException("The encrypted data is empty.");
+    const std::size_t ivLength = cipherTextBytes[0];
+    if (cipherTextBytes.size() < 1 + ivLength) {
+        throw Base::CryptographicException("The encrypted data is shorter than its IV.");
+    }
+    if (ivLength != Evp::AesBlockSize) {
+        throw Base::CryptographicException(
+            "Specified initialization vector (IV) does not match the block size for this algorithm.");
+    }
+    return Evp::AesCbcDecrypt(key, cipherTextBytes.subspan(1, ivLength), cipherTextBytes.subspan(1 + ivLength));
+}
+
+bool RijndaelCryptography::IsValidKeySize(std::int16_t size) {
+    return std::find(ValidKeySize.begin(), ValidKeySize.end(), size) != ValidKeySize.end();
+}
+
+std::vector<std::uint8_t> RijndaelCryptography::CreateKey(std::string_view passPhrase,
+                                                          std::span<const std::uint8_t> salt,
+                                                          std::int32_t iterations, std::int16_t keySize) {
+    return Evp::Pbkdf2HmacSha1(Evp::AsBytes(passPhrase), salt, iterations, static_cast<std::size_t>(keySize / 8));
+}
+
+void RijndaelCryptography::CheckSalt(std::span<const std::uint8_t> salt, const char* paramName) {
+    if (salt.size() < MinSaltSize) throw Base::ArgumentException("Salt is not at least eight bytes.", paramName);
+}
+
+const std::vector<std::uint8_t>& RijndaelCryptography::KeyInUse() const {
+    if (_key.empty()) {
+        throw Base::InvalidOperationException(
+            "No key has been derived yet: write the salt, pass phrase, key size or key iteration first.");
+    }
+    return _key;
+}
+
+}  // namespace Framework

@@ -1,0 +1,45 @@
+#pragma once
+// A thin layer over OpenSSL's libcrypto (EVP): the primitives the ciphers and digests of this
+// library are built from. Every function releases what it allocates on every path and clears
+// OpenSSL's error queue when it fails, so one failure never leaks into a later call.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Varnok::Crypto::Evp {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// AES works on 128-bit blocks; CBC needs an IV of one block.
+inline constexpr std::size_t AesBlockSize = 16;
+inline constexpr std::size_t Md5Size = 16;
+
+// The bytes of a text as they are stored (our texts are UTF-8).
+std::span<const std::uint8_t> AsBytes(std::string_view text);
+
+// PBKDF2 (RFC 2898) with HMAC-SHA1: `length` bytes derived from a password and a salt.
+// Throws ArgumentException for iterations below 1, CryptographicException if OpenSSL fails.
+Bytes Pbkdf2HmacSha1(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
+                     int iterations, std::size_t length);
+
+// AES-CBC with PKCS#7 padding; the key length (16, 24 or 32 bytes) picks AES-128, -192 or
+// -256. A key or IV of another length throws ArgumentException.
+Bytes AesCbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                    std::span<const std::uint8_t> plain);
+// The inverse of AesCbcEncrypt. A ciphertext that is empty or not a whole number of blocks,
+// or whose padding does not verify (the usual result of a wrong key), throws
+// CryptographicException.
+Bytes AesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                    std::span<const std::uint8_t> cipher);
+
+// MD5 (RFC 1321) of the bytes.
+std::array<std::uint8_t, Md5Size> Md5(std::span<const std::uint8_t> data);
+
+// Fills the bytes from OpenSSL's cryptographically strong generator.
+void FillRandom(std::span<std::uint8_t> out);
+
+}  // namespace Varnok::Crypto::Evp
