@@ -26,23 +26,14 @@ template <class Map>
 std::string MapCase(std::string_view text, Map map) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t cp;
-        const std::size_t n = Utf8::Decode(text, i, cp);
-        if (cp == Utf8::kReplacement && n == 1) {
-            out += text[i];
-        } else if (cp < 0x80) {
-            out += static_cast<char>(map(cp));
+    Utf8::ForEach(text, [&](char32_t cp, std::string_view bytes, bool malformed) {
+        const char32_t mapped = malformed ? cp : map(cp);
+        if (mapped == cp) {
+            out += bytes;
         } else {
-            const char32_t mapped = map(cp);
-            if (mapped == cp) {
-                out.append(text.substr(i, n));
-            } else {
-                Utf8::Append(out, mapped);
-            }
+            Utf8::Append(out, mapped);
         }
-        i += n;
-    }
+    });
     return out;
 }
 

@@ -7,20 +7,12 @@
 #include "platform/base/Culture.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Format.h"
+#include "tests/platform/base/TestCultures.h"
 
 using namespace Base;
+using Base::Testing::CommaCulture;
 
 namespace {
-
-// A culture that writes "1.234,5" (comma decimals, point groups).
-Culture CommaCulture() {
-    Culture::NumberFormat numbers;
-    numbers.decimalSeparator = ",";
-    numbers.groupSeparator = ".";
-    Culture::DateTimeFormat dates;
-    dates.shortDatePattern = "dd.MM.yyyy";
-    return Culture("de-DE", numbers, dates);
-}
 
 std::string Inv(const FormatArg& value, std::string_view spec) { return value.ToString(spec, Culture::Invariant()); }
 
