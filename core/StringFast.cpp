@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 
+#include "platform/base/Rounding.h"
 #include "platform/base/Utf16.h"
 
 namespace Framework {
@@ -16,15 +17,6 @@ bool IsAscii(std::string_view text) {
 
 bool IsAscii(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
-}
-
-// Rounds a non-negative value to an integer, halves to the even neighbour (2.5 gives 2,
-// 3.5 gives 4), independently of the floating-point rounding mode.
-double RoundHalfToEven(double value) {
-    double whole = std::floor(value);
-    const double fraction = value - whole;  // exact for every non-negative double
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
-    return whole;
 }
 
 }  // namespace
@@ -133,8 +125,9 @@ StringFast& StringFast::Add(float value, int decimals) {
         magnitude *= 10.0;
         ++nbDecimals;
     }
-    // Every finite float is below 2^128, so its rounded magnitude always fits.
-    auto digits = static_cast<unsigned __int128>(RoundHalfToEven(magnitude));
+    // Halves round to the even neighbour. Every finite float is below 2^128, so the rounded
+    // magnitude always fits.
+    auto digits = static_cast<unsigned __int128>(Base::RoundHalfEven(magnitude));
 
     // Digits least significant first: trailing zeros of the fraction are skipped, the point
     // follows the last decimal, and a value below 1 gets a 0 before its point.
