@@ -1,0 +1,84 @@
+#include "platform/engine/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/engine/internal/State.h"
+
+namespace Engine {
+
+using Internal::WithFacts;
+
+namespace {
+
+// "$XDG_DATA_HOME/cellblock" when that is absolute (a relative one is to be ignored), else
+// "$HOME/.local/share/cellblock", else "<temp folder>/cellblock".
+std::string DefaultPersistentDataPath() {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "cellblock").string();
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return (fs::path(home) / ".local" / "share" / "cellblock").string();
+    std::error_code error;
+    fs::path temp = fs::temp_directory_path(error);
+    return ((error ? fs::path("/tmp") : temp) / "cellblock").string();
+}
+
+}  // namespace
+
+RuntimePlatform Application::platform() {
+    return WithFacts([](Internal::Facts& f) { return f.platform; });
+}
+void Application::SetPlatform(RuntimePlatform value) {
+    WithFacts([&](Internal::Facts& f) { f.platform = value; });
+}
+bool Application::isEditor() {
+    return WithFacts([](Internal::Facts& f) { return f.isEditor; });
+}
+void Application::SetIsEditor(bool value) {
+    WithFacts([&](Internal::Facts& f) { f.isEditor = value; });
+}
+bool Application::isPlaying() {
+    return WithFacts([](Internal::Facts& f) { return f.isPlaying; });
+}
+void Application::SetIsPlaying(bool value) {
+    WithFacts([&](Internal::Facts& f) { f.isPlaying = value; });
+}
+NetworkReachability Application::internetReachability() {
+    return WithFacts([](Internal::Facts& f) { return f.reachability; });
+}
+void Application::SetInternetReachability(NetworkReachability value) {
+    WithFacts([&](Internal::Facts& f) { f.reachability = value; });
+}
+
+std::string Application::persistentDataPath() {
+    return WithFacts([](Internal::Facts& f) {
+        if (!f.persistentDataPathSet) {
+            f.persistentDataPath = DefaultPersistentDataPath();
+            f.persistentDataPathSet = true;
+            std::error_code error;  // a folder that cannot be made shows when it is written to
+            std::filesystem::create_directories(f.persistentDataPath, error);
+        }
+        return f.persistentDataPath;
+    });
+}
+void Application::SetPersistentDataPath(std::string path) {
+    WithFacts([&](Internal::Facts& f) {
+        f.persistentDataPath = std::move(path);
+        f.persistentDataPathSet = true;
+    });
+}
+std::string Application::dataPath() {
+    return WithFacts([](Internal::Facts& f) { return f.dataPath; });
+}
+void Application::SetDataPath(std::string path) {
+    WithFacts([&](Internal::Facts& f) { f.dataPath = std::move(path); });
+}
+std::string Application::streamingAssetsPath() {
+    return WithFacts([](Internal::Facts& f) { return f.streamingAssetsPath; });
+}
+void Application::SetStreamingAssetsPath(std::string path) {
+    WithFacts([&](Internal::Facts& f) { f.streamingAssetsPath = std::move(path); });
+}
+
+}  // namespace Engine

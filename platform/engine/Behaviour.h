@@ -1,0 +1,58 @@
+#pragma once
+// A component with the engine's hooks and the host of resumable routines.
+//
+// Hooks run on the main thread: Awake inside AddComponent; Update once per frame and OnGUI
+// once per GUI pass while the behaviour is enabled, its object is active in the hierarchy
+// and no destroy is scheduled; the application events (pause, focus, quit) for every live
+// behaviour without a scheduled destroy, enabled or not; OnDisable
+// when such a behaviour stops running (disabled, deactivated or destroyed); OnDestroy when
+// it is destroyed. An exception leaving a hook is logged through the engine's log handler
+// and the runtime goes on with the next hook.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+
+namespace Engine {
+
+namespace Internal {
+class RoutineScheduler;
+}
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    // Enabled, on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Starts a routine hosted by this behaviour: its first step runs now, inside this call.
+    // Returns the routine's handle (already stale when the routine ended in its first step;
+    // none for an empty routine). An exception inside the routine ends only that routine and
+    // is logged with this behaviour as context.
+    RoutineHandle StartCoroutine(Routine routine);
+    // Stops the routine the handle names (whichever behaviour hosts it); a stale handle does
+    // nothing. A routine stopping itself ends at its next wait.
+    void StopCoroutine(RoutineHandle handle);
+    // Stops every routine hosted by this behaviour.
+    void StopAllCoroutines();
+
+protected:
+    Behaviour() = default;
+
+    virtual void Awake() {}
+    virtual void Update() {}
+    virtual void OnGUI() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
+    virtual void OnApplicationQuit() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Runtime;
+    friend class Internal::RoutineScheduler;
+    bool _enabled = true;
+    int _routineCount = 0;  // routines this behaviour hosts
+};
+
+}  // namespace Engine

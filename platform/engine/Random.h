@@ -1,0 +1,19 @@
+#pragma once
+// The engine's uniform random source, for the main thread only (another thread gets an
+// invalid-operation error). Seedable, and seeded with 0 at start and by Runtime::Reset, so
+// a run is repeatable unless the program seeds it otherwise.
+
+#include <cstdint>
+
+namespace Engine {
+
+class Random {
+public:
+    static void InitState(std::int32_t seed);
+    // A whole number in [min, maxExclusive); min when maxExclusive <= min.
+    static std::int32_t Range(std::int32_t min, std::int32_t maxExclusive);
+    // A number in [min, maxExclusive); min when maxExclusive <= min.
+    static float Range(float min, float maxExclusive);
+};
+
+}  // namespace Engine

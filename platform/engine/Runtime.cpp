@@ -1,0 +1,284 @@
+#include "platform/engine/Runtime.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/base/Exception.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/internal/RoutineScheduler.h"
+#include "platform/engine/internal/State.h"
+
+namespace Engine {
+
+using Internal::RoutineScheduler;
+using Internal::RuntimeState;
+using Internal::State;
+
+namespace {
+
+// Runs one hook; what it throws is logged with its behaviour as context.
+template <class F>
+void Guarded(const Object* context, F&& hook) {
+    RuntimeState& state = State();
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(state.hookDepth);
+    try {
+        hook();
+    } catch (...) {
+        Debug::LogException(std::current_exception(), context);
+    }
+}
+
+// The object and everything below it, parents before their children, children in order.
+void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
+    out.push_back(root);
+    for (GameObject* child : std::vector<GameObject*>(root->children())) CollectTree(child, out);
+}
+
+struct FlagScope {
+    bool& flag;
+    explicit FlagScope(bool& f) : flag(f) { flag = true; }
+    ~FlagScope() { flag = false; }
+};
+
+}  // namespace
+
+// ---- Scene objects ----------------------------------------------------------------------
+
+GameObject* Runtime::CreateGameObject(std::string name) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* gameObject = owned.get();
+    gameObject->_id = State().objects.Add(std::move(owned));
+    return gameObject;
+}
+
+void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component> component) {
+    RuntimeState& state = State();
+    Component* c = component.get();
+    c->_gameObject = gameObject;
+    c->_behaviour = dynamic_cast<Behaviour*>(c);
+    gameObject->_components.reserve(gameObject->_components.size() + 1);
+    state.components.reserve(state.components.size() + 1);
+    c->_id = state.objects.Add(std::move(component));
+    gameObject->_components.push_back(c);
+    state.components.push_back(c);
+    if (Behaviour* b = c->_behaviour) Guarded(b, [b] { b->Awake(); });
+}
+
+void Runtime::ScheduleDestroy(Object* object) {
+    RuntimeState& state = State();
+    if (object == nullptr || object->_destroyScheduled || state.objects.Get(object->_id) != object) return;
+    object->_destroyScheduled = true;
+    state.destroyQueue.push_back(object->_id);
+}
+
+bool Runtime::IsRunning(const Component* component) {
+    const Behaviour* b = component != nullptr ? component->_behaviour : nullptr;
+    return b != nullptr && b->isActiveAndEnabled() && !b->IsDestroyScheduled();
+}
+
+void Runtime::ChangeRunning(GameObject* root, const std::function<void()>& change) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    std::vector<Behaviour*> wereRunning;
+    for (GameObject* o : tree)
+        for (Component* c : o->_components)
+            if (c->_behaviour != nullptr && c->_behaviour->isActiveAndEnabled()) wereRunning.push_back(c->_behaviour);
+    change();
+    for (Behaviour* b : wereRunning)
+        if (!b->isActiveAndEnabled()) Disabled(b);
+}
+
+void Runtime::Disabled(Behaviour* behaviour) {
+    Guarded(behaviour, [behaviour] { behaviour->OnDisable(); });
+}
+
+template <class Hook>
+void Runtime::ForEachBehaviour(bool runningOnly, Hook&& hook) {
+    RuntimeState& state = State();
+    // Components added meanwhile are appended and wait for the next walk; the list is read
+    // by index since it may grow.
+    const std::size_t count = state.components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = state.components[i];
+        if (c == nullptr || c->_behaviour == nullptr || c->IsDestroyScheduled()) continue;
+        if (runningOnly && !IsRunning(c)) continue;
+        Behaviour* b = c->_behaviour;
+        Guarded(b, [&] { hook(b); });
+    }
+}
+
+const std::vector<Component*>& Runtime::Components() { return State().components; }
+std::size_t Runtime::ObjectCount() { return State().objects.Count(); }
+std::size_t Runtime::RoutineCount() { return State().routines.Count(); }
+
+// ---- Destroying -------------------------------------------------------------------------
+
+void Runtime::DestroyScheduled() {
+    RuntimeState& state = State();
+    if (state.destroying) return;
+    FlagScope scope(state.destroying);
+    // Hooks may schedule more destroys; they are done in this same step.
+    while (!state.destroyQueue.empty()) {
+        std::vector<SlotId> batch;
+        batch.swap(state.destroyQueue);
+        for (SlotId id : batch) {
+            Object* object = state.objects.Get(id);
+            if (object == nullptr) continue;  // went with its scene object
+            if (auto* gameObject = dynamic_cast<GameObject*>(object))
+                DestroyNow(gameObject);
+            else
+                DestroyNow(static_cast<Component*>(object));
+        }
+    }
+    std::erase(state.components, nullptr);
+}
+
+void Runtime::DestroyNow(GameObject* gameObject) {
+    std::vector<GameObject*> tree;
+    CollectTree(gameObject, tree);
+    std::vector<Behaviour*> behaviours;
+    for (GameObject* o : tree)
+        for (Component* c : o->_components)
+            if (c->_behaviour != nullptr) behaviours.push_back(c->_behaviour);
+    for (Behaviour* b : behaviours) RoutineScheduler::StopAllOf(b);
+    for (Behaviour* b : behaviours)
+        if (b->isActiveAndEnabled()) Disabled(b);
+    for (Behaviour* b : behaviours) Guarded(b, [b] { b->OnDestroy(); });
+
+    // The hooks may have moved children in or out: free what is below the object now,
+    // children before their parents.
+    tree.clear();
+    CollectTree(gameObject, tree);
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) Free(*it);
+}
+
+void Runtime::DestroyNow(Component* component) {
+    if (Behaviour* b = component->_behaviour) {
+        RoutineScheduler::StopAllOf(b);
+        if (b->isActiveAndEnabled()) Disabled(b);
+        Guarded(b, [b] { b->OnDestroy(); });
+    }
+    Free(component);
+}
+
+void Runtime::Free(Component* component) {
+    RuntimeState& state = State();
+    // Routines started by its own hooks after its stop still must not outlive it.
+    if (component->_behaviour != nullptr) RoutineScheduler::StopAllOf(component->_behaviour);
+    std::erase(component->_gameObject->_components, component);
+    auto it = std::find(state.components.begin(), state.components.end(), component);
+    if (it != state.components.end()) *it = nullptr;
+    std::unique_ptr<Object> owned = state.objects.Remove(component->_id);
+}
+
+void Runtime::Free(GameObject* gameObject) {
+    RuntimeState& state = State();
+    while (!gameObject->_components.empty()) Free(gameObject->_components.back());
+    for (GameObject* child : gameObject->_children) child->_parent = nullptr;  // none left in practice
+    if (gameObject->_parent != nullptr) std::erase(gameObject->_parent->_children, gameObject);
+    std::unique_ptr<Object> owned = state.objects.Remove(gameObject->_id);
+}
+
+// ---- The frame pump ---------------------------------------------------------------------
+
+bool Runtime::IsInFrame() { return State().inFrame; }
+
+void Runtime::RunFrame() {
+    RuntimeState& state = State();
+    if (state.inFrame) throw Base::InvalidOperationException("RunFrame cannot be called inside a frame.");
+    FlagScope scope(state.inFrame);
+    state.mainThread = std::this_thread::get_id();
+
+    Internal::Clocks& clocks = state.clocks;
+    const double now = clocks.clock->Now();
+    const double unscaled = std::max(0.0, now - clocks.lastFrameNow);
+    clocks.lastFrameNow = now;
+    ++clocks.frameCount;
+    clocks.unscaledDeltaTime = unscaled;
+    clocks.deltaTime = unscaled * clocks.timeScale;
+    clocks.time += clocks.deltaTime;
+    clocks.unscaledTime += unscaled;
+
+    ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
+    RoutineScheduler::ResumeFrameWaiters();
+    for (int pass = 0; pass < state.guiPasses; ++pass) ForEachBehaviour(true, [](Behaviour* b) { b->OnGUI(); });
+    RoutineScheduler::ResumeEndOfFrameWaiters();
+    DestroyScheduled();
+}
+
+int Runtime::guiPasses() { return State().guiPasses; }
+
+void Runtime::SetGuiPasses(int passes) {
+    if (passes < 0) throw Base::ArgumentOutOfRangeException("passes");
+    State().guiPasses = passes;
+}
+
+void Runtime::SetClock(std::shared_ptr<IClock> clock) {
+    Internal::Clocks& clocks = State().clocks;
+    clocks.clock = clock ? std::move(clock) : std::make_shared<SystemClock>();
+    clocks.startNow = clocks.lastFrameNow = clocks.clock->Now();
+}
+
+void Runtime::SendPause(bool paused) {
+    ForEachBehaviour(false, [paused](Behaviour* b) { b->OnApplicationPause(paused); });
+}
+
+void Runtime::SendFocus(bool hasFocus) {
+    ForEachBehaviour(false, [hasFocus](Behaviour* b) { b->OnApplicationFocus(hasFocus); });
+}
+
+void Runtime::SendQuit() {
+    ForEachBehaviour(false, [](Behaviour* b) { b->OnApplicationQuit(); });
+}
+
+// ---- Reset ------------------------------------------------------------------------------
+
+void Runtime::Reset() {
+    RuntimeState& state = State();
+    if (state.inFrame || state.runningRoutines > 0 || state.hookDepth > 0 || state.destroying)
+        throw Base::InvalidOperationException("Reset cannot be called inside a frame, a routine or a hook.");
+
+    auto roots = [&state] {
+        std::vector<GameObject*> found;
+        for (SlotId id : state.objects.Ids())
+            if (auto* o = dynamic_cast<GameObject*>(state.objects.Get(id)); o != nullptr && o->parent() == nullptr)
+                found.push_back(o);
+        std::sort(found.begin(), found.end(),
+                  [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+        return found;
+    };
+    RoutineScheduler::StopAll();
+    // Destroy hooks may make new objects; give them a few rounds, then free the rest quietly.
+    for (int round = 0; round < 8 && state.objects.Count() > 0; ++round) {
+        for (GameObject* root : roots()) ScheduleDestroy(root);
+        DestroyScheduled();
+        RoutineScheduler::StopAll();
+    }
+    for (GameObject* root : roots()) {
+        std::vector<GameObject*> tree;
+        CollectTree(root, tree);
+        for (auto it = tree.rbegin(); it != tree.rend(); ++it) Free(*it);
+    }
+    RoutineScheduler::StopAll();
+    state.components.clear();
+    state.destroyQueue.clear();
+    state.frameWaiters.clear();
+    state.endOfFrameWaiters.clear();
+
+    Internal::ResetClocks(nullptr);
+    {
+        std::lock_guard lock(state.factsMutex);
+        state.facts = Internal::Facts::Defaults();
+    }
+    Internal::SeedRandom(state.random, 0);
+    Internal::ResetProfiler();
+    state.guiPasses = 1;
+    state.mainThread = std::this_thread::get_id();
+    Debug::console().ClearRecords();
+}
+
+}  // namespace Engine

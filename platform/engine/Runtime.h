@@ -1,0 +1,95 @@
+#pragma once
+// The runtime: owns every scene object, component and routine, and pumps the frames.
+//
+// RunFrame, in this order:
+// 1. frameCount + 1; unscaled time = clock now - clock at the previous frame (never below
+//    0); deltaTime = unscaled × timeScale; time += deltaTime.
+// 2. Update of every running behaviour, in creation order (behaviours added during this
+//    step get their first Update in the next frame).
+// 3. Routines waiting for the next frame, for seconds that are due, or for a predicate
+//    that now holds, in the order they began waiting. Routines of a behaviour whose destroy
+//    is scheduled are not resumed any more (here or in step 5); step 6 stops them.
+// 4. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass.
+// 5. End of frame: the EndOfFrame waiters, in order; a wait begun here ends at the end of
+//    the next frame.
+// 6. Deferred destroys: OnDisable (when it was running) and OnDestroy of the destroyed
+//    behaviours, their routines stopped; then they are freed.
+// A running behaviour: enabled, its object active in the hierarchy, no destroy scheduled.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+
+namespace Engine {
+
+class Runtime {
+public:
+    // Refused (invalid operation) from inside a frame.
+    static void RunFrame();
+    static bool IsInFrame();
+
+    // For tests: destroys every object (their OnDisable/OnDestroy run) and routine, and puts
+    // back the clocks, the system clock, the facts, the random seed, the profiler, the GUI
+    // passes and the console's records. The log-handler slot stays. Refused from inside a
+    // frame or a routine.
+    static void Reset();
+
+    // nullptr puts the system clock back. Real time restarts at 0 and the next frame's
+    // unscaled time is measured from now.
+    static void SetClock(std::shared_ptr<IClock> clock);
+    static int guiPasses();
+    // 0 or more GUI passes per frame.
+    static void SetGuiPasses(int passes);
+
+    // The application events, to every live behaviour without a scheduled destroy (also
+    // disabled or inactive ones), in creation order.
+    static void SendPause(bool paused);
+    static void SendFocus(bool hasFocus);
+    static void SendQuit();
+
+    // Components in creation order (entries may be nullptr while a destroy is in progress).
+    static const std::vector<Component*>& Components();
+    static std::size_t ObjectCount();   // scene objects and components alive
+    static std::size_t RoutineCount();  // routines running
+
+private:
+    friend class Object;
+    friend class GameObject;
+    friend class Behaviour;
+    static GameObject* CreateGameObject(std::string name);
+    static void AttachComponent(GameObject* gameObject, std::unique_ptr<Component> component);
+    static void ScheduleDestroy(Object* object);
+    // Runs `change` and calls OnDisable of the behaviours under `root` that stop running.
+    static void ChangeRunning(GameObject* root, const std::function<void()>& change);
+    static void Disabled(Behaviour* behaviour);
+    static bool IsRunning(const Component* component);
+    // Calls the hook of every live behaviour without a scheduled destroy (only the running
+    // ones when asked), in creation order.
+    template <class Hook>
+    static void ForEachBehaviour(bool runningOnly, Hook&& hook);
+    static void DestroyScheduled();
+    static void DestroyNow(GameObject* gameObject);
+    static void DestroyNow(Component* component);
+    static void Free(GameObject* gameObject);
+    static void Free(Component* component);
+};
+
+// The first component of type T (in creation order) that is alive, has no destroy
+// scheduled and whose object is active in the hierarchy; nullptr when there is none.
+template <class T>
+T* FindObjectOfType() {
+    for (Component* c : Runtime::Components()) {
+        if (c == nullptr || c->IsDestroyScheduled() || !c->gameObject()->activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "platform/engine/SystemInfo.h"
+
+#include "platform/engine/internal/State.h"
+
+namespace Engine {
+
+using Internal::WithFacts;
+
+std::string SystemInfo::deviceName() {
+    return WithFacts([](Internal::Facts& f) { return f.deviceName; });
+}
+void SystemInfo::SetDeviceName(std::string value) {
+    WithFacts([&](Internal::Facts& f) { f.deviceName = std::move(value); });
+}
+std::string SystemInfo::deviceModel() {
+    return WithFacts([](Internal::Facts& f) { return f.deviceModel; });
+}
+void SystemInfo::SetDeviceModel(std::string value) {
+    WithFacts([&](Internal::Facts& f) { f.deviceModel = std::move(value); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+// The frame clocks. Each Runtime::RunFrame adds 1 to frameCount, takes the unscaled frame
+// time from the clock, sets deltaTime = unscaled × timeScale and adds it to time. Values
+// stay those of the last frame between frames (0 before the first).
+
+namespace Engine {
+
+class Time {
+public:
+    static int frameCount();
+    // Scaled duration of the current frame, in seconds.
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    // Scaled game time since start (sum of deltaTime).
+    static float time();
+    static double timeAsDouble();
+    static float unscaledTime();
+    // Real time since start (or since the clock was set), read live from the clock.
+    static float realtimeSinceStartup();
+    static double realtimeSinceStartupAsDouble();
+
+    static float timeScale();
+    // 0 stops scaled time; a negative or non-finite scale is refused (out-of-range error).
+    static void SetTimeScale(float value);
+};
+
+}  // namespace Engine

@@ -1,0 +1,195 @@
+#include "platform/engine/internal/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/internal/State.h"
+
+namespace Engine {
+
+// ---- The awaiter side -------------------------------------------------------------------
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(FrameHandle frame) noexcept {
+    Internal::RoutineRecord* record = frame.promise().record();
+    std::exception_ptr failure = frame.promise().TakeException();
+    // The frame is suspended here, so it may be destroyed before control moves on.
+    frame.destroy();
+    if (record == nullptr) return std::noop_coroutine();
+    record->frames.pop_back();
+    if (record->frames.empty()) {
+        record->failure = std::move(failure);
+        return std::noop_coroutine();
+    }
+    // The caller goes on at once, in the same pump step; a failure is thrown at its co_await.
+    Routine::FrameHandle caller = record->frames.back();
+    caller.promise().SetResumeException(std::move(failure));
+    return caller;
+}
+
+std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(FrameHandle callerFrame) {
+    caller = &callerFrame.promise();
+    Internal::RoutineRecord* record = caller->record();
+    child.promise().SetRecord(record);
+    try {
+        record->frames.push_back(child);
+    } catch (...) {
+        child.destroy();
+        throw;
+    }
+    return child;
+}
+
+bool RoutineHandle::IsRunning() const { return Internal::State().routines.Get(_id) != nullptr; }
+
+namespace Internal {
+
+void BeginWait(Routine::promise_type& frame, WaitKind kind, double seconds, PredicateThunk thunk,
+               const void* predicate) {
+    RuntimeState& state = State();
+    RoutineRecord* record = frame.record();
+    record->wait = kind;
+    record->waitFrame = state.clocks.frameCount;
+    record->waitSeconds = seconds;
+    record->thunk = thunk;
+    record->predicate = predicate;
+    record->waitStart = kind == WaitKind::SecondsRealtime ? Time::realtimeSinceStartupAsDouble() : state.clocks.time;
+    (kind == WaitKind::EndOfFrame ? state.endOfFrameWaiters : state.frameWaiters).push_back(record->id);
+}
+
+// ---- The scheduler ----------------------------------------------------------------------
+
+RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
+    if (!routine.IsValid()) return RoutineHandle();
+    RuntimeState& state = State();
+    auto owned = std::make_unique<RoutineRecord>();
+    RoutineRecord* record = owned.get();
+    Routine::FrameHandle frame = routine.Release();
+    frame.promise().SetRecord(record);
+    record->frames.push_back(frame);
+    record->host = host;
+    record->id = state.routines.Add(std::move(owned));
+    ++host->_routineCount;
+    RoutineHandle handle(record->id);
+    Step(record);
+    return handle;
+}
+
+void RoutineScheduler::Step(RoutineRecord* record) {
+    RuntimeState& state = State();
+    record->wait = WaitKind::None;
+    record->running = true;
+    ++state.runningRoutines;
+    record->frames.back().resume();
+    --state.runningRoutines;
+    record->running = false;
+
+    if (record->frames.empty()) {
+        std::exception_ptr failure = std::move(record->failure);
+        Behaviour* host = record->host;
+        Discard(record);
+        if (failure) Debug::LogException(failure, host);
+    } else if (record->stopRequested) {
+        Discard(record);
+    }
+}
+
+void RoutineScheduler::Discard(RoutineRecord* record) {
+    RuntimeState& state = State();
+    record->stopping = true;
+    // Innermost first: a caller's frame still refers to the child it awaits.
+    while (!record->frames.empty()) {
+        Routine::FrameHandle frame = record->frames.back();
+        record->frames.pop_back();
+        frame.destroy();
+    }
+    --record->host->_routineCount;
+    std::unique_ptr<RoutineRecord> owned = state.routines.Remove(record->id);
+}
+
+void RoutineScheduler::Stop(SlotId id) {
+    RoutineRecord* record = State().routines.Get(id);
+    if (record == nullptr || record->stopping) return;
+    if (record->running)
+        record->stopRequested = true;
+    else
+        Discard(record);
+}
+
+void RoutineScheduler::StopAllOf(const Behaviour* host) {
+    if (host->_routineCount == 0) return;
+    for (SlotId id : State().routines.Ids()) {
+        RoutineRecord* record = State().routines.Get(id);
+        if (record != nullptr && record->host == host) Stop(id);
+    }
+}
+
+void RoutineScheduler::StopAll() {
+    for (SlotId id : State().routines.Ids()) Stop(id);
+}
+
+void RoutineScheduler::ResumeFrameWaiters() {
+    RuntimeState& state = State();
+    std::vector<SlotId> waiting;
+    waiting.swap(state.frameWaiters);
+    std::vector<SlotId> kept;
+    for (SlotId id : waiting) {
+        RoutineRecord* record = state.routines.Get(id);
+        if (record == nullptr || record->running) continue;
+        if (record->host->IsDestroyScheduled()) {  // stopped with its host at the frame's end
+            kept.push_back(id);
+            continue;
+        }
+        bool due = false;
+        if (record->waitFrame < state.clocks.frameCount) {
+            switch (record->wait) {
+                case WaitKind::NextFrame: due = true; break;
+                case WaitKind::Seconds: due = state.clocks.time - record->waitStart >= record->waitSeconds; break;
+                case WaitKind::SecondsRealtime:
+                    due = Time::realtimeSinceStartupAsDouble() - record->waitStart >= record->waitSeconds;
+                    break;
+                case WaitKind::Predicate:
+                    // The predicate lives in the routine's frame: while it runs, a stop of
+                    // this routine is only noted.
+                    record->running = true;
+                    try {
+                        due = record->thunk(record->predicate);
+                    } catch (...) {
+                        record->frames.back().promise().SetResumeException(std::current_exception());
+                        due = true;
+                    }
+                    record->running = false;
+                    if (record->stopRequested) {
+                        Discard(record);
+                        continue;
+                    }
+                    break;
+                default: continue;  // not waiting here any more
+            }
+        }
+        if (due)
+            Step(record);
+        else
+            kept.push_back(id);
+    }
+    // Those still waiting keep their place ahead of the waits begun during this step.
+    state.frameWaiters.insert(state.frameWaiters.begin(), kept.begin(), kept.end());
+}
+
+void RoutineScheduler::ResumeEndOfFrameWaiters() {
+    RuntimeState& state = State();
+    std::vector<SlotId> waiting;
+    waiting.swap(state.endOfFrameWaiters);
+    for (SlotId id : waiting) {
+        RoutineRecord* record = state.routines.Get(id);
+        if (record == nullptr || record->running || record->wait != WaitKind::EndOfFrame) continue;
+        if (record->host->IsDestroyScheduled())
+            state.endOfFrameWaiters.push_back(id);  // stopped with its host right after this step
+        else
+            Step(record);
+    }
+}
+
+}  // namespace Internal
+}  // namespace Engine

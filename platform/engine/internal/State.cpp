@@ -1,0 +1,42 @@
+#include "platform/engine/internal/State.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace Engine::Internal {
+
+RuntimeState& State() {
+    static RuntimeState* state = [] {
+        auto* s = new RuntimeState();  // lives for the whole process: objects may outlive main
+        s->clocks.clock = std::make_shared<SystemClock>();
+        s->clocks.startNow = s->clocks.lastFrameNow = s->clocks.clock->Now();
+        SeedRandom(s->random, 0);
+        return s;
+    }();
+    return *state;
+}
+
+Facts Facts::Defaults() {
+    Facts facts;
+    std::error_code error;
+    std::filesystem::path cwd = std::filesystem::current_path(error);
+    facts.dataPath = error ? std::string(".") : cwd.string();
+    facts.streamingAssetsPath = facts.dataPath + "/data";
+
+    char host[256] = {};
+    facts.deviceName = gethostname(host, sizeof host - 1) == 0 && host[0] != '\0' ? host : "unknown";
+    struct utsname system {};
+    facts.deviceModel = uname(&system) == 0 ? std::string(system.sysname) + " " + system.machine : "unknown";
+    return facts;
+}
+
+void ResetClocks(std::shared_ptr<IClock> clock) {
+    Clocks& clocks = State().clocks;
+    clocks = Clocks{};
+    clocks.clock = clock ? std::move(clock) : std::make_shared<SystemClock>();
+    clocks.startNow = clocks.lastFrameNow = clocks.clock->Now();
+}
+
+}  // namespace Engine::Internal

@@ -1,0 +1,94 @@
+#pragma once
+// Everything the runtime holds, in one place (reached through State()).
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/internal/RoutineRecord.h"
+#include "platform/engine/internal/SlotTable.h"
+
+namespace Engine {
+class Component;
+}
+
+namespace Engine::Internal {
+
+struct Facts {
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    bool isEditor = false;
+    bool isPlaying = true;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    bool persistentDataPathSet = false;
+    std::string persistentDataPath;
+    std::string dataPath;
+    std::string streamingAssetsPath;
+    std::string deviceName;
+    std::string deviceModel;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+
+    static Facts Defaults();
+};
+
+struct Clocks {
+    std::shared_ptr<IClock> clock;
+    double startNow = 0;
+    double lastFrameNow = 0;
+    int frameCount = 0;
+    double deltaTime = 0;
+    double unscaledDeltaTime = 0;
+    double time = 0;
+    double unscaledTime = 0;
+    float timeScale = 1;
+};
+
+struct RuntimeState {
+    // Scene.
+    SlotTable<Object> objects;
+    std::vector<Component*> components;  // creation order; nullptr once freed, until compacted
+    std::vector<SlotId> destroyQueue;
+    std::int64_t nextInstanceId = 1;
+    bool inFrame = false;
+    bool destroying = false;
+    int hookDepth = 0;  // hooks running (Reset is refused inside one)
+    int guiPasses = 1;
+
+    // Routines.
+    SlotTable<RoutineRecord> routines;
+    std::vector<SlotId> frameWaiters;       // next frame, seconds, predicate
+    std::vector<SlotId> endOfFrameWaiters;
+    int runningRoutines = 0;
+
+    Clocks clocks;
+
+    // Facts are read from any thread; the rest belongs to the main thread.
+    std::mutex factsMutex;
+    Facts facts = Facts::Defaults();
+
+    std::uint32_t random[4] = {};
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+
+RuntimeState& State();
+
+// Runs f on the facts under their lock and returns what it returns.
+template <class F>
+auto WithFacts(F&& f) {
+    RuntimeState& state = State();
+    std::lock_guard lock(state.factsMutex);
+    return f(state.facts);
+}
+
+// Clocks back to zero on the given clock (the system clock for nullptr).
+void ResetClocks(std::shared_ptr<IClock> clock);
+void SeedRandom(std::uint32_t (&state)[4], std::int32_t seed);
+void ResetProfiler();
+
+}  // namespace Engine::Internal

@@ -1,0 +1,141 @@
+// The frame pump: the clocks it advances, the order of its steps and the application events.
+
+#include "platform/base/Exception.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Waits.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+using namespace Engine;
+
+namespace EngineTests {
+namespace {
+
+class FramePump : public EngineTest {};
+
+struct ClockCase {
+    const char* name;
+    double frameSeconds;
+    float timeScale;
+    int frames;
+    float deltaTime;
+    float time;
+};
+
+const ClockCase kClockCases[] = {
+    {"NormalScale", 0.25, 1.0f, 4, 0.25f, 1.0f},
+    {"HalfScale", 0.25, 0.5f, 4, 0.125f, 0.5f},
+    {"Stopped", 0.25, 0.0f, 4, 0.0f, 0.0f},
+    {"DoubleScale", 0.5, 2.0f, 3, 1.0f, 3.0f},
+};
+
+class FramePumpClocks : public EngineTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(FramePumpClocks, ScaledAndUnscaledTimeAdvancePerFrame) {
+    const ClockCase& c = GetParam();
+    Time::SetTimeScale(c.timeScale);
+    Steps(c.frames, c.frameSeconds);
+    EXPECT_EQ(Time::frameCount(), c.frames);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), c.deltaTime);
+    EXPECT_FLOAT_EQ(Time::time(), c.time);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), static_cast<float>(c.frameSeconds));
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), static_cast<float>(c.frameSeconds * c.frames));
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), static_cast<float>(c.frameSeconds * c.frames));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, FramePumpClocks, ::testing::ValuesIn(kClockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FramePump, RealTimeIsReadLiveAndFrameTimeNeverGoesBack) {
+    Step(1.0);
+    clock->Advance(0.5);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 1.5f);
+    EXPECT_FLOAT_EQ(Time::time(), 1.0f);  // game time only moves with frames
+    clock->Set(0.25);                     // a clock that went back
+    Runtime::RunFrame();
+    EXPECT_EQ(Time::unscaledDeltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::time(), 1.0f);
+}
+
+TEST_F(FramePump, StepsRunInTheirOrder) {
+    Runtime::SetGuiPasses(2);
+    Probe* probe = Make("p");
+    Probe* doomed = Make("doomed");
+    doomed->noteUpdates = false;
+    auto nextFrame = []() -> Routine {
+        co_await NextFrame{};
+        Note("routine");
+    };
+    auto endOfFrame = []() -> Routine {
+        co_await EndOfFrame{};
+        Note("end of frame");
+    };
+    probe->onUpdate = [&](Probe& p) {
+        if (Time::frameCount() != 1) return;
+        p.StartCoroutine(endOfFrame());
+        Object::Destroy(doomed);
+    };
+    probe->StartCoroutine(nextFrame());
+    Step();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"1.p.update", "1.routine", "1.p.gui", "1.p.gui", "1.end of frame",
+                                                 "1.doomed.disable", "1.doomed.destroy"}));
+}
+
+TEST_F(FramePump, NoGuiPassesMeansNoOnGui) {
+    Runtime::SetGuiPasses(0);
+    Make("p");
+    Step();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"1.p.update"}));
+    EXPECT_THROW(Runtime::SetGuiPasses(-1), Base::ArgumentOutOfRangeException);
+}
+
+TEST_F(FramePump, RefusesToNestFramesOrResetInsideOne) {
+    Probe* probe = Make("p");
+    probe->noteUpdates = false;
+    bool nestedRefused = false, resetRefused = false;
+    probe->onUpdate = [&](Probe&) {
+        try {
+            Runtime::RunFrame();
+        } catch (const Base::InvalidOperationException&) {
+            nestedRefused = true;
+        }
+        try {
+            Runtime::Reset();
+        } catch (const Base::InvalidOperationException&) {
+            resetRefused = true;
+        }
+    };
+    Step();
+    EXPECT_TRUE(nestedRefused);
+    EXPECT_TRUE(resetRefused);
+    EXPECT_FALSE(Runtime::IsInFrame());
+    EXPECT_EQ(Runtime::ObjectCount(), 2u);
+}
+
+TEST_F(FramePump, TimeScaleMustBeZeroOrMore) {
+    EXPECT_THROW(Time::SetTimeScale(-1), Base::ArgumentOutOfRangeException);
+    Time::SetTimeScale(0);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+}
+
+TEST_F(FramePump, ApplicationEventsReachEveryLiveBehaviourInCreationOrder) {
+    Make("first");
+    Probe* doomed = Make("doomed");
+    Probe* disabled = Make("off");
+    Make("last");
+    disabled->SetEnabled(false);
+    Object::Destroy(doomed);
+    Trace().clear();
+    Runtime::SendPause(true);
+    Runtime::SendPause(false);
+    Runtime::SendFocus(false);
+    Runtime::SendFocus(true);
+    Runtime::SendQuit();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"0.first.pause", "0.off.pause", "0.last.pause",
+                                                 "0.first.resume", "0.off.resume", "0.last.resume",
+                                                 "0.first.blur", "0.off.blur", "0.last.blur",
+                                                 "0.first.focus", "0.off.focus", "0.last.focus",
+                                                 "0.first.quit", "0.off.quit", "0.last.quit"}));
+}
+
+}  // namespace
+}  // namespace EngineTests
