@@ -19,6 +19,9 @@
 // caller may catch it; one that leaves the outermost routine ends that routine and is logged
 // through the engine's log handler. Other routines go on.
 //
+// As with any coroutine, what a routine refers to (a lambda's captures, arguments taken by
+// reference) must outlive it; arguments taken by value are kept in the routine's frame.
+//
 // g++ 12 destroys twice every temporary with a non-trivial destructor that stands in a
 // co_await expression. The awaitables here are built so that their temporary forms are safe
 // (`co_await Child()`, `co_await NextFrame{}`, `co_await WaitUntil([&] { ... })`), but do

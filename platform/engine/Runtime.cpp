@@ -64,6 +64,7 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     state.components.reserve(state.components.size() + 1);
     c->_id = state.objects.Add(std::move(component));
     gameObject->_components.push_back(c);
+    c->_order = state.components.size();
     state.components.push_back(c);
     if (Behaviour* b = c->_behaviour) Guarded(b, [b] { b->Awake(); });
 }
@@ -135,6 +136,7 @@ void Runtime::DestroyScheduled() {
         }
     }
     std::erase(state.components, nullptr);
+    for (std::size_t i = 0; i < state.components.size(); ++i) state.components[i]->_order = i;
 }
 
 void Runtime::DestroyNow(GameObject* gameObject) {
@@ -170,8 +172,8 @@ void Runtime::Free(Component* component) {
     // Routines started by its own hooks after its stop still must not outlive it.
     if (component->_behaviour != nullptr) RoutineScheduler::StopAllOf(component->_behaviour);
     std::erase(component->_gameObject->_components, component);
-    auto it = std::find(state.components.begin(), state.components.end(), component);
-    if (it != state.components.end()) *it = nullptr;
+    if (component->_order < state.components.size() && state.components[component->_order] == component)
+        state.components[component->_order] = nullptr;
     std::unique_ptr<Object> owned = state.objects.Remove(component->_id);
 }
 
