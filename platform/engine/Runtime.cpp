@@ -38,6 +38,13 @@ void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
     for (GameObject* child : std::vector<GameObject*>(root->children())) CollectTree(child, out);
 }
 
+// Makes room for one more element with the usual doubling (reserve(size + 1) would grow by
+// one each time), so the push_back after the ownership hand-over cannot fail.
+template <class T>
+void RoomForOne(std::vector<T>& v) {
+    if (v.size() == v.capacity()) v.reserve(std::max<std::size_t>(8, v.capacity() * 2));
+}
+
 struct FlagScope {
     bool& flag;
     explicit FlagScope(bool& f) : flag(f) { flag = true; }
@@ -60,8 +67,8 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     Component* c = component.get();
     c->_gameObject = gameObject;
     c->_behaviour = dynamic_cast<Behaviour*>(c);
-    gameObject->_components.reserve(gameObject->_components.size() + 1);
-    state.components.reserve(state.components.size() + 1);
+    RoomForOne(gameObject->_components);
+    RoomForOne(state.components);
     c->_id = state.objects.Add(std::move(component));
     gameObject->_components.push_back(c);
     c->_order = state.components.size();

@@ -65,6 +65,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
     RuntimeState& state = State();
     auto owned = std::make_unique<RoutineRecord>();
     RoutineRecord* record = owned.get();
+    record->frames.reserve(4);  // before the frame is handed over
     Routine::FrameHandle frame = routine.Release();
     frame.promise().SetRecord(record);
     record->frames.push_back(frame);
