@@ -24,12 +24,16 @@ public:
     virtual std::string FullTypeName() const { return "System." + TypeName(); }
     const std::shared_ptr<const Exception>& Inner() const { return inner_; }
 
-    // The frames captured where the exception was made.
-    const std::vector<StackFrame>& Trace() const { return trace_; }
+    // The frames captured where the exception was made, from the code that made it (the
+    // constructors of the exception classes are left out). Resolved on first use.
+    const std::vector<StackFrame>& Trace() const;
     // Traces of earlier throws of the same exception (oldest first), when it was rethrown.
     const std::vector<std::vector<StackFrame>>& EarlierTraces() const { return earlier_; }
     void AddEarlierTrace(std::vector<StackFrame> t) { earlier_.push_back(std::move(t)); }
-    void SetTrace(std::vector<StackFrame> t) { trace_ = std::move(t); }
+    void SetTrace(std::vector<StackFrame> t) {
+        trace_ = std::move(t);
+        resolved_ = true;
+    }
 
     // True for the wrapper that reflection-based invocation puts around a callee's error.
     virtual bool IsReflectionInvocationWrapper() const { return false; }
@@ -37,7 +41,9 @@ public:
 private:
     std::string message_;
     std::shared_ptr<const Exception> inner_;
-    std::vector<StackFrame> trace_;
+    CapturedStack captured_;
+    mutable std::vector<StackFrame> trace_;
+    mutable bool resolved_ = false;
     std::vector<std::vector<StackFrame>> earlier_;
 };
 
