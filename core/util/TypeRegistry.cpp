@@ -1,0 +1,396 @@
+#include "core/util/TypeRegistry.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "core/util/Any.h"
+#include "platform/base/Exception.h"
+
+namespace Framework {
+
+namespace {
+
+std::atomic<bool> g_ready{false};
+bool g_started = false;
+
+// The types the builders refer to by role.
+struct Roles {
+    const TypeInfo* valueType = nullptr;
+    const TypeInfo* enumType = nullptr;
+    const TypeInfo* arrayType = nullptr;
+    const TypeInfo* delegateType = nullptr;
+    const TypeInfo* multicastDelegate = nullptr;
+    const TypeInfo* convertible = nullptr;
+    const TypeInfo* comparable = nullptr;
+};
+Roles g_roles;
+
+// Trims blanks at both ends.
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// The position of the first comma outside brackets, or npos.
+std::size_t TopLevelComma(std::string_view s) {
+    int depth = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '[') ++depth;
+        if (s[i] == ']') --depth;
+        if (s[i] == ',' && depth == 0) return i;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+TypeRegistry& TypeRegistry::Instance() {
+    static TypeRegistry* registry = new TypeRegistry();  // never destroyed: types outlive everything
+    if (!g_ready.load(std::memory_order_acquire)) {
+        std::lock_guard<std::recursive_mutex> lock(registry->_lock);
+        // The first use describes the built-in types; uses made by that description on the
+        // same thread see the registry as it is being filled.
+        if (!g_started) {
+            g_started = true;
+            registry->RegisterBuiltIns();
+            g_ready.store(true, std::memory_order_release);
+        }
+    }
+    return *registry;
+}
+
+TypeRegistry::TypeRegistry() {
+    _modules.push_back(std::unique_ptr<Module>(new Module("mscorlib", "4.0.0.0", 0)));
+    _baseModule = _modules.back().get();
+    _modules.push_back(std::unique_ptr<Module>(new Module("CalderFramework-Core", "1.0.0.0", 1)));
+    _coreModule = _modules.back().get();
+}
+
+Module& TypeRegistry::AddModule(std::string simpleName, std::string version) {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    for (auto& m : _modules) {
+        if (m->Name() == simpleName) return *m;
+    }
+    _modules.push_back(
+        std::unique_ptr<Module>(new Module(std::move(simpleName), std::move(version), static_cast<int>(_modules.size()))));
+    return *_modules.back();
+}
+
+std::vector<const Module*> TypeRegistry::Modules() const {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    std::vector<const Module*> out;
+    out.reserve(_modules.size());
+    for (const auto& m : _modules) out.push_back(m.get());
+    return out;
+}
+
+const Module* TypeRegistry::GetModule(std::string_view simpleName) const {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    for (const auto& m : _modules) {
+        if (m->Name() == simpleName) return m.get();
+    }
+    return nullptr;
+}
+
+const TypeInfo* TypeRegistry::GetType(std::string_view fullName) const {
+    const std::size_t comma = TopLevelComma(fullName);
+    if (comma != std::string_view::npos) {
+        std::string_view moduleName = Trim(fullName.substr(comma + 1));
+        moduleName = Trim(moduleName.substr(0, moduleName.find(',')));
+        const Module* m = GetModule(moduleName);
+        return m ? m->GetType(Trim(fullName.substr(0, comma))) : nullptr;
+    }
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    auto it = _byName.find(fullName);
+    return it == _byName.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+std::vector<const TypeInfo*> TypeRegistry::GetTypes(std::string_view fullName) const {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    auto it = _byName.find(fullName);
+    return it == _byName.end() ? std::vector<const TypeInfo*>{} : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    auto it = _byCpp.find(std::type_index(type));
+    return it == _byCpp.end() ? nullptr : it->second;
+}
+
+TypeInfo* TypeRegistry::BeginDescribe(const std::type_info& cppType, std::string fallbackName) {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    // A C++ name "Ns::Sub::Name" reads as namespace "Ns.Sub" and name "Name".
+    std::string nameSpace;
+    std::string name = std::move(fallbackName);
+    const std::size_t angle = name.find('<');
+    const std::size_t sep = name.rfind("::", angle);
+    if (sep != std::string::npos) {
+        nameSpace = name.substr(0, sep);
+        name = name.substr(sep + 2);
+        for (std::size_t p; (p = nameSpace.find("::")) != std::string::npos;) nameSpace.replace(p, 2, ".");
+    }
+    _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(std::move(name))));
+    TypeInfo* type = _types.back().get();
+    type->_namespace = std::move(nameSpace);
+    _byCpp.emplace(std::type_index(cppType), type);
+    _describing.push_back(type);
+    ++_depth;
+    return type;
+}
+
+void TypeRegistry::EndDescribe(TypeInfo* type) {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    _describing.erase(std::remove(_describing.begin(), _describing.end(), type), _describing.end());
+    _pending.push_back(type);
+    if (--_depth > 0) return;
+    // The outermost description is done: every type it described becomes findable.
+    std::vector<TypeInfo*> done;
+    done.swap(_pending);
+    for (TypeInfo* t : done) Publish(t);
+}
+
+bool TypeRegistry::IsComplete(const TypeInfo* type) const {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    return type->_published;
+}
+
+void TypeRegistry::Publish(const TypeInfo* type) {
+    auto* t = const_cast<TypeInfo*>(type);
+    t->_published = true;
+    auto& list = _byName[t->FullName()];
+    if (std::find(list.begin(), list.end(), t) == list.end()) list.push_back(t);
+}
+
+void TypeRegistry::SetModule(const TypeInfo* type, const Module* module) {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    auto* t = const_cast<TypeInfo*>(type);
+    if (!t->_module) t->_module = module;
+}
+
+const TypeInfo* TypeRegistry::DescribeByName(const Module& module, std::string nameSpace, std::string name,
+                                             std::uint32_t flags, const TypeInfo* baseType) {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    const std::string full = nameSpace.empty() ? name : nameSpace + "." + name;
+    for (const TypeInfo* t : GetTypes(full)) {
+        if (t->GetModule() == &module) return t;
+    }
+    _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(std::move(name))));
+    TypeInfo* t = _types.back().get();
+    t->_namespace = std::move(nameSpace);
+    t->_flags = flags;
+    t->_baseType = (flags & TypeInfo::InterfaceFlag) ? nullptr : baseType;
+    t->_module = &module;
+    Publish(t);
+    const_cast<Module&>(module).Add(t);
+    return t;
+}
+
+const TypeInfo* TypeRegistry::GenericDefinition(const Module* module, const std::string& nameSpace,
+                                                const std::string& name,
+                                                const std::vector<std::string>& parameterNames, std::uint32_t flags) {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    const std::string full = nameSpace.empty() ? name : nameSpace + "." + name;
+    for (const TypeInfo* t : GetTypes(full)) {
+        if (t->IsGenericTypeDefinition()) return t;
+    }
+    if (!module && (nameSpace == "System" || nameSpace.rfind("System.", 0) == 0)) module = _baseModule;
+    _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(name)));
+    TypeInfo* def = _types.back().get();
+    def->_namespace = nameSpace;
+    def->_flags = flags;
+    def->_genericDefinition = def;
+    def->_module = module;
+    if (!(flags & TypeInfo::InterfaceFlag)) def->_baseType = TypeOf<Any>();
+    for (std::size_t i = 0; i < parameterNames.size(); ++i) {
+        _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(parameterNames[i])));
+        TypeInfo* p = _types.back().get();
+        p->_flags = TypeInfo::GenericParameterFlag;
+        p->_rank = static_cast<int>(i);
+        p->_declaringType = def;
+        def->_genericArguments.push_back(p);
+    }
+    Publish(def);
+    if (module) const_cast<Module*>(module)->Add(def);
+    return def;
+}
+
+const TypeInfo* TypeRegistry::MakeGenericType(const TypeInfo* definition, std::vector<const TypeInfo*> arguments) {
+    if (!definition || !definition->IsGenericTypeDefinition() ||
+        arguments.size() != definition->GetGenericArguments().size())
+        throw Base::ArgumentException("The type arguments do not fit the generic type definition.", "arguments");
+    std::string full = definition->FullName() + "[";
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (i) full += ",";
+        full += "[" + arguments[i]->AssemblyQualifiedName() + "]";
+    }
+    full += "]";
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    for (const TypeInfo* t : GetTypes(full)) {
+        if (t->GetGenericTypeDefinition() == definition) return t;
+    }
+    _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(definition->Name())));
+    TypeInfo* t = _types.back().get();
+    t->_namespace = definition->Namespace();
+    t->_flags = definition->_flags;
+    t->_baseType = definition->_baseType;
+    t->_genericDefinition = definition;
+    t->_genericArguments = std::move(arguments);
+    Publish(t);
+    return t;
+}
+
+// --- Built-in types ------------------------------------------------------------------------
+
+namespace Internal {
+
+const TypeInfo* BuilderAccess::ValueTypeType() { return g_roles.valueType; }
+const TypeInfo* BuilderAccess::EnumType() { return g_roles.enumType; }
+const TypeInfo* BuilderAccess::ArrayBaseType() { return g_roles.arrayType; }
+const TypeInfo* BuilderAccess::MulticastDelegateType() { return g_roles.multicastDelegate; }
+const TypeInfo* BuilderAccess::Interface(std::string_view fullName) {
+    return TypeRegistry::Instance().BaseModule().GetType(fullName);
+}
+void BuilderAccess::SetArrayTypeOf(const TypeInfo* element, const TypeInfo* array) {
+    const TypeInfo* none = nullptr;
+    element->_arrayType.compare_exchange_strong(none, array, std::memory_order_acq_rel);
+}
+
+void BuilderAccess::DescribeScalar(TypeInfo& type, const char* name) {
+    type._namespace = "System";
+    type._name = name;
+    if (type.CppType() == &typeid(std::string)) {
+        type._flags = TypeInfo::ByCopyFlag | TypeInfo::SealedFlag;
+        type._baseType = TypeOf<Any>();
+        type._declaredInterfaces.push_back({BuilderAccess::Interface("System.Collections.IEnumerable"), nullptr});
+    } else if (type.CppType() != &typeid(Base::Decimal)) {
+        type._flags |= TypeInfo::PrimitiveFlag;
+    }
+    if (g_roles.convertible) type._declaredInterfaces.push_back({g_roles.convertible, nullptr});
+    if (g_roles.comparable) type._declaredInterfaces.push_back({g_roles.comparable, nullptr});
+}
+
+void BuilderAccess::DescribeCollection(TypeInfo& type, const TypeInfo* element, bool isList) {
+    TypeRegistry& r = TypeRegistry::Instance();
+    if (isList) {
+        type._declaredInterfaces.push_back(
+            {r.MakeGenericType(BuilderAccess::Interface("System.Collections.Generic.IList`1"), {element}), nullptr});
+    }
+    type._declaredInterfaces.push_back(
+        {r.MakeGenericType(BuilderAccess::Interface("System.Collections.Generic.ICollection`1"), {element}), nullptr});
+    type._declaredInterfaces.push_back(
+        {r.MakeGenericType(BuilderAccess::Interface("System.Collections.Generic.IEnumerable`1"), {element}), nullptr});
+    if (isList) type._declaredInterfaces.push_back({BuilderAccess::Interface("System.Collections.IList"), nullptr});
+    type._declaredInterfaces.push_back({BuilderAccess::Interface("System.Collections.ICollection"), nullptr});
+    type._declaredInterfaces.push_back({BuilderAccess::Interface("System.Collections.IEnumerable"), nullptr});
+}
+
+void BuilderAccess::DescribeArray(TypeInfo& type, const TypeInfo* element) {
+    type._name = element->Name() + "[]";
+    type._namespace = element->Namespace();
+    type._flags |= TypeInfo::ArrayFlag | TypeInfo::SealedFlag;
+    type._baseType = g_roles.arrayType;
+    type._elementType = element;
+    type._rank = 1;
+    BuilderAccess::DescribeCollection(type, element, true);
+}
+
+}  // namespace Internal
+
+void TypeDescription<Any>::Describe(TypeBuilder<Any>& b) {
+    b.Name("System", "Object");
+    TypeInfo& t = b.Info();
+    Internal::BuilderAccess::SetBase(t, nullptr);
+    auto& ops = Internal::BuilderAccess::Ops(t);
+    ops.create = nullptr;
+    ops.toText = nullptr;
+    ops.equals = nullptr;
+    ops.arrayType = [] { return TypeOf<Array<Any>>(); };
+}
+
+void TypeDescription<void>::Describe(TypeBuilder<void>& b) {
+    b.Name("System", "Void");
+    Internal::BuilderAccess::SetCppType(b.Info(), &typeid(void));
+    Internal::BuilderAccess::SetFlags(b.Info(), TypeInfo::ValueTypeFlag | TypeInfo::SealedFlag);
+    Internal::BuilderAccess::SetBase(b.Info(), g_roles.valueType);
+}
+
+void TypeDescription<VoidType>::Describe(TypeBuilder<VoidType>& b) { b.Name("Framework", "VoidType").Sealed(); }
+
+void TypeDescription<TypeInfo>::Describe(TypeBuilder<TypeInfo>& b) {
+    b.Name("System", "Type").Abstract();
+    auto& ops = Internal::BuilderAccess::Ops(b.Info());
+    ops.toText = [](const Any& value) { return static_cast<const TypeInfo*>(value.Data())->ToString(); };
+}
+
+void TypeDescription<Attribute>::Describe(TypeBuilder<Attribute>& b) { b.Name("System", "Attribute").Abstract(); }
+
+void TypeDescription<ParamArrayAttribute>::Describe(TypeBuilder<ParamArrayAttribute>& b) {
+    b.Name("System", "ParamArrayAttribute").Base<Attribute>().Sealed();
+}
+
+void TypeRegistry::RegisterBuiltIns() {
+    Module& m = *_baseModule;
+    constexpr std::uint32_t kInterface = TypeInfo::InterfaceFlag | TypeInfo::AbstractFlag;
+    constexpr std::uint32_t kAbstract = TypeInfo::AbstractFlag;
+
+    const TypeInfo* object = TypeOf<Any>();
+    m.Add(object);
+    g_roles.valueType = DescribeByName(m, "System", "ValueType", kAbstract, object);
+    g_roles.enumType = DescribeByName(m, "System", "Enum", kAbstract, g_roles.valueType);
+
+    // The collection interfaces, each with the interfaces it extends.
+    auto iface = [&](const char* ns, const char* name, std::vector<const TypeInfo*> extends) {
+        auto* t = const_cast<TypeInfo*>(DescribeByName(m, ns, name, kInterface));
+        for (const TypeInfo* e : extends) t->_declaredInterfaces.push_back({e, nullptr});
+        return t;
+    };
+    auto genericIface = [&](const char* ns, const char* name, std::vector<std::string> params) {
+        return GenericDefinition(&m, ns, name, params, kInterface);
+    };
+    const TypeInfo* enumerable = iface("System.Collections", "IEnumerable", {});
+    const TypeInfo* collection = iface("System.Collections", "ICollection", {enumerable});
+    iface("System.Collections", "IList", {collection, enumerable});
+    iface("System.Collections", "IDictionary", {collection, enumerable});
+    genericIface("System.Collections.Generic", "IEnumerable`1", {"T"});
+    genericIface("System.Collections.Generic", "ICollection`1", {"T"});
+    genericIface("System.Collections.Generic", "IList`1", {"T"});
+    genericIface("System.Collections.Generic", "IDictionary`2", {"TKey", "TValue"});
+    g_roles.convertible = iface("System", "IConvertible", {});
+    g_roles.comparable = iface("System", "IComparable", {});
+    g_roles.arrayType = DescribeByName(m, "System", "Array", kAbstract, object);
+    {
+        auto* a = const_cast<TypeInfo*>(g_roles.arrayType);
+        a->_declaredInterfaces.push_back({BaseModule().GetType("System.Collections.IList"), nullptr});
+    }
+    g_roles.delegateType = DescribeByName(m, "System", "Delegate", kAbstract, object);
+    g_roles.multicastDelegate = DescribeByName(m, "System", "MulticastDelegate", kAbstract, g_roles.delegateType);
+
+    // The keyword types, in the order of the keyword table.
+    m.Add(TypeOf<std::string>());
+    m.Add(TypeOf<bool>());
+    m.Add(TypeOf<std::uint8_t>());
+    m.Add(TypeOf<std::int8_t>());
+    m.Add(TypeOf<char16_t>());
+    m.Add(TypeOf<float>());
+    m.Add(TypeOf<double>());
+    m.Add(TypeOf<Base::Decimal>());
+    m.Add(TypeOf<std::int16_t>());
+    m.Add(TypeOf<std::int32_t>());
+    m.Add(TypeOf<std::int64_t>());
+    m.Add(TypeOf<std::uint16_t>());
+    m.Add(TypeOf<std::uint32_t>());
+    m.Add(TypeOf<std::uint64_t>());
+    m.Add(TypeOf<void>());
+    m.Add(TypeOf<TypeInfo>());
+    m.Add(TypeOf<Attribute>());
+    m.Add(TypeOf<ParamArrayAttribute>());
+    GenericDefinition(&m, "System", "Nullable`1", {"T"}, TypeInfo::ValueTypeFlag | TypeInfo::SealedFlag);
+    GenericDefinition(&m, "System.Collections.Generic", "List`1", {"T"}, 0);
+    GenericDefinition(&m, "System.Collections.Generic", "Dictionary`2", {"TKey", "TValue"}, 0);
+
+    // The core library's own types.
+    _coreModule->Add(TypeOf<VoidType>());
+}
+
+}  // namespace Framework
