@@ -1,0 +1,112 @@
+#pragma once
+// BitStream: the packed bit form of every record the simulation sends or snapshots.
+//
+// A stream is either writing (into a zero-filled buffer of a fixed capacity in bytes) or
+// reading (over a copy of the given bytes). Bits are packed from the lowest bit of each
+// byte upwards, values lowest bit first. Forms:
+//   bool 1 bit; uint8 8; uint16 (a UTF-16 code unit) 16; int32 and uint32 32; uint64 64;
+//   FP its raw value as two 32-bit halves, low half first; FPVector2 X then Y (FPVector3
+//   X, Y, Z);
+//   text: 1 bit set for a null text, else 0 then the UTF-8 byte count (16 bits) and the
+//   bytes;
+//   byte array: 1 presence bit (1 = present), then the length (32 bits) and the bytes.
+//
+// Failure is safe and sticky: a write that does not fit the capacity (or a text longer than
+// 65535 bytes), or a read past the end of the data (or a length that claims more bytes than
+// remain), writes nothing or returns zero / empty, and sets Failed(); every later operation
+// on the stream then does nothing. Nothing is ever read or written outside the buffer.
+//
+// Serialize(value) reads into or writes from the value by the stream's mode, so one record
+// function serves both. IsInputStream() marks the streams that carry per-tick player input
+// between peers (records such as buttons take a shorter form there).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sim/FP.h"
+#include "platform/sim/FPVector2.h"
+#include "platform/sim/FPVector3.h"
+
+namespace Lockstep {
+
+class BitStream {
+public:
+    // A writing stream with room for `capacityBytes` bytes.
+    explicit BitStream(size_t capacityBytes);
+    // A reading stream over a copy of `data`.
+    explicit BitStream(std::span<const uint8_t> data);
+
+    bool Writing() const { return _writing; }
+    bool Reading() const { return !_writing; }
+    bool IsInputStream() const { return _inputStream; }
+    void SetInputStream(bool inputStream) { _inputStream = inputStream; }
+
+    bool Failed() const { return _failed; }
+    size_t BitPosition() const { return _bitPosition; }
+    size_t BitCapacity() const { return _buffer.size() * 8; }
+    size_t BytesUsed() const { return (_bitPosition + 7) / 8; }
+    // Bits left to read (reading) or room left (writing).
+    size_t BitsRemaining() const { return BitCapacity() - _bitPosition; }
+    // The bytes written (or read) so far.
+    std::vector<uint8_t> ToArray() const;
+
+    void WriteBool(bool value);
+    void WriteByte(uint8_t value);
+    void WriteUInt16(uint16_t value);
+    void WriteInt32(int32_t value);
+    void WriteUInt32(uint32_t value);
+    void WriteUInt64(uint64_t value);
+    void WriteFP(FP value);
+    void WriteFPVector2(FPVector2 value);
+    void WriteFPVector3(FPVector3 value);
+    void WriteString(const std::optional<std::string>& value);
+    void WriteByteArray(const std::optional<std::vector<uint8_t>>& value);
+    // The low `count` bits of value (count 0..64).
+    void WriteBits(uint64_t value, unsigned count);
+
+    bool ReadBool();
+    uint8_t ReadByte();
+    uint16_t ReadUInt16();
+    int32_t ReadInt32();
+    uint32_t ReadUInt32();
+    uint64_t ReadUInt64();
+    FP ReadFP();
+    FPVector2 ReadFPVector2();
+    FPVector3 ReadFPVector3();
+    std::optional<std::string> ReadString();
+    std::optional<std::vector<uint8_t>> ReadByteArray();
+    uint64_t ReadBits(unsigned count);
+
+    void Serialize(bool& value);
+    void Serialize(uint8_t& value);
+    void Serialize(uint16_t& value);
+    void Serialize(char16_t& value);
+    void Serialize(int32_t& value);
+    void Serialize(uint32_t& value);
+    void Serialize(uint64_t& value);
+    void Serialize(FP& value);
+    void Serialize(FPVector2& value);
+    void Serialize(FPVector3& value);
+    void Serialize(std::optional<std::string>& value);
+    void Serialize(std::optional<std::vector<uint8_t>>& value);
+
+private:
+    void WriteBytes(const uint8_t* data, size_t count);
+    // False (and the stream failed) when `count` bytes cannot be read.
+    bool ReadBytes(uint8_t* out, size_t count);
+    void RequireMode(bool writing) const;
+    template <class T, class Write, class Read>
+    void Exchange(T& value, Write write, Read read);
+
+    std::vector<uint8_t> _buffer;
+    size_t _bitPosition = 0;
+    bool _writing;
+    bool _inputStream = false;
+    bool _failed = false;
+};
+
+}  // namespace Lockstep
