@@ -174,6 +174,9 @@ std::vector<StackFrame> ResolveAddress(std::uintptr_t address) {
     std::vector<StackFrame> frames;
     const std::uintptr_t pc = address - 1;  // inside the call instruction, not after it
 #if CELLBLOCK_HAVE_LIBBACKTRACE
+    // One lookup at a time: the reader's state grows lazily as it loads debug information.
+    static std::mutex lookupLock;
+    std::lock_guard guard(lookupLock);
     if (backtrace_state* state = SymbolState()) {
         backtrace_pcinfo(
             state, pc,

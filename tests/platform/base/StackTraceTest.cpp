@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CountdownLatch.h"
 #include "platform/base/Exception.h"
 #include "platform/base/StackTrace.h"
+#include "platform/base/ThreadPool.h"
 
 using namespace Base;
 
@@ -157,4 +159,18 @@ TEST(StackTraceCapture, ProviderReplacesTheNativeFrames) {
     ASSERT_EQ(e.Trace().size(), 2u);  // the exception drops its own constructor's frame
     EXPECT_EQ(e.Trace()[0].methodName, "B");
     EXPECT_EQ(Probe::Site::Here(0)[0].methodName, "Here");
+}
+
+TEST(StackTraceCapture, WorksFromManyThreadsAtOnce) {
+    constexpr int kJobs = 8;
+    CountdownLatch done(kJobs);
+    std::vector<std::string> first(kJobs);
+    for (int i = 0; i < kJobs; ++i) {
+        ThreadPool::Queue([&, i] {
+            first[static_cast<std::size_t>(i)] = Probe::Site::Here(0)[0].methodName;
+            done.CountDown();
+        });
+    }
+    ASSERT_TRUE(done.WaitFor(20000));
+    EXPECT_EQ(first, std::vector<std::string>(kJobs, "Here"));
 }
