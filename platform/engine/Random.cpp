@@ -1,9 +1,9 @@
 #include "platform/engine/Random.h"
 
 #include <cmath>
-#include <thread>
 
 #include "platform/base/Exception.h"
+#include "platform/base/Thread.h"
 #include "platform/engine/internal/State.h"
 
 namespace Engine {
@@ -38,7 +38,7 @@ std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); 
 // xoshiro128**: small, fast and the same on every platform.
 std::uint32_t Next() {
     Internal::RuntimeState& state = Internal::State();
-    if (std::this_thread::get_id() != state.mainThread)
+    if (!Base::MainThread::IsCurrent())
         throw Base::InvalidOperationException("Random.Range can only be called from the main thread.");
     std::uint32_t* s = state.random;
     const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's uniform random source, for the main thread only (another thread gets an
-// invalid-operation error). Seedable, and seeded with 0 at start and by Runtime::Reset, so
+// The engine's uniform random source, for the main thread only (Base::MainThread, which
+// the runtime marks; another thread gets an invalid-operation error). Seedable, and seeded with 0 at start and by Runtime::Reset, so
 // a run is repeatable unless the program seeds it otherwise.
 
 #include <cstdint>

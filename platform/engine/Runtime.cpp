@@ -1,9 +1,9 @@
 #include "platform/engine/Runtime.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/base/Exception.h"
+#include "platform/base/Thread.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/internal/RoutineScheduler.h"
 #include "platform/engine/internal/State.h"
@@ -200,7 +200,7 @@ void Runtime::RunFrame() {
     RuntimeState& state = State();
     if (state.inFrame) throw Base::InvalidOperationException("RunFrame cannot be called inside a frame.");
     FlagScope scope(state.inFrame);
-    state.mainThread = std::this_thread::get_id();
+    Base::MainThread::Set();
 
     Internal::Clocks& clocks = state.clocks;
     const double now = clocks.clock->Now();
@@ -286,7 +286,7 @@ void Runtime::Reset() {
     Internal::SeedRandom(state.random, 0);
     Internal::ResetProfiler();
     state.guiPasses = 1;
-    state.mainThread = std::this_thread::get_id();
+    Base::MainThread::Set();
     Debug::console().ClearRecords();
 }
 

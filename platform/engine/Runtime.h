@@ -15,6 +15,9 @@
 // 6. Deferred destroys: OnDisable (when it was running) and OnDestroy of the destroyed
 //    behaviours, their routines stopped; then they are freed.
 // A running behaviour: enabled, its object active in the hierarchy, no destroy scheduled.
+//
+// Everything here belongs to the main thread. The thread that first uses the runtime, and
+// the one calling RunFrame or Reset, is marked as Base::MainThread.
 
 #include <cstddef>
 #include <functional>

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/base/Thread.h"
+
 namespace Engine::Internal {
 
 RuntimeState& State() {
@@ -13,6 +15,9 @@ RuntimeState& State() {
         s->clocks.clock = std::make_shared<SystemClock>();
         s->clocks.startNow = s->clocks.lastFrameNow = s->clocks.clock->Now();
         SeedRandom(s->random, 0);
+        // The thread that first uses the runtime is its main thread until frames are pumped
+        // elsewhere (RunFrame and Reset mark their thread).
+        Base::MainThread::Set();
         return s;
     }();
     return *state;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -73,7 +72,6 @@ struct RuntimeState {
     Facts facts = Facts::Defaults();
 
     std::uint32_t random[4] = {};
-    std::thread::id mainThread = std::this_thread::get_id();
 };
 
 RuntimeState& State();
