@@ -32,12 +32,21 @@ public:
     };
 
     // How dates are written. Patterns use the custom date-time letters of DateTime
-    // (yyyy, MM, dd, HH, mm, ss, fff, tt, ...); other characters are written as they are.
+    // (yyyy, MM, dd, HH, mm, ss, fff, tt, ...); "/" and ":" in a pattern stand for the
+    // separators below, other characters are written as they are.
     struct DateTimeFormat {
         std::string shortDatePattern = "MM/dd/yyyy";
         std::string longTimePattern = "HH:mm:ss";
+        std::string dateSeparator = "/";
+        std::string timeSeparator = ":";
         std::string amDesignator = "AM";
         std::string pmDesignator = "PM";
+        std::vector<std::string> monthNames = {"January", "February", "March",     "April",   "May",      "June",
+                                               "July",    "August",   "September", "October", "November", "December"};
+        std::vector<std::string> abbreviatedMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::vector<std::string> dayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+        std::vector<std::string> abbreviatedDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     };
 
     Culture(std::string name, NumberFormat numbers, DateTimeFormat dates);
