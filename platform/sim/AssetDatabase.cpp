@@ -397,11 +397,13 @@ AssetLoadResult AssetDatabase::Commit(Loader& loader) {
         const std::string where = pending.File + ": asset '" + pending.Path + "'";
         if (_byPath.count(pending.Path) != 0) {
             result.Errors.push_back(where + ": the identifier is already used by an asset in the database");
-        } else if (const auto it = paths.find(pending.Path); it != paths.end()) {
-            result.Errors.push_back(where + ": the identifier is also used in " + it->second->File);
-        } else {
-            paths.emplace(pending.Path, &pending);
+            continue;
         }
+        if (const auto it = paths.find(pending.Path); it != paths.end()) {
+            result.Errors.push_back(where + ": the identifier is also used in " + it->second->File);
+            continue;
+        }
+        paths.emplace(pending.Path, &pending);
         if (_byGuid.count(pending.Guid) != 0) {
             result.Errors.push_back(where + ": the GUID '" + pending.Guid + "' is already used by an asset in the database");
         } else if (const auto it = guids.find(pending.Guid); it != guids.end()) {

@@ -24,14 +24,23 @@ FPVector2 FPVector2::Normalized() const {
     if (sum == 0) {
         return Zero;
     }
-    // The magnitude with 24 fractional bits (Q32 << 16 rooted), unless that would not fit.
-    if ((sum >> 110) == 0) {
-        const Int128 length = detail::ISqrt128(sum << 16);
-        return {FP::FromRaw(static_cast<int64_t>((static_cast<Int128>(X.RawValue) << 24) / length)),
-                FP::FromRaw(static_cast<int64_t>((static_cast<Int128>(Y.RawValue) << 24) / length))};
+    // The length with 16 + k fractional bits, k as large as the 128-bit arithmetic allows,
+    // so that short vectors normalise as precisely as long ones.
+    int width = 0;
+    for (UInt128 v = sum; v != 0; v >>= 1) {
+        ++width;
     }
-    const FP length = Magnitude();
-    return {X / length, Y / length};
+    int k = (126 - width) / 2;
+    if (k > 46) {
+        k = 46;
+    }
+    if (k < 0) {
+        const FP length = Magnitude();
+        return {X / length, Y / length};
+    }
+    const Int128 length = static_cast<Int128>(detail::ISqrt128(sum << (2 * k)));
+    return {FP::FromRaw(static_cast<int64_t>((static_cast<Int128>(X.RawValue) << (16 + k)) / length)),
+            FP::FromRaw(static_cast<int64_t>((static_cast<Int128>(Y.RawValue) << (16 + k)) / length))};
 }
 
 FPVector2 FPVector2::Rotate(FPVector2 v, FP radians) {

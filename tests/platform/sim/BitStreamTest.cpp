@@ -1,0 +1,200 @@
+#include "platform/sim/BitStream.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sim/RNGSession.h"
+#include "tests/platform/sim/TestPrinters.h"
+
+namespace Lockstep {
+namespace {
+
+TEST(BitStream, EveryFormRoundTripsWithItsBitCount) {
+    BitStream out(256);
+    out.WriteBool(true);
+    EXPECT_EQ(out.BitPosition(), 1u);
+    out.WriteByte(0xAB);
+    EXPECT_EQ(out.BitPosition(), 9u);
+    out.WriteUInt16(0xBEEF);
+    EXPECT_EQ(out.BitPosition(), 25u);
+    out.WriteInt32(-123456);
+    out.WriteUInt32(0xDEADBEEF);
+    EXPECT_EQ(out.BitPosition(), 89u);
+    out.WriteUInt64(0x0123456789ABCDEFULL);
+    EXPECT_EQ(out.BitPosition(), 153u);
+    out.WriteFP(-1.5_FP);
+    EXPECT_EQ(out.BitPosition(), 217u);
+    out.WriteFPVector2({0.25_FP, -FP::FromInt(9)});
+    out.WriteFPVector3({FP::One, FP::Two, FP::Half});
+    out.WriteString(std::string("hi"));
+    out.WriteByteArray(std::vector<uint8_t>{1, 2, 3});
+    out.WriteByteArray(std::nullopt);
+    ASSERT_FALSE(out.Failed());
+
+    BitStream in(out.ToArray());
+    EXPECT_TRUE(in.Reading());
+    EXPECT_TRUE(in.ReadBool());
+    EXPECT_EQ(in.ReadByte(), 0xAB);
+    EXPECT_EQ(in.ReadUInt16(), 0xBEEF);
+    EXPECT_EQ(in.ReadInt32(), -123456);
+    EXPECT_EQ(in.ReadUInt32(), 0xDEADBEEFu);
+    EXPECT_EQ(in.ReadUInt64(), 0x0123456789ABCDEFULL);
+    EXPECT_EQ(in.ReadFP(), -1.5_FP);
+    EXPECT_EQ(in.ReadFPVector2(), (FPVector2{0.25_FP, -FP::FromInt(9)}));
+    EXPECT_EQ(in.ReadFPVector3(), (FPVector3{FP::One, FP::Two, FP::Half}));
+    EXPECT_EQ(in.ReadString(), std::optional<std::string>("hi"));
+    EXPECT_EQ(in.ReadByteArray(), (std::optional<std::vector<uint8_t>>{{1, 2, 3}}));
+    EXPECT_EQ(in.ReadByteArray(), std::nullopt);
+    EXPECT_FALSE(in.Failed());
+}
+
+TEST(BitStream, FPIsTwoHalvesLowFirstAndBitsFillBytesFromTheLowEnd) {
+    BitStream out(16);
+    out.WriteFP(FP::FromRaw(0x1122334455667788LL));
+    EXPECT_EQ(out.ToArray(), (std::vector<uint8_t>{0x88, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11}));
+    BitStream bits(2);
+    bits.WriteBool(true);
+    bits.WriteBool(false);
+    bits.WriteBool(true);
+    EXPECT_EQ(bits.ToArray(), (std::vector<uint8_t>{0b101}));
+}
+
+TEST(BitStream, ANullTextWritesOneBit) {
+    BitStream out(8);
+    out.WriteString(std::nullopt);
+    EXPECT_EQ(out.BitPosition(), 1u);
+    BitStream in(out.ToArray());
+    EXPECT_EQ(in.ReadString(), std::nullopt);
+    EXPECT_FALSE(in.Failed());
+}
+
+TEST(BitStream, TextCountsUtf8BytesNotLetters) {
+    BitStream out(8);
+    out.WriteString(std::string("\xC3\xA9"));  // "é"
+    EXPECT_EQ(out.BitPosition(), 1u + 16u + 16u);
+    BitStream in(out.ToArray());
+    EXPECT_FALSE(in.ReadBool());
+    EXPECT_EQ(in.ReadUInt16(), 2);
+    BitStream again(out.ToArray());
+    EXPECT_EQ(again.ReadString(), std::optional<std::string>("\xC3\xA9"));
+    EXPECT_EQ(BitStream(8).BitCapacity(), 64u);
+}
+
+TEST(BitStream, ReadingPastTheEndFailsAndStaysFailed) {
+    const std::vector<uint8_t> bytes{0xFF, 0xFF};
+    BitStream in(bytes);
+    EXPECT_EQ(in.ReadUInt16(), 0xFFFF);
+    EXPECT_EQ(in.ReadInt32(), 0);
+    EXPECT_TRUE(in.Failed());
+    EXPECT_FALSE(in.ReadBool());  // sticky: even a bit that would fit is not read
+    EXPECT_EQ(in.ReadFP(), FP::Zero);
+}
+
+TEST(BitStream, ALengthBeyondTheDataFailsWithoutAllocatingIt) {
+    BitStream out(16);
+    out.WriteBool(true);
+    out.WriteInt32(0x7FFFFFFF);  // byte array claiming 2 GiB
+    BitStream in(out.ToArray());
+    EXPECT_EQ(in.ReadByteArray(), std::nullopt);
+    EXPECT_TRUE(in.Failed());
+
+    BitStream negative(16);
+    negative.WriteBool(true);
+    negative.WriteInt32(-5);
+    BitStream in2(negative.ToArray());
+    EXPECT_EQ(in2.ReadByteArray(), std::nullopt);
+    EXPECT_TRUE(in2.Failed());
+
+    BitStream text(4);
+    text.WriteBool(false);
+    text.WriteUInt16(500);
+    BitStream in3(text.ToArray());
+    EXPECT_EQ(in3.ReadString(), std::nullopt);
+    EXPECT_TRUE(in3.Failed());
+}
+
+TEST(BitStream, WritingBeyondTheCapacityFailsAndKeepsWhatFitted) {
+    BitStream out(5);
+    out.WriteInt32(7);
+    out.WriteInt32(8);  // 4 + 4 > 5 bytes
+    EXPECT_TRUE(out.Failed());
+    out.WriteByte(1);  // sticky
+    EXPECT_EQ(out.ToArray(), (std::vector<uint8_t>{7, 0, 0, 0}));
+
+    BitStream tooLong(1 << 17);
+    tooLong.WriteString(std::string(70000, 'x'));
+    EXPECT_TRUE(tooLong.Failed());
+}
+
+TEST(BitStream, SerializeReadsOrWritesByMode) {
+    struct Record {
+        int32_t A = 0;
+        FP B;
+        bool C = false;
+        std::optional<std::string> D;
+        void Serialize(BitStream& s) {
+            s.Serialize(A);
+            s.Serialize(B);
+            s.Serialize(C);
+            s.Serialize(D);
+        }
+    };
+    Record written{-9, 0.1_FP, true, std::string("abc")};
+    BitStream out(64);
+    out.SetInputStream(true);
+    written.Serialize(out);
+    EXPECT_TRUE(out.IsInputStream());
+    BitStream in(out.ToArray());
+    EXPECT_FALSE(in.IsInputStream());
+    Record read;
+    read.Serialize(in);
+    EXPECT_EQ(read.A, -9);
+    EXPECT_EQ(read.B, 0.1_FP);
+    EXPECT_TRUE(read.C);
+    EXPECT_EQ(read.D, std::optional<std::string>("abc"));
+}
+
+TEST(BitStream, UsingTheWrongModeFailsTheAssertion) {
+    BitStream out(4);
+    EXPECT_THROW(out.ReadBool(), AssertionFailed);
+    const std::vector<uint8_t> bytes{1};
+    BitStream in(bytes);
+    EXPECT_THROW(in.WriteBool(true), AssertionFailed);
+}
+
+// Random bytes through random sequences of every reader: no read outside the buffer (the
+// sanitizers watch), a failed stream returns zero values, and the position never passes
+// the end.
+TEST(BitStream, FuzzedInputNeverReadsOutsideTheBuffer) {
+    RNGSession rng(2024);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> bytes(static_cast<size_t>(rng.Next(0, 64)));
+        for (auto& b : bytes) {
+            b = static_cast<uint8_t>(rng.NextUInt64());
+        }
+        BitStream in(bytes);
+        for (int op = 0; op < 40; ++op) {
+            switch (rng.Next(0, 12)) {
+                case 0: in.ReadBool(); break;
+                case 1: in.ReadByte(); break;
+                case 2: in.ReadUInt16(); break;
+                case 3: in.ReadInt32(); break;
+                case 4: in.ReadUInt32(); break;
+                case 5: in.ReadUInt64(); break;
+                case 6: in.ReadFP(); break;
+                case 7: in.ReadFPVector2(); break;
+                case 8: in.ReadFPVector3(); break;
+                case 9: in.ReadString(); break;
+                case 10: in.ReadByteArray(); break;
+                default: in.ReadBits(static_cast<unsigned>(rng.Next(0, 65))); break;
+            }
+            ASSERT_LE(in.BitPosition(), in.BitCapacity());
+        }
+        if (in.Failed()) {
+            EXPECT_EQ(in.ReadUInt64(), 0u);
+            EXPECT_EQ(in.ReadString(), std::nullopt);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Lockstep
