@@ -1,7 +1,7 @@
 #pragma once
 // CRC-64 as the frame checksum uses it (the Redis variant, the reflected Jones polynomial
 // 0x95AC9329AC4BC9B5, no final XOR): for each byte crc = table[(crc ^ byte) & 255] ^
-// (crc >> 8). Computed eight bytes per step with eight tables built at compile time, since
+// (crc >> 8). Computed sixteen bytes per step with sixteen tables built at compile time, since
 // it runs over whole frames. "123456789" from 0 gives 0xE9C6D914C4B8D9CA.
 
 #include <cstddef>

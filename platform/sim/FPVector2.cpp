@@ -15,6 +15,15 @@ UInt128 RawSquareSum(FPVector2 v) {
 
 }  // namespace
 
+std::string FPVector2::ToString() const {
+    std::string text = "(";
+    text.append(X.ToString());
+    text.append(", ");
+    text.append(Y.ToString());
+    text.push_back(')');
+    return text;
+}
+
 FP FPVector2::Magnitude() const {
     return FP::FromRaw(static_cast<int64_t>(detail::ISqrt128(RawSquareSum(*this))));
 }

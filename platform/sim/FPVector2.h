@@ -71,7 +71,8 @@ struct FPVector2 {
 
     friend constexpr bool operator==(FPVector2 a, FPVector2 b) = default;
 
-    std::string ToString() const { return "(" + X.ToString() + ", " + Y.ToString() + ")"; }
+    // "(x, y)" with the exact decimals of FP::ToString.
+    std::string ToString() const;
 };
 
 static_assert(std::has_unique_object_representations_v<FPVector2>);
