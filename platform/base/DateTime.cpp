@@ -74,7 +74,8 @@ void CheckRange(std::int64_t ticks, const char* message) {
 std::string Padded(std::int64_t value, int width) {
     std::string text = std::to_string(value < 0 ? -value : value);
     if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
-    return value < 0 ? "-" + text : text;
+    if (value < 0) text.insert(text.begin(), '-');
+    return text;
 }
 
 // How many times the character at `i` repeats.
@@ -90,7 +91,10 @@ std::string OffsetText(std::int64_t offsetTicks, int letters) {
     std::string out(1, sign);
     if (letters == 1) return out + std::to_string(minutes / 60);
     out += Padded(minutes / 60, 2);
-    if (letters >= 3) out += ":" + Padded(minutes % 60, 2);
+    if (letters >= 3) {
+        out += ':';
+        out += Padded(minutes % 60, 2);
+    }
     return out;
 }
 

@@ -78,12 +78,13 @@ public:
               return text;
           }) {}
     // A value that also has `ToString(std::string_view spec, const Culture&) const` is
-    // rendered with the spec of its placeholder ("{0:yyyy-MM-dd}"); a copy is kept.
+    // rendered with the spec of its placeholder ("{0:yyyy-MM-dd}", "" for "{0}") and the
+    // culture of the format; a copy is kept.
     template <class T>
         requires HasFormattedText<T>
     FormatArg(const T& v)
         : kind_(Kind::Object), render_([copy = v](std::string_view spec, const Culture& culture) {
-              return spec.empty() ? std::string(copy.ToString()) : std::string(copy.ToString(spec, culture));
+              return std::string(copy.ToString(spec, culture));
           }) {}
     static FormatArg FromRenderer(Renderer r) {
         FormatArg a;

@@ -682,7 +682,7 @@ void Round(Digits& number, int count) {
         int i = count - 1;
         while (i >= 0 && number.digits[static_cast<std::size_t>(i)] == '9') --i;
         if (i < 0) {
-            number.digits = "1";
+            number.digits.assign(1, '1');
             ++number.scale;
         } else {
             ++number.digits[static_cast<std::size_t>(i)];

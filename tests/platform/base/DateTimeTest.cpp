@@ -9,6 +9,7 @@
 #include "platform/base/Culture.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exception.h"
+#include "platform/base/Format.h"
 #include "tests/platform/base/TestCultures.h"
 
 using namespace Base;
@@ -104,6 +105,7 @@ TEST(DateTimeTest, TextForms) {
     }
     EXPECT_EQ(DateTime(2024, 7, 1, 9, 0, 0).ToString("h tt ss.FFF|K", Inv()), "9 AM 00|");
     EXPECT_EQ(t.ToString("G", Testing::CommaCulture()), "01.07.2024 12:30:05");
+    EXPECT_EQ(FormatWith(Testing::CommaCulture(), "({0}) ({0:yyyy})", {t}), "(01.07.2024 12:30:05) (2024)");
     EXPECT_THROW(t.ToString("x", Inv()), FormatException);
     EXPECT_THROW(t.ToString("'open", Inv()), FormatException);
     {

@@ -72,15 +72,21 @@ struct Named {
 struct Stamped {
     int value;
     std::string ToString() const { return "plain"; }
-    std::string ToString(std::string_view spec, const Culture&) const { return "spec:" + std::string(spec); }
+    std::string ToString(std::string_view spec, const Culture& c) const {
+        std::string text("spec:");
+        text.append(spec);
+        return text + "@" + c.Name();
+    }
 };
 }  // namespace
 
 TEST(CompositeFormat, ObjectsRenderThemselves) {
     EXPECT_EQ(FormatV("{0}/{0:X}", Named{}), "named/named");
-    EXPECT_EQ(FormatV("{0}/{0:yy}", Stamped{1}), "plain/spec:yy");
+    EXPECT_EQ(FormatWith(CommaCulture(), "{0}/{0:yy}", {Stamped{1}}), "spec:@de-DE/spec:yy@de-DE");
     const FormatArg custom = FormatArg::FromRenderer([](std::string_view spec, const Culture&) {
-        return "<" + std::string(spec) + ">";
+        std::string text(1, '<');
+        text.append(spec);
+        return text += '>';
     });
     EXPECT_EQ(FormatWith(Culture::Invariant(), "{0:abc}", {custom}), "<abc>");
 }

@@ -7,12 +7,8 @@ namespace Base::Testing {
 
 // Writes "1.234,5" (comma decimals, point groups) and dates "dd.MM.yyyy HH:mm:ss".
 inline Culture CommaCulture() {
-    Culture::NumberFormat numbers;
-    numbers.decimalSeparator = ",";
-    numbers.groupSeparator = ".";
-    Culture::DateTimeFormat dates;
-    dates.shortDatePattern = "dd.MM.yyyy";
-    return Culture("de-DE", numbers, dates);
+    return Culture("de-DE", Culture::NumberFormat{.decimalSeparator = ",", .groupSeparator = "."},
+                   Culture::DateTimeFormat{.shortDatePattern = "dd.MM.yyyy"});
 }
 
 }  // namespace Base::Testing
