@@ -8,7 +8,7 @@ namespace Lockstep {
 namespace {
 
 struct SinkHolder {
-    std::mutex Lock;
+    std::recursive_mutex Lock;  // a sink may itself log
     Log::Sink Sink;
 };
 
@@ -34,7 +34,7 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
     SinkHolder& holder = Holder();
-    std::lock_guard<std::mutex> guard(holder.Lock);
+    std::lock_guard<std::recursive_mutex> guard(holder.Lock);
     if (holder.Sink) {
         holder.Sink(level, message);
         return;
@@ -47,7 +47,7 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::SetSink(Sink sink) {
     SinkHolder& holder = Holder();
-    std::lock_guard<std::mutex> guard(holder.Lock);
+    std::lock_guard<std::recursive_mutex> guard(holder.Lock);
     holder.Sink = std::move(sink);
 }
 

@@ -19,7 +19,8 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Replaces the sink; an empty function restores the default (standard error).
+    // Replaces the sink; an empty function restores the default (standard error). Messages
+    // reach the sink one at a time, from whichever thread logs them.
     static void SetSink(Sink sink);
 };
 
