@@ -7,6 +7,11 @@
 
 function(cellblock_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 at -O2/-O3 reports -Wrestrict inside libstdc++'s own string code (false positives
+  # on ordinary std::string concatenation); it says nothing about our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 function(cellblock_collect_sources out dir)
