@@ -9,7 +9,7 @@ function(cellblock_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   # g++ 12 at -O2/-O3 reports -Wrestrict and -Wmaybe-uninitialized inside libstdc++'s own
   # string, vector and optional code (false positives on ordinary use); they say nothing about
-  # our code, and the sanitizer build checks uninitialised reads for real.
+  # our code.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
   endif()
