@@ -228,7 +228,8 @@ private:
     };
     std::unordered_map<std::string, std::vector<const MemberInfo*>, NameHash, std::equal_to<>> _byName;
 
-    bool _published = false;  // findable by name; guarded by the registry's lock
+    bool _published = false;        // findable by name; guarded by the registry's lock
+    bool _shapeFromClosed = false;  // a generic definition that took a closed form's bases
     mutable std::once_flag _namesOnce;
     mutable std::string _fullName;
     mutable std::string _text;

@@ -158,6 +158,18 @@ bool TypeRegistry::IsComplete(const TypeInfo* type) const {
 void TypeRegistry::Publish(const TypeInfo* type) {
     auto* t = const_cast<TypeInfo*>(type);
     t->_published = true;
+    // The open definition of a described generic class takes its first closed form's base
+    // type and interfaces, so that searches by parent find the definition too.
+    if (t->IsGenericType() && !t->IsGenericTypeDefinition() && t->_genericDefinition) {
+        auto* def = const_cast<TypeInfo*>(t->_genericDefinition);
+        if (def->_declaredInterfaces.empty() && def->_baseType == TypeOf<Any>() && !def->_shapeFromClosed) {
+            def->_shapeFromClosed = true;
+            if (t->_baseType && !t->_baseType->IsGenericType()) def->_baseType = t->_baseType;
+            for (const auto& link : t->_declaredInterfaces) {
+                if (!link.type->IsGenericType()) def->_declaredInterfaces.push_back({link.type, nullptr});
+            }
+        }
+    }
     auto& list = _byName[t->FullName()];
     if (std::find(list.begin(), list.end(), t) == list.end()) list.push_back(t);
 }
