@@ -39,6 +39,8 @@ void Module::Add(const TypeInfo* type) {
     if (type->IsGenericType() && type->GetGenericTypeDefinition() && !type->IsGenericTypeDefinition())
         type = type->GetGenericTypeDefinition();
     TypeRegistry::Instance().SetModule(type, this);
+    // A type that already belongs to another module stays listed there only.
+    if (type->GetModule() != this) return;
     std::lock_guard<std::mutex> lock(_lock);
     if (std::find(_types.begin(), _types.end(), type) == _types.end()) _types.push_back(type);
 }

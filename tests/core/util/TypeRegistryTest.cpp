@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,7 @@ public:
             .TypeAttribute(Any(std::make_shared<Sealing>()))
             .Field("id", &Base::id)
             .StaticField("created", &Base::created)
+            .StaticMethod("Make", [] { return std::make_shared<Base>(); })
             .Protected()
             .Field("_guarded", &Base::_guarded)
             .Private()
@@ -85,7 +89,13 @@ public:
             .Method("Scaled", &Square::Scaled, {"k", "offset"}, {Any(0.5)})
             .Attribute(Any(std::make_shared<Marker>(1)))
             .Property("Label", &Square::Label, &Square::SetLabel)
-            .Method("Double", [](Square& s) { s.side *= 2; });
+            .Method("Double", [](Square& s) { s.side *= 2; })
+            .Method("Sum", [](const Square&, int first, const Framework::Array<int>& rest) {
+                int total = first;
+                for (int v : rest) total += v;
+                return total;
+            }, {"first", "rest"})
+            .ParamArray();
     }
 
 private:
@@ -105,43 +115,245 @@ struct Framework::TypeDescription<RegistryTest::Mode> {
 
 namespace RegistryTest {
 
-TEST(TypeRegistry, BuiltInNames) {
-    EXPECT_EQ(TypeOf<int>()->FullName(), "System.Int32");
-    EXPECT_EQ(TypeOf<std::string>()->FullName(), "System.String");
-    EXPECT_EQ(TypeOf<Any>()->FullName(), "System.Object");
-    EXPECT_EQ(TypeOf<void>()->FullName(), "System.Void");
-    EXPECT_EQ(TypeOf<std::vector<std::string>>()->FullName(),
-              "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
-              "PublicKeyToken=null]]");
+TEST(TypeRegistryNames, PlatformForms) {
+    struct Case {
+        const TypeInfo* type;
+        const char* fullName;
+        const char* name;
+    };
+    const Case cases[] = {
+        {TypeOf<int>(), "System.Int32", "Int32"},
+        {TypeOf<std::string>(), "System.String", "String"},
+        {TypeOf<Any>(), "System.Object", "Object"},
+        {TypeOf<void>(), "System.Void", "Void"},
+        {TypeOf<Square>(), "RegistryTest.Square", "Square"},
+        {TypeOf<Framework::Array<Framework::Array<float>>>(), "System.Single[][]", "Single[][]"},
+        {TypeOf<std::vector<std::string>>(),
+         "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
+         "PublicKeyToken=null]]",
+         "List`1"},
+        {TypeOf<std::function<int(int)>>(),
+         "System.Func`2[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=null],[System.Int32, "
+         "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=null]]",
+         "Func`2"},
+        {TypeOf<std::function<void()>>(), "System.Action", "Action"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.type->FullName(), c.fullName);
+        EXPECT_EQ(c.type->Name(), c.name);
+    }
     EXPECT_EQ(TypeOf<std::vector<std::string>>()->ToString(), "System.Collections.Generic.List`1[System.String]");
-    EXPECT_EQ(TypeOf<Framework::Array<Framework::Array<float>>>()->FullName(), "System.Single[][]");
+    EXPECT_EQ(TypeOf<std::vector<int>>()->GetGenericTypeDefinition()->FullName(), "System.Collections.Generic.List`1");
     EXPECT_EQ(TypeOf<int>()->GetModule()->Name(), "mscorlib");
+    EXPECT_EQ(TypeOf<long long>(), TypeOf<std::int64_t>());
+    EXPECT_EQ(TypeOf<std::shared_ptr<Square>>(), TypeOf<Square>());
 }
 
-TEST(TypeRegistry, MembersAndInvoke) {
+TEST(TypeRegistryKinds, FlagsOfEachShape) {
+    const TypeInfo* i = TypeOf<int>();
+    EXPECT_TRUE(i->IsValueType() && i->IsPrimitive() && !i->IsClass());
+    EXPECT_TRUE(TypeOf<std::string>()->IsClass() && TypeOf<std::string>()->IsSealed());
+    const TypeInfo* mode = TypeOf<Mode>();
+    EXPECT_TRUE(mode->IsEnum() && mode->IsValueType());
+    EXPECT_EQ(mode->GetEnumUnderlyingType(), TypeOf<int>());
+    ASSERT_EQ(mode->GetEnumValues().size(), 2u);
+    EXPECT_EQ(mode->GetEnumValues()[1].name, "Fast");
+    const TypeInfo* arr = TypeOf<Framework::Array<int>>();
+    EXPECT_TRUE(arr->IsArray());
+    EXPECT_EQ(arr->GetElementType(), i);
+    EXPECT_EQ(arr->GetArrayRank(), 1);
+    EXPECT_EQ(arr->BaseType()->FullName(), "System.Array");
+    EXPECT_EQ(i->MakeArrayType(), arr);
+    const TypeInfo* list = TypeOf<std::vector<int>>();
+    EXPECT_TRUE(list->IsGenericType() && !list->IsGenericTypeDefinition());
+    EXPECT_TRUE(list->GetGenericTypeDefinition()->IsGenericTypeDefinition());
+    EXPECT_TRUE(list->GetGenericTypeDefinition()->ContainsGenericParameters());
+    EXPECT_EQ(list->GetGenericArguments()[0], i);
+    EXPECT_EQ(TypeOf<std::optional<int>>()->GetNullableUnderlyingType(), i);
+    EXPECT_TRUE(TypeOf<std::function<int(int)>>()->IsDelegate());
+    EXPECT_EQ(TypeOf<std::function<int(int)>>()->BaseType()->FullName(), "System.MulticastDelegate");
+    EXPECT_TRUE(TypeOf<IShape>()->IsInterface() && TypeOf<IShape>()->IsAbstract());
+    EXPECT_EQ(TypeOf<IShape>()->BaseType(), nullptr);
+    EXPECT_EQ(TypeOf<Square>()->BaseType(), TypeOf<Base>());
+    EXPECT_EQ(TypeOf<Base>()->BaseType(), TypeOf<Any>());
+}
+
+TEST(TypeRegistryKinds, Assignability) {
+    using Framework::Array;
+    struct Case {
+        const TypeInfo* to;
+        const TypeInfo* from;
+        bool assignable;
+    };
+    const TypeInfo* ilist = TypeOf<Any>()->GetModule()->GetType("System.Collections.IList");
+    const Case cases[] = {
+        {TypeOf<Any>(), TypeOf<int>(), true},
+        {TypeOf<IShape>(), TypeOf<Square>(), true},
+        {TypeOf<Base>(), TypeOf<Square>(), true},
+        {TypeOf<Square>(), TypeOf<Base>(), false},
+        {TypeOf<std::optional<int>>(), TypeOf<int>(), true},
+        {TypeOf<int>(), TypeOf<std::optional<int>>(), false},
+        {TypeOf<Array<std::shared_ptr<Base>>>(), TypeOf<Array<std::shared_ptr<Square>>>(), true},
+        {TypeOf<Array<int>>(), TypeOf<Array<short>>(), false},
+        {ilist, TypeOf<std::vector<int>>(), true},
+        {ilist, TypeOf<Array<int>>(), true},
+        {TypeOf<int>(), TypeOf<long>(), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.to->IsAssignableFrom(c.from), c.assignable) << c.to->FullName() << " <- " << c.from->FullName();
+    const auto interfaces = TypeOf<Square>()->GetInterfaces();
+    EXPECT_NE(std::find(interfaces.begin(), interfaces.end(), TypeOf<IShape>()), interfaces.end());
+}
+
+TEST(TypeRegistryAny, ValuesAreBoxedOnceAndShared) {
+    Any a(7);
+    EXPECT_EQ(a.Type(), TypeOf<int>());
+    EXPECT_EQ(a.As<int>(), 7);
+    EXPECT_EQ(a.ToString(), "7");
+    EXPECT_FALSE(Any().HasValue());
+    EXPECT_FALSE(Any(std::optional<int>()).HasValue());
+    EXPECT_EQ(Any(std::optional<int>(3)).Type(), TypeOf<int>());
+    EXPECT_EQ(Any("text").Type(), TypeOf<std::string>());
+    EXPECT_TRUE(Any(1.5).Equals(Any(1.5)));
+    EXPECT_FALSE(Any(1).Equals(Any(std::int64_t{1})));
+    EXPECT_TRUE(Any().Equals(Any()));
+
+    Any box = TypeOf<Square>()->CreateInstance();
+    Any copy = box;
+    TypeOf<Square>()->GetField("side")->SetValue(box, Any(9.0));
+    EXPECT_EQ(copy.As<Square&>().side, 9.0);
+    EXPECT_TRUE(copy.ReferenceEquals(box));
+    try {
+        (void)a.As<std::string>();
+        FAIL();
+    } catch (const ::Base::InvalidCastException& e) {
+        EXPECT_EQ(e.Message(), "Unable to cast object of type 'System.Int32' to type 'System.String'.");
+    }
+}
+
+TEST(TypeRegistryAny, ObjectsCarryTheirMostDerivedType) {
+    std::shared_ptr<IShape> shape = std::make_shared<Square>(3.0);
+    Any any(shape);
+    EXPECT_EQ(any.Type(), TypeOf<Square>());
+    EXPECT_EQ(any.As<IShape&>().Area(), 9.0);
+    EXPECT_EQ(any.As<Base*>()->id, 1);
+    const std::shared_ptr<Square> shared = any.AsShared<Square>();
+    EXPECT_EQ(shared.get(), dynamic_cast<Square*>(shape.get()));
+    EXPECT_EQ(shape.use_count(), 3);  // shape, the Any and shared
+    Square local;
+    Any ref = Any::Ref(&local);
+    TypeOf<Square>()->GetField("side")->SetValue(ref, Any(4.0));
+    EXPECT_EQ(local.side, 4.0);
+    Any e = Any::EnumValue(TypeOf<Mode>(), 2);
+    EXPECT_EQ(e.ToString(), "Fast");
+    EXPECT_EQ(e.As<int>(), 2);
+    EXPECT_EQ(Any(2).As<Mode>(), Mode::Fast);
+}
+
+TEST(TypeRegistryMembers, LookupByFlagsAndOrder) {
     const TypeInfo* sq = TypeOf<Square>();
-    Any obj = sq->CreateInstance();
-    ASSERT_TRUE(obj.Is<Square>());
-    EXPECT_TRUE(obj.Is<Base>());
-    EXPECT_TRUE(obj.Is<IShape>());
-    EXPECT_EQ(sq->GetField("side")->GetValue(obj).As<double>(), 2.0);
-    EXPECT_EQ(sq->GetField("id")->GetValue(obj).As<int>(), 1);
-    EXPECT_EQ(sq->GetMethod("Scaled")->Invoke(obj, {Any(3.0)}).As<double>(), 6.5);
-    EXPECT_EQ(sq->GetMethod("Area"), nullptr);
-    EXPECT_EQ(TypeOf<IShape>()->GetMethod("Area")->Invoke(obj, {}).As<double>(), 4.0);
-    sq->GetProperty("Label")->SetValue(obj, Any("x"));
-    EXPECT_EQ(sq->GetProperty("Label")->GetValue(obj).As<std::string>(), "x");
+    std::vector<std::string> names;
+    for (const auto* m : sq->GetMembers(BindingFlags::Instance | BindingFlags::Public)) names.push_back(m->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{".ctor", ".ctor", "side", "Scaled", "Label", "Double", "Sum", "id"}));
+    EXPECT_EQ(sq->GetField("created", BindingFlags::Static | BindingFlags::Public), nullptr);
+    EXPECT_NE(sq->GetField("created", BindingFlags::Static | BindingFlags::Public | BindingFlags::FlattenHierarchy),
+              nullptr);
+    EXPECT_EQ(sq->GetField("id", BindingFlags::Static | BindingFlags::Public), nullptr);
+    EXPECT_EQ(sq->GetField("side", BindingFlags::Instance), nullptr);  // neither Public nor NonPublic
     EXPECT_EQ(sq->GetField("_guarded"), nullptr);
     EXPECT_NE(sq->GetField("_guarded", BindingFlags::Instance | BindingFlags::NonPublic), nullptr);
     EXPECT_EQ(sq->GetField("_secret", BindingFlags::Instance | BindingFlags::NonPublic), nullptr);
     EXPECT_NE(TypeOf<Base>()->GetField("_secret", BindingFlags::Instance | BindingFlags::NonPublic), nullptr);
-    EXPECT_EQ(sq->GetCustomAttributes(TypeOf<Marker>(), true).size(), 1u);
-    EXPECT_EQ(sq->GetCustomAttributes(TypeOf<Sealing>(), true).size(), 0u);
+    EXPECT_EQ(sq->GetMember("Scaled", BindingFlags::Instance | BindingFlags::Public, MemberTypes::Field).size(), 0u);
+    EXPECT_EQ(sq->GetConstructors().size(), 2u);
+    EXPECT_EQ(sq->GetMethod("Area"), nullptr);  // declared by the interface only
+}
+
+TEST(TypeRegistryMembers, InvokeAccessAndErrors) {
+    const TypeInfo* sq = TypeOf<Square>();
+    Any obj = sq->CreateInstance();
+    ASSERT_TRUE(obj.Is<Square>());
+    EXPECT_TRUE(obj.Is<Base>() && obj.Is<IShape>());
+    EXPECT_EQ(sq->GetField("side")->GetValue(obj).As<double>(), 2.0);
+    EXPECT_EQ(sq->GetField("id")->GetValue(obj).As<int>(), 1);
+    const auto* scaled = sq->GetMethod("Scaled");
+    EXPECT_EQ(scaled->Invoke(obj, {Any(3.0)}).As<double>(), 6.5);  // offset defaults to 0.5
+    EXPECT_EQ(scaled->Invoke(obj, {Any(3.0), Any(1.0)}).As<double>(), 7.0);
+    EXPECT_EQ(scaled->GetParameters()[1].Name(), "offset");
+    EXPECT_TRUE(scaled->GetParameters()[1].HasDefaultValue());
+    EXPECT_FALSE(scaled->GetParameters()[0].HasDefaultValue());
+    EXPECT_EQ(scaled->GetCustomAttributes(TypeOf<Marker>(), false).size(), 1u);
+    EXPECT_EQ(TypeOf<IShape>()->GetMethod("Area")->Invoke(obj, {}).As<double>(), 4.0);
+    sq->GetProperty("Label")->SetValue(obj, Any("x"));
+    EXPECT_EQ(sq->GetProperty("Label")->GetValue(obj).As<std::string>(), "x");
+    sq->GetMethod("Double")->Invoke(obj, {});
+    EXPECT_EQ(obj.As<Square&>().side, 4.0);
+    const auto* sum = sq->GetMethod("Sum");
+    EXPECT_TRUE(sum->GetParameters()[1].IsParams());
+    EXPECT_FALSE(sum->GetParameters()[0].IsParams());
+    EXPECT_EQ(sum->Invoke(obj, {Any(1), Any(Framework::Array<int>{2, 3})}).As<int>(), 6);
+    EXPECT_TRUE(TypeOf<Base>()->GetMethod("Make")->Invoke(Any(), {}).Is<Base>());
+
+    auto message = [](auto&& call) {
+        try {
+            call();
+        } catch (const ::Base::ArgumentException& e) {
+            return e.Message();
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { scaled->Invoke(obj, {}); }), "Parameter count mismatch.");
+    EXPECT_EQ(message([&] { scaled->Invoke(obj, {Any("3")}); }),
+              "Object of type 'System.String' cannot be converted to type 'System.Double'.");
+    EXPECT_EQ(message([&] { scaled->Invoke(Any(), {Any(3.0)}); }), "Non-static member requires a target.");
+    EXPECT_EQ(message([&] { scaled->Invoke(Any(5), {Any(3.0)}); }), "Object does not match target type.");
     Any made = sq->GetConstructors()[1]->Invoke({Any(5.0)});
     EXPECT_EQ(made.As<Square&>().side, 5.0);
-    Any e = Any::EnumValue(TypeOf<Mode>(), 2);
-    EXPECT_EQ(e.ToString(), "Fast");
-    EXPECT_EQ(e.As<int>(), 2);
+}
+
+TEST(TypeRegistryMembers, AttributesInheritUnlessTheirClassSaysNot) {
+    EXPECT_EQ(TypeOf<Square>()->GetCustomAttributes(TypeOf<Marker>(), true).size(), 1u);
+    EXPECT_EQ(TypeOf<Square>()->GetCustomAttributes(TypeOf<Marker>(), false).size(), 0u);
+    EXPECT_EQ(TypeOf<Square>()->GetCustomAttributes(TypeOf<Sealing>(), true).size(), 0u);
+    EXPECT_EQ(TypeOf<Base>()->GetCustomAttributes(TypeOf<Sealing>(), true).size(), 1u);
+    EXPECT_EQ(TypeOf<Base>()->GetCustomAttributes(TypeOf<Framework::Attribute>(), false).size(), 2u);
+    auto marker = TypeOf<Base>()->GetCustomAttributes(TypeOf<Marker>(), false)[0];
+    EXPECT_EQ(marker.As<Marker&>().value, 7);
+}
+
+TEST(TypeRegistryValues, InstancesArraysAndDelegates) {
+    EXPECT_THROW(TypeOf<IShape>()->CreateInstance(), ::Base::InvalidOperationException);
+    EXPECT_EQ(TypeOf<int>()->CreateInstance().As<int>(), 0);
+    Any ints = TypeOf<int>()->CreateArray(3);
+    EXPECT_EQ(ints.Type()->FullName(), "System.Int32[]");
+    EXPECT_EQ(ints.As<Framework::Array<int>&>().Length(), 3u);
+    Any squares = TypeOf<Square>()->CreateArray(2);
+    EXPECT_EQ(squares.Type(), TypeOf<Framework::Array<std::shared_ptr<Square>>>());
+    EXPECT_THROW(TypeOf<void>()->CreateArray(1), ::Base::NotSupportedException);
+
+    std::function<int(int)> twice = [](int v) { return v * 2; };
+    const auto* invoke = TypeOf<std::function<int(int)>>()->GetMethod("Invoke");
+    EXPECT_EQ(invoke->Invoke(Any(twice), {Any(21)}).As<int>(), 42);
+}
+
+TEST(TypeRegistryModules, ListedTypesAndLookupByName) {
+    auto& registry = Framework::TypeRegistry::Instance();
+    Framework::Module& m = registry.AddModule("TestRegistryModule", "2.1.0.0");
+    EXPECT_EQ(&registry.AddModule("TestRegistryModule"), &m);
+    Framework::AddType<Square>(m);
+    Framework::AddType<std::vector<Square>>(m);  // List`1 stays a type of mscorlib
+    const auto listed = m.GetTypes();
+    EXPECT_EQ(listed, std::vector<const TypeInfo*>{TypeOf<Square>()});
+    EXPECT_EQ(m.FullName(), "TestRegistryModule, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null");
+    EXPECT_EQ(m.GetType("RegistryTest.Square"), TypeOf<Square>());
+    EXPECT_EQ(registry.GetType("RegistryTest.Square, TestRegistryModule"), TypeOf<Square>());
+    EXPECT_EQ(registry.GetType("RegistryTest.Square, mscorlib"), nullptr);
+    EXPECT_EQ(registry.GetType("System.Int32"), TypeOf<int>());
+    EXPECT_EQ(registry.BaseModule().Name(), "mscorlib");
+    EXPECT_EQ(registry.CoreModule().Name(), "CalderFramework-Core");
+    EXPECT_EQ(registry.Modules()[0], &registry.BaseModule());
+    EXPECT_EQ(registry.Modules()[1], &registry.CoreModule());
+    EXPECT_EQ(TypeOf<Square>()->AssemblyQualifiedName(),
+              "RegistryTest.Square, TestRegistryModule, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null");
 }
 
 }  // namespace RegistryTest
