@@ -28,6 +28,7 @@
 #include "core/util/Dictionary.h"
 #include "core/util/TypeHelper.h"
 #include "core/util/internal/UtilLog.h"
+#include "core/util/internal/WeightedPick.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/Random.h"
 
@@ -191,17 +192,7 @@ public:
     template <class Map>
     static auto PickRandom(const Map& weightDictionary, std::int32_t totalWeight) {
         const std::int32_t r = totalWeight > 0 ? Engine::Random::Range(0, totalWeight) : 0;
-        return PickByWeight(weightDictionary, r);
-    }
-    // The weighted choice for a drawn r (see PickRandom).
-    template <class Map>
-    static auto PickByWeight(const Map& weightDictionary, std::int32_t r) {
-        using K = std::remove_cvref_t<decltype(std::begin(weightDictionary)->first)>;
-        for (const auto& [key, weight] : weightDictionary) {
-            if (r < weight) return K(key);
-            r -= weight;
-        }
-        return K{};
+        return Internal::PickByWeight(weightDictionary, r);
     }
 
     // The first element that satisfies the predicate, else the default of T; `index` is its

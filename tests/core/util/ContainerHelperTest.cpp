@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "core/util/internal/WeightedPick.h"
 
 namespace ContainerHelperTest {
 
@@ -148,9 +149,9 @@ TEST(ContainerHelperLists, ShuffleIsSeededAndInPlace) {
 
 TEST(ContainerHelperLists, WeightedPickBoundaries) {
     Dictionary<std::string, int> weights{{"a", 1}, {"b", 3}};
-    EXPECT_EQ(ContainerHelper::PickByWeight(weights, 0), "a");
-    for (int r : {1, 2, 3}) EXPECT_EQ(ContainerHelper::PickByWeight(weights, r), "b") << r;
-    for (int r = 4; r < 10; ++r) EXPECT_EQ(ContainerHelper::PickByWeight(weights, r), "") << r;
+    EXPECT_EQ(Framework::Internal::PickByWeight(weights, 0), "a");
+    for (int r : {1, 2, 3}) EXPECT_EQ(Framework::Internal::PickByWeight(weights, r), "b") << r;
+    for (int r = 4; r < 10; ++r) EXPECT_EQ(Framework::Internal::PickByWeight(weights, r), "") << r;
     const std::string picked = ContainerHelper::PickRandom(weights, 4);
     EXPECT_TRUE(picked == "a" || picked == "b");
 }
