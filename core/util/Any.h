@@ -5,7 +5,8 @@
 // copies of the Any, so an Any behaves like a reference to an object, and a boxed value
 // changed through reflection is changed for every copy, as the platform's boxes are.
 // Objects held by shared pointer are referenced, not copied, and carry their most derived
-// registered type.
+// type among the types already described (so list derived classes in their module at
+// start-up; a class never described is seen as the pointer's static type).
 //
 // Conversions from an Any to a C++ type all go through As<T>() (exact type for values; an
 // enum value reads as its underlying integer and back; base classes and interfaces for

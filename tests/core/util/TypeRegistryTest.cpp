@@ -231,6 +231,7 @@ TEST(TypeRegistryAny, ValuesAreBoxedOnceAndShared) {
 }
 
 TEST(TypeRegistryAny, ObjectsCarryTheirMostDerivedType) {
+    TypeOf<Square>();  // the derived class is described (as its module would at start-up)
     std::shared_ptr<IShape> shape = std::make_shared<Square>(3.0);
     Any any(shape);
     EXPECT_EQ(any.Type(), TypeOf<Square>());
