@@ -28,16 +28,10 @@ void TypeInfo::ComputeNames() const {
     }
     std::string prefix;
     if (_declaringType) {
-        // A nested type of a generic type is joined to the enclosing type's open name.
-        const TypeInfo* outer = _declaringType;
-        const TypeInfo* outerDefinition = outer->GetGenericTypeDefinition();
-        prefix = (outerDefinition && outerDefinition != outer ? outerDefinition : outer)->FullName();
-        if (outer->IsGenericType() && !outer->IsGenericTypeDefinition()) {
-            // The enclosing closed type's full name carries its arguments: use its open base.
-            const std::string& f = outer->FullName();
-            prefix = f.substr(0, f.find('['));
-        }
-        prefix += "+";
+        // Joined to the enclosing type's name without generic arguments: a nested type of a
+        // closed generic type carries those arguments itself ("Ns.Outer`1+Inner[[...]]").
+        const std::string& outer = _declaringType->FullName();
+        prefix = outer.substr(0, outer.find('[')) + "+";
     } else if (!_namespace.empty()) {
         prefix = _namespace + ".";
     }
