@@ -1,0 +1,565 @@
+#include "platform/sim/PhysicsWorld2D.h"
+
+#include <algorithm>
+
+#include "platform/sim/DynamicBody.h"
+#include "platform/sim/FPMath.h"
+#include "platform/sim/IPhysicsHost.h"
+#include "platform/sim/PhysicsLayers.h"
+#include "platform/sim/PhysicsMaterial.h"
+#include "platform/sim/SimulationConfig.h"
+#include "platform/sim/StaticWorld2D.h"
+#include "platform/sim/internal/Collide2D.h"
+#include "platform/sim/internal/UniformGrid2D.h"
+
+namespace Lockstep {
+
+using detail::Contact2D;
+using detail::WorldShape2D;
+
+namespace {
+
+struct MaterialValues {
+    FP LinearDamping;
+    FP Friction;
+    FP Restitution;
+};
+
+MaterialValues MaterialOf(const IPhysicsHost& host, const DynamicBody& body) {
+    const PhysicsMaterial* material = body.Material.IsValid() ? host.FindPhysicsMaterial(body.Material) : nullptr;
+    if (material == nullptr) {
+        return {};
+    }
+    return {material->LinearDamping, material->Friction, material->Restitution};
+}
+
+bool Present(const PhysicsBodyEntry& entry) {
+    return entry.Body != nullptr && entry.Transform != nullptr && entry.Body->Kind != DynamicBodyKind::None;
+}
+
+bool Active(const PhysicsBodyEntry& entry) {
+    return Present(entry) && entry.Body->Enabled;
+}
+
+bool OnMask(int32_t layer, uint32_t mask) {
+    return layer >= 0 && layer < PhysicsLayers::MaxLayers && (mask & (uint32_t{1} << layer)) != 0;
+}
+
+bool QueryAccepts(const DynamicBody& body, uint32_t layerMask, const QueryOptions& options) {
+    if (!body.Enabled || body.Kind == DynamicBodyKind::None || !OnMask(body.Layer, layerMask)) {
+        return false;
+    }
+    if (body.IsTrigger && !options.HitTriggers) {
+        return false;
+    }
+    return body.IsKinematic() ? options.HitKinematics : options.HitDynamics;
+}
+
+FP InverseMass(const DynamicBody& body) {
+    if (!body.IsDynamic()) {
+        return FP::Zero;
+    }
+    return FP::One / (body.Mass > FP::Zero ? body.Mass : FP::One);
+}
+
+// Stops the approach along n (velocity relative to the obstacle v, n pointing from the
+// obstacle to the body): the impulse per unit inverse mass, and the friction taken off the
+// sliding part.
+struct SolvedImpulse {
+    FPVector2 Impulse;
+    bool Applied = false;
+};
+
+SolvedImpulse SolveImpulse(FPVector2 relative, FPVector2 normal, FP inverseMassSum, FP restitution, FP friction) {
+    SolvedImpulse result;
+    const FP approach = FPVector2::Dot(relative, normal);
+    if (approach >= FP::Zero || inverseMassSum <= FP::Zero) {
+        return result;
+    }
+    const FP normalImpulse = -(FP::One + restitution) * approach / inverseMassSum;
+    FPVector2 impulse = normal * normalImpulse;
+    const FPVector2 tangent = relative - normal * approach;
+    if (friction > FP::Zero && tangent != FPVector2::Zero) {
+        const FP slide = tangent.Magnitude();
+        const FP most = slide / inverseMassSum;
+        const FP frictionImpulse = FPMath::Min(most, friction * normalImpulse);
+        impulse -= tangent.Normalized() * frictionImpulse;
+    }
+    result.Impulse = impulse;
+    result.Applied = true;
+    return result;
+}
+
+}  // namespace
+
+struct PhysicsWorld2D::State {
+    std::vector<PhysicsBodyEntry> Bodies;
+    std::vector<WorldShape2D> Shapes;
+    std::vector<detail::GridItem> Items;
+    std::vector<int32_t> Kinematics;
+    detail::UniformGrid2D Grid;
+    detail::GridQueryScratch GridScratch;
+    detail::GridQueryScratch StaticScratch;
+    std::vector<int32_t> Candidates;
+    std::vector<int32_t> StaticCandidates;
+    std::vector<StaticContact2D> StaticContacts;
+    std::vector<DynamicContact2D> BodyContacts;
+    bool Valid = false;
+    bool Stepping = false;
+};
+
+PhysicsWorld2D::PhysicsWorld2D(IPhysicsHost& host) : _host(host), _state(std::make_unique<State>()) {}
+PhysicsWorld2D::~PhysicsWorld2D() = default;
+
+void PhysicsWorld2D::Invalidate() {
+    _state->Valid = false;
+}
+
+void PhysicsWorld2D::Refresh() {
+    _state->Bodies.clear();
+    _host.GetBodies(_state->Bodies);
+    Place();
+}
+
+void PhysicsWorld2D::Place() {
+    State& s = *_state;
+    const size_t count = s.Bodies.size();
+    s.Shapes.resize(count);
+    s.Items.resize(count);
+    s.Kinematics.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const PhysicsBodyEntry& entry = s.Bodies[i];
+        if (!Present(entry)) {
+            s.Items[i].Include = false;
+            s.Shapes[i] = WorldShape2D{};
+            continue;
+        }
+        s.Shapes[i] = detail::PlaceShape(entry.Body->Shape, *entry.Transform);
+        s.Items[i] = {s.Shapes[i].Min, s.Shapes[i].Max, true};
+        if (entry.Body->IsKinematic()) {
+            s.Kinematics.push_back(static_cast<int32_t>(i));
+        }
+    }
+    s.Grid.Build(s.Items, GridCellSize);
+    s.Valid = true;
+}
+
+void PhysicsWorld2D::Step() {
+    State& s = *_state;
+    s.Stepping = true;
+    s.Bodies.clear();
+    _host.GetBodies(s.Bodies);
+    Integrate();
+    Place();
+    s.StaticContacts.clear();
+    s.BodyContacts.clear();
+    FindStaticContacts();
+    FindBodyContacts();
+    Resolve();
+    s.Stepping = false;
+}
+
+void PhysicsWorld2D::Integrate() {
+    State& s = *_state;
+    const FP dt = _host.GetDeltaTime();
+    const PhysicsSettings& settings = _host.GetPhysicsSettings();
+    for (const PhysicsBodyEntry& entry : s.Bodies) {
+        if (!Active(entry) || !entry.Body->IsDynamic()) {
+            continue;
+        }
+        DynamicBody& body = *entry.Body;
+        if (!body.IsTrigger) {
+            body.Velocity += settings.Gravity * dt;
+        }
+        const MaterialValues material = MaterialOf(_host, body);
+        if (material.LinearDamping > FP::Zero) {
+            body.Velocity *= FPMath::Max(FP::Zero, FP::One - material.LinearDamping * dt);
+        }
+        entry.Transform->Position += body.Velocity * dt;
+    }
+}
+
+void PhysicsWorld2D::FindStaticContacts() {
+    State& s = *_state;
+    const StaticWorld2D* world = _host.GetStaticWorld();
+    if (world == nullptr || world->Count() == 0) {
+        return;
+    }
+    const PhysicsLayers& layers = _host.GetPhysicsLayers();
+    for (size_t i = 0; i < s.Bodies.size(); ++i) {
+        const PhysicsBodyEntry& entry = s.Bodies[i];
+        if (!Active(entry) || entry.Body->IsTrigger) {
+            continue;
+        }
+        const WorldShape2D shape = detail::PlaceShape(entry.Body->Shape, *entry.Transform);
+        world->Candidates(shape.Min, shape.Max, s.StaticCandidates, s.StaticScratch);
+        for (const int32_t c : s.StaticCandidates) {
+            // A callback may have switched the body off or moved it.
+            if (!Active(entry)) {
+                break;
+            }
+            const StaticCollider2D& collider = world->Collider(static_cast<size_t>(c));
+            if (!entry.Body->IsDynamic() && !collider.IsTrigger) {
+                continue;
+            }
+            if (!layers.LayersCollide(entry.Body->Layer, world->Layer(static_cast<size_t>(c)))) {
+                continue;
+            }
+            Contact2D found;
+            const WorldShape2D live = detail::PlaceShape(entry.Body->Shape, *entry.Transform);
+            if (!detail::Collide(world->Shape(static_cast<size_t>(c)), live, found)) {
+                continue;
+            }
+            StaticContact2D contact;
+            contact.Body = entry;
+            contact.Collider = &collider;
+            contact.ColliderIndex = c;
+            contact.Point = found.Point;
+            contact.Normal = found.Normal;
+            contact.Penetration = found.Penetration;
+            contact.IsTrigger = collider.IsTrigger;
+            if (!_host.FilterStaticContact(contact)) {
+                continue;
+            }
+            if (contact.IsTrigger) {
+                _host.OnTriggerStatic(contact);
+            } else {
+                _host.OnCollisionStatic(contact);
+                if (!contact.Ignore) {
+                    s.StaticContacts.push_back(contact);
+                }
+            }
+        }
+    }
+}
+
+void PhysicsWorld2D::FindBodyContacts() {
+    State& s = *_state;
+    const PhysicsLayers& layers = _host.GetPhysicsLayers();
+    const int32_t actorType = _host.ActorEntityType();
+    for (size_t i = 0; i < s.Bodies.size(); ++i) {
+        const PhysicsBodyEntry& a = s.Bodies[i];
+        if (!Active(a)) {
+            continue;
+        }
+        s.Grid.Query(s.Shapes[i].Min, s.Shapes[i].Max, s.Candidates, s.GridScratch);
+        for (const int32_t j : s.Candidates) {
+            if (static_cast<size_t>(j) <= i) {
+                continue;
+            }
+            if (!Active(a)) {
+                break;
+            }
+            const PhysicsBodyEntry& b = s.Bodies[static_cast<size_t>(j)];
+            if (!Active(b)) {
+                continue;
+            }
+            const DynamicBody& bodyA = *a.Body;
+            const DynamicBody& bodyB = *b.Body;
+            if (bodyA.IsTrigger && bodyB.IsTrigger) {
+                continue;
+            }
+            if (bodyA.IsKinematic() && bodyB.IsKinematic() && !bodyA.IsTrigger && !bodyB.IsTrigger) {
+                continue;
+            }
+            if (!layers.LayersCollide(bodyA.Layer, bodyB.Layer)) {
+                continue;
+            }
+            Contact2D found;
+            if (!detail::Collide(detail::PlaceShape(bodyA.Shape, *a.Transform), detail::PlaceShape(bodyB.Shape, *b.Transform),
+                                 found)) {
+                continue;
+            }
+            DynamicContact2D contact;
+            contact.A = a;
+            contact.B = b;
+            contact.Point = found.Point;
+            contact.Normal = found.Normal;
+            contact.Penetration = found.Penetration;
+            contact.IsTrigger = bodyA.IsTrigger || bodyB.IsTrigger;
+            if (!_host.FilterDynamicContact(contact)) {
+                continue;
+            }
+            const bool actorA = actorType != 0 && a.Entity.Type == actorType;
+            const bool actorB = actorType != 0 && b.Entity.Type == actorType;
+            const bool pair = actorA != actorB;
+            const PhysicsBodyEntry& actor = actorA ? a : b;
+            const PhysicsBodyEntry& other = actorA ? b : a;
+            if (contact.IsTrigger) {
+                _host.OnTriggerDynamic(contact);
+                if (pair) {
+                    _host.OnTriggerActorPair(actor, other, contact);
+                }
+            } else {
+                _host.OnCollisionDynamic(contact);
+                if (pair) {
+                    _host.OnCollisionActorPair(actor, other, contact);
+                }
+                if (!contact.Ignore && (bodyA.IsDynamic() || bodyB.IsDynamic())) {
+                    s.BodyContacts.push_back(contact);
+                }
+            }
+        }
+    }
+}
+
+void PhysicsWorld2D::Resolve() {
+    State& s = *_state;
+    const PhysicsSettings& settings = _host.GetPhysicsSettings();
+    const int32_t iterations = std::max(1, settings.SolverIterations);
+    for (int32_t pass = 0; pass < iterations; ++pass) {
+        for (const StaticContact2D& contact : s.StaticContacts) {
+            if (!Active(contact.Body)) {
+                continue;
+            }
+            DynamicBody& body = *contact.Body.Body;
+            const MaterialValues material = MaterialOf(_host, body);
+            const SolvedImpulse solved =
+                SolveImpulse(body.Velocity, contact.Normal, InverseMass(body), material.Restitution, material.Friction);
+            if (solved.Applied) {
+                body.Velocity += solved.Impulse * InverseMass(body);
+            }
+        }
+        for (const DynamicContact2D& contact : s.BodyContacts) {
+            if (!Active(contact.A) || !Active(contact.B)) {
+                continue;
+            }
+            DynamicBody& a = *contact.A.Body;
+            DynamicBody& b = *contact.B.Body;
+            const MaterialValues ma = MaterialOf(_host, a);
+            const MaterialValues mb = MaterialOf(_host, b);
+            const FP inverseA = InverseMass(a);
+            const FP inverseB = InverseMass(b);
+            // B relative to A, with the normal from A to B.
+            const SolvedImpulse solved = SolveImpulse(b.Velocity - a.Velocity, contact.Normal, inverseA + inverseB,
+                                                      FPMath::Max(ma.Restitution, mb.Restitution),
+                                                      (ma.Friction + mb.Friction) / 2);
+            if (solved.Applied) {
+                a.Velocity -= solved.Impulse * inverseA;
+                b.Velocity += solved.Impulse * inverseB;
+            }
+        }
+    }
+    for (const StaticContact2D& contact : s.StaticContacts) {
+        if (!Active(contact.Body)) {
+            continue;
+        }
+        const FP depth = contact.Penetration - settings.PenetrationAllowance;
+        if (depth > FP::Zero) {
+            contact.Body.Transform->Position += contact.Normal * (depth * settings.PenetrationCorrection);
+        }
+    }
+    for (const DynamicContact2D& contact : s.BodyContacts) {
+        if (!Active(contact.A) || !Active(contact.B)) {
+            continue;
+        }
+        const FP inverseA = InverseMass(*contact.A.Body);
+        const FP inverseB = InverseMass(*contact.B.Body);
+        const FP sum = inverseA + inverseB;
+        const FP depth = contact.Penetration - settings.PenetrationAllowance;
+        if (depth <= FP::Zero || sum <= FP::Zero) {
+            continue;
+        }
+        const FP share = depth * settings.PenetrationCorrection / sum;
+        contact.A.Transform->Position -= contact.Normal * (share * inverseA);
+        contact.B.Transform->Position += contact.Normal * (share * inverseB);
+    }
+}
+
+HitCollection2D PhysicsWorld2D::OverlapCircle(FPVector2 center, FP radius, uint32_t layerMask, QueryOptions options) {
+    return Overlap(detail::MakeCircle(center, radius), layerMask, options);
+}
+
+HitCollection2D PhysicsWorld2D::OverlapBox(FPVector2 center, FPVector2 extents, FP rotation, uint32_t layerMask,
+                                           QueryOptions options) {
+    return Overlap(detail::MakeBox(center, extents, rotation), layerMask, options);
+}
+
+HitCollection2D PhysicsWorld2D::OverlapShape(const Transform2D& transform, const Shape2DConfig& shape, uint32_t layerMask,
+                                             QueryOptions options) {
+    if (shape.ShapeType != Shape2DType::Circle && shape.ShapeType != Shape2DType::Box) {
+        return {};
+    }
+    return Overlap(detail::PlaceShape(shape, transform), layerMask, options);
+}
+
+namespace {
+
+// The body candidates of a query: the grid's, widened by the skin, plus every kinematic
+// body, ascending and each once.
+void BodyCandidates(const detail::UniformGrid2D& grid, detail::GridQueryScratch& scratch, const std::vector<int32_t>& kinematics,
+                    FPVector2 min, FPVector2 max, FP skin, std::vector<int32_t>& out) {
+    const FPVector2 margin{skin, skin};
+    grid.Query(min - margin, max + margin, out, scratch);
+    if (kinematics.empty()) {
+        return;
+    }
+    const size_t gridCount = out.size();
+    out.insert(out.end(), kinematics.begin(), kinematics.end());
+    std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(gridCount), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+Hit2D StaticHit(const StaticCollider2D& collider, int32_t index) {
+    Hit2D hit;
+    hit.StaticCollider = &collider;
+    hit.StaticColliderIndex = index;
+    hit.StaticColliderId = collider.Id;
+    hit.IsTrigger = collider.IsTrigger;
+    return hit;
+}
+
+Hit2D BodyHit(const PhysicsBodyEntry& entry) {
+    Hit2D hit;
+    hit.Entity = entry.Entity;
+    hit.Transform = entry.Transform;
+    hit.Body = entry.Body;
+    hit.IsTrigger = entry.Body->IsTrigger;
+    return hit;
+}
+
+void SetCast(Hit2D& hit, const detail::CastHit2D& cast) {
+    hit.Point = cast.Point;
+    hit.Normal = cast.Normal;
+    hit.CastDistance = cast.Distance;
+}
+
+}  // namespace
+
+HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t layerMask, QueryOptions options) {
+    State& s = *_state;
+    if (!s.Valid && !s.Stepping) {
+        Refresh();
+    }
+    HitCollection2D hits;
+    if (query.Type == Shape2DType::None) {
+        return hits;
+    }
+    const StaticWorld2D* world = _host.GetStaticWorld();
+    if (options.HitStatics && world != nullptr) {
+        world->Candidates(query.Min, query.Max, s.StaticCandidates, s.StaticScratch);
+        for (const int32_t c : s.StaticCandidates) {
+            const StaticCollider2D& collider = world->Collider(static_cast<size_t>(c));
+            if (!OnMask(world->Layer(static_cast<size_t>(c)), layerMask) || (collider.IsTrigger && !options.HitTriggers)) {
+                continue;
+            }
+            const WorldShape2D& shape = world->Shape(static_cast<size_t>(c));
+            Contact2D contact;
+            if (!detail::Collide(shape, query, contact)) {
+                continue;
+            }
+            Hit2D hit = StaticHit(collider, c);
+            detail::ClosestPoint(shape, query.Center, hit.Point, hit.Normal);
+            hits.Add(hit);
+        }
+    }
+    if (options.HitKinematics || options.HitDynamics) {
+        BodyCandidates(s.Grid, s.GridScratch, s.Kinematics, query.Min, query.Max, QuerySkin, s.Candidates);
+        for (const int32_t b : s.Candidates) {
+            const PhysicsBodyEntry& entry = s.Bodies[static_cast<size_t>(b)];
+            if (!Present(entry) || !QueryAccepts(*entry.Body, layerMask, options)) {
+                continue;
+            }
+            const WorldShape2D shape = detail::PlaceShape(entry.Body->Shape, *entry.Transform);
+            Contact2D contact;
+            if (!detail::Collide(shape, query, contact)) {
+                continue;
+            }
+            Hit2D hit = BodyHit(entry);
+            detail::ClosestPoint(shape, query.Center, hit.Point, hit.Normal);
+            hits.Add(hit);
+        }
+    }
+    return hits;
+}
+
+HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask,
+                                     QueryOptions options, bool firstOnly) {
+    State& s = *_state;
+    if (!s.Valid && !s.Stepping) {
+        Refresh();
+    }
+    HitCollection2D hits;
+    const FPVector2 unit = direction.Normalized();
+    if (unit == FPVector2::Zero || distance < FP::Zero) {
+        return hits;
+    }
+    const FPVector2 end = origin + unit * distance;
+    const FPVector2 min{FPMath::Min(origin.X, end.X), FPMath::Min(origin.Y, end.Y)};
+    const FPVector2 max{FPMath::Max(origin.X, end.X), FPMath::Max(origin.Y, end.Y)};
+    const StaticWorld2D* world = _host.GetStaticWorld();
+    if (options.HitStatics && world != nullptr) {
+        world->Candidates(min, max, s.StaticCandidates, s.StaticScratch);
+        for (const int32_t c : s.StaticCandidates) {
+            const StaticCollider2D& collider = world->Collider(static_cast<size_t>(c));
+            if (!OnMask(world->Layer(static_cast<size_t>(c)), layerMask) || (collider.IsTrigger && !options.HitTriggers)) {
+                continue;
+            }
+            detail::CastHit2D cast;
+            if (!detail::CastSegment(world->Shape(static_cast<size_t>(c)), origin, unit, distance, cast)) {
+                continue;
+            }
+            Hit2D hit = StaticHit(collider, c);
+            SetCast(hit, cast);
+            hits.Add(hit);
+        }
+    }
+    if (options.HitKinematics || options.HitDynamics) {
+        BodyCandidates(s.Grid, s.GridScratch, s.Kinematics, min, max, QuerySkin, s.Candidates);
+        for (const int32_t b : s.Candidates) {
+            const PhysicsBodyEntry& entry = s.Bodies[static_cast<size_t>(b)];
+            if (!Present(entry) || !QueryAccepts(*entry.Body, layerMask, options)) {
+                continue;
+            }
+            detail::CastHit2D cast;
+            if (!detail::CastSegment(detail::PlaceShape(entry.Body->Shape, *entry.Transform), origin, unit, distance, cast)) {
+                continue;
+            }
+            Hit2D hit = BodyHit(entry);
+            SetCast(hit, cast);
+            hits.Add(hit);
+        }
+    }
+    // Statics first, then bodies in host order; the stable sort keeps that order for equal
+    // distances.
+    std::vector<Hit2D> ordered(hits.begin(), hits.end());
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Hit2D& a, const Hit2D& b) { return a.CastDistance < b.CastDistance; });
+    HitCollection2D result;
+    for (const Hit2D& hit : ordered) {
+        result.Add(hit);
+        if (firstOnly) {
+            break;
+        }
+    }
+    return result;
+}
+
+std::optional<Hit2D> PhysicsWorld2D::Raycast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask,
+                                             QueryOptions options) {
+    HitCollection2D hits = Cast(origin, direction, distance, layerMask, options, true);
+    if (hits.Empty()) {
+        return std::nullopt;
+    }
+    return hits[0];
+}
+
+HitCollection2D PhysicsWorld2D::RaycastAll(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask,
+                                           QueryOptions options) {
+    return Cast(origin, direction, distance, layerMask, options, false);
+}
+
+std::optional<Hit2D> PhysicsWorld2D::Linecast(FPVector2 start, FPVector2 end, uint32_t layerMask, QueryOptions options) {
+    if (start == end) {
+        return std::nullopt;
+    }
+    return Raycast(start, end - start, (end - start).Magnitude(), layerMask, options);
+}
+
+HitCollection2D PhysicsWorld2D::LinecastAll(FPVector2 start, FPVector2 end, uint32_t layerMask, QueryOptions options) {
+    if (start == end) {
+        return {};
+    }
+    return RaycastAll(start, end - start, (end - start).Magnitude(), layerMask, options);
+}
+
+}  // namespace Lockstep

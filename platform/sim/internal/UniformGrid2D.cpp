@@ -1,0 +1,130 @@
+#include "platform/sim/internal/UniformGrid2D.h"
+
+#include <algorithm>
+
+namespace Lockstep::detail {
+
+void UniformGrid2D::Clear() {
+    _width = 0;
+    _height = 0;
+    _cellStart.clear();
+    _items.clear();
+    _itemCount = 0;
+}
+
+int32_t UniformGrid2D::CellX(FP x) const {
+    const int64_t cell = (x.RawValue - _origin.X.RawValue) / _cellSize.RawValue;
+    const int64_t floored = (x.RawValue < _origin.X.RawValue) ? -1 : cell;
+    return static_cast<int32_t>(std::clamp<int64_t>(floored, 0, _width - 1));
+}
+
+int32_t UniformGrid2D::CellY(FP y) const {
+    const int64_t cell = (y.RawValue - _origin.Y.RawValue) / _cellSize.RawValue;
+    const int64_t floored = (y.RawValue < _origin.Y.RawValue) ? -1 : cell;
+    return static_cast<int32_t>(std::clamp<int64_t>(floored, 0, _height - 1));
+}
+
+void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
+    bool any = false;
+    FPVector2 min;
+    FPVector2 max;
+    for (const GridItem& item : items) {
+        if (!item.Include) {
+            continue;
+        }
+        if (!any) {
+            min = item.Min;
+            max = item.Max;
+            any = true;
+            continue;
+        }
+        min = {std::min(min.X, item.Min.X), std::min(min.Y, item.Min.Y)};
+        max = {std::max(max.X, item.Max.X), std::max(max.Y, item.Max.Y)};
+    }
+    _items.clear();
+    _itemCount = items.size();
+    if (!any) {
+        _width = 0;
+        _height = 0;
+        _cellStart.clear();
+        return;
+    }
+    _origin = min;
+    _cellSize = cellSize > FP::Zero ? cellSize : FP::One;
+    const int64_t spanX = max.X.RawValue - min.X.RawValue;
+    const int64_t spanY = max.Y.RawValue - min.Y.RawValue;
+    const int64_t widest = std::max(spanX, spanY);
+    if (widest / _cellSize.RawValue >= MaxCellsPerAxis) {
+        _cellSize = FP::FromRaw(widest / (MaxCellsPerAxis - 1) + 1);
+    }
+    _width = static_cast<int32_t>(spanX / _cellSize.RawValue) + 1;
+    _height = static_cast<int32_t>(spanY / _cellSize.RawValue) + 1;
+    const size_t cells = static_cast<size_t>(_width) * static_cast<size_t>(_height);
+
+    // Count, prefix sums, then fill in item order (so each cell lists its items ascending).
+    _cellStart.assign(cells + 1, 0);
+    for (const GridItem& item : items) {
+        if (!item.Include) {
+            continue;
+        }
+        const int32_t x0 = CellX(item.Min.X), x1 = CellX(item.Max.X);
+        const int32_t y0 = CellY(item.Min.Y), y1 = CellY(item.Max.Y);
+        for (int32_t y = y0; y <= y1; ++y) {
+            for (int32_t x = x0; x <= x1; ++x) {
+                ++_cellStart[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x) + 1];
+            }
+        }
+    }
+    for (size_t c = 0; c < cells; ++c) {
+        _cellStart[c + 1] += _cellStart[c];
+    }
+    _items.resize(static_cast<size_t>(_cellStart[cells]));
+    _cellFill.assign(_cellStart.begin(), _cellStart.end() - 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const GridItem& item = items[i];
+        if (!item.Include) {
+            continue;
+        }
+        const int32_t x0 = CellX(item.Min.X), x1 = CellX(item.Max.X);
+        const int32_t y0 = CellY(item.Min.Y), y1 = CellY(item.Max.Y);
+        for (int32_t y = y0; y <= y1; ++y) {
+            for (int32_t x = x0; x <= x1; ++x) {
+                const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+                _items[static_cast<size_t>(_cellFill[cell]++)] = static_cast<int32_t>(i);
+            }
+        }
+    }
+}
+
+void UniformGrid2D::Query(FPVector2 min, FPVector2 max, std::vector<int32_t>& out, GridQueryScratch& scratch) const {
+    out.clear();
+    if (_width == 0) {
+        return;
+    }
+    if (scratch.Stamp.size() < _itemCount) {
+        scratch.Stamp.resize(_itemCount, 0);
+    }
+    if (++scratch.Query == 0) {
+        std::fill(scratch.Stamp.begin(), scratch.Stamp.end(), 0);
+        scratch.Query = 1;
+    }
+    std::vector<uint32_t>& stamp = scratch.Stamp;
+    const uint32_t query = scratch.Query;
+    const int32_t x0 = CellX(min.X), x1 = CellX(max.X);
+    const int32_t y0 = CellY(min.Y), y1 = CellY(max.Y);
+    for (int32_t y = y0; y <= y1; ++y) {
+        for (int32_t x = x0; x <= x1; ++x) {
+            const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+            for (int32_t k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) {
+                const int32_t item = _items[static_cast<size_t>(k)];
+                if (stamp[static_cast<size_t>(item)] != query) {
+                    stamp[static_cast<size_t>(item)] = query;
+                    out.push_back(item);
+                }
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+}
+
+}  // namespace Lockstep::detail
