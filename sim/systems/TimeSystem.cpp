@@ -1,0 +1,7 @@
+#include "sim/systems/TimeSystem.h"
+
+namespace Match {
+
+void TimeSystem::Update(Frame& f) { f.Global()->elapsedTime += f.DeltaTime(); }
+
+}  // namespace Match
