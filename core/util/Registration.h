@@ -325,6 +325,17 @@ const TypeInfo* TypeOf() {
     }
 }
 
+// Picks one overload of a member function for registration:
+//   type.Method("F", Overload<int(int) const>(&T::F)).Method("F", Overload<int(const std::string&) const>(&T::F))
+template <class Sig, class C>
+constexpr auto Overload(Sig C::*member) {
+    return member;
+}
+template <class Sig>
+constexpr auto Overload(Sig* function) {
+    return function;
+}
+
 // Adds T to a module's type list (describing it first when needed).
 template <class T>
 void AddType(Module& module) {

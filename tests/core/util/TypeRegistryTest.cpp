@@ -104,6 +104,16 @@ private:
 
 enum class Mode : int { Slow = 0, Fast = 2 };
 
+struct Overloaded {
+    int F(int v) const { return v + 1; }
+    std::string F(const std::string& s) const { return s + "!"; }
+    static void Reflect(Framework::TypeBuilder<Overloaded>& type) {
+        type.Name("RegistryTest", "Overloaded")
+            .Method("F", Framework::Overload<int(int) const>(&Overloaded::F), {"v"})
+            .Method("F", Framework::Overload<std::string(const std::string&) const>(&Overloaded::F), {"s"});
+    }
+};
+
 }  // namespace RegistryTest
 
 template <>
@@ -309,6 +319,17 @@ TEST(TypeRegistryMembers, InvokeAccessAndErrors) {
     EXPECT_EQ(message([&] { scaled->Invoke(Any(5), {Any(3.0)}); }), "Object does not match target type.");
     Any made = sq->GetConstructors()[1]->Invoke({Any(5.0)});
     EXPECT_EQ(made.As<Square&>().side, 5.0);
+}
+
+TEST(TypeRegistryMembers, OverloadsAreSeparateMethodsInOrder) {
+    const auto overloads = TypeOf<Overloaded>()->GetMethods("F", BindingFlags::Instance | BindingFlags::Public);
+    ASSERT_EQ(overloads.size(), 2u);
+    EXPECT_EQ(overloads[0]->GetParameters()[0].ParameterType(), TypeOf<int>());
+    EXPECT_EQ(overloads[1]->GetParameters()[0].ParameterType(), TypeOf<std::string>());
+    Any obj = TypeOf<Overloaded>()->CreateInstance();
+    EXPECT_EQ(overloads[0]->Invoke(obj, {Any(1)}).As<int>(), 2);
+    EXPECT_EQ(overloads[1]->Invoke(obj, {Any("a")}).As<std::string>(), "a!");
+    EXPECT_EQ(overloads[1]->ReturnType(), TypeOf<std::string>());
 }
 
 TEST(TypeRegistryMembers, AttributesInheritUnlessTheirClassSaysNot) {
