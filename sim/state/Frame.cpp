@@ -189,6 +189,12 @@ Frame::Frame(std::shared_ptr<Lockstep::FrameContext> context, SystemList systems
     if (_delivery == nullptr) {
         _delivery = std::make_shared<Lockstep::EventDelivery>(FrameEvents::EVENT_TYPE_COUNT);
     }
+    for (const auto& system : _systems) {
+        if (auto* filter = dynamic_cast<IEntityManifoldFilter*>(system.get())) {
+            _entityManifoldFilter = filter;
+            break;
+        }
+    }
     AllocGen();
     InitGen();
 

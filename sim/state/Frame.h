@@ -40,6 +40,7 @@
 #include "platform/sim/SimulationConfig.h"
 #include "platform/sim/SystemBase.h"
 #include "sim/state/Entities.h"
+#include "sim/state/EntityManifoldFilter.h"
 #include "sim/state/EntityKinds.h"
 #include "sim/state/FrameEvents.h"
 #include "sim/state/FrameFilters.h"
@@ -210,6 +211,9 @@ public:
     const Match::RuntimeConfig& RuntimeConfig() const;
     const Lockstep::SessionConfig& SessionConfig() const { return _sessionConfig; }
     const Lockstep::SimulationConfig* SimulationConfig() const { return _simulationConfig; }
+    // The contact filter for the physics: the first system implementing
+    // IEntityManifoldFilter, else one that keeps every contact.
+    IEntityManifoldFilter& EntityManifoldFilter() const { return *_entityManifoldFilter; }
     // True when the mask is 0 or shares no bit with the global NavMeshRegions.
     bool IsNavMeshRegionActive(uint64_t mask) const { return mask == 0 || (mask & _globals->NavMeshRegions) == 0; }
     uint64_t GetNavMeshRegionMask() const { return _globals->NavMeshRegions; }
@@ -252,6 +256,8 @@ private:
     std::vector<std::optional<PendingPayload>> _pendingPayloads;
     Lockstep::EventBase* _events = nullptr;
     std::shared_ptr<Lockstep::EventDelivery> _delivery;
+    DummyManifoldFilter _dummyManifoldFilter;
+    IEntityManifoldFilter* _entityManifoldFilter = &_dummyManifoldFilter;
 
     FrameEvents _frameEvents{this};
     FrameSignals _frameSignals{this};

@@ -167,3 +167,24 @@ TEST(EntitySignals, DestroySignalsSeeTheRecordBeforeItIsCleared) {
 
 }  // namespace
 }  // namespace Match
+
+namespace Match {
+namespace {
+
+class DropAll : public SystemBase, public IEntityManifoldFilter {
+public:
+    void Update(Frame&) override {}
+    bool Filter(Frame&, Lockstep::StaticContact2D&) override { return false; }
+    bool Filter(Frame&, Lockstep::DynamicContact2D&) override { return false; }
+};
+
+TEST(ManifoldFilter, TheFirstFilteringSystemIsUsedElseEveryContactIsKept) {
+    Lockstep::StaticContact2D contact;
+    auto plain = MakeFrame({std::make_shared<Bystander>()});
+    EXPECT_TRUE(plain->EntityManifoldFilter().Filter(*plain, contact));
+    auto filtering = MakeFrame({std::make_shared<Bystander>(), std::make_shared<DropAll>()});
+    EXPECT_FALSE(filtering->EntityManifoldFilter().Filter(*filtering, contact));
+}
+
+}  // namespace
+}  // namespace Match
