@@ -1,39 +1,16 @@
 #include "core/util/internal/UtilLog.h"
 
-#include <cstdio>
-#include <mutex>
+#include "core/CoreLog.h"
+#include "core/Log.h"
 
 namespace Framework::Internal {
 
-namespace {
-std::mutex g_lock;
-UtilLogSink g_sink;
+void UtilLogError(const std::string& message) { Log::Error(Base::FormatArg(message)); }
 
-void Write(UtilLogLevel level, const std::string& text) {
-    UtilLogSink sink;
-    {
-        std::lock_guard<std::mutex> lock(g_lock);
-        sink = g_sink;
-    }
-    if (sink) {
-        sink(level, text);
-        return;
-    }
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
-}  // namespace
-
-void SetUtilLogSink(UtilLogSink sink) {
-    std::lock_guard<std::mutex> lock(g_lock);
-    g_sink = std::move(sink);
-}
-
-void UtilLogError(const std::string& message) { Write(UtilLogLevel::Error, message); }
-
-void UtilLogWarning(const std::string& message) { Write(UtilLogLevel::Warning, message); }
+void UtilLogWarning(const std::string& message) { Varnok::Core::CoreLog::Warning(message); }
 
 void UtilLogException(const std::exception& error, const std::string& intro) {
-    Write(UtilLogLevel::Exception, intro + "\n" + error.what());
+    Varnok::Core::CoreLog::Exception(error, intro);
 }
 
 }  // namespace Framework::Internal

@@ -97,6 +97,7 @@ TEST(AssemblyHelperModules, PartlyBrokenModules) {
     EXPECT_FALSE(Contains(detector.GetTypeByParent<Framework::Any>(false), TypeOf<Broken::Fine>()));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].text, broken->FullName() + "::Unable to load one or more of the requested types.");
+    EXPECT_EQ(log.lines[0].level, Framework::LogSeverity::Warning);
 }
 
 TEST(AssemblyHelperModules, AllTypesListsPublicNestedTypesTwice) {

@@ -46,6 +46,7 @@ TEST(ContainerHelperPaths, ReadsWithAndWithoutConversion) {
     EXPECT_EQ(ContainerHelper::GetPathValue<int>(&tree, "a/b", -1), -1);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].text, "Could not convert '5' to Int32");
+    EXPECT_EQ(log.lines[0].level, Framework::LogSeverity::Error);
     EXPECT_EQ(ContainerHelper::GetPathValue<std::int64_t>(&tree, "a/b", 0), 5);
 }
 

@@ -1,28 +1,37 @@
 #pragma once
-// Collects the log lines of the core utilities for the duration of a test.
+// Collects what reaches the log front while a test runs.
 
+#include <mutex>
 #include <string>
 #include <vector>
 
-#include "core/util/internal/UtilLog.h"
+#include "core/Log.h"
 
 namespace UtilTest {
 
 class LogCapture {
 public:
+    struct Line {
+        Framework::LogSeverity level;
+        std::string text;
+    };
+
     LogCapture() {
-        Framework::Internal::SetUtilLogSink(
-            [this](Framework::Internal::UtilLogLevel level, const std::string& text) { lines.push_back({level, text}); });
+        _id = Framework::Log::RegisterLogCallback(
+            [this](const std::string& message, const std::string*, Framework::LogSeverity level) {
+                std::lock_guard<std::mutex> guard(_lock);
+                lines.push_back({level, message});
+            });
     }
-    ~LogCapture() { Framework::Internal::SetUtilLogSink(nullptr); }
+    ~LogCapture() { Framework::Log::UnregisterLogCallback(_id); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    struct Line {
-        Framework::Internal::UtilLogLevel level;
-        std::string text;
-    };
     std::vector<Line> lines;
+
+private:
+    std::mutex _lock;
+    Framework::Log::LogCallbackId _id = 0;
 };
 
 }  // namespace UtilTest
