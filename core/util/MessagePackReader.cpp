@@ -1,0 +1,169 @@
+#include "core/util/MessagePackReader.h"
+
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "core/util/MessagePackException.h"
+#include "core/util/internal/MessagePackScan.h"
+#include "core/util/internal/MsgpackCxx.h"
+
+namespace Varnok::Serialization {
+
+namespace {
+
+static_assert(static_cast<int>(Internal::HeaderKind::Map) == static_cast<int>(MessagePackItem::Kind::Map) &&
+                  static_cast<int>(Internal::HeaderKind::String) == static_cast<int>(MessagePackItem::Kind::String),
+              "the scan's kinds are numbered as the item kinds");
+
+const char* HeaderKindName(Internal::HeaderKind kind) {
+    return MessagePackItem::KindName(static_cast<MessagePackItem::Kind>(kind));
+}
+
+// The item model of a decoded msgpack-cxx object (already checked by the scan, so its
+// nesting is bounded).
+MessagePackItem ToItem(const msgpack::object& o) {
+    switch (o.type) {
+        case msgpack::type::NIL: return MessagePackItem();
+        case msgpack::type::BOOLEAN: return MessagePackItem::Bool(o.via.boolean);
+        case msgpack::type::POSITIVE_INTEGER: return MessagePackItem::UInt(o.via.u64);
+        case msgpack::type::NEGATIVE_INTEGER: return MessagePackItem::Int(o.via.i64);
+        case msgpack::type::FLOAT32:
+        case msgpack::type::FLOAT64: return MessagePackItem::Float(o.via.f64);
+        case msgpack::type::STR: return MessagePackItem::String(std::string(o.via.str.ptr, o.via.str.size));
+        case msgpack::type::BIN: {
+            const auto* first = reinterpret_cast<const std::uint8_t*>(o.via.bin.ptr);
+            return MessagePackItem::Binary(MessagePackItem::Bytes(first, first + o.via.bin.size));
+        }
+        case msgpack::type::EXT: {
+            const auto* first = reinterpret_cast<const std::uint8_t*>(o.via.ext.data());
+            return MessagePackItem::Extension(o.via.ext.type(), MessagePackItem::Bytes(first, first + o.via.ext.size));
+        }
+        case msgpack::type::ARRAY: {
+            MessagePackItem::Items items;
+            items.reserve(o.via.array.size);
+            for (std::uint32_t i = 0; i < o.via.array.size; ++i) items.push_back(ToItem(o.via.array.ptr[i]));
+            return MessagePackItem::Array(std::move(items));
+        }
+        case msgpack::type::MAP: {
+            MessagePackItem::Pairs pairs;
+            pairs.reserve(o.via.map.size);
+            for (std::uint32_t i = 0; i < o.via.map.size; ++i)
+                pairs.emplace_back(ToItem(o.via.map.ptr[i].key), ToItem(o.via.map.ptr[i].val));
+            return MessagePackItem::Map(std::move(pairs));
+        }
+    }
+    throw MessagePackException("The MessagePack data holds an item of an unknown kind.");
+}
+
+}  // namespace
+
+std::uint32_t MessagePackReader::ReadContainerHeader(bool map) {
+    const Internal::ItemHeader h = Internal::ReadHeader(_bytes, _position);
+    const Internal::HeaderKind wanted = map ? Internal::HeaderKind::Map : Internal::HeaderKind::Array;
+    if (h.kind != wanted)
+        throw MessagePackException(std::string("Expected ") + (map ? "a map" : "an array") + " at byte " +
+                                   std::to_string(_position) + " of the MessagePack data but found " +
+                                   HeaderKindName(h.kind) + ".");
+    const std::size_t left = Remaining() - h.headerSize;
+    if (h.count > left / (map ? 2 : 1))
+        throw MessagePackException("The MessagePack " + std::string(map ? "map" : "array") + " at byte " +
+                                   std::to_string(_position) + " announces " + std::to_string(h.count) +
+                                   (map ? " entries" : " elements") + " but only " + std::to_string(left) +
+                                   " bytes are left.");
+    _position += h.headerSize;
+    return static_cast<std::uint32_t>(h.count);
+}
+
+std::uint32_t MessagePackReader::ReadArrayLength() { return ReadContainerHeader(false); }
+
+std::uint32_t MessagePackReader::ReadMapLength() { return ReadContainerHeader(true); }
+
+MessagePackItem MessagePackReader::PeekItem(std::size_t& end) const {
+    end = Internal::ItemEnd(_bytes, _position, kMaxDepth);
+    const char* data = reinterpret_cast<const char*>(_bytes.data());
+    std::size_t offset = _position;
+    try {
+        const msgpack::object_handle handle = msgpack::unpack(data, end, offset);
+        return ToItem(handle.get());
+    } catch (const msgpack::unpack_error& e) {
+        // The scan has checked the item already; msgpack-cxx refusing it anyway is still a
+        // failure of the data, reported in the same way.
+        throw MessagePackException("The MessagePack item at byte " + std::to_string(_position) +
+                                   " could not be read: " + e.what());
+    }
+}
+
+void MessagePackReader::ThrowUnexpected(const char* wanted, MessagePackItem::Kind found) const {
+    throw MessagePackException(std::string("Expected ") + wanted + " at byte " + std::to_string(_position) +
+                               " of the MessagePack data but found " + MessagePackItem::KindName(found) + ".");
+}
+
+std::optional<std::string> MessagePackReader::ReadString() {
+    std::size_t end = 0;
+    MessagePackItem item = PeekItem(end);
+    if (item.kind() == MessagePackItem::Kind::Nil) {
+        _position = end;
+        return std::nullopt;
+    }
+    if (item.kind() != MessagePackItem::Kind::String) ThrowUnexpected("a string", item.kind());
+    _position = end;
+    return item.AsString();
+}
+
+std::int64_t MessagePackReader::ReadInt64() {
+    std::size_t end = 0;
+    const MessagePackItem item = PeekItem(end);
+    if (item.kind() == MessagePackItem::Kind::UInt)
+        throw MessagePackException("The MessagePack integer at byte " + std::to_string(_position) +
+                                   " does not fit a signed 64-bit integer.");
+    if (item.kind() != MessagePackItem::Kind::Int) ThrowUnexpected("an integer", item.kind());
+    _position = end;
+    return item.AsInt();
+}
+
+double MessagePackReader::ReadDouble() {
+    std::size_t end = 0;
+    const MessagePackItem item = PeekItem(end);
+    double value = 0;
+    switch (item.kind()) {
+        case MessagePackItem::Kind::Float: value = item.AsFloat(); break;
+        case MessagePackItem::Kind::Int: value = static_cast<double>(item.AsInt()); break;
+        case MessagePackItem::Kind::UInt: value = static_cast<double>(item.AsUInt()); break;
+        default: ThrowUnexpected("a number", item.kind());
+    }
+    _position = end;
+    return value;
+}
+
+std::optional<bool> MessagePackReader::ReadNullableBool() {
+    std::size_t end = 0;
+    const MessagePackItem item = PeekItem(end);
+    std::optional<bool> value;
+    if (item.kind() == MessagePackItem::Kind::Bool)
+        value = item.AsBool();
+    else if (item.kind() != MessagePackItem::Kind::Nil)
+        ThrowUnexpected("a boolean", item.kind());
+    _position = end;
+    return value;
+}
+
+MessagePackItem MessagePackReader::ReadItem() {
+    std::size_t end = 0;
+    MessagePackItem item = PeekItem(end);
+    _position = end;
+    return item;
+}
+
+bool MessagePackReader::PeekIsNil() const { return !AtEnd() && _bytes[_position] == 0xC0; }
+
+void MessagePackReader::Skip(std::uint64_t count) {
+    if (count > Remaining())
+        throw MessagePackException("Cannot pass over " + std::to_string(count) + " MessagePack items in the " +
+                                   std::to_string(Remaining()) + " bytes left.");
+    std::size_t position = _position;
+    for (std::uint64_t i = 0; i < count; ++i) position = Internal::ItemEnd(_bytes, position, kMaxDepth);
+    _position = position;
+}
+
+}  // namespace Varnok::Serialization
