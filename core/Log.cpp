@@ -352,6 +352,11 @@ void Log::ReportCallbackFailure(LogCallbackId id, std::exception_ptr thrown) {
 
 // ---- Set-up -----------------------------------------------------------------------------
 
+void Log::Initialize(Engine::Behaviour* updater, std::vector<std::shared_ptr<Logger>> loggers,
+                     std::span<const LogParameters> parameters) {
+    Initialize(updater, std::optional<std::vector<std::shared_ptr<Logger>>>(std::move(loggers)), parameters);
+}
+
 void Log::Initialize(Engine::Behaviour* updater, std::optional<std::vector<std::shared_ptr<Logger>>> loggers,
                      std::span<const LogParameters> parameters) {
     LogState& s = State();

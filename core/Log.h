@@ -289,6 +289,9 @@ public:
     // starts the end-of-frame routine on `updater` (when given and alive), sets
     // buildStackTrace when a logger shows stack traces, and configures the categories (a
     // later entry of the same key replaces an earlier one).
+    //   Log::Initialize(mainComponent, {engineLogger, fileLogger}, configuredCategories);
+    static void Initialize(Engine::Behaviour* updater, std::vector<std::shared_ptr<Logger>> loggers,
+                           std::span<const LogParameters> parameters = {});
     static void Initialize(Engine::Behaviour* updater, std::optional<std::vector<std::shared_ptr<Logger>>> loggers,
                            std::span<const LogParameters> parameters = {});
     // Neither changes buildStackTrace.
@@ -351,6 +354,7 @@ public:
 
     // Annotations, accepted only while stackTraceFlushing and useStackFrameCustomizers are
     // set (otherwise nullptr and nothing is pushed). Without a frame, the caller's is used.
+    // A null annotation is refused (argument-absent error).
     static std::shared_ptr<StackFrameCustomizer> PushStackFrameCustomizer(std::shared_ptr<StackFrameCustomizer> annotation,
                                                                           const Base::StackFrame* frame = nullptr);
     static std::shared_ptr<StackFrameCustomizer> PushCustomStackFrame(const Base::StackFrame* frame = nullptr);

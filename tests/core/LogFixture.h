@@ -115,7 +115,7 @@ protected:
     std::shared_ptr<RecordingLogger> InitializeWithRecorder(Framework::LogSeverity filter = Framework::LogSeverity::Log,
                                                             bool stacktraces = false) {
         auto logger = std::make_shared<RecordingLogger>(filter, stacktraces);
-        Framework::Log::Initialize(nullptr, std::vector<std::shared_ptr<Framework::Logger>>{logger});
+        Framework::Log::Initialize(nullptr, {logger});
         return logger;
     }
 

@@ -126,6 +126,42 @@ TEST_F(LogFront, TheDefaultCategoryIsWhiteMisc) {
     EXPECT_TRUE(misc.Enabled);
 }
 
+// ---- The default filters of a logger ----------------------------------------------------
+
+// The levels a filter lets through, as "EAWLX" letters (Error, Assert, Warning, Log, Exception).
+std::string Allowed(const Framework::Logger& logger, bool stacktrace) {
+    std::string out;
+    const char* letters = "EAWLX";
+    for (int level = 0; level <= 4; ++level) {
+        const auto severity = static_cast<LogSeverity>(level);
+        if (stacktrace ? logger.IsStacktraceAllowed(severity) : logger.IsLogTypeAllowed(severity)) out += letters[level];
+    }
+    return out;
+}
+
+TEST(LoggerFilters, AFilterLetsItsLevelAndTheMoreSevereThroughAndExceptionStandsApart) {
+    const std::vector<std::pair<LogSeverity, std::string>> cases = {
+        {LogSeverity::Error, "EX"},     {LogSeverity::Assert, "EAX"}, {LogSeverity::Warning, "EAWX"},
+        {LogSeverity::Log, "EAWLX"},    {LogSeverity::Exception, "X"},
+    };
+    for (const auto& [filter, expected] : cases) {
+        RecordingLogger logger(filter, true);
+        EXPECT_EQ(Allowed(logger, false), expected) << static_cast<int>(filter);
+        logger.SetFilterLogType(LogSeverity::Exception);
+        logger.SetFilterStacktraceLogType(filter);
+        EXPECT_EQ(Allowed(logger, true), expected) << static_cast<int>(filter);
+    }
+}
+
+TEST(LoggerFilters, ADisabledLoggerOrOneWithoutTracesAllowsNothing) {
+    RecordingLogger logger(LogSeverity::Log, false);
+    EXPECT_EQ(Allowed(logger, true), "");  // no stack traces shown, not even for Exception
+    logger.SetShowStacktrace(true);
+    logger.SetLogEnabled(false);
+    EXPECT_EQ(Allowed(logger, false), "");
+    EXPECT_EQ(Allowed(logger, true), "");
+}
+
 // ---- Debug, set-up and the fan-out ------------------------------------------------------
 
 TEST_F(LogFront, DebugAfterTheSwitchOffWritesNothingAndTakesNoSample) {
@@ -193,6 +229,7 @@ TEST_F(LogFront, StackTracesAreBuiltWhenALoggerShowsThemAtInitialize) {
     auto showing = InitializeWithRecorder(LogSeverity::Log, true);
     EXPECT_TRUE(Log::buildStackTrace());
     Log::Trace("x");
+    EXPECT_EQ(Engine::Profiler::SampleCount("GetImprovedStackTrace"), 1);  // one trace per message
     ASSERT_EQ(showing->entries.size(), 1u);
     ASSERT_TRUE(showing->entries[0].stacktrace.has_value());
     EXPECT_TRUE(showing->entries[0].stacktrace->ends_with("`\n\n"));
@@ -312,6 +349,18 @@ TEST_F(LogFront, EngineMessagesGoThroughTheFrontWithTheirLevelAndContext) {
     EXPECT_EQ(logger->entries[0].context, go);
     EXPECT_EQ(logger->entries[1].level, LogSeverity::Error);
     EXPECT_TRUE(Engine::Debug::console().Records().empty());  // only an EngineLogger writes there
+}
+
+TEST_F(LogFront, InternalLogGoesStraightToTheConsole) {
+    auto logger = InitializeWithRecorder();
+    int callbacks = 0;
+    Log::RegisterLogCallback([&](const std::string&, const std::string*, LogSeverity) { ++callbacks; });
+    Log::InternalLog("direct {0}");
+    EXPECT_EQ(logger->calls, 0);
+    EXPECT_EQ(callbacks, 0);
+    const Engine::LogRecord record = Engine::Debug::console().LastRecord();
+    EXPECT_EQ(record.level, Engine::LogType::Log);
+    EXPECT_TRUE(record.text.starts_with("direct {0}\n\n")) << record.text;
 }
 
 // ---- Context properties -----------------------------------------------------------------
