@@ -92,14 +92,24 @@ SolvedImpulse SolveImpulse(FPVector2 relative, FPVector2 normal, FP inverseMassS
 
 }  // namespace
 
+// What the step needs to know of a body before it looks at it, as it was when the bodies
+// were placed (kept together so that the pair search does not visit every body record).
+struct BodySnapshot {
+    int32_t Layer = 0;
+    DynamicBodyKind Kind = DynamicBodyKind::None;
+    bool Enabled = false;
+    bool IsTrigger = false;
+};
+
 struct PhysicsWorld2D::State {
     std::vector<PhysicsBodyEntry> Bodies;
     std::vector<WorldShape2D> Shapes;
+    std::vector<BodySnapshot> Snapshots;
+    std::vector<Transform2D> Placed;
+    std::vector<Shape2DConfig> PlacedShapes;
     std::vector<detail::GridItem> Items;
     std::vector<int32_t> Kinematics;
     detail::UniformGrid2D Grid;
-    detail::GridQueryScratch GridScratch;
-    detail::GridQueryScratch StaticScratch;
     std::vector<int32_t> Candidates;
     std::vector<int32_t> StaticCandidates;
     std::vector<StaticContact2D> StaticContacts;
@@ -126,15 +136,23 @@ void PhysicsWorld2D::Place() {
     const size_t count = s.Bodies.size();
     s.Shapes.resize(count);
     s.Items.resize(count);
+    s.Snapshots.resize(count);
+    s.Placed.resize(count);
+    s.PlacedShapes.resize(count);
     s.Kinematics.clear();
     for (size_t i = 0; i < count; ++i) {
         const PhysicsBodyEntry& entry = s.Bodies[i];
         if (!Present(entry)) {
             s.Items[i].Include = false;
             s.Shapes[i] = WorldShape2D{};
+            s.Snapshots[i] = BodySnapshot{};
             continue;
         }
-        s.Shapes[i] = detail::PlaceShape(entry.Body->Shape, *entry.Transform);
+        const DynamicBody& body = *entry.Body;
+        s.Snapshots[i] = {body.Layer, body.Kind, body.Enabled, body.IsTrigger};
+        s.Placed[i] = *entry.Transform;
+        s.PlacedShapes[i] = body.Shape;
+        s.Shapes[i] = detail::PlaceShape(body.Shape, *entry.Transform);
         s.Items[i] = {s.Shapes[i].Min, s.Shapes[i].Max, true};
         if (entry.Body->IsKinematic()) {
             s.Kinematics.push_back(static_cast<int32_t>(i));
@@ -191,8 +209,8 @@ void PhysicsWorld2D::FindStaticContacts() {
         if (!Active(entry) || entry.Body->IsTrigger) {
             continue;
         }
-        const WorldShape2D shape = detail::PlaceShape(entry.Body->Shape, *entry.Transform);
-        world->Candidates(shape.Min, shape.Max, s.StaticCandidates, s.StaticScratch);
+        const WorldShape2D& shape = s.Shapes[i];
+        world->Candidates(shape.Min, shape.Max, s.StaticCandidates);
         for (const int32_t c : s.StaticCandidates) {
             // A callback may have switched the body off or moved it.
             if (!Active(entry)) {
@@ -206,8 +224,7 @@ void PhysicsWorld2D::FindStaticContacts() {
                 continue;
             }
             Contact2D found;
-            const WorldShape2D live = detail::PlaceShape(entry.Body->Shape, *entry.Transform);
-            if (!detail::Collide(world->Shape(static_cast<size_t>(c)), live, found)) {
+            if (!detail::Collide(world->Shape(static_cast<size_t>(c)), shape, found)) {
                 continue;
             }
             StaticContact2D contact;
@@ -238,36 +255,34 @@ void PhysicsWorld2D::FindBodyContacts() {
     const PhysicsLayers& layers = _host.GetPhysicsLayers();
     const int32_t actorType = _host.ActorEntityType();
     for (size_t i = 0; i < s.Bodies.size(); ++i) {
-        const PhysicsBodyEntry& a = s.Bodies[i];
-        if (!Active(a)) {
+        const BodySnapshot& first = s.Snapshots[i];
+        if (!first.Enabled || first.Kind == DynamicBodyKind::None) {
             continue;
         }
-        s.Grid.Query(s.Shapes[i].Min, s.Shapes[i].Max, s.Candidates, s.GridScratch);
+        const uint32_t collides = layers.CollisionMask(first.Layer);
+        const bool firstSolidKinematic = first.Kind == DynamicBodyKind::Kinematic && !first.IsTrigger;
+        s.Grid.Query(s.Shapes[i].Min, s.Shapes[i].Max, s.Candidates);
+        const PhysicsBodyEntry& a = s.Bodies[i];
         for (const int32_t j : s.Candidates) {
             if (static_cast<size_t>(j) <= i) {
                 continue;
             }
+            const BodySnapshot& second = s.Snapshots[static_cast<size_t>(j)];
+            if (!second.Enabled || (first.IsTrigger && second.IsTrigger) || !OnMask(second.Layer, collides) ||
+                (firstSolidKinematic && second.Kind == DynamicBodyKind::Kinematic && !second.IsTrigger) ||
+                !detail::BoundsOverlap(s.Shapes[i], s.Shapes[static_cast<size_t>(j)])) {
+                continue;
+            }
+            // A callback may have switched either body off.
+            const PhysicsBodyEntry& b = s.Bodies[static_cast<size_t>(j)];
             if (!Active(a)) {
                 break;
             }
-            const PhysicsBodyEntry& b = s.Bodies[static_cast<size_t>(j)];
             if (!Active(b)) {
                 continue;
             }
-            const DynamicBody& bodyA = *a.Body;
-            const DynamicBody& bodyB = *b.Body;
-            if (bodyA.IsTrigger && bodyB.IsTrigger) {
-                continue;
-            }
-            if (bodyA.IsKinematic() && bodyB.IsKinematic() && !bodyA.IsTrigger && !bodyB.IsTrigger) {
-                continue;
-            }
-            if (!layers.LayersCollide(bodyA.Layer, bodyB.Layer)) {
-                continue;
-            }
             Contact2D found;
-            if (!detail::Collide(detail::PlaceShape(bodyA.Shape, *a.Transform), detail::PlaceShape(bodyB.Shape, *b.Transform),
-                                 found)) {
+            if (!detail::Collide(s.Shapes[i], s.Shapes[static_cast<size_t>(j)], found)) {
                 continue;
             }
             DynamicContact2D contact;
@@ -276,7 +291,7 @@ void PhysicsWorld2D::FindBodyContacts() {
             contact.Point = found.Point;
             contact.Normal = found.Normal;
             contact.Penetration = found.Penetration;
-            contact.IsTrigger = bodyA.IsTrigger || bodyB.IsTrigger;
+            contact.IsTrigger = first.IsTrigger || second.IsTrigger;
             if (!_host.FilterDynamicContact(contact)) {
                 continue;
             }
@@ -295,7 +310,7 @@ void PhysicsWorld2D::FindBodyContacts() {
                 if (pair) {
                     _host.OnCollisionActorPair(actor, other, contact);
                 }
-                if (!contact.Ignore && (bodyA.IsDynamic() || bodyB.IsDynamic())) {
+                if (!contact.Ignore && (first.Kind == DynamicBodyKind::Dynamic || second.Kind == DynamicBodyKind::Dynamic)) {
                     s.BodyContacts.push_back(contact);
                 }
             }
@@ -385,12 +400,24 @@ HitCollection2D PhysicsWorld2D::OverlapShape(const Transform2D& transform, const
 
 namespace {
 
+// Whether a body may reach the box [min, max]: its bounds when placed, widened by the skin,
+// or (for the kinematic bodies the rules move) its live position and broad radius.
+bool MayReach(const PhysicsBodyEntry& entry, const WorldShape2D& placed, FPVector2 min, FPVector2 max, FP skin) {
+    if (entry.Body->IsKinematic()) {
+        const FPVector2 p = entry.Transform->Position;
+        const FP r = entry.Body->Shape.BroadRadius + FP::Epsilon;
+        return p.X - r <= max.X && min.X <= p.X + r && p.Y - r <= max.Y && min.Y <= p.Y + r;
+    }
+    return placed.Min.X - skin <= max.X && min.X <= placed.Max.X + skin && placed.Min.Y - skin <= max.Y &&
+           min.Y <= placed.Max.Y + skin;
+}
+
 // The body candidates of a query: the grid's, widened by the skin, plus every kinematic
 // body, ascending and each once.
-void BodyCandidates(const detail::UniformGrid2D& grid, detail::GridQueryScratch& scratch, const std::vector<int32_t>& kinematics,
-                    FPVector2 min, FPVector2 max, FP skin, std::vector<int32_t>& out) {
+void BodyCandidates(const detail::UniformGrid2D& grid, const std::vector<int32_t>& kinematics, FPVector2 min, FPVector2 max, FP skin,
+                    std::vector<int32_t>& out) {
     const FPVector2 margin{skin, skin};
-    grid.Query(min - margin, max + margin, out, scratch);
+    grid.Query(min - margin, max + margin, out);
     if (kinematics.empty()) {
         return;
     }
@@ -426,6 +453,15 @@ void SetCast(Hit2D& hit, const detail::CastHit2D& cast) {
 
 }  // namespace
 
+// The body's shape where it is now: the placed one unless it moved or changed shape since.
+WorldShape2D PhysicsWorld2D::ShapeNow(const State& s, size_t index) {
+    const PhysicsBodyEntry& entry = s.Bodies[index];
+    if (*entry.Transform == s.Placed[index] && entry.Body->Shape == s.PlacedShapes[index]) {
+        return s.Shapes[index];
+    }
+    return detail::PlaceShape(entry.Body->Shape, *entry.Transform);
+}
+
 HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t layerMask, QueryOptions options) {
     State& s = *_state;
     if (!s.Valid && !s.Stepping) {
@@ -437,7 +473,7 @@ HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t laye
     }
     const StaticWorld2D* world = _host.GetStaticWorld();
     if (options.HitStatics && world != nullptr) {
-        world->Candidates(query.Min, query.Max, s.StaticCandidates, s.StaticScratch);
+        world->Candidates(query.Min, query.Max, s.StaticCandidates);
         for (const int32_t c : s.StaticCandidates) {
             const StaticCollider2D& collider = world->Collider(static_cast<size_t>(c));
             if (!OnMask(world->Layer(static_cast<size_t>(c)), layerMask) || (collider.IsTrigger && !options.HitTriggers)) {
@@ -454,13 +490,14 @@ HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t laye
         }
     }
     if (options.HitKinematics || options.HitDynamics) {
-        BodyCandidates(s.Grid, s.GridScratch, s.Kinematics, query.Min, query.Max, QuerySkin, s.Candidates);
+        BodyCandidates(s.Grid, s.Kinematics, query.Min, query.Max, QuerySkin, s.Candidates);
         for (const int32_t b : s.Candidates) {
             const PhysicsBodyEntry& entry = s.Bodies[static_cast<size_t>(b)];
-            if (!Present(entry) || !QueryAccepts(*entry.Body, layerMask, options)) {
+            if (!Present(entry) || !QueryAccepts(*entry.Body, layerMask, options) ||
+                !MayReach(entry, s.Shapes[static_cast<size_t>(b)], query.Min, query.Max, QuerySkin)) {
                 continue;
             }
-            const WorldShape2D shape = detail::PlaceShape(entry.Body->Shape, *entry.Transform);
+            const WorldShape2D shape = ShapeNow(s, static_cast<size_t>(b));
             Contact2D contact;
             if (!detail::Collide(shape, query, contact)) {
                 continue;
@@ -489,7 +526,7 @@ HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP d
     const FPVector2 max{FPMath::Max(origin.X, end.X), FPMath::Max(origin.Y, end.Y)};
     const StaticWorld2D* world = _host.GetStaticWorld();
     if (options.HitStatics && world != nullptr) {
-        world->Candidates(min, max, s.StaticCandidates, s.StaticScratch);
+        world->Candidates(min, max, s.StaticCandidates);
         for (const int32_t c : s.StaticCandidates) {
             const StaticCollider2D& collider = world->Collider(static_cast<size_t>(c));
             if (!OnMask(world->Layer(static_cast<size_t>(c)), layerMask) || (collider.IsTrigger && !options.HitTriggers)) {
@@ -505,14 +542,15 @@ HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP d
         }
     }
     if (options.HitKinematics || options.HitDynamics) {
-        BodyCandidates(s.Grid, s.GridScratch, s.Kinematics, min, max, QuerySkin, s.Candidates);
+        BodyCandidates(s.Grid, s.Kinematics, min, max, QuerySkin, s.Candidates);
         for (const int32_t b : s.Candidates) {
             const PhysicsBodyEntry& entry = s.Bodies[static_cast<size_t>(b)];
-            if (!Present(entry) || !QueryAccepts(*entry.Body, layerMask, options)) {
+            if (!Present(entry) || !QueryAccepts(*entry.Body, layerMask, options) ||
+                !MayReach(entry, s.Shapes[static_cast<size_t>(b)], min, max, QuerySkin)) {
                 continue;
             }
             detail::CastHit2D cast;
-            if (!detail::CastSegment(detail::PlaceShape(entry.Body->Shape, *entry.Transform), origin, unit, distance, cast)) {
+            if (!detail::CastSegment(ShapeNow(s, static_cast<size_t>(b)), origin, unit, distance, cast)) {
                 continue;
             }
             Hit2D hit = BodyHit(entry);

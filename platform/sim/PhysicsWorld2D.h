@@ -14,7 +14,7 @@
 // The step (see IPhysicsHost for the order of callbacks):
 //   1. Integration of every enabled dynamic body: velocity += gravity x dt (solids only),
 //      velocity x= max(0, 1 - LinearDamping x dt), position += velocity x dt.
-//   2. Contacts, every tick while the overlap lasts:
+//   2. Contacts, every tick while the overlap lasts, on the positions after integration:
 //      - body / static collider, on colliding layers: a solid dynamic body against a solid
 //        collider (OnCollisionStatic) or against a trigger collider (OnTriggerStatic); a
 //        solid kinematic body against a trigger collider (OnTriggerStatic). Trigger bodies
@@ -52,8 +52,8 @@ struct WorldShape2D;
 class PhysicsWorld2D {
 public:
     static constexpr uint32_t AllLayers = 0xFFFFFFFFu;
-    static constexpr FP QuerySkin = FP::FromRaw(FP::RawOne);
-    static constexpr FP GridCellSize = FP::FromRaw(4 * FP::RawOne);
+    static constexpr FP QuerySkin = FP::FromRaw(FP::RawOne / 2);
+    static constexpr FP GridCellSize = FP::FromRaw(2 * FP::RawOne);
 
     explicit PhysicsWorld2D(IPhysicsHost& host);
     ~PhysicsWorld2D();
@@ -94,6 +94,7 @@ private:
     void FindStaticContacts();
     void FindBodyContacts();
     void Resolve();
+    static detail::WorldShape2D ShapeNow(const State& s, size_t index);
     HitCollection2D Overlap(const detail::WorldShape2D& query, uint32_t layerMask, QueryOptions options);
     HitCollection2D Cast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask, QueryOptions options,
                          bool firstOnly);

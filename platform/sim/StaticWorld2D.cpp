@@ -47,9 +47,8 @@ const detail::WorldShape2D& StaticWorld2D::Shape(size_t index) const {
     return _shapes[index];
 }
 
-void StaticWorld2D::Candidates(FPVector2 min, FPVector2 max, std::vector<int32_t>& out,
-                               detail::GridQueryScratch& scratch) const {
-    _grid->Query(min, max, out, scratch);
+void StaticWorld2D::Candidates(FPVector2 min, FPVector2 max, std::vector<int32_t>& out) const {
+    _grid->Query(min, max, out);
 }
 
 }  // namespace Lockstep

@@ -18,7 +18,6 @@ class PhysicsLayers;
 
 namespace detail {
 struct WorldShape2D;
-struct GridQueryScratch;
 class UniformGrid2D;
 }  // namespace detail
 
@@ -43,9 +42,9 @@ public:
     int32_t Layer(size_t index) const { return _layers[index]; }
     const detail::WorldShape2D& Shape(size_t index) const;
 
-    // Appends (after clearing) the indices, ascending, of the included colliders whose cells
-    // the box touches. The scratch belongs to the caller (the set itself is read-only).
-    void Candidates(FPVector2 min, FPVector2 max, std::vector<int32_t>& out, detail::GridQueryScratch& scratch) const;
+    // Replaces `out` with the indices, ascending, of the included colliders whose bounds
+    // overlap the box. The set is read-only: several worlds may query it.
+    void Candidates(FPVector2 min, FPVector2 max, std::vector<int32_t>& out) const;
 
 private:
     std::vector<StaticCollider2D> _colliders;

@@ -39,6 +39,19 @@ UInt128 RawSquare(FPVector2 v);
 // Exact r^2 of a raw value (Q32).
 UInt128 RawSquare(FP r);
 
+// Exact cross((a - o), (b - o)) and dot((a - o), (b - o)) on the raw values (Q32): the sign
+// tells on which side of the line o->a the point b lies, with no rounding.
+inline Int128 ExactCross(FPVector2 o, FPVector2 a, FPVector2 b) {
+    const Int128 ax = Int128{a.X.RawValue} - o.X.RawValue, ay = Int128{a.Y.RawValue} - o.Y.RawValue;
+    const Int128 bx = Int128{b.X.RawValue} - o.X.RawValue, by = Int128{b.Y.RawValue} - o.Y.RawValue;
+    return ax * by - ay * bx;
+}
+inline Int128 ExactDot(FPVector2 o, FPVector2 a, FPVector2 b) {
+    const Int128 ax = Int128{a.X.RawValue} - o.X.RawValue, ay = Int128{a.Y.RawValue} - o.Y.RawValue;
+    const Int128 bx = Int128{b.X.RawValue} - o.X.RawValue, by = Int128{b.Y.RawValue} - o.Y.RawValue;
+    return ax * bx + ay * by;
+}
+
 struct Contact2D {
     FPVector2 Point;
     // From shape a towards shape b.

@@ -8,8 +8,7 @@ void UniformGrid2D::Clear() {
     _width = 0;
     _height = 0;
     _cellStart.clear();
-    _items.clear();
-    _itemCount = 0;
+    _entries.clear();
 }
 
 int32_t UniformGrid2D::CellX(FP x) const {
@@ -22,6 +21,29 @@ int32_t UniformGrid2D::CellY(FP y) const {
     const int64_t cell = (y.RawValue - _origin.Y.RawValue) / _cellSize.RawValue;
     const int64_t floored = (y.RawValue < _origin.Y.RawValue) ? -1 : cell;
     return static_cast<int32_t>(std::clamp<int64_t>(floored, 0, _height - 1));
+}
+
+namespace {
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+}  // namespace
+
+void UniformGrid2D::CellOf(FPVector2 p, int64_t& x, int64_t& y) const {
+    x = FloorDiv(p.X.RawValue - _origin.X.RawValue, _cellSize.RawValue);
+    y = FloorDiv(p.Y.RawValue - _origin.Y.RawValue, _cellSize.RawValue);
+}
+
+std::span<const UniformGrid2D::Entry> UniformGrid2D::Cell(int64_t x, int64_t y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return {};
+    }
+    const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+    return std::span<const Entry>(_entries).subspan(static_cast<size_t>(_cellStart[cell]),
+                                                    static_cast<size_t>(_cellStart[cell + 1] - _cellStart[cell]));
 }
 
 void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
@@ -41,8 +63,7 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
         min = {std::min(min.X, item.Min.X), std::min(min.Y, item.Min.Y)};
         max = {std::max(max.X, item.Max.X), std::max(max.Y, item.Max.Y)};
     }
-    _items.clear();
-    _itemCount = items.size();
+    _entries.clear();
     if (!any) {
         _width = 0;
         _height = 0;
@@ -78,7 +99,7 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
     for (size_t c = 0; c < cells; ++c) {
         _cellStart[c + 1] += _cellStart[c];
     }
-    _items.resize(static_cast<size_t>(_cellStart[cells]));
+    _entries.resize(static_cast<size_t>(_cellStart[cells]));
     _cellFill.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (size_t i = 0; i < items.size(); ++i) {
         const GridItem& item = items[i];
@@ -90,40 +111,39 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
         for (int32_t y = y0; y <= y1; ++y) {
             for (int32_t x = x0; x <= x1; ++x) {
                 const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
-                _items[static_cast<size_t>(_cellFill[cell]++)] = static_cast<int32_t>(i);
+                _entries[static_cast<size_t>(_cellFill[cell]++)] = {static_cast<int32_t>(i), x0, y0, 0, item.Min, item.Max};
             }
         }
     }
 }
 
-void UniformGrid2D::Query(FPVector2 min, FPVector2 max, std::vector<int32_t>& out, GridQueryScratch& scratch) const {
+void UniformGrid2D::Query(FPVector2 min, FPVector2 max, std::vector<int32_t>& out) const {
     out.clear();
     if (_width == 0) {
         return;
     }
-    if (scratch.Stamp.size() < _itemCount) {
-        scratch.Stamp.resize(_itemCount, 0);
-    }
-    if (++scratch.Query == 0) {
-        std::fill(scratch.Stamp.begin(), scratch.Stamp.end(), 0);
-        scratch.Query = 1;
-    }
-    std::vector<uint32_t>& stamp = scratch.Stamp;
-    const uint32_t query = scratch.Query;
     const int32_t x0 = CellX(min.X), x1 = CellX(max.X);
     const int32_t y0 = CellY(min.Y), y1 = CellY(max.Y);
+    size_t count = 0;
     for (int32_t y = y0; y <= y1; ++y) {
         for (int32_t x = x0; x <= x1; ++x) {
             const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
-            for (int32_t k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k) {
-                const int32_t item = _items[static_cast<size_t>(k)];
-                if (stamp[static_cast<size_t>(item)] != query) {
-                    stamp[static_cast<size_t>(item)] = query;
-                    out.push_back(item);
-                }
+            const Entry* entry = _entries.data() + _cellStart[cell];
+            const Entry* end = _entries.data() + _cellStart[cell + 1];
+            out.resize(count + static_cast<size_t>(end - entry));
+            int32_t* slot = out.data();
+            // Branch-free: the comparisons of random bounds would mispredict.
+            for (; entry != end; ++entry) {
+                // Taken in one cell only: the one holding the low corner of the overlap.
+                const bool take = (entry->Min.X <= max.X) & (entry->Max.X >= min.X) & (entry->Min.Y <= max.Y) &
+                                  (entry->Max.Y >= min.Y) & ((entry->LowX > x0 ? entry->LowX : x0) == x) &
+                                  ((entry->LowY > y0 ? entry->LowY : y0) == y);
+                slot[count] = entry->Item;
+                count += take ? 1 : 0;
             }
         }
     }
+    out.resize(count);
     std::sort(out.begin(), out.end());
 }
 

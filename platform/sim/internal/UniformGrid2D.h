@@ -1,11 +1,11 @@
 #pragma once
-// UniformGrid2D: the broad phase of the 2D physics. Items (given by their bounding boxes) are
-// filed into the square cells of a uniform fixed-point grid laid over their common bounds;
-// a query lists the items filed in the cells a box touches. Cells hold their items in index
-// order, and a query returns each item once in ascending index order, so results never
-// depend on addresses. The grid keeps its buffers between builds (no allocation once they
-// have grown). A built grid is read-only: queries keep their bookkeeping in the caller's
-// GridQueryScratch, so one grid (of a shared map asset) may serve several worlds.
+// UniformGrid2D: the broad phase of the 2D physics and the point lookup of the navigation
+// mesh. Items (given by their bounding boxes) are filed into the square cells of a uniform
+// fixed-point grid laid over their common bounds. A query lists the items whose filed
+// bounds overlap a box, each once (an item is taken only in the cell holding the low corner
+// of its overlap with the box), in ascending index order, so results never depend on
+// addresses. A built grid is read-only (one grid of a shared map asset may serve several
+// worlds); it keeps its buffers between builds.
 
 #include <cstdint>
 #include <span>
@@ -23,12 +23,6 @@ struct GridItem {
     bool Include = true;
 };
 
-// The marks by which a query lists each item once.
-struct GridQueryScratch {
-    std::vector<uint32_t> Stamp;
-    uint32_t Query = 0;
-};
-
 class UniformGrid2D {
 public:
     // At most this many cells along each axis; a larger area gets larger cells.
@@ -37,11 +31,24 @@ public:
     void Build(std::span<const GridItem> items, FP cellSize);
     void Clear();
 
-    // Appends to `out` (after clearing it) the indices of the items filed in cells that the
-    // box [min, max] touches, ascending, each once.
-    void Query(FPVector2 min, FPVector2 max, std::vector<int32_t>& out, GridQueryScratch& scratch) const;
+    // Replaces `out` with the indices, ascending, of the included items whose bounds overlap
+    // (or touch) the box [min, max].
+    void Query(FPVector2 min, FPVector2 max, std::vector<int32_t>& out) const;
 
-    size_t ItemCount() const { return _itemCount; }
+    // The cell holding p, in cell coordinates that may lie outside the grid (which then has
+    // no such cell).
+    void CellOf(FPVector2 p, int64_t& x, int64_t& y) const;
+    // An item as a cell holds it: its index, its bounds and the cell of its low corner.
+    struct Entry {
+        int32_t Item;
+        int32_t LowX;
+        int32_t LowY;
+        int32_t _padding;
+        FPVector2 Min;
+        FPVector2 Max;
+    };
+    // The items filed in cell (x, y), ascending; empty outside the grid.
+    std::span<const Entry> Cell(int64_t x, int64_t y) const;
 
     int32_t Width() const { return _width; }
     int32_t Height() const { return _height; }
@@ -57,8 +64,7 @@ private:
     int32_t _height = 0;
     std::vector<int32_t> _cellStart;
     std::vector<int32_t> _cellFill;
-    std::vector<int32_t> _items;
-    size_t _itemCount = 0;
+    std::vector<Entry> _entries;
 };
 
 }  // namespace Lockstep::detail
