@@ -1,6 +1,7 @@
 #include "platform/sim/PhysicsWorld2D.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/sim/DynamicBody.h"
 #include "platform/sim/FPMath.h"
@@ -164,7 +165,18 @@ void PhysicsWorld2D::Place() {
 
 void PhysicsWorld2D::Step() {
     State& s = *_state;
-    s.Stepping = true;
+    // Queries made by the callbacks use the lists of this step; a callback that throws
+    // leaves the world to be refreshed by the next query.
+    struct SteppingScope {
+        State& s;
+        explicit SteppingScope(State& state) : s(state) { s.Stepping = true; }
+        ~SteppingScope() {
+            if (std::uncaught_exceptions() > 0) {
+                s.Valid = false;
+            }
+            s.Stepping = false;
+        }
+    } scope(s);
     s.Bodies.clear();
     _host.GetBodies(s.Bodies);
     Integrate();
@@ -174,7 +186,6 @@ void PhysicsWorld2D::Step() {
     FindStaticContacts();
     FindBodyContacts();
     Resolve();
-    s.Stepping = false;
 }
 
 void PhysicsWorld2D::Integrate() {
@@ -204,6 +215,7 @@ void PhysicsWorld2D::FindStaticContacts() {
         return;
     }
     const PhysicsLayers& layers = _host.GetPhysicsLayers();
+    const bool raise = _host.GetPhysicsSettings().RaiseCollisionEventsForStatics;
     for (size_t i = 0; i < s.Bodies.size(); ++i) {
         const PhysicsBodyEntry& entry = s.Bodies[i];
         if (!Active(entry) || entry.Body->IsTrigger) {
@@ -239,9 +251,13 @@ void PhysicsWorld2D::FindStaticContacts() {
                 continue;
             }
             if (contact.IsTrigger) {
-                _host.OnTriggerStatic(contact);
+                if (raise) {
+                    _host.OnTriggerStatic(contact);
+                }
             } else {
-                _host.OnCollisionStatic(contact);
+                if (raise) {
+                    _host.OnCollisionStatic(contact);
+                }
                 if (!contact.Ignore) {
                     s.StaticContacts.push_back(contact);
                 }

@@ -18,7 +18,9 @@
 //      - body / static collider, on colliding layers: a solid dynamic body against a solid
 //        collider (OnCollisionStatic) or against a trigger collider (OnTriggerStatic); a
 //        solid kinematic body against a trigger collider (OnTriggerStatic). Trigger bodies
-//        do not sense the map, and kinematic bodies do not collide with it.
+//        do not sense the map, and kinematic bodies do not collide with it. With
+//        PhysicsSettings.RaiseCollisionEventsForStatics off, these contacts are still
+//        filtered and resolved but not reported.
 //      - body / body, on colliding layers: not two triggers, and not two solid kinematic
 //        bodies. With a trigger on either side it is a trigger contact (OnTriggerDynamic),
 //        else a collision (OnCollisionDynamic).

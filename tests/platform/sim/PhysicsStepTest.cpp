@@ -184,6 +184,16 @@ TEST_F(PhysicsStep, IgnoreCollisionOnAStaticContactStopsItsResolution) {
     EXPECT_LT(prop.Transform.Position.X, moved + host.DeltaTime);
 }
 
+TEST_F(PhysicsStep, StaticContactsAreResolvedUnreportedWhenTheSettingIsOff) {
+    host.Settings.RaiseCollisionEventsForStatics = false;
+    host.SetStatics({Wall({FP::FromInt(2), FP::Zero}, {FP::One, FP::FromInt(3)}, 80)});
+    FakeBody& prop = host.Add(DynamicDestructibleType, 0, {0.2_FP, FP::Zero},
+                              OnLayer(DynamicBody::CreateDynamic(Shape2DConfig::Circle(1.1_FP), FP::One), host.Layer("Props")));
+    host.Step();
+    EXPECT_TRUE(host.CollisionStatic.empty());
+    EXPECT_LT(prop.Transform.Position.X, 0.2_FP);
+}
+
 TEST_F(PhysicsStep, ManifoldFilterDropsTheContact) {
     host.SetStatics({Wall({FP::FromInt(2), FP::Zero}, {FP::One, FP::FromInt(3)}, 79)});
     FakeBody& prop = host.Add(DynamicDestructibleType, 0, {0.2_FP, FP::Zero},
