@@ -70,7 +70,7 @@ std::string Demangle(const std::type_info& type);
 const TypeInfo* ObjectType();
 
 // The type the registry describes for T: references, cv, pointers and shared pointers are
-// seen through; `long long` is the 64-bit integer.
+// seen through; `long long` is the 64-bit integer; a string_view is the text type.
 template <class T>
 struct CanonicalOf {
     using Type = T;
@@ -79,6 +79,10 @@ template <class T>
 struct CanonicalOf<std::shared_ptr<T>> : CanonicalOf<std::remove_cv_t<T>> {};
 template <class T>
 struct CanonicalOf<T*> : CanonicalOf<std::remove_cv_t<T>> {};
+template <>
+struct CanonicalOf<std::string_view> {
+    using Type = std::string;
+};
 template <>
 struct CanonicalOf<long long> {
     using Type = std::conditional_t<std::is_same_v<long long, std::int64_t>, long long, std::int64_t>;
@@ -191,6 +195,11 @@ public:
         } else if constexpr (kRef) {
             _value = a.HasValue() ? a.TryGet<U>() : nullptr;
             if (!_value) ThrowArgumentMismatch(a.Type(), TypeOf<U>());
+        } else if constexpr (std::is_same_v<U, std::string_view>) {
+            // A text parameter taken as a view reads the held string.
+            const std::string* s = a.HasValue() ? a.TryGet<std::string>() : nullptr;
+            if (!s && a.HasValue()) ThrowArgumentMismatch(a.Type(), TypeOf<std::string>());
+            _value.emplace(s ? std::string_view(*s) : std::string_view());
         } else {
             if constexpr (std::is_default_constructible_v<U> && !IsSharedPtr<U>::value && !std::is_pointer_v<U> &&
                           !IsOptional<U>::value) {

@@ -107,10 +107,12 @@ enum class Mode : int { Slow = 0, Fast = 2 };
 struct Overloaded {
     int F(int v) const { return v + 1; }
     std::string F(const std::string& s) const { return s + "!"; }
+    static std::size_t Length(std::string_view s) { return s.size(); }
     static void Reflect(Framework::TypeBuilder<Overloaded>& type) {
         type.Name("RegistryTest", "Overloaded")
             .Method("F", Framework::Overload<int(int) const>(&Overloaded::F), {"v"})
-            .Method("F", Framework::Overload<std::string(const std::string&) const>(&Overloaded::F), {"s"});
+            .Method("F", Framework::Overload<std::string(const std::string&) const>(&Overloaded::F), {"s"})
+            .StaticMethod("Length", &Overloaded::Length, {"s"});
     }
 };
 
@@ -330,6 +332,9 @@ TEST(TypeRegistryMembers, OverloadsAreSeparateMethodsInOrder) {
     EXPECT_EQ(overloads[0]->Invoke(obj, {Any(1)}).As<int>(), 2);
     EXPECT_EQ(overloads[1]->Invoke(obj, {Any("a")}).As<std::string>(), "a!");
     EXPECT_EQ(overloads[1]->ReturnType(), TypeOf<std::string>());
+    // A text parameter taken as a view reads the held string.
+    EXPECT_EQ(TypeOf<Overloaded>()->GetMethod("Length")->GetParameters()[0].ParameterType(), TypeOf<std::string>());
+    EXPECT_EQ(TypeOf<Overloaded>()->GetMethod("Length")->Invoke(Any(), {Any("abc")}).As<std::size_t>(), 3u);
 }
 
 TEST(TypeRegistryMembers, AttributesInheritUnlessTheirClassSaysNot) {
