@@ -13,6 +13,7 @@
 // Plain data without padding: the frame copies and hashes it bytewise.
 
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/sim/AssetRef.h"
@@ -22,6 +23,8 @@
 #include "platform/sim/Shape2DConfig.h"
 
 namespace Lockstep {
+
+class PhysicsLayers;
 
 enum class DynamicBodyKind : int32_t {
     None = 0,  // no body (a zeroed record)
@@ -62,6 +65,12 @@ struct DynamicBody {
         body.Enabled = true;
         return body;
     }
+
+    // Puts the body on the layer of that name in the table; false (layer unchanged) for a
+    // name the table does not have.
+    bool SetLayer(std::string_view name, const PhysicsLayers& layers);
+    // The name of the body's layer in the table (empty when the table has no such layer).
+    std::string_view LayerName(const PhysicsLayers& layers) const;
 
     bool IsKinematic() const { return Kind == DynamicBodyKind::Kinematic; }
     bool IsDynamic() const { return Kind == DynamicBodyKind::Dynamic; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/AssetDatabase.h"
+#include "platform/sim/DynamicBody.h"
 #include "platform/sim/Log.h"
 #include "platform/sim/PhysicsAssetClasses.h"
 #include "platform/sim/PhysicsLayers.h"
@@ -36,6 +37,16 @@ TEST(PhysicsLayers, DefaultTableNamesTheLayersOfTheMatch) {
     EXPECT_FALSE(layers.NameToLayer("Nothing"));
     EXPECT_EQ(layers.LayerToName(31), "");
     EXPECT_EQ(layers.GetMask({"Walls", "Props", "Unknown"}), (1u << 1) | (1u << 5));
+}
+
+TEST(PhysicsLayers, BodiesGoOnLayersByName) {
+    const PhysicsLayers& layers = PhysicsLayers::Default();
+    DynamicBody body = DynamicBody::CreateDynamic(Shape2DConfig::Circle(FP::One), FP::One);
+    EXPECT_TRUE(body.SetLayer("PickupNoPhysics", layers));
+    EXPECT_EQ(body.Layer, 7);
+    EXPECT_EQ(body.LayerName(layers), "PickupNoPhysics");
+    EXPECT_FALSE(body.SetLayer("Lava", layers));
+    EXPECT_EQ(body.Layer, 7);
 }
 
 TEST(PhysicsLayers, CollisionMatrixIsSymmetricAndDefaultMeetsEverything) {
