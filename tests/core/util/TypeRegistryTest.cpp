@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/util/Any.h"
@@ -103,6 +104,14 @@ private:
 };
 
 enum class Mode : int { Slow = 0, Fast = 2 };
+
+template <int N>
+struct Numbered {
+    int value = N;
+    static void Reflect(Framework::TypeBuilder<Numbered>& type) {
+        type.Name("RegistryTest", "Numbered" + std::to_string(N)).Field("value", &Numbered::value);
+    }
+};
 
 struct Overloaded {
     int F(int v) const { return v + 1; }
@@ -360,6 +369,27 @@ TEST(TypeRegistryValues, InstancesArraysAndDelegates) {
     std::function<int(int)> twice = [](int v) { return v * 2; };
     const auto* invoke = TypeOf<std::function<int(int)>>()->GetMethod("Invoke");
     EXPECT_EQ(invoke->Invoke(Any(twice), {Any(21)}).As<int>(), 42);
+}
+
+TEST(TypeRegistryThreads, ConcurrentFirstUsesGiveOneCompleteType) {
+    std::vector<const TypeInfo*> seen(8);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([i, &seen] {
+            // Two threads race for each type; both must get the same, complete description.
+            const TypeInfo* t = (i % 4 == 0)   ? TypeOf<Numbered<0>>()
+                                : (i % 4 == 1) ? TypeOf<Numbered<1>>()
+                                : (i % 4 == 2) ? TypeOf<Numbered<2>>()
+                                               : TypeOf<Numbered<3>>();
+            if (t->GetField("value") && Framework::TypeRegistry::Instance().GetType(t->FullName()) == t) seen[i] = t;
+        });
+    }
+    for (auto& t : threads) t.join();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(seen[i], nullptr);
+        EXPECT_EQ(seen[i], seen[i + 4]);
+    }
+    EXPECT_EQ(seen[2]->FullName(), "RegistryTest.Numbered2");
 }
 
 TEST(TypeRegistryModules, ListedTypesAndLookupByName) {
