@@ -1,0 +1,180 @@
+#include "core/Loom.h"
+
+#include <condition_variable>
+#include <mutex>
+
+#include "core/SystemCoreBase.h"
+#include "core/internal/Guarded.h"
+#include "platform/base/Monitor.h"
+#include "platform/base/Thread.h"
+#include "platform/base/ThreadPool.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+
+using Framework::Action;
+using Framework::ListNotReleased;
+
+namespace {
+
+// The queues are class-wide, so that a worker never has to find the component (the engine's
+// objects belong to the main thread): the current component drains them every frame.
+struct Queues {
+    Base::Monitor actionsLock;
+    ListNotReleased<Loom::QueuedAction> actions;
+    Base::Monitor delayedLock;
+    ListNotReleased<Loom::DelayedQueueItem> delayed;
+};
+
+Queues& TheQueues() {
+    static Queues queues;
+    return queues;
+}
+
+// Main thread only.
+Engine::Handle<Loom> current;
+std::atomic<bool> initialized{false};
+
+// Worker slots: the test for a free slot and taking it are one step.
+std::atomic<int> runningJobs{0};
+std::mutex slotLock;
+std::condition_variable slotFreed;
+
+}  // namespace
+
+std::atomic<int> Loom::maxThreads{8};
+
+Loom* Loom::Current() {
+    Initialize();
+    return current.Get();
+}
+
+void Loom::Initialize() {
+    // Scene objects belong to the main thread: a worker never makes the Loom.
+    if (initialized.load() || !Engine::Application::isPlaying() || !Base::MainThread::IsCurrent()) return;
+    initialized = true;
+    Engine::GameObject* host = Engine::GameObject::Create("Loom");
+    Engine::Object::DontDestroyOnLoad(host);
+    host->AddComponent<Loom>();
+}
+
+void Loom::Reset() {
+    current = Engine::Handle<Loom>();
+    initialized = false;
+    Queues& q = TheQueues();
+    {
+        Base::MonitorLock lock(q.actionsLock);
+        q.actions.Clear();
+        for (auto& slot : q.actions.buffer) slot = {};
+    }
+    Base::MonitorLock lock(q.delayedLock);
+    q.delayed.Clear();
+    for (auto& slot : q.delayed.buffer) slot = {};
+}
+
+void Loom::QueueOnMainThread(Action action, float time, std::string_view category) {
+    if (!action) return;
+    Initialize();
+    Queues& q = TheQueues();
+    if (time == 0) {
+        Base::MonitorLock lock(q.actionsLock);
+        q.actions.Add(QueuedAction{std::move(action), std::string(category)});
+        return;
+    }
+    const float due = Engine::Time::time() + time;
+    Base::MonitorLock lock(q.delayedLock);
+    q.delayed.Add(DelayedQueueItem{due, std::move(action), std::string(category)});
+}
+
+void Loom::RunAsync(Action action, std::string_view category) {
+    if (!action) return;
+    if (!Framework::SystemCoreBase::Instance()->AllowThreading()) {
+        // No slot was taken, so none is given back.
+        Framework::Internal::Guarded(category, "RunAsync", action);
+        return;
+    }
+    Initialize();
+    {
+        std::unique_lock lock(slotLock);
+        slotFreed.wait(lock, [] { return runningJobs.load() < maxThreads.load(); });
+        ++runningJobs;
+    }
+    try {
+        Base::ThreadPool::Queue([action = std::move(action), category = std::string(category)] {
+            RunAction(action, category);
+        });
+    } catch (...) {
+        {
+            std::lock_guard lock(slotLock);
+            --runningJobs;
+        }
+        slotFreed.notify_all();
+        throw;
+    }
+}
+
+void Loom::RunAction(const Action& action, std::string_view category) {
+    Framework::Internal::Guarded(category, "RunAsync", action);
+    {
+        std::lock_guard lock(slotLock);
+        --runningJobs;
+    }
+    slotFreed.notify_all();
+}
+
+int Loom::numThreads() { return runningJobs.load(); }
+
+void Loom::Awake() {
+    current = Engine::Handle<Loom>(this);
+    initialized = true;
+}
+
+void Loom::OnDisable() {
+    if (current.Get() == this) current = Engine::Handle<Loom>();
+}
+
+void Loom::Update() {
+    if (current.Get() != this) return;
+    Queues& q = TheQueues();
+
+    {
+        Base::MonitorLock lock(q.actionsLock);
+        _currentActions.Clear();
+        for (int i = 0; i < q.actions.size; ++i) {
+            QueuedAction& queued = q.actions.buffer[static_cast<std::size_t>(i)];
+            _currentActions.Add(std::move(queued));
+            queued = {};
+        }
+        q.actions.Clear();
+    }
+    for (int i = 0; i < _currentActions.size; ++i) {
+        QueuedAction& queued = _currentActions.buffer[static_cast<std::size_t>(i)];
+        Framework::Internal::Guarded(queued.category, "QueueOnMainThread", queued.action);
+        queued = {};  // what the action holds is let go of now, not when the slot is reused
+    }
+
+    const float now = Engine::Time::time();
+    {
+        Base::MonitorLock lock(q.delayedLock);
+        _currentDelayed.Clear();
+        int kept = 0;
+        for (int i = 0; i < q.delayed.size; ++i) {
+            DelayedQueueItem& item = q.delayed.buffer[static_cast<std::size_t>(i)];
+            if (item.time <= now)
+                _currentDelayed.Add(std::move(item));
+            else if (kept != i)
+                q.delayed.buffer[static_cast<std::size_t>(kept++)] = std::move(item);
+            else
+                ++kept;
+        }
+        for (int i = kept; i < q.delayed.size; ++i) q.delayed.buffer[static_cast<std::size_t>(i)] = {};
+        q.delayed.size = kept;
+    }
+    for (int i = 0; i < _currentDelayed.size; ++i) {
+        DelayedQueueItem& item = _currentDelayed.buffer[static_cast<std::size_t>(i)];
+        Framework::Internal::Guarded(item.category, "QueueOnMainThread", item.action);
+        item = {};
+    }
+}
