@@ -116,9 +116,9 @@ public:
     // border of the active part is outside; with inclusive true it is inside.
     bool Contains(FPVector2 p, uint64_t inactiveRegions, bool inclusive = false) const;
     // The point of the active mesh nearest to p, looking in the grid cells at most maxCells
-    // rings away from p's cell (maxCells 0: p's cell only), moved inside its triangle so
-    // that it lies at least minDistanceToBorder from the triangle's border sides (or as far
-    // as the triangle allows: its inscribed centre). Empty when no active triangle is
+    // rings away from p's cell (maxCells 0: p's cell only; negative: the whole mesh), moved
+    // inside its triangle so that it lies at least minDistanceToBorder from the triangle's
+    // border sides (or as far as the triangle allows: its inscribed centre). Empty when no active triangle is
     // within reach. Equal distances go to the lowest-numbered triangle; `triangle` gets the
     // one chosen.
     std::optional<FPVector2> FindClosestTriangle(FPVector2 p, FP minDistanceToBorder, int32_t maxCells, uint64_t inactiveRegions,
