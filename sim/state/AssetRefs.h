@@ -30,6 +30,7 @@ class PickupData;
 class RoomData;
 class TimersData;
 class WeaponData;
+class ZudiduMapData;
 
 using AssetRefActorData = Lockstep::AssetRefT<ActorData>;
 using AssetRefAIBlackboard = Lockstep::AssetRefT<Lockstep::AIBlackboard>;
@@ -47,8 +48,8 @@ using AssetRefLayerData = Lockstep::AssetRefT<LayerData>;
 using AssetRefPickupData = Lockstep::AssetRefT<PickupData>;
 using AssetRefTimersData = Lockstep::AssetRefT<TimersData>;
 using AssetRefWeaponData = Lockstep::AssetRefT<WeaponData>;
-// The map of a match: any asset (the map's own class is the level data's).
-using AssetRefMap = Lockstep::AssetRefT<Lockstep::Asset>;
+// The prison map of a match.
+using AssetRefMap = Lockstep::AssetRefT<ZudiduMapData>;
 
 using WeaponDataLink = Lockstep::AssetLinkT<WeaponData>;
 using HitEffectorLink = Lockstep::AssetLinkT<HitEffector>;
