@@ -18,6 +18,9 @@
 //
 // Signals go to the enabled systems in list order (Signals(), see Signals.h); events wait
 // in the frame's list until the tick is delivered (Events(), see FrameEvents.h).
+//
+// The frame is the host of the 2D physics and of the navigation agents (FramePhysicsHost):
+// the rules reach the physics queries through Physics().
 
 #include <cstdint>
 #include <memory>
@@ -44,6 +47,7 @@
 #include "sim/state/EntityKinds.h"
 #include "sim/state/FrameEvents.h"
 #include "sim/state/FrameFilters.h"
+#include "sim/state/FramePhysicsHost.h"
 #include "sim/state/Globals.h"
 #include "sim/state/Input.h"
 #include "sim/state/RuntimeConfig.h"
@@ -56,7 +60,7 @@ namespace Match {
 using BoxedEntity = std::variant<AOE, Actor, DynamicDestructible, Door, Exit, Hide, Pickup, Projectile, Room, RoomTrigger,
                                  Weapon>;
 
-class Frame : public Lockstep::FrameBase {
+class Frame : public Lockstep::FrameBase, public FramePhysicsHost {
 public:
     using SystemList = std::vector<std::shared_ptr<Lockstep::SystemBase>>;
 

@@ -33,6 +33,7 @@
 #include "platform/sim/StaticCollider2D.h"
 #include "platform/sim/StaticWorld2D.h"
 #include "platform/sim/Transform2D.h"
+#include "sim/state/IMapColliders.h"
 #include "sim/systems/data/DestructibleData.h"
 #include "sim/systems/data/RoomData.h"
 
@@ -57,7 +58,7 @@ struct HideMapData {
     std::string dataGUID;
 };
 
-class ZudiduMapData : public Lockstep::Asset {
+class ZudiduMapData : public Lockstep::Asset, public IMapColliders {
 public:
     // The name of the mesh the bots walk.
     static constexpr std::string_view BotNavMeshName = "Map";
@@ -83,6 +84,8 @@ public:
 
     // The placed static colliders (empty until loaded).
     const Lockstep::StaticWorld2D& StaticWorld() const { return _staticWorld; }
+    // The same for the frame's physics.
+    const Lockstep::StaticWorld2D* GetStaticWorld() const override { return &_staticWorld; }
     // The map's mesh of that name (NavMesh::MeshName), null when it has none.
     const Lockstep::NavMesh* FindNavMesh(std::string_view name) const;
     // The mesh the bots walk ("Map").
