@@ -1,0 +1,39 @@
+#include "core/util/internal/HandlerNames.h"
+
+#include <string_view>
+
+#include "platform/base/StackTrace.h"
+
+namespace Framework::Internal {
+// The readable C++ name of a type (Demangle.cpp).
+std::string Demangle(const std::type_info& type);
+}  // namespace Framework::Internal
+
+namespace TrackedEvents::Internal {
+
+namespace {
+// The class of a qualified name read as a method's ("Game::Player" + "::f()" is Player's f).
+std::string ClassOfQualifiedName(std::string_view qualified) {
+    if (qualified.empty()) return {};
+    return Base::StackTrace::ParseSymbol(std::string(qualified) + "::f()").typeName;
+}
+}  // namespace
+
+HandlerNames NamesOfCallable(const std::type_info& callableType) {
+    const std::string name = Framework::Internal::Demangle(callableType);
+    const std::size_t lambda = name.find("{lambda");
+    if (lambda == std::string::npos) return HandlerNames{"operator()", ClassOfQualifiedName(name)};
+    // "Ns::Player::Start()::{lambda()#1}": the lambda's enclosing function comes first.
+    std::string_view enclosing(name.data(), lambda);
+    if (enclosing.ends_with("::")) enclosing.remove_suffix(2);
+    if (enclosing.find('(') == std::string_view::npos)  // written outside any function
+        return HandlerNames{{}, ClassOfQualifiedName(enclosing)};
+    const Base::StackFrame frame = Base::StackTrace::ParseSymbol(enclosing);
+    return HandlerNames{frame.methodName, frame.typeName};
+}
+
+std::string SimpleClassName(const std::type_info& classType) {
+    return ClassOfQualifiedName(Framework::Internal::Demangle(classType));
+}
+
+}  // namespace TrackedEvents::Internal

@@ -1,0 +1,58 @@
+#include "core/util/internal/TrackedEventLog.h"
+
+#include "platform/engine/Debug.h"
+
+namespace TrackedEvents::Internal {
+
+std::string CallPiece(std::string_view operation, std::initializer_list<std::string> arguments) {
+    std::string piece = ".";
+    piece += operation;
+    piece += "(";
+    for (const std::string& argument : arguments) {
+        piece += argument;
+        piece += ", ";
+    }
+    piece += "showDebug=true) - ";
+    return piece;
+}
+
+void WriteInvocationLine(std::string_view sourceName, std::string_view eventName, LogLevel logLevel,
+                         std::string_view piece, std::size_t count, std::string_view classNames) {
+    if (!trackedEventUtility::ShouldLogEvent(sourceName, eventName, logLevel)) return;
+    std::string line(trackedEventUtility::trackedLogPrefix);
+    line += sourceName;
+    line += ".";
+    line += eventName;
+    line += piece;
+    line += std::to_string(count);
+    line += " subscribed(";
+    line += classNames;
+    line += ")";
+    Engine::Debug::Log(line);
+}
+
+namespace {
+void Report(std::string_view functionName, std::string_view what, std::string_view sourceName,
+            std::string_view eventName) {
+    if (!trackedEventUtility::logRegistrationErrors()) return;
+    std::string message(functionName);
+    message += what;
+    message += sourceName;
+    message += ".";
+    message += eventName;
+    Engine::Debug::LogError(message);
+}
+}  // namespace
+
+void ReportAlreadySubscribed(std::string_view functionName, std::string_view sourceName, std::string_view eventName) {
+    Report(functionName, " is already subscribed from ", sourceName, eventName);
+}
+
+void ReportAlreadyUnsubscribed(std::string_view functionName, std::string_view sourceName,
+                               std::string_view eventName) {
+    Report(functionName, " is already unsubscribed from ", sourceName, eventName);
+}
+
+void LogHandlerException(std::exception_ptr thrown) { Engine::Debug::LogException(std::move(thrown)); }
+
+}  // namespace TrackedEvents::Internal
