@@ -7,7 +7,9 @@
 //   std::int64_t id = SystemUpdater::CallDelayed(2.0f, [] { ... });
 //   SystemUpdater::CancelDelayedAction(id);
 //
-// Main thread only, except adding and removing event handlers.
+// Main thread only (finding the component goes through the engine's objects). Adding and
+// removing event handlers on the component itself (Updater()->OnPauseEvent().Add(...)) is
+// safe from any thread.
 
 #include <cstdint>
 

@@ -191,8 +191,10 @@ void SystemUpdaterComponent::RunFrameActions() {
 void SystemUpdaterComponent::RunTimeActions() {
     isLoopingTimeActions = true;
     isLoopingFrameActions = false;
-    Walk(pendingActionsTime, toExec, "pending action (seconds)", "CallDelayed", [](CallActionDuration& entry) {
-        const float r = entry.delay - Engine::Time::deltaTime();
+    // The frame's scaled duration, fixed for the whole frame.
+    const float delta = Engine::Time::deltaTime();
+    Walk(pendingActionsTime, toExec, "pending action (seconds)", "CallDelayed", [delta](CallActionDuration& entry) {
+        const float r = entry.delay - delta;
         if (r <= 0) return true;
         entry.delay = r;
         return false;
