@@ -124,6 +124,14 @@ int IndexOfId(const ListNotReleased<Entry>& list, std::int64_t id) {
     return -1;
 }
 
+// An entry cancelled during a walk stays in its list until the end of the frame, but it is
+// no longer pending.
+bool IsCancelled(const ListNotReleased<std::int64_t>& toRemove, std::int64_t id) {
+    for (int i = 0; i < toRemove.size; ++i)
+        if (toRemove.buffer[static_cast<std::size_t>(i)] == id) return true;
+    return false;
+}
+
 void ClearCount(SystemUpdaterComponent::CallActionFrame& entry) { entry.framesLeft = 0; }
 void ClearCount(SystemUpdaterComponent::CallActionDuration& entry) { entry.delay = 0; }
 
@@ -224,20 +232,21 @@ std::int64_t SystemUpdaterComponent::CallDelayed(float secondsDelay, Action acti
 }
 
 bool SystemUpdaterComponent::CancelDelayedAction(std::int64_t id) {
+    if (IsCancelled(toRemove, id)) return false;
     return Cancel(pendingActionsFrames, isLoopingFrameActions, id, toRemove) ||
            Cancel(pendingActionsTime, isLoopingTimeActions, id, toRemove);
 }
 
 bool SystemUpdaterComponent::RefreshDelayedAction(std::int64_t id, float secondsDelay) {
     const int i = IndexOfId(pendingActionsTime, id);
-    if (i < 0) return false;
+    if (i < 0 || IsCancelled(toRemove, id)) return false;
     pendingActionsTime.buffer[static_cast<std::size_t>(i)].delay = secondsDelay;
     return true;
 }
 
 bool SystemUpdaterComponent::RefreshDelayedAction(std::int64_t id, int framesCountDelay) {
     const int i = IndexOfId(pendingActionsFrames, id);
-    if (i < 0) return false;
+    if (i < 0 || IsCancelled(toRemove, id)) return false;
     pendingActionsFrames.buffer[static_cast<std::size_t>(i)].framesLeft = framesCountDelay;
     return true;
 }
@@ -245,7 +254,7 @@ bool SystemUpdaterComponent::RefreshDelayedAction(std::int64_t id, int framesCou
 bool SystemUpdaterComponent::ExecuteDelayedActionNow(std::int64_t id) {
     const int frameIndex = IndexOfId(pendingActionsFrames, id);
     const int timeIndex = frameIndex >= 0 ? -1 : IndexOfId(pendingActionsTime, id);
-    if (frameIndex < 0 && timeIndex < 0) return false;
+    if ((frameIndex < 0 && timeIndex < 0) || IsCancelled(toRemove, id)) return false;
     if ((frameIndex >= 0 && isLoopingFrameActions) || (timeIndex >= 0 && isLoopingTimeActions)) {
         // Running it here would remove an entry under the walk; it runs when due instead.
         Log::Error("cannot call ExecutedDelayedActionNow on isLoopingFrameActions !");

@@ -170,6 +170,28 @@ TEST_F(SystemUpdaterTest, CancellingDuringTheWalkKeepsTheActionsFromRunning) {
     EXPECT_EQ(ran, "self;");
 }
 
+// Cancelled during the frame walk after the walk passed it, the entry waits in its list for
+// the end of the frame; until then it counts as gone for every operation.
+TEST_F(SystemUpdaterTest, AnActionCancelledDuringTheWalkIsNoLongerPending) {
+    int runs = 0;
+    std::int64_t passed = 0;
+    bool executed = true, refreshed = true, cancelledAgain = true;
+    SystemUpdater::CallDelayedFrames(1, [&] { SystemUpdater::CancelDelayedAction(passed); });
+    passed = SystemUpdater::CallDelayedFrames(3, [&] { ++runs; });
+    SystemUpdater::CallDelayed(0.1f, [&] {
+        // The time walk: the frame list is no longer being walked.
+        executed = SystemUpdater::ExecuteDelayedActionNow(passed);
+        refreshed = SystemUpdater::RefreshDelayedAction(passed, 1);
+        cancelledAgain = SystemUpdater::CancelDelayedAction(passed);
+    });
+    Frames(4);
+    EXPECT_FALSE(executed);
+    EXPECT_FALSE(refreshed);
+    EXPECT_FALSE(cancelledAgain);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(updater->PendingFrameActionCount(), 0);
+}
+
 // An action that queues more entries than the list's storage holds (moving the storage)
 // while older entries are still to be walked: each of them is counted down once, and a
 // cancelled one still does not run.
