@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Loom.h"
 #include "core/util/trackedEvent.h"
 #include "platform/engine/Runtime.h"
 #include "tests/core/util/EngineLogCapture.h"
@@ -28,16 +29,19 @@ struct Score {
     void OnReady() { calls->push_back("Score.OnReady"); }
 };
 
-// Switches off, the engine's log captured, the runtime reset afterwards.
+// Switches off, the engine's log captured, the main-thread queue and the runtime reset
+// afterwards.
 class TrackedEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
         trackedEventUtility::SetLogInvokeEventCalls(false);
         trackedEventUtility::SetLogRegistrationErrors(false);
+        Loom::Reset();
     }
     void TearDown() override {
         trackedEventUtility::SetLogInvokeEventCalls(false);
         trackedEventUtility::SetLogRegistrationErrors(false);
+        Loom::Reset();
         Engine::Runtime::Reset();
     }
     trackedHandler<void()> Push(std::string text) {
