@@ -4,6 +4,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "core/FileLogger.h"
 #include "core/Log.h"
 #include "core/internal/Guarded.h"
 #include "core/internal/TypeName.h"
@@ -52,6 +53,15 @@ int SystemUpdaterComponent::frameCount() { return storedFrameCount; }
 void SystemUpdaterComponent::Awake() {
     instance = Engine::Handle<SystemUpdaterComponent>(this);
     _systemCursors.reserve(4);
+    // Until its first update the component reports the frame it was made in, not a number
+    // left by an earlier one. The log file's records show this number.
+    storedFrameCount = Engine::Time::frameCount();
+    FileLogger::SetFrameNumberSource(&SystemUpdaterComponent::frameCount);
+}
+
+void SystemUpdaterComponent::OnDestroy() {
+    // Without the update loop the log file goes back to the engine's frame count.
+    if (instance.Get() == this) FileLogger::SetFrameNumberSource(nullptr);
 }
 
 void SystemUpdaterComponent::onEditorPauseEventInternal(bool paused) {

@@ -69,7 +69,9 @@ public:
 
     // The most recently created component that is still alive; nullptr before there is one.
     static SystemUpdaterComponent* Instance();
-    // The engine's frame number, stored at the start of each frame's update (0 before).
+    // The engine's frame number, stored at the start of each frame's update (before the
+    // first update, the frame the component was made in). While a component exists, the log
+    // file's records show this number plus one.
     static int frameCount();
 
     // Events. Adding a handler removes it first, so a handler is never registered twice.
@@ -128,6 +130,7 @@ protected:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
     struct RegisteredSystem {

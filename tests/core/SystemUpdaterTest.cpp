@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UpdateLoopFixture.h"
+#include "core/FileLogger.h"
 #include "core/SystemUpdater.h"
 #include "core/SystemUpdaterComponent.h"
 #include "platform/base/Exception.h"
@@ -417,6 +418,17 @@ TEST_F(SystemUpdaterTest, TheFrameIsStoredAndSampledByName) {
                              "pending action (seconds)", "ClearActionsToRemove"})
         EXPECT_EQ(Engine::Profiler::SampleCount(name), 1) << name;
     EXPECT_EQ(Engine::Profiler::Depth(), 0);
+}
+
+TEST_F(SystemUpdaterTest, TheLogFileShowsTheStoredFrameNumberPlusOne) {
+    EXPECT_EQ(Framework::FileLogger::FrameNumber(), 1);
+    Frames(3);
+    EXPECT_EQ(Framework::FileLogger::FrameNumber(), 4);
+    Engine::Object::Destroy(updater->gameObject());
+    Frames(2);  // the engine is at frame 5 now, with no update loop
+    EXPECT_EQ(Framework::FileLogger::FrameNumber(), 6);
+    updater = SystemUpdater::Initialize(nullptr);
+    EXPECT_EQ(SystemUpdaterComponent::frameCount(), 5);
 }
 
 TEST_F(SystemUpdaterTest, InitializeMakesASurvivingObjectNamedSystemUpdater) {
