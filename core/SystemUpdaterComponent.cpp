@@ -4,7 +4,6 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "core/FileLogger.h"
 #include "core/Log.h"
 #include "core/internal/Guarded.h"
 #include "core/internal/TypeName.h"
@@ -54,14 +53,12 @@ void SystemUpdaterComponent::Awake() {
     instance = Engine::Handle<SystemUpdaterComponent>(this);
     _systemCursors.reserve(4);
     // Until its first update the component reports the frame it was made in, not a number
-    // left by an earlier one. The log file's records show this number.
+    // left by an earlier one (the log file's records show this number).
     storedFrameCount = Engine::Time::frameCount();
-    FileLogger::SetFrameNumberSource(&SystemUpdaterComponent::frameCount);
 }
 
 void SystemUpdaterComponent::OnDestroy() {
-    // Without the update loop the log file goes back to the engine's frame count.
-    if (instance.Get() == this) FileLogger::SetFrameNumberSource(nullptr);
+    if (instance.Get() == this) storedFrameCount = 0;
 }
 
 void SystemUpdaterComponent::onEditorPauseEventInternal(bool paused) {

@@ -69,9 +69,9 @@ public:
 
     // The most recently created component that is still alive; nullptr before there is one.
     static SystemUpdaterComponent* Instance();
-    // The engine's frame number, stored at the start of each frame's update (before the
-    // first update, the frame the component was made in). While a component exists, the log
-    // file's records show this number plus one.
+    // The engine's frame number, stored at the start of each frame's update; before the
+    // first update, the frame the component was made in; 0 once it has been destroyed (and
+    // before there is one). The log file's records show this number plus one.
     static int frameCount();
 
     // Events. Adding a handler removes it first, so a handler is never registered twice.

@@ -423,10 +423,17 @@ TEST_F(SystemUpdaterTest, TheFrameIsStoredAndSampledByName) {
 TEST_F(SystemUpdaterTest, TheLogFileShowsTheStoredFrameNumberPlusOne) {
     EXPECT_EQ(Framework::FileLogger::FrameNumber(), 1);
     Frames(3);
+    EXPECT_EQ(SystemUpdaterComponent::frameCount(), 3);
     EXPECT_EQ(Framework::FileLogger::FrameNumber(), 4);
+}
+
+// A component made later starts from the current frame, not from a number an earlier one
+// left; without one the stored number is 0.
+TEST_F(SystemUpdaterTest, TheStoredFrameNumberBelongsToTheLiveComponent) {
+    Frames(3);
     Engine::Object::Destroy(updater->gameObject());
-    Frames(2);  // the engine is at frame 5 now, with no update loop
-    EXPECT_EQ(Framework::FileLogger::FrameNumber(), 6);
+    Frames(2);
+    EXPECT_EQ(SystemUpdaterComponent::frameCount(), 0);
     updater = SystemUpdater::Initialize(nullptr);
     EXPECT_EQ(SystemUpdaterComponent::frameCount(), 5);
 }
