@@ -1,6 +1,7 @@
 #include "core/SystemUpdaterComponent.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string_view>
 #include <typeinfo>
 
@@ -18,7 +19,8 @@ namespace {
 constexpr std::string_view kCategory = "SystemUpdater";
 
 Engine::Handle<SystemUpdaterComponent> instance;
-int storedFrameCount = 0;
+// Written on the main thread; loggers on any thread read it.
+std::atomic<int> storedFrameCount{0};
 
 // A named sample of the engine's profiler around a scope.
 class Sample {
@@ -47,7 +49,7 @@ std::int64_t SystemUpdaterComponent::callDelayedNextId = 0;
 
 SystemUpdaterComponent* SystemUpdaterComponent::Instance() { return instance.Get(); }
 
-int SystemUpdaterComponent::frameCount() { return storedFrameCount; }
+int SystemUpdaterComponent::frameCount() { return storedFrameCount.load(std::memory_order_relaxed); }
 
 void SystemUpdaterComponent::Awake() {
     instance = Engine::Handle<SystemUpdaterComponent>(this);

@@ -71,7 +71,8 @@ public:
     static SystemUpdaterComponent* Instance();
     // The engine's frame number, stored at the start of each frame's update; before the
     // first update, the frame the component was made in; 0 once it has been destroyed (and
-    // before there is one). The log file's records show this number plus one.
+    // before there is one). The log file's records show this number plus one. Any thread may
+    // read it.
     static int frameCount();
 
     // Events. Adding a handler removes it first, so a handler is never registered twice.
