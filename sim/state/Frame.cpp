@@ -5,9 +5,11 @@
 #include <string>
 
 #include "platform/sim/Assert.h"
+#include "platform/sim/ByteBlocks.h"
 #include "platform/sim/Crc64.h"
 #include "platform/sim/Errors.h"
 #include "platform/sim/Log.h"
+#include "sim/state/internal/FrameSerializer.h"
 #include "sim/state/internal/TypeName.h"
 
 namespace Match {
@@ -547,12 +549,39 @@ uint64_t Frame::CalculateChecksum() const {
 }
 
 std::vector<uint8_t> Frame::Serialize() const {
-    // The serialised form comes with the snapshot and rollback support of the runner.
-    return {};
+    // The package's blackboard block would be a fourth block; this frame keeps no
+    // blackboard memory, so there are always three.
+    const std::vector<uint8_t> blocks[] = {
+        internal::FrameSerializer::WritePlayerData(_playerData),
+        internal::FrameSerializer::WriteGlobals(*_globals),
+        internal::FrameSerializer::WriteEntities(*_entities),
+    };
+    return Lockstep::ByteBlocks::Pack(blocks);
 }
 
 bool Frame::Deserialize(std::span<const uint8_t> bytes) {
-    (void)bytes;
+    // Everything is read into scratch state first and checked; the frame changes only when
+    // the whole snapshot is sound, so bytes from a peer or a file cannot leave it half
+    // written.
+    std::string error;
+    std::optional<std::vector<std::vector<uint8_t>>> blocks = Lockstep::ByteBlocks::Split(bytes);
+    if (!blocks) {
+        error = "the byte blocks are cut short";
+    } else if (blocks->size() != 3) {
+        error = blocks->size() == 4 ? "it carries a blackboard block, and this frame keeps no blackboard memory"
+                                    : "it has " + std::to_string(blocks->size()) + " blocks instead of 3";
+    }
+    Lockstep::PersistentMap<RuntimePlayerData> playerData = _playerData;
+    Frame scratch;
+    if (error.empty() && internal::FrameSerializer::ReadPlayerData((*blocks)[0], playerData, error) &&
+        internal::FrameSerializer::ReadGlobals((*blocks)[1], *scratch._globals, error) &&
+        internal::FrameSerializer::ReadEntities((*blocks)[2], *scratch._entities, error)) {
+        _playerData = std::move(playerData);
+        _globalsBlock.CopyFrom(scratch._globalsBlock);
+        _entitiesBlock.CopyFrom(scratch._entitiesBlock);
+        return true;
+    }
+    Lockstep::Log::Error("Frame::Deserialize: rejected (" + error + "); the frame is left as it was");
     return false;
 }
 
@@ -562,6 +591,7 @@ std::string Frame::DumpFrame() const {
         text += "RuntimePlayer " + std::to_string(player) + "\n";
         text += (data.Player != nullptr ? data.Player->Dump() : std::string("NULL")) + "\n";
     });
+    text += internal::FrameSerializer::DumpRecords(*_globals, *_entities);
     return text;
 }
 

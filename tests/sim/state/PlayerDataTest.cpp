@@ -146,9 +146,11 @@ TEST_F(PlayerData, PlayersBeyondTheSessionAreNotTakenIn) {
 TEST_F(PlayerData, TheDumpListsTheConfigurationAndThePlayers) {
     frame->SetPlayerPayload(1, PlayerPayload(RuntimePlayer{"Al", 0}, 1));
     frame->UpdatePlayerData();
-    EXPECT_EQ(frame->DumpFrame(),
-              "RuntimeConfig\n\nSeed: 0\nMap.Guid: \nSimulationConfig.Guid: \nRecordingFlags: None\n\n"
-              "RuntimePlayer 1\n\n");
+    // The records' own dumps follow, from "Globals" on.
+    const std::string head =
+        "RuntimeConfig\n\nSeed: 0\nMap.Guid: \nSimulationConfig.Guid: \nRecordingFlags: None\n\n"
+        "RuntimePlayer 1\n\nGlobals\n";
+    EXPECT_EQ(frame->DumpFrame().substr(0, head.size()), head);
 }
 
 }  // namespace
