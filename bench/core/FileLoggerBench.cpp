@@ -1,0 +1,61 @@
+// The cost of one log-file record to the code that logs: records go to a buffered writer
+// (flushed by the background thread, never per record), with and without a stack trace, and
+// with the file moved aside whenever it passes a small size limit.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/FileLogger.h"
+
+namespace {
+
+using Framework::FileLogger;
+using Framework::LogSeverity;
+
+// A temporary folder for one benchmark run.
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
+    }
+    ~Folder() {
+        std::error_code ec;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
+    }
+    std::string In(const std::string& name) const { return _path + "/" + name; }
+
+private:
+    std::string _path;
+};
+
+void FileLoggerRecord(benchmark::State& state) {
+    Folder folder;
+    const bool withTrace = state.range(0) != 0;
+    FileLogger logger(folder.In("Log.txt"), nullptr, 2000000000);
+    logger.SetFilterLogType(LogSeverity::Log);
+    logger.SetShowStacktrace(withTrace);
+    const std::string message = "Loaded level 3 with 120 entities in 0.25 s";
+    const std::string trace =
+        "Game.LevelLoader:Load(string) (at Game/LevelLoader.cpp:120)\n"
+        "Game.Boot:Start() (at Game/Boot.cpp:40)\n`\n\n";
+    for (auto _ : state) logger.Log(LogSeverity::Warning, message, nullptr, withTrace ? &trace : nullptr);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(FileLoggerRecord)->Arg(0)->Arg(1);
+
+void FileLoggerRecordWithRotation(benchmark::State& state) {
+    Folder folder;
+    FileLogger logger(folder.In("Log.txt"), nullptr, 200000);  // moved aside every ~100 kB
+    logger.SetFilterLogType(LogSeverity::Log);
+    const std::string message = "Loaded level 3 with 120 entities in 0.25 s";
+    for (auto _ : state) logger.Log(LogSeverity::Log, message, nullptr, nullptr);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(FileLoggerRecordWithRotation);
+
+}  // namespace
