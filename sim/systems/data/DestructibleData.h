@@ -38,8 +38,16 @@ using namespace Lockstep::Literals;
 
 enum class DESTRUCTIBLE_TYPE : int32_t { STATIC = 0, DYNAMIC = 1 };
 
+class Frame;
+
 class DestructibleData {
 public:
+    // The entry of the match map's static (or movable) props whose index is that number,
+    // by linear search; null when there is none. A static miss logs the line
+    // "static destructible dont exist, Index: " followed by the index.
+    static const DestructibleData* GetStaticDestructibleData(const Frame& f, int32_t index);
+    static const DestructibleData* GetDynamicDestructibleData(const Frame& f, int32_t index);
+
     DESTRUCTIBLE_TYPE type = DESTRUCTIBLE_TYPE::STATIC;
     bool invincible = false;
     bool canStash = false;

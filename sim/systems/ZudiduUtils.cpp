@@ -1,0 +1,67 @@
+#include "sim/systems/ZudiduUtils.h"
+
+#include "sim/state/Frame.h"
+#include "sim/systems/Utils.h"
+#include "sim/systems/data/WeaponData.h"
+
+namespace Match {
+
+bool ZudiduUtils::IsStaticADestructible(const Frame& f, int32_t colliderId) {
+    return colliderId >= 1 && static_cast<uint32_t>(colliderId) <= f.Global()->maxStaticDestructibles;
+}
+
+bool ZudiduUtils::IsDestructibleDisabled(const Frame& f, int32_t colliderId) {
+    if (colliderId < 1 || colliderId > BitSet1024::BitsSize) {
+        return false;
+    }
+    return f.Global()->disabledStaticDestructibles.IsSet(colliderId - 1);
+}
+
+Room* ZudiduUtils::GetRoomForPosition(Frame& f, Lockstep::FPVector2 position) {
+    RoomIterator rooms = f.GetAllRooms(true);
+    while (rooms.Next()) {
+        Room* room = rooms.Current;
+        for (const EntityRef& slot : room->Fields._triggers) {
+            if (slot == EntityRef::None) {
+                continue;
+            }
+            const RoomTrigger* trigger = f.GetRoomTrigger(EntityRefRoomTrigger(slot));
+            if (trigger == nullptr) {
+                continue;
+            }
+            if (Utils::CheckPointInRectangle(position, trigger->Transform2D.Position, trigger->DynamicBody.Shape.BoxExtents,
+                                             trigger->Transform2D.Rotation)) {
+                return room;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool ZudiduUtils::IsInSameRoom(const Frame& f, EntityRef room, const Actor& actor) {
+    (void)f;
+    for (const EntityRef& slot : actor.Fields._rooms) {
+        if (slot != EntityRef::None && slot == room) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t ZudiduUtils::GetAmmoOfWeapon(const Actor& actor, const WeaponData& weapon) {
+    switch (weapon.ammunitionType) {
+        case AMMUNITION_TYPES::LIGHT:
+            return actor.Ammunition.light;
+        case AMMUNITION_TYPES::MEDIUM:
+            return actor.Ammunition.medium;
+        case AMMUNITION_TYPES::HEAVY:
+            return actor.Ammunition.heavy;
+        case AMMUNITION_TYPES::SPECIAL:
+            return actor.Ammunition.special;
+        case AMMUNITION_TYPES::NONE:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace Match
