@@ -10,19 +10,15 @@
 
 #include "core/IOException.h"
 #include "core/Log.h"
+#include "core/SystemUpdaterComponent.h"
 #include "platform/base/Clock.h"
 #include "platform/base/File.h"
-#include "platform/engine/Time.h"
 
 namespace Framework {
 
 namespace {
 
 const std::array<std::string, 5> kLogTypeString = {"ERROR - ", "ASSERT - ", "WARNING - ", "", "EXCEPTION - "};
-
-int EngineFrameCount() { return Engine::Time::frameCount(); }
-
-std::atomic<FileLogger::FrameNumberSource> gFrameNumberSource{&EngineFrameCount};
 
 // The flush thread's state. Made once and never destroyed, so the thread may outlive the
 // static objects of the program at exit.
@@ -96,11 +92,7 @@ const std::string& FileLogger::LogTypeString(LogSeverity level) {
     return index < kLogTypeString.size() ? kLogTypeString[index] : none;
 }
 
-int FileLogger::FrameNumber() { return gFrameNumberSource.load()() + 1; }
-
-void FileLogger::SetFrameNumberSource(FrameNumberSource source) {
-    gFrameNumberSource = source != nullptr ? source : &EngineFrameCount;
-}
+int FileLogger::FrameNumber() { return SystemUpdaterComponent::frameCount() + 1; }
 
 std::string FileLogger::OldFilePath() const {
     const std::string name = Base::Path::GetFileNameWithoutExtension(_filePath) + "-old" +

@@ -13,7 +13,8 @@
 // - every accepted message appends "FRAME[<n>]: <prefix><message>\n" (prefixes "ERROR - ",
 //   "ASSERT - ", "WARNING - ", none for Log, "EXCEPTION - "), followed by the message's
 //   stack trace when one was built and IsStacktraceAllowed holds for the level; <n> is the
-//   stored frame number plus one (1 before the first frame);
+//   engine frame number the update loop stored at the start of its frame, plus one (1
+//   before the update loop's first frame);
 // - once the bytes written since the file was opened, added to its size at that opening,
 //   exceed half the size limit, the file is moved aside to "<name>-old<extension>" in the
 //   same folder (replacing an earlier one) and a new file begins, without a header. A file
@@ -42,9 +43,6 @@ using LogFileFilter = std::function<bool(const std::string& message)>;
 
 class FileLogger : public Logger {
 public:
-    // The source of the stored frame number the records show (plus one).
-    using FrameNumberSource = int (*)();
-
     // Opens the file (creating its folder when missing; moving it aside first when it is too
     // large), writes the header and registers the logger with the flush thread. When the
     // file cannot be opened at the second attempt, IOException is raised, nothing is
@@ -90,11 +88,8 @@ public:
     // The record prefix of each level, indexed by LogSeverity.
     static const std::string& LogTypeString(LogSeverity level);
 
-    // The frame number records show: the source's value plus one. The source defaults to
-    // the engine's frame count; the update loop installs its stored frame number.
-    // nullptr puts the default back.
+    // The frame number records show: the update loop's stored frame number plus one.
     static int FrameNumber();
-    static void SetFrameNumberSource(FrameNumberSource source);
 
     // The one flush thread of the process, started by the first file logger.
     class FileLoggerFlusher {

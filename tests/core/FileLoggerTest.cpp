@@ -10,6 +10,7 @@
 #include "TempFolder.h"
 #include "core/IOException.h"
 #include "core/Log.h"
+#include "core/SystemUpdater.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/engine/Runtime.h"
@@ -42,11 +43,6 @@ std::string ReadFile(const std::string& path) { return Base::File::ReadAllText(p
 // A temporary folder holding "FileLoggers/Log.txt", with the log front and runtime reset.
 class FileLoggerTest : public LogTests::LogTest {
 protected:
-    void TearDown() override {
-        FileLogger::SetFrameNumberSource(nullptr);
-        LogTests::LogTest::TearDown();
-    }
-
     // A logger that writes every level.
     std::unique_ptr<FileLogger> Make(std::int64_t sizeLimit = 20000000, Framework::LogFileFilter filter = nullptr) {
         auto logger = std::make_unique<FileLogger>(path, std::move(filter), sizeLimit);
@@ -99,19 +95,20 @@ TEST_F(FileLoggerTest, RecordsCarryTheFrameAndTheLevelsPrefix) {
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(lines[i + 1], cases[i].line);
 }
 
-TEST_F(FileLoggerTest, FrameNumberIsTheStoredFrameNumberPlusOne) {
+TEST_F(FileLoggerTest, FrameNumberIsTheUpdateLoopsStoredFrameNumberPlusOne) {
     auto logger = Make();
-    logger->Log(LogSeverity::Error, "before", nullptr, nullptr);
+    Step();
+    logger->Log(LogSeverity::Error, "no update loop", nullptr, nullptr);
+    Framework::SystemUpdater::Initialize(nullptr);
+    logger->Log(LogSeverity::Error, "made in frame 1", nullptr, nullptr);
     Step();
     Step();
-    logger->Log(LogSeverity::Error, "engine", nullptr, nullptr);
-    FileLogger::SetFrameNumberSource([] { return 41; });
-    logger->Log(LogSeverity::Error, "installed", nullptr, nullptr);
+    logger->Log(LogSeverity::Error, "third", nullptr, nullptr);
     const std::vector<std::string> lines = Lines(logger->GetCurrentLogFileContent());
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[1], "FRAME[1]: ERROR - before");
-    EXPECT_EQ(lines[2], "FRAME[3]: ERROR - engine");
-    EXPECT_EQ(lines[3], "FRAME[42]: ERROR - installed");
+    EXPECT_EQ(lines[1], "FRAME[1]: ERROR - no update loop");
+    EXPECT_EQ(lines[2], "FRAME[2]: ERROR - made in frame 1");
+    EXPECT_EQ(lines[3], "FRAME[4]: ERROR - third");
 }
 
 TEST_F(FileLoggerTest, StackTraceFollowsTheRecordOnlyWhereAllowed) {
