@@ -8,6 +8,7 @@
 #include "platform/sim/Log.h"
 #include "platform/sim/NavMeshAgentConfig.h"
 #include "platform/sim/NavMeshPathfinder.h"
+#include "platform/sim/PhysicsLayers.h"
 #include "platform/sim/PhysicsMaterial.h"
 #include "sim/systems/Utils.h"
 #include "sim/systems/data/ActorData.h"
@@ -67,7 +68,15 @@ TEST_F(DefaultData, LoadsWithoutAnyError) {
 TEST_F(DefaultData, EveryFixedIdentifierResolvesToItsClass) {
     EXPECT_NE(db->Find<TimersData>("Timers"), nullptr);
     EXPECT_NE(db->Find<TimersData>("FastTimers"), nullptr);
-    EXPECT_NE(db->Find<LayerData>("LayerData"), nullptr);
+    // The masks name the layers of the physics' table.
+    const Lockstep::PhysicsLayers& table = Lockstep::PhysicsLayers::Find(*db);
+    const LayerData* layers = db->Find<LayerData>("LayerData");
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ((layers->obstaclesAndPropsMask), table.GetMask({"Walls", "Obstacles", "Props"}));
+    EXPECT_EQ((layers->hitTestMask), table.GetMask({"Walls", "Obstacles", "Hitboxes", "Props"}));
+    EXPECT_EQ((layers->hitboxesMask), table.GetMask({"Hitboxes"}));
+    EXPECT_EQ((layers->obstaclesMask), table.GetMask({"Walls", "Obstacles"}));
+    EXPECT_EQ((layers->hittablesMask), table.GetMask({"Obstacles", "Hitboxes", "Props"}));
     EXPECT_NE(db->Find<GameplayData>("GameplayData"), nullptr);
     EXPECT_NE(db->Find<MoneyData>("MoneyPrefab"), nullptr);
     EXPECT_NE(db->Find<LootableData>("DefaultWeaponsLootable"), nullptr);
