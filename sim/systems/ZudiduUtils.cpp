@@ -3,8 +3,17 @@
 #include "sim/state/Frame.h"
 #include "sim/systems/Utils.h"
 #include "sim/systems/data/WeaponData.h"
+#include "sim/systems/data/ZudiduMapData.h"
 
 namespace Match {
+
+const ZudiduMapData* ZudiduUtils::GetMap(const Frame& f) {
+    const Lockstep::FrameContext* context = f.Context();
+    if (context == nullptr || context->Assets == nullptr) {
+        return nullptr;
+    }
+    return f.FindAsset(f.Global()->Map);
+}
 
 bool ZudiduUtils::IsStaticADestructible(const Frame& f, int32_t colliderId) {
     return colliderId >= 1 && static_cast<uint32_t>(colliderId) <= f.Global()->maxStaticDestructibles;

@@ -21,11 +21,15 @@ namespace Match {
 
 class Frame;
 class WeaponData;
+class ZudiduMapData;
 struct Actor;
 struct Room;
 
 class ZudiduUtils {
 public:
+    // The match's prison map; null for a frame without an asset database or without a map.
+    // A map asset of another class throws InvalidCast.
+    static const ZudiduMapData* GetMap(const Frame& f);
     // Whether the collider id names a static destructible: 1 <= id <= maxStaticDestructibles.
     static bool IsStaticADestructible(const Frame& f, int32_t colliderId);
     // Whether the static destructible the collider id names has been destroyed (its bit in

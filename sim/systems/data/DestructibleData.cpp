@@ -5,6 +5,7 @@
 
 #include "platform/sim/Log.h"
 #include "sim/state/Frame.h"
+#include "sim/systems/ZudiduUtils.h"
 #include "sim/systems/data/ZudiduMapData.h"
 
 namespace Match {
@@ -23,7 +24,7 @@ const DestructibleData* FindByIndex(const std::vector<DestructibleData>& props, 
 }  // namespace
 
 const DestructibleData* DestructibleData::GetStaticDestructibleData(const Frame& f, int32_t index) {
-    const ZudiduMapData* map = f.FindAsset(f.Global()->Map);
+    const ZudiduMapData* map = ZudiduUtils::GetMap(f);
     const DestructibleData* data = map != nullptr ? FindByIndex(map->staticDestructiblesData, index) : nullptr;
     if (data == nullptr) {
         Lockstep::Log::Info("static destructible dont exist, Index: " + std::to_string(index));
@@ -32,7 +33,7 @@ const DestructibleData* DestructibleData::GetStaticDestructibleData(const Frame&
 }
 
 const DestructibleData* DestructibleData::GetDynamicDestructibleData(const Frame& f, int32_t index) {
-    const ZudiduMapData* map = f.FindAsset(f.Global()->Map);
+    const ZudiduMapData* map = ZudiduUtils::GetMap(f);
     return map != nullptr ? FindByIndex(map->dynamicDestructiblesData, index) : nullptr;
 }
 

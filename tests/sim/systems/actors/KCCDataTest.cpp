@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/sim/FPMath.h"
+#include "platform/sim/PhysicsLayers.h"
 #include "sim/state/SystemBase.h"
 #include "sim/systems/ZudiduUtils.h"
 #include "sim/systems/data/KCCData.h"
@@ -19,7 +20,6 @@ using Lockstep::Shape2DConfig;
 // A wall whose face is the line x = 4.5 (id 50) and a static prop whose face is x = -4.5
 // (static destructible 0, id 1), both reached by the mover's layer mask.
 constexpr const char* MoverData = R"([
-  { "$class": "LayerData", "$path": "LayerData", "obstaclesAndPropsMask": ["Walls", "Obstacles", "Props"] },
   { "$class": "KCCData", "$path": "Mover" },
   { "$class": "ZudiduMapData", "$path": "Map", "staticColliders": [
     { "Shape": { "ShapeType": 2, "BoxExtents": [0.5, 20] }, "Transform": { "Position": [5, 0] }, "Layer": "Walls", "Id": 50 },
@@ -40,6 +40,10 @@ class Mover : public ::testing::Test, protected Testing::MatchFrameFixture {
 protected:
     void SetUp() override {
         Load(MoverData);
+        auto layers = std::make_unique<LayerData>();
+        LayerData* masks = layers.get();
+        db.Add(std::move(layers), "LayerData");
+        masks->obstaclesAndPropsMask = Lockstep::PhysicsLayers::Default().GetMask({"Walls", "Obstacles", "Props"});
         recorder = std::make_shared<ActorDestructibleRecorder>();
         Start({}, {recorder});
         kcc = db.Find<KCCData>("Mover");
