@@ -1,5 +1,6 @@
 #include "core/util/MessagePackReader.h"
 
+#include <bit>
 #include <limits>
 #include <string>
 #include <utility>
@@ -81,6 +82,9 @@ std::uint32_t MessagePackReader::ReadMapLength() { return ReadContainerHeader(tr
 
 MessagePackItem MessagePackReader::PeekItem(std::size_t& end) const {
     end = Internal::ItemEnd(_bytes, _position, kMaxDepth);
+    const Internal::ItemHeader h = Internal::ReadHeader(_bytes, _position);
+    // Scalars are decoded here; containers by msgpack-cxx.
+    if (h.kind != Internal::HeaderKind::Array && h.kind != Internal::HeaderKind::Map) return DecodeScalar(h);
     const char* data = reinterpret_cast<const char*>(_bytes.data());
     std::size_t offset = _position;
     try {
@@ -92,6 +96,42 @@ MessagePackItem MessagePackReader::PeekItem(std::size_t& end) const {
         throw MessagePackException("The MessagePack item at byte " + std::to_string(_position) +
                                    " could not be read: " + e.what());
     }
+}
+
+MessagePackItem MessagePackReader::DecodeScalar(const Internal::ItemHeader& h) const {
+    const std::uint8_t marker = _bytes[_position];
+    const std::uint8_t* content = _bytes.data() + _position + h.headerSize;
+    const auto size = static_cast<std::size_t>(h.contentSize);
+    auto bigEndian = [&] {
+        std::uint64_t v = 0;
+        for (std::size_t i = 0; i < size; ++i) v = v << 8 | content[i];
+        return v;
+    };
+    switch (h.kind) {
+        case Internal::HeaderKind::Nil: return MessagePackItem();
+        case Internal::HeaderKind::Bool: return MessagePackItem::Bool(marker == 0xC3);
+        case Internal::HeaderKind::Int:
+        case Internal::HeaderKind::UInt: {
+            if (marker <= 0x7F) return MessagePackItem::Int(marker);
+            if (marker >= 0xE0) return MessagePackItem::Int(static_cast<std::int8_t>(marker));
+            const std::uint64_t v = bigEndian();
+            if (marker >= 0xCC && marker <= 0xCF) return MessagePackItem::UInt(v);
+            // 0xD0 to 0xD3: two's complement of `size` bytes.
+            const unsigned shift = static_cast<unsigned>(64 - 8 * size);
+            return MessagePackItem::Int(static_cast<std::int64_t>(v << shift) >> shift);
+        }
+        case Internal::HeaderKind::Float:
+            if (size == 4) return MessagePackItem::Float(std::bit_cast<float>(static_cast<std::uint32_t>(bigEndian())));
+            return MessagePackItem::Float(std::bit_cast<double>(bigEndian()));
+        case Internal::HeaderKind::String:
+            return MessagePackItem::String(std::string(reinterpret_cast<const char*>(content), size));
+        case Internal::HeaderKind::Binary: return MessagePackItem::Binary(MessagePackItem::Bytes(content, content + size));
+        case Internal::HeaderKind::Extension:
+            return MessagePackItem::Extension(static_cast<std::int8_t>(content[-1]),
+                                              MessagePackItem::Bytes(content, content + size));
+        default: break;
+    }
+    throw MessagePackException("The MessagePack item at byte " + std::to_string(_position) + " is not a scalar.");
 }
 
 void MessagePackReader::ThrowUnexpected(const char* wanted, MessagePackItem::Kind found) const {

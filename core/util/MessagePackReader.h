@@ -23,6 +23,10 @@
 
 #include "core/util/MessagePackItem.h"
 
+namespace Varnok::Serialization::Internal {
+struct ItemHeader;
+}
+
 namespace Varnok::Serialization {
 
 class MessagePackReader {
@@ -65,6 +69,8 @@ private:
     std::uint32_t ReadContainerHeader(bool map);
     // The next item, decoded, with the position after it; the reader does not move.
     MessagePackItem PeekItem(std::size_t& end) const;
+    // A scalar item at the position, already checked to be complete.
+    MessagePackItem DecodeScalar(const Internal::ItemHeader& header) const;
     [[noreturn]] void ThrowUnexpected(const char* wanted, MessagePackItem::Kind found) const;
 
     std::vector<std::uint8_t> _owned;

@@ -29,17 +29,19 @@ struct IntForm {
 
 class MessagePackWriterInt : public ::testing::TestWithParam<IntForm> {};
 
-TEST_P(MessagePackWriterInt, WritesTheShortestForm) {
+TEST_P(MessagePackWriterInt, WritesTheShortestFormAndReadsItBack) {
     MessagePackWriter w;
     w.PackInt64(GetParam().value);
     EXPECT_EQ(w.Bytes(), FromHex(GetParam().hex));
+    MessagePackReader r(w.Bytes());
+    EXPECT_EQ(r.ReadInt64(), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, MessagePackWriterInt,
     ::testing::Values(IntForm{0, "00"}, IntForm{127, "7f"}, IntForm{128, "cc80"}, IntForm{255, "ccff"},
                       IntForm{256, "cd0100"}, IntForm{65536, "ce00010000"}, IntForm{-1, "ff"}, IntForm{-32, "e0"},
-                      IntForm{-33, "d0df"}, IntForm{-129, "d1ff7f"}, IntForm{1500, "cd05dc"},
+                      IntForm{-33, "d0df"}, IntForm{-129, "d1ff7f"}, IntForm{-40000, "d2ffff63c0"}, IntForm{1500, "cd05dc"},
                       IntForm{std::numeric_limits<std::int64_t>::min(), "d38000000000000000"},
                       IntForm{std::numeric_limits<std::int64_t>::max(), "cf7fffffffffffffff"}));
 
