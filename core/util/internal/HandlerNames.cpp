@@ -29,6 +29,8 @@ HandlerNames NamesOfCallable(const std::type_info& callableType) {
     if (enclosing.find('(') == std::string_view::npos)  // written outside any function
         return HandlerNames{{}, ClassOfQualifiedName(enclosing)};
     const Base::StackFrame frame = Base::StackTrace::ParseSymbol(enclosing);
+    // A function outside any class ("main()") reads as a type without a method.
+    if (frame.methodName.empty()) return HandlerNames{frame.typeName, {}};
     return HandlerNames{frame.methodName, frame.typeName};
 }
 
