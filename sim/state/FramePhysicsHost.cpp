@@ -80,6 +80,7 @@ FramePhysicsHost::PoolSignature FramePhysicsHost::Signature() const {
     signature[i++] = store->K##Header.Count;
     MATCH_BODY_KINDS(MATCH_BODY_KIND_SIGNATURE)
 #undef MATCH_BODY_KIND_SIGNATURE
+    signature[i] = Self().Number();
     return signature;
 }
 

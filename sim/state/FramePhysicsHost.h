@@ -28,10 +28,11 @@
 //
 // Static colliders: those of the map asset when it implements IMapColliders.
 //
-// The query world keeps a body list between steps; it is read again at the next query
-// after an entity of a body kind was created, and at every step. A new entity is to get its
-// body before the next query; enabling, moving or re-layering a body is seen at once.
-// InvalidatePhysics forces a new read (after the frame's blocks were rewritten by hand).
+// The query world keeps a body list between steps; it is read again at every step and at
+// the next query after an entity of a body kind was created or another frame copied in. A
+// new entity is to get its body before the next query; enabling, moving or re-layering a
+// body is seen at once. InvalidatePhysics forces a new read (after the frame's blocks were
+// rewritten by hand).
 
 #include <array>
 #include <cstdint>
@@ -89,9 +90,10 @@ public:
     void OnNavMeshSearchFailed(const Lockstep::NavMeshAgentEntry& agent, bool& resetAgent) override;
 
 private:
-    // The list heads of the body kinds' pools: they change whenever an entity of those kinds
-    // is created, so a changed set means the body list is to be read again.
-    using PoolSignature = std::array<int32_t, 21>;
+    // The list heads of the body kinds' pools, which change whenever an entity of those kinds
+    // is created, and the frame number, which changes when another frame is copied in: a
+    // changed set means the body list is to be read again.
+    using PoolSignature = std::array<int32_t, 22>;
 
     Frame& Self();
     const Frame& Self() const;

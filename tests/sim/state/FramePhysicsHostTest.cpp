@@ -304,6 +304,22 @@ TEST_F(FrameHost, ABodyCreatedAfterTheStepIsFoundByTheNextQuery) {
     EXPECT_EQ(EntityRef::FromEntityId(hits[0].Entity), added->EntityRef());
 }
 
+TEST_F(FrameHost, QueriesAfterACopySeeTheCopiedBodies) {
+    AddPickup({FP::Zero, FP::Zero});
+    const uint32_t props = Lockstep::PhysicsLayers::Default().GetMask({"Props"});
+    EXPECT_EQ(frame->Physics().OverlapCircle({FP::Zero, FP::Zero}, FP::One, props).Count(), 1);
+
+    // The same slots, the body elsewhere.
+    Frame other(context, systems, Lockstep::SessionConfig{}, std::make_shared<const RuntimeConfig>(), nullptr, FP::One / 60, 60);
+    Pickup* moved = other.CreatePickup();
+    moved->DynamicBody = frame->GetPickup(EntityRefPickup(0, 2))->DynamicBody;
+    moved->Transform2D.Position = {FP::FromInt(10), FP::Zero};
+    other.SetNumber(5);
+    frame->CopyFrom(other);
+    EXPECT_EQ(frame->Physics().OverlapCircle({FP::FromInt(10), FP::Zero}, FP::One, props).Count(), 1);
+    EXPECT_EQ(frame->Physics().OverlapCircle({FP::Zero, FP::Zero}, FP::One, props).Count(), 0);
+}
+
 TEST_F(FrameHost, AgentsAreTheUnculledActorsInSlotOrder) {
     Actor* a0 = AddActor({FP::Zero, FP::Zero});
     Actor* a1 = AddActor({FP::One, FP::Zero});
