@@ -1,0 +1,423 @@
+#include "platform/sim/Runner.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/sim/Assert.h"
+#include "platform/sim/Errors.h"
+#include "platform/sim/InputFlags.h"
+#include "platform/sim/Log.h"
+#include "platform/sim/PlayerPayload.h"
+#include "platform/sim/internal/SessionMessage.h"
+
+namespace Lockstep {
+
+namespace {
+
+constexpr int64_t MicrosecondsPerSecond = 1'000'000;
+// How far past the newest local tick a peer's inputs are taken in (further ones are
+// dropped; the peer resends them once they are acknowledged up to there).
+constexpr int32_t AcceptedTicksAhead = 256;
+
+}  // namespace
+
+Runner::Runner(SimulationSetup setup) : _setup(std::move(setup)) {
+    if (_setup.Systems == nullptr || !_setup.CreateFrame || !_setup.SetPlayerInput || !_setup.SetPlayerPayload) {
+        throw InvalidArgument("Runner: the simulation set-up is incomplete");
+    }
+}
+
+Runner::~Runner() {
+    if (_started && !_shutDown) {
+        Shutdown();
+    }
+}
+
+void Runner::CheckParams(const StartParams& params) {
+    const DeterministicConfig& config = params.Config;
+    if (params.Input == nullptr) {
+        throw InvalidArgument("Runner: no input provider");
+    }
+    if (config.SimulationRate <= 0 || config.InputDelay < 0 || config.PredictionWindow < 1 ||
+        config.PredictionWindow > DeterministicConfig::MaxPredictionWindow || config.ChecksumInterval < 0) {
+        throw InvalidArgument("Runner: the deterministic configuration is out of range");
+    }
+    if (params.PlayerCount < 1 || params.PlayerCount > _setup.MaxPlayers || params.LocalPlayerCount < 1 ||
+        params.LocalPlayerCount > params.PlayerCount) {
+        throw InvalidArgument("Runner: " + std::to_string(params.PlayerCount) + " players with " +
+                              std::to_string(params.LocalPlayerCount) + " local ones");
+    }
+    if ((params.Mode == GameMode::Multiplayer) != (params.Transport != nullptr)) {
+        throw InvalidArgument("Runner: a multiplayer game needs a transport, a local game none");
+    }
+    if (!params.SlotOwners.empty() && static_cast<int32_t>(params.SlotOwners.size()) != params.PlayerCount) {
+        throw InvalidArgument("Runner: the slot owners do not match the player count");
+    }
+}
+
+void Runner::Start(std::string clientId, StartParams params) {
+    if (_started) {
+        throw InvalidArgument("Runner: started twice");
+    }
+    CheckParams(params);
+    const int32_t localPeer = params.Transport != nullptr ? params.Transport->LocalPeer() : 0;
+    if (params.SlotOwners.empty()) {
+        if (params.Mode == GameMode::Multiplayer) {
+            throw InvalidArgument("Runner: a multiplayer game needs the slot owners");
+        }
+        params.SlotOwners.assign(static_cast<size_t>(params.PlayerCount), -1);
+        std::fill_n(params.SlotOwners.begin(), params.LocalPlayerCount, localPeer);
+    }
+    for (int32_t slot = 0; slot < params.PlayerCount; ++slot) {
+        const int32_t owner = params.SlotOwners[static_cast<size_t>(slot)];
+        if (owner < -1) {
+            throw InvalidArgument("Runner: slot " + std::to_string(slot) + " has owner " + std::to_string(owner));
+        }
+        if (owner == localPeer) {
+            _localPlayers.push_back(slot);
+        } else if (owner >= 0) {
+            auto peer = std::find_if(_peers.begin(), _peers.end(), [&](const Peer& p) { return p.Id == owner; });
+            if (peer == _peers.end()) {
+                _peers.push_back({owner, {}, 0, 0, 0});
+                peer = _peers.end() - 1;
+            }
+            peer->Slots.push_back(slot);
+        }
+    }
+    if (static_cast<int32_t>(_localPlayers.size()) != params.LocalPlayerCount) {
+        throw InvalidArgument("Runner: this peer holds " + std::to_string(_localPlayers.size()) + " slots, not " +
+                              std::to_string(params.LocalPlayerCount));
+    }
+    if (params.Mode == GameMode::Local && !_peers.empty()) {
+        throw InvalidArgument("Runner: a local game has no other peers");
+    }
+    _params = std::move(params);
+    _clientId = std::move(clientId);
+    _pendingPayloads.resize(_localPlayers.size());
+    _tickInputs.resize(static_cast<size_t>(_params.PlayerCount));
+
+    _delivery = std::make_shared<EventDelivery>(_setup.EventTypeCount);
+    _delivery->EventConfirmed = [this](int32_t tick, int32_t id, int32_t hash) {
+        if (_params.Callbacks != nullptr) {
+            _params.Callbacks->OnEventConfirmed(*this, tick, id, hash);
+        }
+    };
+    _delivery->EventCancelled = [this](int32_t tick, int32_t id, int32_t hash) {
+        if (_params.Callbacks != nullptr) {
+            _params.Callbacks->OnEventCancelled(*this, tick, id, hash);
+        }
+    };
+    _pool = std::make_unique<FramePool>([this] { return _setup.CreateFrame(_delivery); });
+    std::vector<int32_t> remote;
+    for (const Peer& peer : _peers) {
+        remote.push_back(peer.Id);
+    }
+    _checksums = std::make_unique<ChecksumComparison>(std::move(remote), *_pool);
+
+    // The ticks before the first polled input have empty inputs everywhere.
+    _inputs = std::make_unique<PlayerInputTable>(_params.PlayerCount, 1);
+    for (int32_t tick = 1; tick <= _params.Config.InputDelay; ++tick) {
+        for (int32_t slot = 0; slot < _params.PlayerCount; ++slot) {
+            const bool held = _params.SlotOwners[static_cast<size_t>(slot)] >= 0;
+            _inputs->Confirm(tick, slot, PlayerInput{{}, held ? InputFlags::None : InputFlags::PlayerNotPresent, {}});
+        }
+    }
+    _polledTick = _params.Config.InputDelay;
+
+    _verified = _pool->Acquire();
+    _verified->SetNumber(0);
+    _verified->SetVerified(true);
+    _started = true;
+    _setup.Systems->Init(*_verified);
+    Deliver(*_verified, false);
+    if (_params.Callbacks != nullptr) {
+        _params.Callbacks->OnGameStarted(*this);
+    }
+}
+
+bool Runner::IsLocal(int32_t player) const {
+    return std::binary_search(_localPlayers.begin(), _localPlayers.end(), player);
+}
+
+void Runner::SendPlayerData(int32_t player, std::span<const uint8_t> record) {
+    Assert(_started && !_shutDown, "Runner: SendPlayerData outside a running game");
+    const auto local = std::lower_bound(_localPlayers.begin(), _localPlayers.end(), player);
+    if (local == _localPlayers.end() || *local != player) {
+        throw InvalidArgument("Runner: player " + std::to_string(player) + " is not a local player");
+    }
+    if (record.size() > PlayerPayload::MaxRecordBytes) {
+        throw InvalidArgument("Runner: the player record is over 8192 bytes");
+    }
+    _pendingPayloads[static_cast<size_t>(local - _localPlayers.begin())].push_back(
+        PlayerPayload::Make(record, ActorNumber()));
+}
+
+void Runner::SetPredictionArea(FPVector3 centre, FP radius) {
+    if (_verified != nullptr && _verified->Context() != nullptr) {
+        _verified->Context()->SetPredictionArea(centre, radius);
+    }
+}
+
+const FrameBase* Runner::PredictedFrame() const {
+    if (_predictedBase >= 0 && _predicted != nullptr && _predictedTick > _verifiedTick) {
+        return _predicted.get();
+    }
+    return _verified.get();
+}
+
+const FrameBase* Runner::CurrentFrame() const { return _delivering != nullptr ? _delivering : PredictedFrame(); }
+
+bool Runner::Diverged(int32_t peer) const { return _checksums != nullptr && _checksums->Diverged(peer); }
+
+int32_t Runner::ActorNumber() const {
+    return _params.Transport != nullptr ? _params.Transport->ActorNumber() : LocalActorNumber;
+}
+
+void Runner::Update(int64_t elapsedMicroseconds) {
+    if (!_started || _shutDown) {
+        return;
+    }
+    const int64_t rate = _params.Config.SimulationRate;
+    _timeOwed += std::max<int64_t>(elapsedMicroseconds, 0) * rate;
+    while (_timeOwed >= MicrosecondsPerSecond) {
+        if (!Step()) {
+            _timeOwed = std::min<int64_t>(_timeOwed, MicrosecondsPerSecond * _params.Config.PredictionWindow);
+            return;
+        }
+        _timeOwed -= MicrosecondsPerSecond;
+    }
+    if (_params.Transport != nullptr) {
+        Receive();
+    }
+}
+
+bool Runner::Step() {
+    Assert(_started && !_shutDown, "Runner: Step outside a running game");
+    Receive();
+    AdvanceVerified();
+    if (_newestTick - _verifiedTick >= _params.Config.PredictionWindow) {
+        SendAll();
+        return false;
+    }
+    ++_newestTick;
+    PollLocal(_newestTick + _params.Config.InputDelay);
+    SendAll();
+    AdvanceVerified();
+    Predict();
+    return true;
+}
+
+void Runner::PollLocal(int32_t tick) {
+    if (tick <= _polledTick) {
+        return;
+    }
+    _polledTick = tick;
+    for (size_t i = 0; i < _localPlayers.size(); ++i) {
+        const int32_t slot = _localPlayers[i];
+        PolledInput polled = _params.Input->PollInput(slot);
+        if (polled.Bytes.size() > internal::SessionMessage::MaxInputBytes) {
+            Log::Error("Runner: the input of player " + std::to_string(slot) + " is over 1024 bytes; an empty one is sent");
+            polled.Bytes.clear();
+        }
+        PlayerInput input{std::move(polled.Bytes), polled.Flags, {}};
+        if (!_pendingPayloads[i].empty()) {
+            input.Payload = std::move(_pendingPayloads[i].front());
+            _pendingPayloads[i].pop_front();
+        }
+        _inputs->Confirm(tick, slot, std::move(input));
+    }
+    for (int32_t slot = 0; slot < _params.PlayerCount; ++slot) {
+        if (_params.SlotOwners[static_cast<size_t>(slot)] < 0) {
+            _inputs->Confirm(tick, slot, PlayerInput{{}, InputFlags::PlayerNotPresent, {}});
+        }
+    }
+}
+
+void Runner::Receive() {
+    if (_params.Transport == nullptr) {
+        return;
+    }
+    while (std::optional<Datagram> datagram = _params.Transport->Receive()) {
+        Handle(*datagram);
+    }
+    ReportMismatches();
+}
+
+void Runner::Handle(const Datagram& datagram) {
+    auto peer = std::find_if(_peers.begin(), _peers.end(), [&](const Peer& p) { return p.Id == datagram.From; });
+    if (peer == _peers.end()) {
+        Log::Warn("Runner: a datagram from " + std::to_string(datagram.From) + ", who is not in the session, is dropped");
+        return;
+    }
+    std::string error;
+    std::optional<internal::SessionMessage> message = internal::SessionMessage::Decode(datagram.Bytes, error);
+    if (!message) {
+        Log::Warn("Runner: a malformed message from peer " + std::to_string(peer->Id) + " is dropped (" + error + ")");
+        return;
+    }
+    for (int32_t slot : message->Slots) {
+        if (std::find(peer->Slots.begin(), peer->Slots.end(), slot) == peer->Slots.end()) {
+            Log::Warn("Runner: peer " + std::to_string(peer->Id) + " sent inputs for slot " + std::to_string(slot) +
+                      ", which it does not hold; the message is dropped");
+            return;
+        }
+    }
+    peer->InputAck = std::max(peer->InputAck, message->InputAck);
+    peer->ChecksumAck = std::max(peer->ChecksumAck, message->ChecksumAck);
+
+    const size_t slots = message->Slots.size();
+    const int32_t last = _newestTick + _params.Config.InputDelay + AcceptedTicksAhead;
+    for (size_t i = 0; i < message->Inputs.size(); ++i) {
+        const int32_t tick = message->FirstTick + static_cast<int32_t>(i / slots);
+        if (tick > last) {
+            break;
+        }
+        const int32_t slot = message->Slots[i % slots];
+        if (_inputs->Confirm(tick, slot, std::move(message->Inputs[i])) == PlayerInputTable::StoreResult::Conflict) {
+            Log::Warn("Runner: peer " + std::to_string(peer->Id) + " sent another input for slot " +
+                      std::to_string(slot) + " of tick " + std::to_string(tick) + "; the first one stays");
+        }
+    }
+    for (const auto& [tick, checksum] : message->Checksums) {
+        _checksums->AddRemote(peer->Id, tick, checksum);
+        peer->ChecksumReceived = std::max(peer->ChecksumReceived, tick);
+    }
+}
+
+void Runner::SendAll() {
+    if (_params.Transport == nullptr) {
+        return;
+    }
+    for (Peer& peer : _peers) {
+        internal::SessionMessage message;
+        int32_t held = _polledTick;
+        for (int32_t slot : peer.Slots) {
+            held = std::min(held, _inputs->ContiguousTick(slot));
+        }
+        message.InputAck = held;
+        message.ChecksumAck = peer.ChecksumReceived;
+        message.FirstTick = std::max({peer.InputAck + 1, _inputs->FirstTick(), 1});
+        message.Slots = _localPlayers;
+        const int32_t lastTick =
+            std::min<int32_t>(_polledTick, message.FirstTick + static_cast<int32_t>(internal::SessionMessage::MaxTicks) - 1);
+        for (int32_t tick = message.FirstTick; tick <= lastTick; ++tick) {
+            for (int32_t slot : _localPlayers) {
+                const PlayerInput* input = _inputs->Confirmed(tick, slot);
+                Assert(input != nullptr, "Runner: a local input is missing");
+                message.Inputs.push_back(*input);
+            }
+        }
+        message.Checksums = _checksums->LocalAfter(peer.ChecksumAck, internal::SessionMessage::MaxChecksums);
+        _params.Transport->Send(peer.Id, message.Encode());
+    }
+}
+
+void Runner::GatherInputs(int32_t tick, bool verified) {
+    for (int32_t slot = 0; slot < _params.PlayerCount; ++slot) {
+        bool predicted = false;
+        const PlayerInput* input = _inputs->InputFor(tick, slot, predicted);
+        Assert(!verified || !predicted, "Runner: a verified tick with a missing input");
+        TickInput& out = _tickInputs[static_cast<size_t>(slot)];
+        out.Bytes = input != nullptr ? std::span<const uint8_t>(input->Bytes) : std::span<const uint8_t>();
+        out.Flags = input != nullptr ? input->Flags : InputFlags::None;
+        out.Payload = input != nullptr && !predicted && input->Payload ? &*input->Payload : nullptr;
+    }
+}
+
+void Runner::AdvanceVerified() {
+    while (_verifiedTick < _newestTick && _inputs->IsComplete(_verifiedTick + 1)) {
+        const int32_t tick = _verifiedTick + 1;
+        std::unique_ptr<FrameBase> next = _pool->Acquire();
+        next->CopyFrom(*_verified);
+        GatherInputs(tick, true);
+        SimulateTick(_setup, *next, tick, true, _tickInputs);
+        _pool->Release(std::exchange(_verified, std::move(next)));
+        _verifiedTick = tick;
+        Deliver(*_verified, true);
+        const int32_t interval = _params.Config.ChecksumInterval;
+        if (interval > 0 && tick % interval == 0) {
+            _checksums->AddLocal(tick, _verified->CalculateChecksum(), *_verified);
+            ReportMismatches();
+        }
+        // The verified tick stays (the prediction of the next ones repeats its inputs), and
+        // so do the local inputs some peer has not acknowledged yet.
+        int32_t keep = tick;
+        for (const Peer& peer : _peers) {
+            keep = std::min(keep, peer.InputAck + 1);
+        }
+        _inputs->DiscardBefore(keep);
+    }
+}
+
+void Runner::Predict() {
+    if (_verifiedTick >= _newestTick) {
+        _predictedBase = -1;
+        return;
+    }
+    if (_predictedBase != _verifiedTick) {
+        if (_predicted == nullptr) {
+            _predicted = _pool->Acquire();
+        }
+        if (_predictedBase >= 0 && _predictedTick > _verifiedTick) {
+            ++_rollbacks;
+            _resimulatedTicks += _predictedTick - _verifiedTick;
+        }
+        _predicted->CopyFrom(*_verified);
+        _predictedTick = _verifiedTick;
+        _predictedBase = _verifiedTick;
+    }
+    while (_predictedTick < _newestTick) {
+        const int32_t tick = _predictedTick + 1;
+        GatherInputs(tick, false);
+        SimulateTick(_setup, *_predicted, tick, false, _tickInputs);
+        _predictedTick = tick;
+        Deliver(*_predicted, true);
+    }
+}
+
+void Runner::Deliver(FrameBase& frame, bool simulated) {
+    const FrameBase* former = _delivering;
+    _delivering = &frame;
+    try {
+        frame.DeliverEvents(*this);
+    } catch (...) {
+        _delivering = former;
+        throw;
+    }
+    _delivering = former;
+    if (simulated && _params.Callbacks != nullptr) {
+        _params.Callbacks->OnTickSimulated(*this, frame);
+    }
+}
+
+void Runner::ReportMismatches() {
+    for (const ChecksumMismatch& mismatch : _checksums->TakeMismatches()) {
+        Log::Error("Runner: peer " + std::to_string(mismatch.RemotePeer) + " diverged at tick " +
+                   std::to_string(mismatch.Tick) + " (checksum " + std::to_string(mismatch.RemoteChecksum) +
+                   ", ours " + std::to_string(mismatch.LocalChecksum) + ")");
+        if (_params.Callbacks != nullptr) {
+            _params.Callbacks->OnChecksumError(*this, mismatch);
+        }
+    }
+}
+
+void Runner::Shutdown() {
+    if (!_started || _shutDown) {
+        return;
+    }
+    _shutDown = true;
+    _checksums.reset();
+    for (std::unique_ptr<FrameBase>* frame : {&_verified, &_predicted}) {
+        if (*frame != nullptr) {
+            (*frame)->Reset();
+            (*frame)->Free();
+            frame->reset();
+        }
+    }
+    _pool.reset();
+    if (_params.Callbacks != nullptr) {
+        _params.Callbacks->OnGameDestroyed(*this);
+    }
+}
+
+}  // namespace Lockstep

@@ -1,0 +1,379 @@
+#include "platform/sim/Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/sim/InProcessNetwork.h"
+#include "platform/sim/InputFlags.h"
+#include "platform/sim/Log.h"
+#include "platform/sim/internal/SessionMessage.h"
+#include "tests/platform/sim/TallyFrame.h"
+
+namespace Lockstep {
+namespace {
+
+using Testing::ScriptedInput;
+using Testing::Tally;
+using Testing::TallyEvent;
+using Testing::TallySetup;
+using Testing::TallySystem;
+
+constexpr int64_t TickMicroseconds = 1'000'000 / 60;
+
+// What one peer's runner reported.
+class Recorder : public RunnerCallbacks {
+public:
+    void OnGameStarted(Runner&) override { ++Started; }
+    void OnTickSimulated(Runner&, const FrameBase& frame) override {
+        if (frame.IsVerified()) {
+            Verified[frame.Number()] = frame.CalculateChecksum();
+            VerifiedInputs[frame.Number()] = Tally(&frame).State.Inputs[0];
+        } else {
+            ++Predicted;
+        }
+        DataTicks.push_back({frame.Number(), frame.IsVerified(), Tally(&frame).State.DataTick[1]});
+    }
+    void OnChecksumError(Runner&, const ChecksumMismatch& mismatch) override { Mismatches.push_back(mismatch); }
+    void OnEventConfirmed(Runner&, int32_t tick, int32_t id, int32_t hash) override { Confirmed.insert({tick, id, hash}); }
+    void OnEventCancelled(Runner&, int32_t tick, int32_t id, int32_t hash) override { Cancelled.insert({tick, id, hash}); }
+    void OnGameDestroyed(Runner&) override { ++Destroyed; }
+
+    int Started = 0;
+    int Destroyed = 0;
+    int Predicted = 0;
+    std::map<int32_t, uint64_t> Verified;
+    std::map<int32_t, int32_t> VerifiedInputs;
+    std::vector<std::tuple<int32_t, bool, int32_t>> DataTicks;
+    std::vector<ChecksumMismatch> Mismatches;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> Confirmed;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> Cancelled;
+};
+
+// Collects what the simulation logs while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        Log::SetSink([this](LogLevel level, std::string_view message) {
+            (level == LogLevel::Error ? Errors : Warnings).emplace_back(message);
+        });
+    }
+    ~LogCapture() { Log::SetSink(nullptr); }
+    std::vector<std::string> Errors;
+    std::vector<std::string> Warnings;
+};
+
+// N peers of one session over an in-process network, one player slot each.
+struct Session {
+    Session(int32_t peers, InProcessNetwork::Settings settings, DeterministicConfig config = {},
+            std::vector<std::shared_ptr<TallySystem>> systems = {})
+        : Network(peers + 1, settings), Inputs(static_cast<size_t>(peers)), Records(static_cast<size_t>(peers)) {
+        std::vector<int32_t> owners;
+        for (int32_t p = 0; p < peers; ++p) {
+            owners.push_back(p);
+        }
+        for (int32_t p = 0; p < peers; ++p) {
+            std::shared_ptr<TallySystem> system =
+                p < static_cast<int32_t>(systems.size()) ? systems[static_cast<size_t>(p)] : nullptr;
+            if (system == nullptr) {
+                system = std::make_shared<TallySystem>();
+            }
+            Runners.push_back(std::make_unique<Runner>(TallySetup(system)));
+            StartParams params;
+            params.Config = config;
+            params.PlayerCount = peers;
+            params.SlotOwners = owners;
+            params.Input = &Inputs[static_cast<size_t>(p)];
+            params.Callbacks = &Records[static_cast<size_t>(p)];
+            params.Transport = &Network.Endpoint(p);
+            Runners.back()->Start("client-" + std::to_string(p), params);
+        }
+    }
+
+    // One tick of time for everyone.
+    void Tick() {
+        Network.Advance(TickMicroseconds);
+        for (auto& runner : Runners) {
+            runner->Step();
+        }
+    }
+    // Runs until every peer has verified `tick` (at most `limit` ticks of time).
+    void RunUntilVerified(int32_t tick, int32_t limit = 2000) {
+        for (int32_t i = 0; i < limit; ++i) {
+            bool done = true;
+            for (auto& runner : Runners) {
+                done = done && runner->VerifiedTick() >= tick;
+            }
+            if (done) {
+                return;
+            }
+            Tick();
+        }
+        FAIL() << "the session did not verify tick " << tick;
+    }
+
+    InProcessNetwork Network;  // one endpoint more than peers: an outsider
+    std::vector<ScriptedInput> Inputs;
+    std::vector<Recorder> Records;
+    std::vector<std::unique_ptr<Runner>> Runners;
+};
+
+StartParams LocalParams(InputProvider& input, RunnerCallbacks* callbacks, int32_t players = 4) {
+    StartParams params;
+    params.Mode = GameMode::Local;
+    params.PlayerCount = players;
+    params.LocalPlayerCount = 1;
+    params.Input = &input;
+    params.Callbacks = callbacks;
+    params.RunnerId = "LOCALDEBUG";
+    return params;
+}
+
+TEST(Runner, ALocalGameVerifiesEveryTickAsSoonAsItIsPolled) {
+    ScriptedInput input;
+    Recorder record;
+    Runner runner(TallySetup());
+    runner.Start("LOCALDEBUG", LocalParams(input, &record));
+    EXPECT_EQ(record.Started, 1);
+    EXPECT_EQ(runner.LocalPlayers(), std::vector<int32_t>{0});
+    EXPECT_TRUE(runner.IsLocal(0));
+    EXPECT_FALSE(runner.IsLocal(1));
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(runner.Step());
+    }
+    EXPECT_EQ(runner.VerifiedTick(), 10);
+    EXPECT_EQ(runner.NewestTick(), 10);
+    EXPECT_EQ(runner.PredictedFrame(), runner.VerifiedFrame());
+    EXPECT_EQ(record.Predicted, 0);
+    EXPECT_EQ(runner.Rollbacks(), 0);
+    // Polled once per tick, for tick + 2: the first two ticks have empty inputs.
+    EXPECT_EQ(input.Polls[0], 10);
+    EXPECT_EQ(record.VerifiedInputs[1], 0);
+    EXPECT_EQ(record.VerifiedInputs[2], 0);
+    EXPECT_EQ(record.VerifiedInputs[3], 12);   // the first poll: (0 + 11) % 251 + 1
+    EXPECT_EQ(record.VerifiedInputs[10], 89);  // the eighth
+    const auto& state = Tally(runner.VerifiedFrame()).State;
+    EXPECT_EQ(state.Flags[0], InputFlags::Repeatable);
+    EXPECT_EQ(state.Flags[3], InputFlags::PlayerNotPresent);
+    EXPECT_EQ(state.Inputs[3], 0);
+    runner.Shutdown();
+    EXPECT_EQ(record.Destroyed, 1);
+    EXPECT_EQ(runner.VerifiedFrame(), nullptr);
+}
+
+TEST(Runner, UpdateRunsOneStepPerTickLength) {
+    ScriptedInput input;
+    Runner runner(TallySetup());
+    runner.Start("LOCALDEBUG", LocalParams(input, nullptr));
+    runner.Update(1'000'000);
+    EXPECT_EQ(runner.NewestTick(), 60);
+    runner.Update(8'333);
+    runner.Update(8'333);
+    EXPECT_EQ(runner.NewestTick(), 60);
+    runner.Update(1);
+    EXPECT_EQ(runner.NewestTick(), 61);
+}
+
+TEST(Runner, FourPeersWithDelayJitterAndLossAgreeOnEveryVerifiedTick) {
+    // 50 to 100 ms each way at 60 ticks a second: 3 to 6 ticks.
+    DeterministicConfig config;
+    config.ChecksumInterval = 5;
+    Session session(4, {50'000, 50'000, 5, 42}, config);
+    for (int i = 0; i < 300; ++i) {
+        session.Tick();
+    }
+    session.RunUntilVerified(300);
+    EXPECT_GT(session.Network.Dropped(), 0u);
+    const auto& first = session.Records[0].Verified;
+    for (int32_t tick = 1; tick <= 300; ++tick) {
+        ASSERT_TRUE(first.count(tick)) << tick;
+        for (size_t p = 1; p < 4; ++p) {
+            ASSERT_EQ(session.Records[p].Verified.at(tick), first.at(tick)) << "peer " << p << " tick " << tick;
+        }
+    }
+    for (size_t p = 0; p < 4; ++p) {
+        EXPECT_TRUE(session.Records[p].Mismatches.empty());
+        EXPECT_GT(session.Runners[p]->Rollbacks(), 0);
+        EXPECT_GT(session.Records[p].Predicted, 0);
+        // The predicted frame never runs more than the window ahead.
+        EXPECT_LE(session.Runners[p]->NewestTick() - session.Runners[p]->VerifiedTick(), 8);
+    }
+}
+
+TEST(Runner, WithoutTheOtherPeersInputsARunnerPredictsAtMostEightTicksThenWaits) {
+    Session session(2, {});
+    int steps = 0;
+    while (session.Runners[0]->Step()) {
+        ++steps;
+        ASSERT_LT(steps, 100);
+    }
+    // Ticks 1 and 2 (the input delay) have empty inputs everywhere and verify at once.
+    EXPECT_EQ(session.Runners[0]->VerifiedTick(), 2);
+    EXPECT_EQ(session.Runners[0]->NewestTick(), 10);
+    EXPECT_EQ(session.Runners[0]->PredictedFrame()->Number(), 10);
+    EXPECT_FALSE(session.Runners[0]->PredictedFrame()->IsVerified());
+    EXPECT_FALSE(session.Runners[0]->Step());
+    // Once the other peer runs, both go on.
+    session.RunUntilVerified(20);
+    EXPECT_EQ(session.Records[0].Verified.at(20), session.Records[1].Verified.at(20));
+}
+
+TEST(Runner, PlayerDataReachesEveryPeerInTheFrameOfTheTickThatCarriesIt) {
+    Session session(2, {50'000, 0, 0, 1});
+    for (int i = 0; i < 5; ++i) {
+        session.Tick();
+    }
+    // Peer 1 has polled up to tick 7; the data goes with its next input, tick 8.
+    session.Runners[1]->SendPlayerData(1, std::vector<uint8_t>{9, 9, 9});
+    session.RunUntilVerified(20);
+    for (size_t p = 0; p < 2; ++p) {
+        const auto& state = Tally(session.Runners[p]->VerifiedFrame()).State;
+        EXPECT_EQ(state.DataTick[1], 8) << p;
+        EXPECT_EQ(state.DataActor[1], 2) << p;  // peer 1's actor number
+        EXPECT_EQ(state.DataSize[1], 3 + 4) << p;
+    }
+    // Every frame that had it (from tick 8 on) took it in at tick 8. The sender's own
+    // predictions have it before verification; the other peer's only once the input is in.
+    bool senderPredicted = false;
+    for (const auto& [tick, verified, dataTick] : session.Records[1].DataTicks) {
+        EXPECT_TRUE(dataTick == 0 || dataTick == 8);
+        EXPECT_EQ(dataTick == 8, tick >= 8) << tick;
+        senderPredicted = senderPredicted || (dataTick == 8 && !verified);
+    }
+    EXPECT_TRUE(senderPredicted);
+    EXPECT_THROW(session.Runners[1]->SendPlayerData(0, std::vector<uint8_t>{1}), InvalidArgument);
+    EXPECT_THROW(session.Runners[1]->SendPlayerData(1, std::vector<uint8_t>(8193)), InvalidArgument);
+}
+
+TEST(Runner, APerturbedPeerIsReportedAsDivergedOnceWithTheDumpOfTheTick) {
+    DeterministicConfig config;
+    config.ChecksumInterval = 10;
+    auto perturbed = std::make_shared<TallySystem>();
+    perturbed->PerturbTick = 25;
+    LogCapture log;
+    Session session(3, {30'000, 20'000, 5, 7}, config, {nullptr, nullptr, perturbed});
+    session.RunUntilVerified(100);
+    for (size_t p = 0; p < 2; ++p) {
+        const auto& mismatches = session.Records[p].Mismatches;
+        ASSERT_EQ(mismatches.size(), 1u) << p;
+        EXPECT_EQ(mismatches[0].Tick, 30);
+        EXPECT_EQ(mismatches[0].RemotePeer, 2);
+        EXPECT_EQ(mismatches[0].LocalChecksum, session.Records[p].Verified.at(30));
+        EXPECT_EQ(mismatches[0].RemoteChecksum, session.Records[2].Verified.at(30));
+        EXPECT_EQ(mismatches[0].LocalDump.rfind("Tally ", 0), 0u);
+        EXPECT_NE(mismatches[0].LocalDump.find("at tick 30"), std::string::npos);
+        EXPECT_TRUE(session.Runners[p]->Diverged(2));
+        EXPECT_FALSE(session.Runners[p]->Diverged(1 - static_cast<int32_t>(p)));
+    }
+    ASSERT_EQ(session.Records[2].Mismatches.size(), 2u);
+    EXPECT_EQ(session.Records[2].Mismatches[0].Tick, 30);
+    EXPECT_TRUE(session.Runners[2]->Diverged(0));
+    EXPECT_TRUE(session.Runners[2]->Diverged(1));
+    EXPECT_EQ(log.Errors.size(), 4u);
+    EXPECT_NE(log.Errors[0].find("diverged at tick 30"), std::string::npos);
+}
+
+TEST(Runner, SyncedEventsComeOncePerVerifiedTickOthersAtTheirFirstSimulationAndMispredictionsAreCancelled) {
+    DeterministicConfig config;
+    config.InputDelay = 0;  // so that the other peer's inputs are always late
+    Session session(2, {50'000, 0, 0, 3}, config);
+    // (tick, synced, hash, verified frame) of each delivery on peer 0.
+    std::vector<std::tuple<int32_t, bool, int32_t, bool>> delivered;
+    Runner* peer0 = session.Runners[0].get();
+    TallyEvent::OnRaised = [&](TallyEvent& event, GameBase& game) {
+        if (&game == peer0) {
+            EXPECT_EQ(peer0->CurrentFrame()->Number(), event.Tick);
+            delivered.emplace_back(event.Tick, event.Synced(), event.GetHashCode(), peer0->CurrentFrame()->IsVerified());
+        }
+    };
+    for (int i = 0; i < 40; ++i) {
+        session.Tick();
+    }
+    session.RunUntilVerified(40);
+    TallyEvent::OnRaised = nullptr;
+
+    const Recorder& record = session.Records[0];
+    std::map<int32_t, int> synced;
+    std::map<int32_t, std::set<int32_t>> nonSynced;
+    for (const auto& [tick, isSynced, hash, verified] : delivered) {
+        if (isSynced) {
+            EXPECT_TRUE(verified);
+            ++synced[tick];
+        } else {
+            EXPECT_TRUE(nonSynced[tick].insert(hash).second) << "a hash delivered twice at tick " << tick;
+        }
+    }
+    int cancelled = 0;
+    for (int32_t tick = 1; tick <= 40; ++tick) {
+        EXPECT_EQ(synced[tick], 1) << tick;
+        // The verified tick's hash is confirmed; every other hash delivered for the tick was
+        // a misprediction and is cancelled.
+        int confirmedHere = 0;
+        for (int32_t hash : nonSynced[tick]) {
+            const bool confirmed = record.Confirmed.count({tick, 0, hash}) != 0;
+            const bool wasCancelled = record.Cancelled.count({tick, 0, hash}) != 0;
+            EXPECT_NE(confirmed, wasCancelled) << tick;
+            confirmedHere += confirmed ? 1 : 0;
+            cancelled += wasCancelled ? 1 : 0;
+        }
+        EXPECT_EQ(confirmedHere, 1) << tick;
+    }
+    EXPECT_GT(cancelled, 0);
+    EXPECT_GT(session.Runners[0]->ResimulatedTicks(), 0);
+}
+
+TEST(Runner, DatagramsFromOutsidersForeignSlotsOrMalformedAreDroppedAndTheSessionGoesOn) {
+    LogCapture log;
+    Session session(2, {});
+    internal::SessionMessage forged;
+    forged.FirstTick = 3;
+    forged.Slots = {0};
+    forged.Inputs = {PlayerInput{{200}, 1, {}}};
+    session.Network.Endpoint(2).Send(0, forged.Encode());  // an outsider
+    session.Network.Endpoint(1).Send(0, forged.Encode());  // peer 1 speaking for slot 0
+    session.Network.Endpoint(1).Send(0, {1, 2, 3});        // garbage
+    session.RunUntilVerified(30);
+    ASSERT_EQ(log.Warnings.size(), 3u);
+    EXPECT_NE(log.Warnings[0].find("who is not in the session"), std::string::npos);
+    EXPECT_NE(log.Warnings[1].find("which it does not hold"), std::string::npos);
+    EXPECT_NE(log.Warnings[2].find("malformed message from peer 1 is dropped (cut short)"), std::string::npos);
+    EXPECT_EQ(session.Records[0].Verified.at(30), session.Records[1].Verified.at(30));
+    EXPECT_EQ(session.Records[0].VerifiedInputs.at(3), 12);  // peer 0's own first input
+}
+
+TEST(Runner, MisuseAtStartIsRejected) {
+    ScriptedInput input;
+    InProcessNetwork network(2, {});
+    struct Case {
+        const char* Name;
+        std::function<void(StartParams&)> Change;
+    };
+    const std::vector<Case> cases = {
+        {"no input provider", [](StartParams& p) { p.Input = nullptr; }},
+        {"a local game with a transport", [&](StartParams& p) { p.Transport = &network.Endpoint(0); }},
+        {"a multiplayer game without one", [](StartParams& p) { p.Mode = GameMode::Multiplayer; }},
+        {"more players than the game has", [](StartParams& p) { p.PlayerCount = 9; }},
+        {"more local players than players", [](StartParams& p) { p.LocalPlayerCount = 5; }},
+        {"a prediction window of 9", [](StartParams& p) { p.Config.PredictionWindow = 9; }},
+        {"owners of another count", [](StartParams& p) { p.SlotOwners = {0, -1}; }},
+        {"another peer in a local game", [](StartParams& p) { p.SlotOwners = {0, 1, -1, -1}; }},
+    };
+    for (const Case& c : cases) {
+        Runner runner(TallySetup());
+        StartParams params = LocalParams(input, nullptr);
+        c.Change(params);
+        EXPECT_THROW(runner.Start("x", params), InvalidArgument) << c.Name;
+        EXPECT_FALSE(runner.Started()) << c.Name;
+    }
+    Runner runner(TallySetup());
+    runner.Start("x", LocalParams(input, nullptr));
+    EXPECT_THROW(runner.Start("x", LocalParams(input, nullptr)), InvalidArgument);
+}
+
+}  // namespace
+}  // namespace Lockstep
