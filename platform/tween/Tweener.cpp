@@ -1,0 +1,59 @@
+#include "platform/tween/Tweener.h"
+
+#include <utility>
+
+namespace Tween {
+
+Tweener::Tweener(float delay, float duration, bool ignoreTimeScale)
+    : _delay(delay > 0 ? delay : 0), _duration(duration > 0 ? duration : 0), _ignoreTimeScale(ignoreTimeScale) {}
+
+Tweener& Tweener::Pause() {
+    if (!_killed) _playing = false;
+    return *this;
+}
+
+Tweener& Tweener::Play() {
+    if (!_killed) _playing = true;
+    return *this;
+}
+
+void Tweener::Complete() {
+    if (_killed || _complete) return;
+    _elapsed = _delay + _duration;
+    _complete = true;
+    _killed = true;  // an ended tween leaves the timeline
+    Apply(1);
+}
+
+void Tweener::Kill() { _killed = true; }
+
+Tweener& Tweener::OnComplete(Callback callback) {
+    _onComplete = std::move(callback);
+    return *this;
+}
+
+bool Tweener::Advance(float scaledSeconds, float unscaledSeconds) {
+    if (_killed) return true;
+    if (!_playing) return false;
+    _elapsed += _ignoreTimeScale ? unscaledSeconds : scaledSeconds;
+    if (_elapsed < _delay) return false;
+    const float end = _delay + _duration;
+    if (_elapsed < end) {
+        Apply((_elapsed - _delay) / _duration);
+        return false;
+    }
+    // Marked ended before the callbacks run, so a callback that throws (or asks about this
+    // tween) sees it ended and the timeline drops it either way.
+    _elapsed = end;
+    _complete = true;
+    _killed = true;
+    Apply(1);
+    Ended();
+    if (_onComplete) {
+        Callback onComplete = std::move(_onComplete);
+        onComplete();
+    }
+    return true;
+}
+
+}  // namespace Tween

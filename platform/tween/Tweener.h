@@ -1,0 +1,75 @@
+#pragma once
+// One tween of the timeline: it waits its delay, then (for a tween of a value) runs over its
+// duration, and ends. A delayed call is a tween with a delay and no duration whose callback
+// runs when the delay has elapsed.
+//
+// Tweens are made by Tweens (Tweens.h) and shared: the timeline keeps a tween until it ends
+// or is killed, and callers keep a TweenerPtr to pause, play, complete or kill it. All of it
+// belongs to the engine's main thread.
+
+#include <functional>
+#include <memory>
+
+namespace Tween {
+
+class Tweener {
+public:
+    using Callback = std::function<void()>;
+
+    Tweener(const Tweener&) = delete;
+    Tweener& operator=(const Tweener&) = delete;
+    virtual ~Tweener() = default;
+
+    // Still on the timeline: neither ended nor killed.
+    bool IsActive() const { return !_killed; }
+    // Active and not paused.
+    bool IsPlaying() const { return !_killed && _playing; }
+    // Reached its end, naturally or through Complete.
+    bool IsComplete() const { return _complete; }
+    // Seconds advanced so far (delay included).
+    float Elapsed() const { return _elapsed; }
+    float Delay() const { return _delay; }
+    float Duration() const { return _duration; }
+    bool IgnoresTimeScale() const { return _ignoreTimeScale; }
+
+    // Stops advancing; nothing for an ended or killed tween.
+    Tweener& Pause();
+    // Goes on advancing. Play and PlayForward are the same: tweens here only run forwards.
+    Tweener& Play();
+    Tweener& PlayForward() { return Play(); }
+    // Ends the tween at once at its end value, without running any callback (neither the
+    // delayed call's nor OnComplete). Nothing for an ended or killed tween.
+    void Complete();
+    // Takes the tween off the timeline without completing it; no callback runs.
+    void Kill();
+
+    // Runs once when the tween reaches its end while advancing (after the delayed call's own
+    // callback). Replaces an earlier one.
+    Tweener& OnComplete(Callback callback);
+
+protected:
+    Tweener(float delay, float duration, bool ignoreTimeScale);
+    // Shows the value at `progress` (0 at the start, 1 at the end) for a tween of a value.
+    virtual void Apply(float progress) { (void)progress; }
+    // What the tween does at its natural end before OnComplete (the delayed call's callback).
+    virtual void Ended() {}
+
+private:
+    friend class Tweens;
+    // Advances by the frame's scaled or unscaled seconds; true when the tween has ended or was
+    // killed and leaves the timeline.
+    bool Advance(float scaledSeconds, float unscaledSeconds);
+
+    float _delay;
+    float _duration;
+    bool _ignoreTimeScale;
+    float _elapsed = 0;
+    bool _playing = true;
+    bool _complete = false;
+    bool _killed = false;
+    Callback _onComplete;
+};
+
+using TweenerPtr = std::shared_ptr<Tweener>;
+
+}  // namespace Tween

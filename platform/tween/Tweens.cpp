@@ -1,0 +1,104 @@
+#include "platform/tween/Tweens.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Time.h"
+#include "platform/tween/internal/TweenRunner.h"
+
+namespace Tween {
+
+namespace {
+
+class DelayedCallTween final : public Tweener {
+public:
+    DelayedCallTween(float delay, Callback callback, bool ignoreTimeScale)
+        : Tweener(delay, 0, ignoreTimeScale), _callback(std::move(callback)) {}
+
+protected:
+    void Ended() override {
+        if (!_callback) return;
+        Callback callback = std::move(_callback);
+        callback();
+    }
+
+private:
+    Callback _callback;
+};
+
+// The runner of the timeline; a handle, so a runner freed by the runtime is simply remade.
+Engine::Handle<TweenRunner>& RunnerHandle() {
+    static Engine::Handle<TweenRunner> runner;
+    return runner;
+}
+
+TweenRunner* LiveRunner() {
+    TweenRunner* runner = RunnerHandle().Get();
+    return runner != nullptr && !runner->IsDestroyScheduled() ? runner : nullptr;
+}
+
+}  // namespace
+
+TweenerPtr Tweens::DelayedCall(float delay, Tweener::Callback callback, bool ignoreTimeScale) {
+    auto tween = std::make_shared<DelayedCallTween>(delay, std::move(callback), ignoreTimeScale);
+    Add(tween);
+    return tween;
+}
+
+void Tweens::Add(TweenerPtr tween) {
+    TweenRunner* runner = LiveRunner();
+    if (runner == nullptr) {
+        Engine::GameObject* host = Engine::GameObject::Create("[Tweens]");
+        Engine::Object::DontDestroyOnLoad(host);
+        runner = host->AddComponent<TweenRunner>();
+        RunnerHandle() = Engine::MakeHandle(runner);
+    }
+    runner->tweens().push_back(std::move(tween));
+}
+
+std::size_t Tweens::ActiveCount() {
+    TweenRunner* runner = LiveRunner();
+    if (runner == nullptr) return 0;
+    return static_cast<std::size_t>(std::count_if(runner->tweens().begin(), runner->tweens().end(),
+                                                  [](const TweenerPtr& t) { return t->IsActive(); }));
+}
+
+std::size_t Tweens::KillAll() {
+    TweenRunner* runner = LiveRunner();
+    if (runner == nullptr) return 0;
+    std::vector<TweenerPtr> tweens;
+    tweens.swap(runner->tweens());
+    std::size_t killed = 0;
+    for (const TweenerPtr& tween : tweens) {
+        if (tween->IsActive()) ++killed;
+        tween->Kill();
+    }
+    return killed;
+}
+
+void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
+    TweenRunner* runner = LiveRunner();
+    if (runner == nullptr) return;
+    const bool scaledTimeStopped = Engine::Time::timeScale() == 0;
+    // Tweens made by a callback are appended and first advance in the next frame; the list
+    // is read by index because callbacks may append to it.
+    const std::size_t count = runner->tweens().size();
+    for (std::size_t i = 0; i < count && i < runner->tweens().size(); ++i) {
+        TweenerPtr tween = runner->tweens()[i];
+        if (scaledTimeStopped && !tween->IgnoresTimeScale() && tween->IsActive()) continue;
+        try {
+            tween->Advance(scaledSeconds, unscaledSeconds);
+        } catch (...) {
+            Engine::Debug::LogException(std::current_exception());
+        }
+        runner = LiveRunner();  // a callback may have reset the runtime
+        if (runner == nullptr) return;
+    }
+    std::erase_if(runner->tweens(), [](const TweenerPtr& t) { return !t->IsActive(); });
+}
+
+}  // namespace Tween

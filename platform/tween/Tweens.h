@@ -1,0 +1,34 @@
+#pragma once
+// The timeline: makes tweens and advances them once per frame, in the Update step of the
+// engine's frame pump (by a hidden runner object created on first use, which survives scene
+// changes). Tweens advance in the order they were made; one made during a frame first
+// advances in the next frame. Scaled tweens stop while the time scale is 0.
+//
+// An exception from a callback is logged through the engine's log handler and the other
+// tweens go on. When the runner is destroyed (Engine::Runtime::Reset) its tweens are killed.
+
+#include <cstddef>
+
+#include "platform/tween/Tweener.h"
+
+namespace Tween {
+
+class Tweens {
+public:
+    // Runs `callback` once, `delay` seconds later (scaled game time unless `ignoreTimeScale`).
+    // A delay of 0 or less runs it in the next frame's update.
+    static TweenerPtr DelayedCall(float delay, Tweener::Callback callback, bool ignoreTimeScale = false);
+
+    // Tweens on the timeline (not ended, not killed).
+    static std::size_t ActiveCount();
+    // Kills every tween; returns how many there were.
+    static std::size_t KillAll();
+
+private:
+    friend class Tweener;
+    friend class TweenRunner;
+    static void Add(TweenerPtr tween);
+    static void Update(float scaledSeconds, float unscaledSeconds);
+};
+
+}  // namespace Tween
