@@ -1,0 +1,74 @@
+#include "core/util/StringHelper.h"
+
+#include "platform/base/Encoding.h"
+#include "platform/base/Exception.h"
+
+namespace Framework {
+
+std::vector<std::uint8_t> StringHelper::GetBytes(std::string_view str) { return Base::Encoding::Unicode.GetBytes(str); }
+
+std::string StringHelper::GetString(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() % 2 != 0)
+        throw Base::ArgumentException("The byte count must be even: two bytes per character.", "bytes");
+    return Base::Encoding::Unicode.GetString(bytes);
+}
+
+bool StringHelper::HasUtf8Bom(std::span<const std::uint8_t> data) {
+    return data.size() > 2 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
+}
+
+std::vector<std::uint8_t> StringHelper::RemoveUtf8Bom(std::vector<std::uint8_t> data) {
+    if (HasUtf8Bom(data)) data.erase(data.begin(), data.begin() + 3);
+    return data;
+}
+
+std::string StringHelper::ToLiteral(std::string_view input) {
+    std::string out;
+    out.reserve(input.size() + 2);
+    out += '"';
+    for (const char c : input) {
+        switch (c) {
+            case '\\':
+            case '"':
+                out += '\\';
+                out += c;
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string StringHelper::CombinePath(std::span<const std::string> parts) {
+    if (parts.empty()) return {};
+    std::string path = parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if (part.empty()) continue;
+        if (part.front() == '/' || path.empty()) {
+            path = part;
+        } else {
+            if (path.back() != '/') path += '/';
+            path += part;
+        }
+    }
+    return path;
+}
+
+std::int32_t StringHelper::CountOccurences(std::string_view str, std::string_view searched) {
+    if (searched.empty()) return 0;
+    std::int32_t count = 0;
+    for (std::size_t at = str.find(searched); at != std::string_view::npos; at = str.find(searched, at + searched.size()))
+        ++count;
+    return count;
+}
+
+}  // namespace Framework
