@@ -515,6 +515,7 @@ void Frame::CopyFrom(const Lockstep::FrameBase& other) {
     _playerData = source->_playerData;
     _globalsBlock.CopyFrom(source->_globalsBlock);
     _entitiesBlock.CopyFrom(source->_entitiesBlock);
+    _blackboards.CopyFrom(source->_blackboards);
 }
 
 void Frame::Reset() {
@@ -536,6 +537,7 @@ void Frame::Free() {
     _entitiesBlock.Free();
     _globals = nullptr;
     _entities = nullptr;
+    _blackboards.Clear();
 }
 
 uint64_t Frame::CalculateChecksum() const {

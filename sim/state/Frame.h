@@ -32,6 +32,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/sim/AIBlackboardStore.h"
 #include "platform/sim/EventBase.h"
 #include "platform/sim/EventDelivery.h"
 #include "platform/sim/FrameBase.h"
@@ -183,14 +184,20 @@ public:
     const RuntimePlayer* GetPlayerData(Lockstep::PlayerRef player) const;
     const Lockstep::PersistentMap<RuntimePlayerData>& PlayerDataMap() const { return _playerData; }
 
+    // --- Bot blackboards ---
+    // The blackboard memory of the frame's bots (see AIBlackboardStore): CopyFrom copies it,
+    // Free frees it; Reset, which runs on the live frame every tick, leaves it alone.
+    Lockstep::AIBlackboardStore& Blackboards() { return _blackboards; }
+    const Lockstep::AIBlackboardStore& Blackboards() const { return _blackboards; }
+
     // --- What the package asks of a frame ---
     // From another match frame (else InvalidCast, nothing copied): number and verified flag,
-    // the shared player-data map, both blocks byte for byte.
+    // the shared player-data map, both blocks byte for byte, the bots' blackboard memory.
     void CopyFrom(const Lockstep::FrameBase& other) override;
     // Releases every event of the list to its pool (a failing release is logged and the walk
     // goes on) and empties the list.
     void Reset() override;
-    // Frees both blocks; the frame must not be used afterwards.
+    // Frees both blocks and the blackboard memory; the frame must not be used afterwards.
     void Free() override;
     uint64_t CalculateChecksum() const override;
     std::vector<uint8_t> Serialize() const override;
@@ -257,6 +264,7 @@ private:
 
     std::vector<EntityRef> _destroy;
     Lockstep::PersistentMap<RuntimePlayerData> _playerData;
+    Lockstep::AIBlackboardStore _blackboards;
     std::vector<std::optional<PendingPayload>> _pendingPayloads;
     Lockstep::EventBase* _events = nullptr;
     std::shared_ptr<Lockstep::EventDelivery> _delivery;
