@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/sim/AIBlackboardInitializer.h"
+#include "platform/sim/Assert.h"
 #include "platform/sim/AssetDatabase.h"
 #include "platform/sim/BitStream.h"
 #include "platform/sim/Errors.h"
@@ -73,6 +74,8 @@ const AIBlackboardStore::Memory* AIBlackboardStore::Find(EntityId e) const {
 }
 
 void AIBlackboardStore::Allocate(EntityId e, AIBlackboardComponent& component, const AIBlackboard& board) {
+    Assert(board.Id() != 0, "AIBlackboardStore::Allocate: the board is not an asset of a database");
+    Assert(e.IsValid(), "AIBlackboardStore::Allocate: no entity");
     if (Has(e)) {
         AIBlackboardComponent old;
         Free(e, old);

@@ -37,8 +37,8 @@ class AssetDatabase;
 class AIBlackboardStore {
 public:
     // A zeroed memory for the entity (replacing one it had), with the component set to the
-    // board and its sizes. The board must be an asset of the database (its id names it in
-    // the serialised form).
+    // board and its sizes. The entity must be one (type not 0) and the board an asset of the
+    // database, whose id names it in the serialised form (the assertion fails otherwise).
     void Allocate(EntityId e, AIBlackboardComponent& component, const AIBlackboard& board);
     // Sets every key to zero, then writes the initializer's values (those that match the
     // board). The initializer must be for the memory's board (else InvalidArgument).

@@ -140,6 +140,10 @@ TEST_F(AIBlackboardTest, MisuseNamesTheEntityTheBoardAndTheKey) {
     EXPECT_THROW(store.Set(bot, "Steps", true), InvalidCast);
     EXPECT_THROW(store.Set(bot, "Alert", 1), InvalidCast);
     EXPECT_THROW(store.Initialize(target, *initializer), InvalidArgument);
+    AIBlackboardComponent component;
+    EXPECT_THROW(store.Allocate(EntityId::None(), component, *board), AssertionFailed);
+    EXPECT_THROW(store.Allocate(target, component, AIBlackboard()), AssertionFailed);
+    EXPECT_FALSE(store.Has(target));
 }
 
 TEST_F(AIBlackboardTest, InitializeWritesTheInitializersValuesAndZeroesTheRest) {
