@@ -551,13 +551,15 @@ uint64_t Frame::CalculateChecksum() const {
 }
 
 std::vector<uint8_t> Frame::Serialize() const {
-    // The package's blackboard block would be a fourth block; this frame keeps no
-    // blackboard memory, so there are always three.
-    const std::vector<uint8_t> blocks[] = {
-        internal::FrameSerializer::WritePlayerData(_playerData),
-        internal::FrameSerializer::WriteGlobals(*_globals),
-        internal::FrameSerializer::WriteEntities(*_entities),
-    };
+    std::vector<std::vector<uint8_t>> blocks;
+    blocks.push_back(internal::FrameSerializer::WritePlayerData(_playerData));
+    blocks.push_back(internal::FrameSerializer::WriteGlobals(*_globals));
+    blocks.push_back(internal::FrameSerializer::WriteEntities(*_entities));
+    // The bots' blackboard memory is a fourth block, only when there is some.
+    std::vector<uint8_t> blackboards = _blackboards.GetBytes();
+    if (!blackboards.empty()) {
+        blocks.push_back(std::move(blackboards));
+    }
     return Lockstep::ByteBlocks::Pack(blocks);
 }
 
@@ -569,19 +571,29 @@ bool Frame::Deserialize(std::span<const uint8_t> bytes) {
     std::optional<std::vector<std::vector<uint8_t>>> blocks = Lockstep::ByteBlocks::Split(bytes);
     if (!blocks) {
         error = "the byte blocks are cut short";
-    } else if (blocks->size() != 3) {
-        error = blocks->size() == 4 ? "it carries a blackboard block, and this frame keeps no blackboard memory"
-                                    : "it has " + std::to_string(blocks->size()) + " blocks instead of 3";
+    } else if (blocks->size() != 3 && blocks->size() != 4) {
+        error = "it has " + std::to_string(blocks->size()) + " blocks instead of 3 or 4";
     }
     Lockstep::PersistentMap<RuntimePlayerData> playerData = _playerData;
     Frame scratch;
     if (error.empty() && internal::FrameSerializer::ReadPlayerData((*blocks)[0], playerData, error) &&
         internal::FrameSerializer::ReadGlobals((*blocks)[1], *scratch._globals, error) &&
         internal::FrameSerializer::ReadEntities((*blocks)[2], *scratch._entities, error)) {
-        _playerData = std::move(playerData);
-        _globalsBlock.CopyFrom(scratch._globalsBlock);
-        _entitiesBlock.CopyFrom(scratch._entitiesBlock);
-        return true;
+        // The blackboard block is read last, straight into the store, which takes all of it
+        // or none: nothing after it can fail. Without one the store is left as it is.
+        if (blocks->size() == 4) {
+            std::string reason = "the frame has no asset database";
+            if (Context() == nullptr || Context()->Assets == nullptr ||
+                !_blackboards.SetBytes((*blocks)[3], *Context()->Assets, reason)) {
+                error = "the blackboard block cannot be read: " + reason;
+            }
+        }
+        if (error.empty()) {
+            _playerData = std::move(playerData);
+            _globalsBlock.CopyFrom(scratch._globalsBlock);
+            _entitiesBlock.CopyFrom(scratch._entitiesBlock);
+            return true;
+        }
     }
     Lockstep::Log::Error("Frame::Deserialize: rejected (" + error + "); the frame is left as it was");
     return false;

@@ -1,7 +1,7 @@
 #pragma once
 // The blocks of a serialised match frame and their checks.
 //
-// A serialised frame is three byte blocks (ByteBlocks: each its 32-bit little-endian length,
+// A serialised frame is three or four byte blocks (ByteBlocks: each its 32-bit little-endian length,
 // then its bytes):
 //   1. player data: a bit stream (10240 bytes, more when the entries need it) holding the
 //      number of entries (int32), then per entry in ascending player index: the index
@@ -9,7 +9,9 @@
 //      RuntimePlayer;
 //   2. the global record, field by field (see FrameRecords.h), in a stream twice its size;
 //   3. the entity store: every slot of every pool, then the eleven pool headers, in a
-//      stream twice its size.
+//      stream twice its size;
+//   4. only when the bots have blackboard memory: the store's own block (AIBlackboardStore),
+//      which the frame writes and reads itself.
 //
 // The readers never read outside their block and reject anything Serialize cannot have
 // written: a stream cut short, bytes left over, a player index outside 0..21 or out of

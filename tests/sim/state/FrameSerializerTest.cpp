@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/AIAssetClasses.h"
+#include "platform/sim/AIBlackboard.h"
+#include "platform/sim/AssetDatabase.h"
 #include "platform/sim/BitStream.h"
 #include "platform/sim/ByteBlocks.h"
 #include "platform/sim/Crc64.h"
@@ -90,6 +93,57 @@ bool SameBlocks(const Frame& a, const Frame& b) {
 TEST(FrameSerializer, WithoutBlackboardMemoryASnapshotIsExactlyThreeBlocks) {
     EXPECT_EQ(SplitBlocks(Scenario()->Serialize()).size(), 3u);
     EXPECT_EQ(SplitBlocks(NewFrame(true)->Serialize()).size(), 3u);
+}
+
+// Frames of a match whose assets hold a blackboard layout ("Board": an int and an entity).
+struct WithBoards {
+    WithBoards() {
+        Lockstep::RegisterAIAssetClasses(db);
+        const Lockstep::AssetLoadResult loaded = db.LoadText(
+            R"({"$class": "AIBlackboard", "$path": "Board", "Entries": [{"Key": "Steps", "Type": "int"},
+                {"Key": "Target", "Type": "EntityRef"}]})",
+            "board.json");
+        EXPECT_TRUE(loaded.Ok());
+        context->Assets = &db;
+    }
+    std::unique_ptr<Frame> Make() {
+        return std::make_unique<Frame>(context, Frame::SystemList{}, Lockstep::SessionConfig{},
+                                       std::make_shared<const RuntimeConfig>(), nullptr, FP::One / 60, 60);
+    }
+    Lockstep::AssetDatabase db;
+    std::shared_ptr<Lockstep::FrameContext> context = std::make_shared<Lockstep::FrameContext>();
+};
+
+TEST(FrameSerializer, BlackboardMemoryIsAFourthBlockThatARoundTripRestores) {
+    WithBoards boards;
+    auto source = boards.Make();
+    Actor* bot = source->CreateActor();
+    const Lockstep::EntityId id = bot->EntityRef().ToEntityId();
+    source->Blackboards().Allocate(id, bot->AIBlackboardComponent, *boards.db.Find<Lockstep::AIBlackboard>("Board"));
+    source->Blackboards().Set(id, "Steps", int32_t{12});
+    const std::vector<uint8_t> bytes = source->Serialize();
+    const Blocks blocks = SplitBlocks(bytes);
+    ASSERT_EQ(blocks.size(), 4u);
+    EXPECT_EQ(blocks[3], source->Blackboards().GetBytes());
+
+    auto target = boards.Make();
+    ASSERT_TRUE(target->Deserialize(bytes));
+    EXPECT_EQ(target->Blackboards().GetInt(id, "Steps"), 12);
+    EXPECT_EQ(target->Serialize(), bytes);
+    EXPECT_EQ(target->CalculateChecksum(), source->CalculateChecksum());
+
+    // A snapshot without memory leaves the store as it is; a spoiled block leaves the whole
+    // frame as it was.
+    ASSERT_TRUE(target->Deserialize(boards.Make()->Serialize()));
+    EXPECT_EQ(target->Blackboards().GetInt(id, "Steps"), 12);
+    Blocks spoiled = blocks;
+    spoiled[3].push_back(0);
+    const std::vector<uint8_t> before = target->Serialize();
+    LogCapture log;
+    EXPECT_FALSE(target->Deserialize(Pack(spoiled)));
+    EXPECT_EQ(target->Serialize(), before);
+    ASSERT_EQ(log.Errors.size(), 1u);
+    EXPECT_NE(log.Errors[0].find("the blackboard block cannot be read"), std::string::npos);
 }
 
 TEST(FrameSerializer, ARoundTripIntoAnEmptyFrameGivesTheSameChecksumAndRestoresPoolsAndPlayers) {
@@ -228,12 +282,14 @@ std::vector<uint8_t> WithStore(const std::function<void(_entities_&)>& change) {
 
 TEST(FrameSerializer, MalformedBytesAreRejectedWithAReasonAndLeaveTheFrameUntouched) {
     const std::vector<Spoiled> cases = {
-        {"empty", [](const auto&) { return std::vector<uint8_t>{}; }, "it has 0 blocks"},
+        {"empty", [](const auto&) { return std::vector<uint8_t>{}; }, "it has 0 blocks instead of 3 or 4"},
         {"cut in the middle", [](const auto& b) { return std::vector<uint8_t>(b.begin(), b.begin() + b.size() / 2); },
          "the byte blocks are cut short"},
         {"two blocks", [](const auto& b) { Blocks x = SplitBlocks(b); x.pop_back(); return Pack(x); }, "it has 2 blocks"},
-        {"a fourth block", [](const auto& b) { Blocks x = SplitBlocks(b); x.push_back({1, 2}); return Pack(x); },
-         "it carries a blackboard block"},
+        {"a blackboard block and no assets", [](const auto& b) { Blocks x = SplitBlocks(b); x.push_back({1, 2}); return Pack(x); },
+         "the blackboard block cannot be read: the frame has no asset database"},
+        {"five blocks", [](const auto& b) { Blocks x = SplitBlocks(b); x.push_back({}); x.push_back({}); return Pack(x); },
+         "it has 5 blocks instead of 3 or 4"},
         {"23 player entries", [](const auto& b) { return WithBlock(b, 0, [](auto& x) { x[0] = 23; }); },
          "the player-data block holds 23"},
         {"player block cut", [](const auto& b) { return WithBlock(b, 0, [](auto& x) { x.resize(x.size() - 3); }); },
