@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -42,22 +43,34 @@ public:
     class ItemSet {
     public:
         std::int32_t Count() const { return static_cast<std::int32_t>(_order.size()); }
-        bool Contains(const Item& item) const { return item && _members.count(item.get()) != 0; }
+        bool Contains(const Item& item) const { return item && _free.count(item.get()) != 0; }
         auto begin() const { return _order.cbegin(); }
         auto end() const { return _order.cend(); }
 
     private:
         friend class Pool;
-        void Add(Item item) {
-            _members.insert(item.get());
+        // The new item's free flag, which stays where it is until Clear.
+        bool* Add(Item item, bool free) {
+            bool* flag = &_free.emplace(item.get(), free).first->second;
             _order.push_back(std::move(item));
+            return flag;
+        }
+        // Whether an owned item is free, or nullptr for an item the pool does not own.
+        bool* FreeFlag(const T* item) {
+            const auto it = _free.find(item);
+            return it == _free.end() ? nullptr : &it->second;
+        }
+        void MarkAllInUse() {
+            for (auto& entry : _free) entry.second = false;
         }
         void Clear() {
             _order.clear();
-            _members.clear();
+            _free.clear();
         }
         std::vector<Item> _order;
-        std::unordered_set<const T*> _members;
+        // Each owned item and whether it is free: a flag, so that handing items out and
+        // back allocates nothing.
+        std::unordered_map<const T*, bool> _free;
     };
 
     // Missing arguments are: no creation function (the item type's parameterless
@@ -86,9 +99,14 @@ public:
     Item Get() {
         if (_mode == PoolMode::Automatic && _freeItems.empty()) MakeItem();
         if (_freeItems.empty()) return nullptr;
-        Item item = std::move(_freeItems.front());
+        FreeEntry entry = std::move(_freeItems.front());
         _freeItems.pop_front();
-        _freeItemsSet.erase(item.get());
+        if (entry.flag) {
+            *entry.flag = false;
+        } else {
+            _foreignFreeItems.erase(entry.item.get());
+        }
+        Item item = std::move(entry.item);
         if (onItemGet) onItemGet(item);
         return item;
     }
@@ -96,15 +114,29 @@ public:
     // Takes an item back. Ignored: nullptr, an item that is already free, and in automatic
     // mode an item the pool does not own.
     void Dispose(const Item& item) {
-        if (!item || _freeItemsSet.count(item.get()) != 0) return;
-        if (_mode == PoolMode::Automatic && !_items.Contains(item)) return;
+        if (!item) return;
+        bool* flag = _items.FreeFlag(item.get());
+        if (flag ? *flag : _foreignFreeItems.count(item.get()) != 0) return;
+        if (_mode == PoolMode::Automatic && !flag) return;
+        const std::uint64_t clears = _clears;
         if (onItemDispose) {
             onItemDispose(item);
         } else if (IPoolable* poolable = AsPoolable(item)) {
             poolable->Reset();
         }
-        _freeItemsSet.insert(item.get());
-        _freeItems.push_back(item);
+        // The hook may have changed the pool: cleared it (the flag is gone) or taken the
+        // item back itself.
+        if (clears != _clears) {
+            flag = _items.FreeFlag(item.get());
+            if (!flag && _mode == PoolMode::Automatic) return;
+        }
+        if (flag) {
+            if (*flag) return;
+            *flag = true;
+        } else if (!_foreignFreeItems.insert(item.get()).second) {
+            return;
+        }
+        _freeItems.push_back({item, flag});
     }
 
     // Manual mode: the item becomes owned and free (IsPooled set), without running a hook.
@@ -117,8 +149,7 @@ public:
     // Every owned item comes back through Dispose, in the owned set's order, also those
     // still in use elsewhere.
     void Reset() override {
-        _freeItems.clear();
-        _freeItemsSet.clear();
+        ClearFree();
         // A copy: a hook may make new items while the walk runs.
         const std::vector<Item> owned(_items.begin(), _items.end());
         for (const Item& item : owned) Dispose(item);
@@ -127,10 +158,10 @@ public:
     // Forgets every item; poolable ones get IsPooled false and their Dispose (onItemDispose
     // does not run).
     void Clear() override {
-        _freeItems.clear();
-        _freeItemsSet.clear();
+        ClearFree();
         const std::vector<Item> owned(_items.begin(), _items.end());
         _items.Clear();
+        ++_clears;
         for (const Item& item : owned) {
             if (IPoolable* poolable = AsPoolable(item)) {
                 poolable->SetIsPooled(false);
@@ -138,8 +169,7 @@ public:
             }
         }
         // An item's Dispose may hand itself back; the cleared pool holds nothing.
-        _freeItems.clear();
-        _freeItemsSet.clear();
+        ClearFree();
     }
 
     // The owned items, free or handed out (the live set, not a copy).
@@ -181,15 +211,30 @@ private:
     void Store(Item item) {
         if (!item) return;
         if (IPoolable* poolable = AsPoolable(item)) poolable->SetIsPooled(true);
-        _freeItemsSet.insert(item.get());
-        _freeItems.push_back(item);
-        _items.Add(std::move(item));
+        bool* flag = _items.Add(item, true);
+        _freeItems.push_back({std::move(item), flag});
     }
+
+    // No item is free afterwards.
+    void ClearFree() {
+        _freeItems.clear();
+        _items.MarkAllInUse();
+        _foreignFreeItems.clear();
+    }
+
+    // A free item with its flag in the owned set (nullptr for a foreign item).
+    struct FreeEntry {
+        Item item;
+        bool* flag;
+    };
 
     PoolMode _mode;
     ItemSet _items;
-    std::deque<Item> _freeItems;
-    std::unordered_set<const T*> _freeItemsSet;
+    // The free items in the order they became free. The free set is the owned items' flags
+    // plus the free items a manual pool was handed back without owning them.
+    std::deque<FreeEntry> _freeItems;
+    std::unordered_set<const T*> _foreignFreeItems;
+    std::uint64_t _clears = 0;
     CreateItemAction _createItemAction;
 };
 

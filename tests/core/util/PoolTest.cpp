@@ -171,6 +171,22 @@ TEST(PoolPut, OnlyAManualPoolTakesNewItems) {
     EXPECT_EQ(manual.Get(), item);
 }
 
+TEST(PoolPut, AManualPoolHandsOutAForeignItemWithoutOwningIt) {
+    Pool<Poolable> manual(0, PoolMode::Manual);
+    auto foreign = std::make_shared<Poolable>();
+    manual.Dispose(foreign);
+    manual.Dispose(foreign);
+    EXPECT_EQ(manual.FreeItemsCount(), 1);
+    EXPECT_EQ(manual.Items().Count(), 0);
+    EXPECT_FALSE(foreign->IsPooled());
+    EXPECT_EQ(manual.Get(), foreign);
+    manual.Dispose(foreign);
+    // Reset drops it from the free items without resetting it again.
+    manual.Reset();
+    EXPECT_EQ(manual.FreeItemsCount(), 0);
+    EXPECT_EQ(foreign->resets, 2);
+}
+
 // No parameterless constructor: the default creation fails when an item is first made.
 struct NeedsArgument {
     explicit NeedsArgument(int) {}
