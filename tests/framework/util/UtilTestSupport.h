@@ -1,0 +1,114 @@
+#pragma once
+// Shared pieces of the framework utility tests: a fresh temporary folder, a capture of the
+// engine's log handler, and a runtime with a manual clock and the update loop.
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "core/Log.h"
+#include "core/SystemUpdater.h"
+#include "platform/base/Format.h"
+#include "platform/base/File.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/ILogHandler.h"
+#include "platform/engine/Runtime.h"
+#include "tests/core/TempFolder.h"
+
+namespace FrameworkUtilTests {
+
+// A fresh temporary folder (removed with its contents) that also writes files and folders.
+class TempFolder : public CoreTests::TempFolder {
+public:
+    // Writes a file under the folder, making its folders.
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::string path = In(name);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        EXPECT_TRUE(Base::File::WriteAllText(path, text));
+        return path;
+    }
+    std::string Folder(const std::string& name) const {
+        std::filesystem::create_directories(In(name));
+        return In(name);
+    }
+};
+
+// What reaches the engine's log handler while it is alive.
+class EngineLog final : public Engine::ILogHandler {
+public:
+    EngineLog() { Engine::Debug::SetLogHandler(this); }
+    ~EngineLog() override { Engine::Debug::SetLogHandler(nullptr); }
+    EngineLog(const EngineLog&) = delete;
+    EngineLog& operator=(const EngineLog&) = delete;
+
+    void LogFormat(Engine::LogType level, const Engine::Object*, std::string_view format,
+                   std::span<const Base::FormatArg> args) override {
+        (level == Engine::LogType::Log ? messages : errors).push_back(Base::Format(format, args));
+    }
+    void LogException(const std::exception& exception, const Engine::Object*) override {
+        exceptions.push_back(exception.what());
+    }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    std::vector<std::string> exceptions;
+};
+
+// What reaches the log front while it is alive (messages; exceptions arrive as error lines).
+class FrontLog {
+public:
+    FrontLog() {
+        _id = Framework::Log::RegisterLogCallback(
+            [this](const std::string& message, const std::string*, Framework::LogSeverity) { lines.push_back(message); });
+    }
+    ~FrontLog() { Framework::Log::UnregisterLogCallback(_id); }
+    FrontLog(const FrontLog&) = delete;
+    FrontLog& operator=(const FrontLog&) = delete;
+
+    int CountWith(const std::string& text) const {
+        int n = 0;
+        for (const std::string& l : lines)
+            if (l.find(text) != std::string::npos) ++n;
+        return n;
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    Framework::Log::LogCallbackId _id = 0;
+};
+
+// A fresh runtime on a manual clock with the update loop made, for code that counts frames
+// and real time.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Runtime::Reset();
+        clock = std::make_shared<Engine::ManualClock>();
+        Engine::Runtime::SetClock(clock);
+        updater = Framework::SystemUpdater::Initialize(nullptr);
+    }
+    void TearDown() override { Engine::Runtime::Reset(); }
+
+    // One frame that lasted `seconds` of real time.
+    void Frame(double seconds = 0.1) {
+        clock->Advance(seconds);
+        Engine::Runtime::RunFrame();
+    }
+    void Frames(int n, double seconds = 0.1) {
+        for (int i = 0; i < n; ++i) Frame(seconds);
+    }
+
+    std::shared_ptr<Engine::ManualClock> clock;
+    Framework::SystemUpdaterComponent* updater = nullptr;
+};
+
+}  // namespace FrameworkUtilTests
