@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/TypeHelper.h"
 #include "platform/base/Exception.h"
 
 namespace PoolTest {
@@ -212,6 +213,7 @@ TEST(PoolCreation, ANegativeCapacityMakesNothingUpFront) {
 TEST(PoolRegistry, IsDescribedAsAGenericPool) {
     const Framework::TypeInfo* type = Framework::TypeOf<Pool<std::string>>();
     EXPECT_EQ(type->GetGenericTypeDefinition()->FullName(), "Framework.Pool`1");
+    EXPECT_EQ(Framework::TypeHelper::GetFriendlyName(type), "Framework.Pool<string>");
     EXPECT_TRUE(Framework::TypeOf<Framework::IPool>()->IsAssignableFrom(type));
 }
 
