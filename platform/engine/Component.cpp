@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+Transform* Component::transform() const { return _gameObject != nullptr ? _gameObject->transform() : nullptr; }
+
 const std::string& Component::name() const {
     static const std::string none;
     return _gameObject != nullptr ? _gameObject->name() : none;

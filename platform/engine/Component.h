@@ -3,6 +3,7 @@
 // is destroyed on its own. Components with per-frame hooks derive from Behaviour.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Object.h"
@@ -11,13 +12,21 @@ namespace Engine {
 
 class Behaviour;
 class GameObject;
+class Transform;
 
 class Component : public Object {
 public:
     GameObject* gameObject() const { return _gameObject; }
+    // The transform of its scene object.
+    Transform* transform() const;
     const std::string& name() const override;
     void SetName(std::string name) override;
     bool IsDestroyScheduled() const override;
+
+    // How the component is copied when its scene object is instantiated: a new component of
+    // the same type with the state a copy should have (the runtime attaches it to the copy).
+    // The default, nullptr, leaves the component out of copies.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
 protected:
     Component() = default;

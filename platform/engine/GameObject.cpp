@@ -9,14 +9,55 @@ namespace Engine {
 
 GameObject* GameObject::Create(std::string name) { return Runtime::CreateGameObject(std::move(name)); }
 
+GameObject* GameObject::CreateTemplate(std::string name) {
+    GameObject* gameObject = Runtime::CreateGameObject(std::move(name));
+    gameObject->_template = true;
+    return gameObject;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    const bool fromRoot = nameOrPath.starts_with('/');
+    if (fromRoot) nameOrPath.remove_prefix(1);
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = nameOrPath.find('/', start);
+        names.push_back(nameOrPath.substr(start, slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    for (GameObject* candidate : Runtime::GameObjects()) {
+        if (candidate->name() != names.back() || !candidate->activeInHierarchy()) continue;
+        const GameObject* o = candidate;
+        bool matches = true;
+        for (std::size_t i = names.size() - 1; i > 0 && matches; --i) {
+            o = o->parent();
+            matches = o != nullptr && o->name() == names[i - 1];
+        }
+        if (matches && (!fromRoot || o->parent() == nullptr)) return candidate;
+    }
+    return nullptr;
+}
+
+bool GameObject::isTemplate() const {
+    const GameObject* o = this;
+    while (o->_parent != nullptr) o = o->_parent;
+    return o->_template;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) throw Base::ArgumentOutOfRangeException("layer", "A layer is a number from 0 to 31.");
+    _layer = layer;
+}
+
 bool GameObject::IsDestroyScheduled() const {
     return Object::IsDestroyScheduled() || (_parent != nullptr && _parent->IsDestroyScheduled());
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->_parent)
+    const GameObject* o = this;
+    for (; o->_parent != nullptr; o = o->_parent)
         if (!o->_activeSelf) return false;
-    return true;
+    return o->_activeSelf && !o->_template;
 }
 
 void GameObject::SetActive(bool value) {

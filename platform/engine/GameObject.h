@@ -1,14 +1,21 @@
 #pragma once
-// A scene object: a name, an active flag, components in the order they were added, and
-// ordered children. Created with GameObject::Create and owned by the runtime.
+// A scene object: a name, an active flag, a layer, a transform, components in the order
+// they were added, and ordered children. Created with GameObject::Create (or as a copy of
+// another with Object::Instantiate) and owned by the runtime.
+//
+// A template (GameObject::CreateTemplate, and everything below it) stands apart from the
+// scenes, as an asset to make copies of: it is never active in the hierarchy, so its
+// behaviours get no hooks (not even Awake; their copies get it) and searches do not find it.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 
@@ -16,6 +23,12 @@ class GameObject final : public Object {
 public:
     // A new active root object.
     static GameObject* Create(std::string name = "New Game Object");
+    // A new template root (see above).
+    static GameObject* CreateTemplate(std::string name);
+    // The first scene object, in creation order, that is active in the hierarchy and has
+    // this name; a name with "/" is a path whose last names must be the object's parents
+    // (a leading "/" makes the first name a root). nullptr when there is none.
+    static GameObject* Find(std::string_view nameOrPath);
 
     const std::string& name() const override { return _name; }
     void SetName(std::string name) override { _name = std::move(name); }
@@ -28,6 +41,15 @@ public:
     void SetActive(bool value);
 
     bool survivesSceneChanges() const { return _survivesSceneChanges; }
+    // Part of a template (the root of its hierarchy was made by CreateTemplate).
+    bool isTemplate() const;
+
+    Transform* transform() { return &_transform; }
+    const Transform* transform() const { return &_transform; }
+
+    // 0 to 31; another layer is refused with an out-of-range error.
+    int layer() const { return _layer; }
+    void SetLayer(int layer);
 
     // Adds a component (constructed with the given arguments); a Behaviour's Awake runs at
     // once, inside this call.
@@ -56,6 +78,22 @@ public:
     }
     const std::vector<Component*>& GetComponents() const { return _components; }
 
+    // The components of type T on this object and below it, depth first (an object before
+    // its children, children in order); objects that are not active in the hierarchy are
+    // left out unless includeInactive.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren<T>(this, includeInactive, found, false);
+        return found;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren<T>(this, includeInactive, found, true);
+        return found.empty() ? nullptr : found.front();
+    }
+
     GameObject* parent() const { return _parent; }
     // Appends this object to the new parent's children (nullptr makes it a root). Making an
     // object its own ancestor is refused with an invalid-argument error.
@@ -68,16 +106,32 @@ public:
 private:
     friend class Object;
     friend class Runtime;
-    explicit GameObject(std::string name) : _name(std::move(name)) {}
+    explicit GameObject(std::string name) : _name(std::move(name)), _transform(this) {}
+    template <class T>
+    static void CollectInChildren(const GameObject* o, bool includeInactive, std::vector<T*>& found, bool firstOnly) {
+        if (includeInactive || o->activeInHierarchy())
+            for (Component* c : o->_components)
+                if (auto* t = dynamic_cast<T*>(c)) {
+                    found.push_back(t);
+                    if (firstOnly) return;
+                }
+        for (const GameObject* child : o->_children) {
+            if (firstOnly && !found.empty()) return;
+            CollectInChildren<T>(child, includeInactive, found, firstOnly);
+        }
+    }
     void Attach(std::unique_ptr<Component> component);
     bool IsAncestorOrSelf(const GameObject* other) const;
 
     std::string _name;
     bool _activeSelf = true;
     bool _survivesSceneChanges = false;
+    bool _template = false;
+    int _layer = 0;
     GameObject* _parent = nullptr;
     std::vector<Component*> _components;
     std::vector<GameObject*> _children;
+    Transform _transform;
 };
 
 }  // namespace Engine

@@ -62,7 +62,7 @@ GameObject* Runtime::CreateGameObject(std::string name) {
     return gameObject;
 }
 
-void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component> component) {
+void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component> component, bool awake) {
     RuntimeState& state = State();
     Component* c = component.get();
     c->_gameObject = gameObject;
@@ -73,7 +73,11 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     gameObject->_components.push_back(c);
     c->_order = state.components.size();
     state.components.push_back(c);
-    if (Behaviour* b = c->_behaviour) Guarded(b, [b] { b->Awake(); });
+    if (Behaviour* b = c->_behaviour; b != nullptr && awake && !gameObject->isTemplate()) Awake(b);
+}
+
+void Runtime::Awake(Behaviour* behaviour) {
+    Guarded(behaviour, [behaviour] { behaviour->Awake(); });
 }
 
 void Runtime::ScheduleDestroy(Object* object) {
@@ -113,13 +117,23 @@ void Runtime::ForEachBehaviour(bool runningOnly, Hook&& hook) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = state.components[i];
         if (c == nullptr || c->_behaviour == nullptr || c->IsDestroyScheduled()) continue;
-        if (runningOnly && !IsRunning(c)) continue;
+        if (runningOnly ? !IsRunning(c) : c->_gameObject->isTemplate()) continue;
         Behaviour* b = c->_behaviour;
         Guarded(b, [&] { hook(b); });
     }
 }
 
 const std::vector<Component*>& Runtime::Components() { return State().components; }
+
+std::vector<GameObject*> Runtime::GameObjects() {
+    RuntimeState& state = State();
+    std::vector<GameObject*> found;
+    for (SlotId id : state.objects.Ids())
+        if (auto* o = dynamic_cast<GameObject*>(state.objects.Get(id))) found.push_back(o);
+    std::sort(found.begin(), found.end(),
+              [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    return found;
+}
 std::size_t Runtime::ObjectCount() { return State().objects.Count(); }
 std::size_t Runtime::RoutineCount() { return State().routines.Count(); }
 
@@ -286,6 +300,9 @@ void Runtime::Reset() {
     Internal::SeedRandom(state.random, 0);
     Internal::ResetProfiler();
     state.guiPasses = 1;
+    state.sceneName = "Main";
+    ++state.sceneHandle;
+    state.resources.clear();
     Base::MainThread::Set();
     Debug::console().ClearRecords();
 }

@@ -52,13 +52,15 @@ public:
     static void SetGuiPasses(int passes);
 
     // The application events, to every live behaviour without a scheduled destroy (also
-    // disabled or inactive ones), in creation order.
+    // disabled or inactive ones, but none of a template), in creation order.
     static void SendPause(bool paused);
     static void SendFocus(bool hasFocus);
     static void SendQuit();
 
     // Components in creation order (entries may be nullptr while a destroy is in progress).
     static const std::vector<Component*>& Components();
+    // Every live scene object and template, active or not, in creation order.
+    static std::vector<GameObject*> GameObjects();
     static std::size_t ObjectCount();   // scene objects and components alive
     static std::size_t RoutineCount();  // routines running
 
@@ -67,7 +69,10 @@ private:
     friend class GameObject;
     friend class Behaviour;
     static GameObject* CreateGameObject(std::string name);
-    static void AttachComponent(GameObject* gameObject, std::unique_ptr<Component> component);
+    // Awake runs at once unless `awake` is false (copies wake once they are complete) or the
+    // object belongs to a template.
+    static void AttachComponent(GameObject* gameObject, std::unique_ptr<Component> component, bool awake = true);
+    static void Awake(Behaviour* behaviour);
     static void ScheduleDestroy(Object* object);
     // Runs `change` and calls OnDisable of the behaviours under `root` that stop running.
     static void ChangeRunning(GameObject* root, const std::function<void()>& change);
@@ -85,7 +90,8 @@ private:
 };
 
 // The first component of type T (in creation order) that is alive, has no destroy
-// scheduled and whose object is active in the hierarchy; nullptr when there is none.
+// scheduled and whose object is active in the hierarchy (so never one of a template);
+// nullptr when there is none.
 template <class T>
 T* FindObjectOfType() {
     for (Component* c : Runtime::Components()) {

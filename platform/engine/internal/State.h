@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -59,9 +60,14 @@ struct RuntimeState {
     int hookDepth = 0;  // hooks running (Reset is refused inside one)
     int guiPasses = 1;
 
+    // The active scene (its handle changes with every scene load) and the resources by path.
+    std::string sceneName = "Main";
+    int sceneHandle = 1;
+    std::vector<std::pair<std::string, SlotId>> resources;
+
     // Routines.
     SlotTable<RoutineRecord> routines;
-    std::vector<SlotId> frameWaiters;       // next frame, seconds, predicate
+    std::vector<SlotId> frameWaiters;  // next frame, seconds, predicate
     std::vector<SlotId> endOfFrameWaiters;
     int runningRoutines = 0;
 

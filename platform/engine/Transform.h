@@ -1,0 +1,88 @@
+#pragma once
+// The placement of a scene object: position, rotation and scale relative to its parent
+// (local) and in the world, and its place in the hierarchy. Every GameObject has exactly
+// one, for its whole life (GameObject::transform()); the parent and the ordered children are
+// those of the scene objects.
+//
+// A world value is the local value carried through every parent's placement: a point p of
+// the object is at parent.TransformPoint(localPosition + localRotation * (localScale × p)).
+// Setting a world value computes the local one that gives it. Rotations are stored unit
+// length (a rotation too close to zero becomes the identity).
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+
+namespace Engine {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+class Transform {
+public:
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return _gameObject; }
+    const std::string& name() const;
+
+    // ---- Hierarchy ----
+    Transform* parent() const;
+    // The topmost parent (the transform itself for a root).
+    Transform* root() const;
+    // Appends the object to the new parent's children (nullptr makes it a root). With
+    // worldPositionStays the world position, rotation and scale are kept (the scale as far
+    // as a parent's scale lets it: a parent axis scaled to 0 keeps the local value);
+    // otherwise the local values are kept. Making an object its own ancestor is refused with
+    // an invalid-argument error.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    // The child at the index, or nullptr when out of range.
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    // The direct child of that name (the first in order, active or not), or a path of names
+    // separated by "/" walked from this transform; nullptr when there is none.
+    Transform* Find(std::string_view nameOrPath) const;
+    // This transform is `ancestor` or below it.
+    bool IsChildOf(const Transform* ancestor) const;
+
+    // ---- Local placement ----
+    const Vector3& localPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& value) { _localPosition = value; }
+    const Quaternion& localRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& value) { _localRotation = Quaternion::Normalize(value); }
+    Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quaternion::Euler(degrees); }
+    const Vector3& localScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& value) { _localScale = value; }
+
+    // ---- World placement ----
+    Vector3 position() const;
+    void SetPosition(const Vector3& value);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& value);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // The product of the local scales up to the root (exact while rotations and scales do
+    // not mix).
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    // A point of this object's local space in the world, and back.
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+
+private:
+    friend class GameObject;
+    explicit Transform(GameObject* gameObject) : _gameObject(gameObject) {}
+
+    GameObject* _gameObject;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::one();
+};
+
+}  // namespace Engine

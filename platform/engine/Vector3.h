@@ -1,0 +1,40 @@
+#pragma once
+// A 3D point, direction or scale of three single-precision floats.
+
+#include <cmath>
+
+namespace Engine {
+
+struct Vector3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
+
+    static constexpr Vector3 zero() { return {0, 0, 0}; }
+    static constexpr Vector3 one() { return {1, 1, 1}; }
+
+    float sqrMagnitude() const { return x * x + y * y + z * z; }
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+
+    static float Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
+    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    // Component by component.
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+    friend constexpr Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend constexpr Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend constexpr Vector3 operator-(const Vector3& a) { return {-a.x, -a.y, -a.z}; }
+    friend constexpr Vector3 operator*(const Vector3& a, float k) { return {a.x * k, a.y * k, a.z * k}; }
+    friend constexpr Vector3 operator*(float k, const Vector3& a) { return a * k; }
+    friend constexpr Vector3 operator/(const Vector3& a, float k) { return {a.x / k, a.y / k, a.z / k}; }
+    // Exact equality of the components.
+    friend constexpr bool operator==(const Vector3&, const Vector3&) = default;
+};
+
+}  // namespace Engine

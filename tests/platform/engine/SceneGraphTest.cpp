@@ -1,0 +1,132 @@
+// Scene objects beyond the basics: layers, identity hashes, searches by name and in
+// children, the active scene and its roots, and resources by path.
+
+#include "platform/base/Exception.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+using namespace Engine;
+
+namespace EngineTests {
+namespace {
+
+class Tag : public Component {};
+
+class SceneGraph : public EngineTest {
+protected:
+    GameObject* Child(const std::string& name, GameObject* parent) {
+        GameObject* o = GameObject::Create(name);
+        o->SetParent(parent);
+        return o;
+    }
+};
+
+TEST_F(SceneGraph, LayersAreZeroTo31) {
+    GameObject* o = GameObject::Create("o");
+    EXPECT_EQ(o->layer(), 0);
+    o->SetLayer(31);
+    EXPECT_EQ(o->layer(), 31);
+    EXPECT_THROW(o->SetLayer(32), Base::ArgumentOutOfRangeException);
+    EXPECT_THROW(o->SetLayer(-1), Base::ArgumentOutOfRangeException);
+    EXPECT_EQ(o->layer(), 31);
+}
+
+TEST_F(SceneGraph, TheIdentityHashIsStableAndDiffersBetweenObjects) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("a");
+    EXPECT_EQ(a->GetHashCode(), a->GetHashCode());
+    EXPECT_NE(a->GetHashCode(), b->GetHashCode());
+    EXPECT_NE(Object::Instantiate(a)->GetHashCode(), a->GetHashCode());
+}
+
+TEST_F(SceneGraph, FindTakesTheFirstActiveObjectByNameOrPath) {
+    GameObject* hidden = GameObject::Create("door");
+    hidden->SetActive(false);
+    GameObject* house = GameObject::Create("house");
+    GameObject* door = Child("door", house);
+    GameObject* garage = GameObject::Create("garage");
+    GameObject* garageDoor = Child("door", garage);
+
+    EXPECT_EQ(GameObject::Find("door"), door);  // the inactive first one is skipped
+    EXPECT_EQ(GameObject::Find("garage/door"), garageDoor);
+    EXPECT_EQ(GameObject::Find("/house/door"), door);
+    EXPECT_EQ(GameObject::Find("/door"), nullptr);  // no active root of that name
+    EXPECT_EQ(GameObject::Find("shed/door"), nullptr);
+    garage->SetActive(false);
+    EXPECT_EQ(GameObject::Find("garage/door"), nullptr);
+}
+
+TEST_F(SceneGraph, ComponentsInChildrenGoDepthFirstAndSkipInactiveObjects) {
+    GameObject* root = GameObject::Create("root");
+    Tag* r = root->AddComponent<Tag>();
+    GameObject* a = Child("a", root);
+    Tag* a1 = a->AddComponent<Tag>();
+    Tag* aa = Child("aa", a)->AddComponent<Tag>();
+    GameObject* b = Child("b", root);
+    Tag* b1 = b->AddComponent<Tag>();
+    b->SetActive(false);
+
+    EXPECT_EQ(root->GetComponentsInChildren<Tag>(), (std::vector<Tag*>{r, a1, aa}));
+    EXPECT_EQ(root->GetComponentsInChildren<Tag>(true), (std::vector<Tag*>{r, a1, aa, b1}));
+    EXPECT_EQ(a->GetComponentInChildren<Tag>(), a1);
+    EXPECT_EQ(b->GetComponentInChildren<Tag>(), nullptr);
+    EXPECT_EQ(b->GetComponentInChildren<Tag>(true), b1);
+}
+
+TEST_F(SceneGraph, TheActiveSceneHoldsTheRootsThatDoNotSurviveSceneChanges) {
+    Scene scene = SceneManager::GetActiveScene();
+    EXPECT_TRUE(scene.IsValid());
+    EXPECT_EQ(scene.name(), "Main");
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetSceneAt(0), scene);
+    EXPECT_FALSE(SceneManager::GetSceneAt(1).IsValid());
+
+    GameObject* level = GameObject::Create("level");
+    Child("wall", level);
+    GameObject* keeper = GameObject::Create("keeper");
+    Object::DontDestroyOnLoad(keeper);
+    GameObject::CreateTemplate("prefab");
+    GameObject* inactive = GameObject::Create("inactive");
+    inactive->SetActive(false);
+    EXPECT_EQ(scene.GetRootGameObjects(), (std::vector<GameObject*>{level, inactive}));
+
+    Handle<GameObject> levelHandle(level);
+    Handle<GameObject> keeperHandle(keeper);
+    SceneManager::LoadScene("Prison");
+    EXPECT_FALSE(scene.IsValid());
+    EXPECT_TRUE(scene.GetRootGameObjects().empty());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Prison");
+    Step();
+    EXPECT_FALSE(levelHandle.IsAlive());
+    EXPECT_TRUE(keeperHandle.IsAlive());
+
+    Runtime::Reset();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
+    EXPECT_FALSE(Scene().IsValid());
+}
+
+TEST_F(SceneGraph, ResourcesAreTheLiveObjectsRegisteredByPath) {
+    GameObject* spark = GameObject::CreateTemplate("Spark");
+    Tag* tag = spark->AddComponent<Tag>();
+    Resources::Register("Effects/Spark", spark);
+    EXPECT_EQ(Resources::Load("Effects/Spark"), spark);
+    EXPECT_EQ(Resources::Load<Tag>("Effects/Spark"), tag);
+    EXPECT_EQ(Resources::Load("Effects/spark"), nullptr);
+
+    GameObject* other = GameObject::CreateTemplate("Other");
+    Resources::Register("Effects/Spark", other);
+    EXPECT_EQ(Resources::Load("Effects/Spark"), other);
+    EXPECT_EQ(Resources::Load<Tag>("Effects/Spark"), nullptr);
+
+    Object::Destroy(other);
+    Step();
+    EXPECT_EQ(Resources::Load("Effects/Spark"), nullptr);
+    Resources::Register("Effects/Spark", nullptr);
+    Resources::Register("A", spark);
+    Runtime::Reset();
+    EXPECT_EQ(Resources::Load("A"), nullptr);
+}
+
+}  // namespace
+}  // namespace EngineTests

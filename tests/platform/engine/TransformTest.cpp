@@ -1,0 +1,167 @@
+// Transforms: rotations and Euler angles, local and world placement through parents,
+// re-parenting with and without keeping the world placement, and lookups by name or path.
+
+#include <cmath>
+
+#include "platform/base/Exception.h"
+#include "platform/engine/Transform.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+using namespace Engine;
+
+namespace EngineTests {
+namespace {
+
+constexpr float kTolerance = 1e-4f;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, kTolerance);
+    EXPECT_NEAR(actual.y, expected.y, kTolerance);
+    EXPECT_NEAR(actual.z, expected.z, kTolerance);
+}
+
+// Two rotations are the same when they turn every axis alike.
+void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
+    EXPECT_NEAR(Quaternion::Angle(actual, expected), 0.0f, 0.05f);
+}
+
+TEST(DegreesRotation, TurnsZThenXThenYAboutWorldAxes) {
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3(1, 0, 0), {0, 0, -1});
+    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3(0, 1, 0), {0, 0, 1});
+    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3(1, 0, 0), {0, 1, 0});
+    // X before Y: (0, 0, 1) turned 90 about X is (0, -1, 0), which Y leaves alone.
+    ExpectNear(Quaternion::Euler(90, 90, 0) * Vector3(0, 0, 1), {0, -1, 0});
+    ExpectNear(Quaternion::AngleAxis(90, {0, 1, 0}) * Vector3(1, 0, 0), {0, 0, -1});
+}
+
+TEST(DegreesRotation, EulerAnglesComeBackInZeroTo360) {
+    const Vector3 cases[] = {{30, 45, 60}, {0, 0, 0}, {10, 200, 350}, {80, 0, 0}, {300, 120, 15}};
+    for (const Vector3& angles : cases) {
+        SCOPED_TRACE(testing::Message() << angles.x << "," << angles.y << "," << angles.z);
+        ExpectNear(Quaternion::Euler(angles).eulerAngles(), angles);
+    }
+    // Negative angles read back as their positive equivalents.
+    ExpectNear(Quaternion::Euler(-30, -90, 0).eulerAngles(), {330, 270, 0});
+    // Straight down: the turn about Z folds into Y and the rotation is the same.
+    const Quaternion down = Quaternion::Euler(90, 30, 20);
+    ExpectSameRotation(Quaternion::Euler(down.eulerAngles()), down);
+}
+
+TEST(DegreesRotation, InverseAndNormalizeHandleAnyLength) {
+    const Quaternion q = Quaternion::Euler(10, 20, 30);
+    ExpectSameRotation(q * Quaternion::Inverse(q), Quaternion::identity());
+    const Quaternion doubled{q.x * 2, q.y * 2, q.z * 2, q.w * 2};
+    ExpectSameRotation(Quaternion::Normalize(doubled), q);
+    EXPECT_EQ(Quaternion::Normalize({0, 0, 0, 0}), Quaternion::identity());
+}
+
+class TransformTest : public EngineTest {
+protected:
+    Transform* Make(const std::string& name, Transform* parent = nullptr) {
+        Transform* t = GameObject::Create(name)->transform();
+        if (parent != nullptr) t->SetParent(parent, false);
+        return t;
+    }
+};
+
+TEST_F(TransformTest, StartsAtTheOriginWithUnitScale) {
+    Transform* t = Make("t");
+    EXPECT_EQ(t->localPosition(), Vector3::zero());
+    EXPECT_EQ(t->localRotation(), Quaternion::identity());
+    EXPECT_EQ(t->localScale(), Vector3::one());
+    EXPECT_EQ(t->gameObject()->transform(), t);
+    EXPECT_EQ(t->gameObject()->AddComponent<Probe>()->transform(), t);
+}
+
+TEST_F(TransformTest, WorldPlacementCarriesEveryParentsPlacement) {
+    Transform* parent = Make("parent");
+    parent->SetLocalPosition({1, 2, 3});
+    parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    Transform* child = Make("child", parent);
+    child->SetLocalPosition({1, 0, 0});
+    child->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    child->SetLocalScale({1, 3, 1});
+
+    ExpectNear(child->position(), {1, 2, 1});  // (1, 2, 3) + turned (2, 0, 0)
+    ExpectSameRotation(child->rotation(), Quaternion::Euler(0, 180, 0));
+    ExpectNear(child->eulerAngles(), {0, 180, 0});
+    ExpectNear(child->lossyScale(), {2, 6, 2});
+    ExpectNear(child->InverseTransformPoint(child->TransformPoint({1, 1, 1})), {1, 1, 1});
+
+    // Setting world values finds the local ones that give them.
+    child->SetPosition({5, 2, 3});
+    ExpectNear(child->localPosition(), {0, 0, 2});
+    ExpectNear(child->position(), {5, 2, 3});
+    child->SetEulerAngles({0, 0, 0});
+    ExpectNear(child->localEulerAngles(), {0, 270, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalOne) {
+    Transform* parent = Make("parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    parent->SetLocalScale({2, 2, 2});
+    Transform* kept = Make("kept");
+    kept->SetLocalPosition({1, 1, 1});
+    Transform* local = Make("local");
+    local->SetLocalPosition({1, 1, 1});
+
+    kept->SetParent(parent);
+    ExpectNear(kept->position(), {1, 1, 1});
+    ExpectSameRotation(kept->rotation(), Quaternion::identity());
+    ExpectNear(kept->lossyScale(), {1, 1, 1});
+    ExpectNear(kept->localScale(), {0.5f, 0.5f, 0.5f});
+
+    local->SetParent(parent, false);
+    EXPECT_EQ(local->localPosition(), Vector3(1, 1, 1));
+    ExpectNear(local->position(), {8, 2, 2});  // (10, 0, 0) + turned (2, 2, 2)
+
+    // Back to the root: the world placement becomes the local one.
+    kept->SetParent(nullptr);
+    EXPECT_EQ(kept->parent(), nullptr);
+    ExpectNear(kept->localPosition(), {1, 1, 1});
+    ExpectNear(kept->localScale(), {1, 1, 1});
+    EXPECT_EQ(parent->childCount(), 1);
+    EXPECT_EQ(parent->GetChild(0), local);
+}
+
+TEST_F(TransformTest, AParentScaledToZeroKeepsTheLocalScale) {
+    Transform* flat = Make("flat");
+    flat->SetLocalScale({0, 1, 1});
+    Transform* t = Make("t");
+    t->SetLocalScale({3, 3, 3});
+    t->SetParent(flat);
+    EXPECT_EQ(t->localScale(), Vector3(3, 3, 3));
+}
+
+TEST_F(TransformTest, AnObjectCannotBecomeItsOwnAncestor) {
+    Transform* a = Make("a");
+    Transform* b = Make("b", a);
+    EXPECT_THROW(a->SetParent(b), Base::ArgumentException);
+    EXPECT_THROW(a->SetParent(a), Base::ArgumentException);
+    EXPECT_EQ(a->parent(), nullptr);
+}
+
+TEST_F(TransformTest, FindTakesANameOrAPathOfNamesActiveOrNot) {
+    Transform* root = Make("root");
+    Transform* a = Make("a", root);
+    Transform* b = Make("b", a);
+    Transform* c = Make("c", b);
+    Transform* secondA = Make("a", root);
+    a->gameObject()->SetActive(false);
+
+    EXPECT_EQ(root->Find("a"), a);  // the first of that name
+    EXPECT_EQ(root->Find("a/b/c"), c);
+    EXPECT_EQ(a->Find("b"), b);
+    EXPECT_EQ(root->Find("b"), nullptr);  // only direct children by name
+    EXPECT_EQ(root->Find("a/x"), nullptr);
+    EXPECT_EQ(root->Find(""), nullptr);
+    EXPECT_EQ(c->root(), root);
+    EXPECT_EQ(secondA->GetSiblingIndex(), 1);
+    EXPECT_TRUE(c->IsChildOf(a));
+    EXPECT_FALSE(a->IsChildOf(c));
+}
+
+}  // namespace
+}  // namespace EngineTests
