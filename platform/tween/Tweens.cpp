@@ -53,6 +53,7 @@ void Tweens::Add(TweenerPtr tween) {
     TweenRunner* runner = LiveRunner();
     if (runner == nullptr) {
         Engine::GameObject* host = Engine::GameObject::Create("[Tweens]");
+        host->SetHideFlags(Engine::HideFlags::HideAndDontSave);
         Engine::Object::DontDestroyOnLoad(host);
         runner = host->AddComponent<TweenRunner>();
         RunnerHandle() = Engine::MakeHandle(runner);

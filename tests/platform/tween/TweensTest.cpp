@@ -1,0 +1,130 @@
+// The tween timeline: delayed calls in scaled or unscaled time, pause and play, complete and
+// kill without callbacks, calls made by callbacks, failing callbacks and the runtime reset.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/tween/Tweens.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+using namespace Tween;
+using EngineTests::Note;
+using EngineTests::Trace;
+
+namespace {
+
+class TweensTest : public EngineTests::EngineTest {
+protected:
+    // A delayed call that notes its name when it runs.
+    TweenerPtr Call(float delay, const std::string& name, bool ignoreTimeScale = false) {
+        return Tweens::DelayedCall(
+            delay, [name] { Note(name); }, ignoreTimeScale);
+    }
+};
+
+TEST_F(TweensTest, ADelayedCallRunsOnceInTheFirstFrameItsDelayHasPassed) {
+    TweenerPtr call = Call(1.0f, "call");
+    EXPECT_TRUE(call->IsActive());
+    EXPECT_TRUE(call->IsPlaying());
+    Steps(3);  // 0.75 s
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_FALSE(call->IsComplete());
+    Step();  // 1.0 s
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"4.call"}));
+    EXPECT_TRUE(call->IsComplete());
+    EXPECT_FALSE(call->IsActive());
+    Steps(4);
+    EXPECT_EQ(Trace().size(), 1u);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(TweensTest, ScaledCallsFollowTheTimeScaleAndUnscaledOnesDoNot) {
+    Call(0.5f, "scaled");
+    Call(0.5f, "unscaled", true);
+    Call(0, "next frame");
+    Engine::Time::SetTimeScale(0);
+    Steps(2);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"2.unscaled"}));
+    Engine::Time::SetTimeScale(0.5f);
+    Steps(4);  // 0.5 s of scaled time
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"2.unscaled", "3.next frame", "6.scaled"}));
+}
+
+TEST_F(TweensTest, APausedCallWaitsAndGoesOnWhereItStopped) {
+    TweenerPtr call = Call(1.0f, "call");
+    Steps(2);
+    call->Pause();
+    EXPECT_FALSE(call->IsPlaying());
+    Steps(8);
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_FLOAT_EQ(call->Elapsed(), 0.5f);
+    call->PlayForward();
+    Steps(2);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"12.call"}));
+}
+
+TEST_F(TweensTest, CompleteAndKillEndTheCallWithoutItsCallbacks) {
+    TweenerPtr completed = Call(1.0f, "completed");
+    completed->OnComplete([] { Note("completed.onComplete"); });
+    TweenerPtr killed = Call(1.0f, "killed");
+    killed->OnComplete([] { Note("killed.onComplete"); });
+    TweenerPtr natural = Call(1.0f, "natural");
+    natural->OnComplete([] { Note("natural.onComplete"); });
+
+    completed->Complete();
+    EXPECT_TRUE(completed->IsComplete());
+    EXPECT_FALSE(completed->IsActive());
+    killed->Kill();
+    EXPECT_FALSE(killed->IsComplete());
+    EXPECT_FALSE(killed->IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+    // Nothing more happens to an ended call.
+    killed->Play();
+    completed->Complete();
+    EXPECT_FALSE(killed->IsPlaying());
+    Steps(6);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"4.natural", "4.natural.onComplete"}));
+}
+
+TEST_F(TweensTest, ACallMadeByACallbackFirstAdvancesInTheNextFrame) {
+    Tweens::DelayedCall(0.25f, [] {
+        Note("first");
+        Tweens::DelayedCall(0, [] { Note("second"); });
+    });
+    Steps(3);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"1.first", "2.second"}));
+}
+
+TEST_F(TweensTest, AFailingCallbackIsLoggedAndTheOthersRun) {
+    Tweens::DelayedCall(0.25f, [] { throw std::runtime_error("boom"); });
+    Call(0.25f, "after");
+    Engine::Debug::console().ClearRecords();
+    Step();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"1.after"}));
+    EXPECT_EQ(Engine::Debug::console().LastRecord().level, Engine::LogType::Exception);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(TweensTest, TheTimelineIsHiddenAndGoesWithTheRuntime) {
+    TweenerPtr call = Call(1.0f, "call");
+    Call(1.0f, "other");
+    // The runner object is neither a root of the scene nor found by name.
+    EXPECT_TRUE(Engine::SceneManager::GetActiveScene().GetRootGameObjects().empty());
+    EXPECT_EQ(Tweens::KillAll(), 2u);
+    EXPECT_FALSE(call->IsActive());
+
+    TweenerPtr pending = Call(1.0f, "pending");
+    Engine::Runtime::Reset();
+    Engine::Runtime::SetClock(clock);
+    EXPECT_FALSE(pending->IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+    Call(0.25f, "fresh");  // a new runner
+    Steps(8);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"1.fresh"}));
+}
+
+}  // namespace
