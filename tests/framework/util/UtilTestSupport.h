@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the framework utility tests: a fresh temporary folder, a capture of the
-// engine's log handler, and a runtime with a manual clock and the update loop.
+// engine's log handler, and a log front and runtime with a manual clock and the update loop.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/ILogHandler.h"
 #include "platform/engine/Runtime.h"
+#include "tests/core/LogFixture.h"
 #include "tests/core/TempFolder.h"
 
 namespace FrameworkUtilTests {
@@ -62,41 +63,15 @@ public:
     std::vector<std::string> exceptions;
 };
 
-// What reaches the log front while it is alive (messages; exceptions arrive as error lines).
-class FrontLog {
-public:
-    FrontLog() {
-        _id = Framework::Log::RegisterLogCallback(
-            [this](const std::string& message, const std::string*, Framework::LogSeverity) { lines.push_back(message); });
-    }
-    ~FrontLog() { Framework::Log::UnregisterLogCallback(_id); }
-    FrontLog(const FrontLog&) = delete;
-    FrontLog& operator=(const FrontLog&) = delete;
-
-    int CountWith(const std::string& text) const {
-        int n = 0;
-        for (const std::string& l : lines)
-            if (l.find(text) != std::string::npos) ++n;
-        return n;
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    Framework::Log::LogCallbackId _id = 0;
-};
-
-// A fresh runtime on a manual clock with the update loop made, for code that counts frames
-// and real time.
-class FrameTest : public ::testing::Test {
+// A fresh log front (with a recording logger) and runtime on a manual clock, with the update
+// loop made, for code that logs, counts frames and reads real time.
+class FrameTest : public LogTests::LogTest {
 protected:
     void SetUp() override {
-        Engine::Runtime::Reset();
-        clock = std::make_shared<Engine::ManualClock>();
-        Engine::Runtime::SetClock(clock);
+        LogTest::SetUp();
+        logger = InitializeWithRecorder();
         updater = Framework::SystemUpdater::Initialize(nullptr);
     }
-    void TearDown() override { Engine::Runtime::Reset(); }
 
     // One frame that lasted `seconds` of real time.
     void Frame(double seconds = 0.1) {
@@ -106,8 +81,15 @@ protected:
     void Frames(int n, double seconds = 0.1) {
         for (int i = 0; i < n; ++i) Frame(seconds);
     }
+    // The logged messages that contain `text`.
+    int LoggedWith(const std::string& text) const {
+        int n = 0;
+        for (const std::string& m : logger->Messages())
+            if (m.find(text) != std::string::npos) ++n;
+        return n;
+    }
 
-    std::shared_ptr<Engine::ManualClock> clock;
+    std::shared_ptr<LogTests::RecordingLogger> logger;
     Framework::SystemUpdaterComponent* updater = nullptr;
 };
 
