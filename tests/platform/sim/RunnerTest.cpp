@@ -161,6 +161,9 @@ TEST(Runner, ALocalGameVerifiesEveryTickAsSoonAsItIsPolled) {
     EXPECT_EQ(state.Flags[0], InputFlags::Repeatable);
     EXPECT_EQ(state.Flags[3], InputFlags::PlayerNotPresent);
     EXPECT_EQ(state.Inputs[3], 0);
+    runner.SetPredictionArea({FP::One, FP::Zero, FP::Two}, FP::Half);
+    EXPECT_EQ(runner.VerifiedFrame()->Context()->PredictionAreaCenter, (FPVector3{FP::One, FP::Zero, FP::Two}));
+    EXPECT_EQ(runner.VerifiedFrame()->Context()->PredictionAreaRadius, FP::Half);
     runner.Shutdown();
     EXPECT_EQ(record.Destroyed, 1);
     EXPECT_EQ(runner.VerifiedFrame(), nullptr);
