@@ -21,7 +21,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/ILogHandler.h"
 #include "platform/engine/Runtime.h"
-#include "tests/core/LogFixture.h"
+#include "tests/core/UpdateLoopFixture.h"
 #include "tests/core/TempFolder.h"
 
 namespace FrameworkUtilTests {
@@ -63,34 +63,15 @@ public:
     std::vector<std::string> exceptions;
 };
 
-// A fresh log front (with a recording logger) and runtime on a manual clock, with the update
-// loop made, for code that logs, counts frames and reads real time.
-class FrameTest : public LogTests::LogTest {
+// The update-loop fixture of the core tests (a fresh log front with a recording logger,
+// runtime on a manual clock, update loop), with frames of any length.
+class FrameTest : public UpdateLoopTests::UpdateLoopTest {
 protected:
-    void SetUp() override {
-        LogTest::SetUp();
-        logger = InitializeWithRecorder();
-        updater = Framework::SystemUpdater::Initialize(nullptr);
-    }
-
     // One frame that lasted `seconds` of real time.
-    void Frame(double seconds = 0.1) {
+    void FrameOf(double seconds) {
         clock->Advance(seconds);
         Engine::Runtime::RunFrame();
     }
-    void Frames(int n, double seconds = 0.1) {
-        for (int i = 0; i < n; ++i) Frame(seconds);
-    }
-    // The logged messages that contain `text`.
-    int LoggedWith(const std::string& text) const {
-        int n = 0;
-        for (const std::string& m : logger->Messages())
-            if (m.find(text) != std::string::npos) ++n;
-        return n;
-    }
-
-    std::shared_ptr<LogTests::RecordingLogger> logger;
-    Framework::SystemUpdaterComponent* updater = nullptr;
 };
 
 }  // namespace FrameworkUtilTests
