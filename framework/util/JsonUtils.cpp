@@ -59,7 +59,8 @@ JsonSerializerSettings& JsonUtils::jsonSettings() {
 
 const std::vector<const JsonConverter*>& JsonUtils::engineConverters() {
     static const Vector2Converter<> vector2;
-    static const std::vector<const JsonConverter*> converters{&vector2};
+    static const Vector3Converter<> vector3;
+    static const std::vector<const JsonConverter*> converters{&vector2, &vector3};
     return converters;
 }
 

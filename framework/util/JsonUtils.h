@@ -34,6 +34,7 @@
 #include "framework/util/internal/ComponentJsonConverter.h"
 #include "platform/base/Culture.h"
 #include "platform/base/Parse.h"
+#include "platform/engine/Vector3.h"
 
 namespace Framework {
 
@@ -55,7 +56,7 @@ public:
     public:
         Vector2Converter() : Internal::ComponentJsonConverter<TVector, 2>({{{"x", &TVector::x}, {"y", &TVector::y}}}) {}
     };
-    template <class TVector>
+    template <class TVector = Engine::Vector3>
     class Vector3Converter final : public Internal::ComponentJsonConverter<TVector, 3> {
     public:
         Vector3Converter()
@@ -74,8 +75,10 @@ public:
 
     // The shared settings (main thread; change them only at start-up).
     static JsonSerializerSettings& jsonSettings();
-    // The converters of the engine's value types, in this order: Vector2Converter,
-    // Vector3Converter, ColorConverter. They are not part of jsonSettings.
+    // The converters of the engine's value types, in this order: Vector2Converter (of the
+    // two-float vector), Vector3Converter (of Engine::Vector3), then ColorConverter once the
+    // engine has a colour type (ColorConverter<T> serves any type with float r, g, b, a).
+    // They are not part of jsonSettings.
     static const std::vector<const JsonConverter*>& engineConverters();
 
     // ---- Settings applied to trees ----------------------------------------------------

@@ -9,6 +9,7 @@
 #include "framework/util/UnixDateTimeConverterMilliseconds.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/File.h"
+#include "platform/engine/Vector3.h"
 
 namespace JsonTestTypes {
 
@@ -203,8 +204,27 @@ TEST(JsonConverters, VectorsAreObjectsOfTheirComponents) {
     EXPECT_EQ(v.x, 1.5f);
     EXPECT_EQ(v.y, 4.0f);
     EXPECT_TRUE(converter.CanConvert(typeid(Framework::Geometry::Vector2)));
-    ASSERT_FALSE(JsonUtils::engineConverters().empty());
+    ASSERT_EQ(JsonUtils::engineConverters().size(), 2u);
     EXPECT_TRUE(JsonUtils::engineConverters()[0]->CanConvert(typeid(Framework::Geometry::Vector2)));
+    EXPECT_TRUE(JsonUtils::engineConverters()[1]->CanConvert(typeid(Engine::Vector3)));
+}
+
+struct Rgba {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+TEST(JsonConverters, ThreeAndFourComponentsInTheirOrder) {
+    const JsonUtils::Vector3Converter<> vectors;
+    Json j;
+    vectors.WriteJson(j, std::any(Engine::Vector3(1, 2.5f, -3)));
+    EXPECT_EQ(j.dump(), R"({"x":1.0,"y":2.5,"z":-3.0})");
+    const auto v = std::any_cast<Engine::Vector3>(vectors.ReadJson(Json::parse(R"({"z":1})"), typeid(Engine::Vector3), {}));
+    EXPECT_EQ(v, Engine::Vector3(0, 0, 1));
+
+    const JsonUtils::ColorConverter<Rgba> colours;
+    colours.WriteJson(j, std::any(Rgba{1, 0.5f, 0.25f, 1}));
+    EXPECT_EQ(j.dump(), R"({"r":1.0,"g":0.5,"b":0.25,"a":1.0})");
+    EXPECT_THROW(colours.ReadJson(Json::parse(R"({"r":[1]})"), typeid(Rgba), {}), Base::FormatException);
 }
 
 }  // namespace
