@@ -34,7 +34,7 @@ std::size_t ReadNumber(std::string_view f, std::size_t& i, std::size_t limit) {
 
 }  // namespace
 
-std::string FormatArg::ToString(std::string_view spec, const Culture& culture) const {
+std::string FormatArg::ToString(std::string_view specifier, const Culture& culture) const {
     switch (kind_) {
         case Kind::Null:
             return {};
@@ -44,25 +44,25 @@ std::string FormatArg::ToString(std::string_view spec, const Culture& culture) c
             if (bytes_ == 1) return std::string(1, static_cast<char>(i_));
             return Utf16::ToUtf8(std::u16string(1, static_cast<char16_t>(i_)));
         case Kind::Int:
-            return NumberText::FormatSigned(i_, bytes_, spec, culture);
+            return NumberText::FormatSigned(i_, bytes_, specifier, culture);
         case Kind::UInt:
-            return NumberText::FormatUnsigned(u_, bytes_, spec, culture);
+            return NumberText::FormatUnsigned(u_, bytes_, specifier, culture);
         case Kind::Float:
-            return NumberText::FormatFloating(d_, true, spec, culture);
+            return NumberText::FormatFloating(d_, true, specifier, culture);
         case Kind::Double:
-            return NumberText::FormatFloating(d_, false, spec, culture);
+            return NumberText::FormatFloating(d_, false, specifier, culture);
         case Kind::String:
             return s_;
         case Kind::Object:
-            return render_ ? render_(spec, culture) : std::string();
+            return render_ ? render_(specifier, culture) : std::string();
     }
     return {};
 }
 
 std::string FormatArg::ToString() const { return ToString({}, Culture::Current()); }
 
-// Placeholders are "{index[,alignment][:spec]}": blanks may follow the index and the
-// alignment, a negative alignment pads on the right, and the spec runs to the first '}'
+// Placeholders are "{index[,alignment][:specifier]}": blanks may follow the index and the
+// alignment, a negative alignment pads on the right, and the specifier runs to the first '}'
 // (a '{' inside it is malformed). "{{" and "}}" stand for single braces.
 std::string FormatWith(const Culture& culture, std::string_view format, std::span<const FormatArg> args) {
     std::string out;
@@ -105,19 +105,19 @@ std::string FormatWith(const Culture& culture, std::string_view format, std::spa
             width = ReadNumber(format, i, kWidthLimit);
             SkipBlanks(format, i);
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (i < n && format[i] == ':') {
             const std::size_t start = ++i;
             while (i < n && format[i] != '}') {
                 if (format[i] == '{') Malformed();
                 ++i;
             }
-            spec = format.substr(start, i - start);
+            specifier = format.substr(start, i - start);
         }
         if (i >= n || format[i] != '}') Malformed();
         ++i;
         if (index >= args.size()) throw FormatException(kBadIndex);
-        const std::string text = args[index].ToString(spec, culture);
+        const std::string text = args[index].ToString(specifier, culture);
         const std::size_t units = width > 0 ? Utf16::Length(text) : 0;
         if (width > units && !leftAlign) out.append(width - units, ' ');
         out += text;

@@ -35,8 +35,8 @@ concept HasPlainText = requires(const T& t) {
     { t.ToString() } -> std::convertible_to<std::string>;
 };
 template <class T>
-concept HasFormattedText = HasPlainText<T> && std::copy_constructible<T> && requires(const T& t, std::string_view spec, const Culture& c) {
-    { t.ToString(spec, c) } -> std::convertible_to<std::string>;
+concept HasFormattedText = HasPlainText<T> && std::copy_constructible<T> && requires(const T& t, std::string_view specifier, const Culture& c) {
+    { t.ToString(specifier, c) } -> std::convertible_to<std::string>;
 };
 
 // One argument of a composite format. Holds a copy of the value (or, for an object,
@@ -45,8 +45,8 @@ class FormatArg {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Char, Int, UInt, Float, Double, String, Object };
 
-    // Renders an object value for a format spec ("" when none was given).
-    using Renderer = std::function<std::string(std::string_view spec, const Culture& culture)>;
+    // Renders an object value for a format specifier ("" when none was given).
+    using Renderer = std::function<std::string(std::string_view specifier, const Culture& culture)>;
 
     FormatArg() = default;
     FormatArg(std::nullptr_t) {}
@@ -70,21 +70,21 @@ public:
     FormatArg(const char* v) : kind_(v ? Kind::String : Kind::Null), s_(v ? v : "") {}
     FormatArg(std::string v) : kind_(Kind::String), s_(std::move(v)) {}
     FormatArg(std::string_view v) : kind_(Kind::String), s_(v) {}
-    // Any value with a `std::string ToString() const` member: its text, whatever the spec.
+    // Any value with a `std::string ToString() const` member: its text, whatever the specifier.
     template <class T>
         requires HasPlainText<T>
     FormatArg(const T& v)
         : kind_(Kind::Object), render_([text = std::string(v.ToString())](std::string_view, const Culture&) {
               return text;
           }) {}
-    // A value that also has `ToString(std::string_view spec, const Culture&) const` is
-    // rendered with the spec of its placeholder ("{0:yyyy-MM-dd}", "" for "{0}") and the
+    // A value that also has `ToString(std::string_view specifier, const Culture&) const` is
+    // rendered with the specifier of its placeholder ("{0:yyyy-MM-dd}", "" for "{0}") and the
     // culture of the format; a copy is kept.
     template <class T>
         requires HasFormattedText<T>
     FormatArg(const T& v)
-        : kind_(Kind::Object), render_([copy = v](std::string_view spec, const Culture& culture) {
-              return std::string(copy.ToString(spec, culture));
+        : kind_(Kind::Object), render_([copy = v](std::string_view specifier, const Culture& culture) {
+              return std::string(copy.ToString(specifier, culture));
           }) {}
     static FormatArg FromRenderer(Renderer r) {
         FormatArg a;
@@ -103,8 +103,8 @@ public:
     // of a negative value's two's complement.
     int IntegerBytes() const { return bytes_; }
 
-    // The value's text for a format spec ("" = the value's plain text form).
-    std::string ToString(std::string_view spec, const Culture& culture) const;
+    // The value's text for a format specifier ("" = the value's plain text form).
+    std::string ToString(std::string_view specifier, const Culture& culture) const;
     // The value's plain text form under the current culture (absent gives "").
     std::string ToString() const;
 

@@ -114,18 +114,18 @@ Digits FromScientificText(std::string_view text) {
 
 struct Standard {
     char letter;
-    int precision;  // -1 when the spec has no digits
+    int precision;  // -1 when the specifier has no digits
 };
 
-// A standard spec is one ASCII letter and optional digits; anything else is a custom pattern.
-std::optional<Standard> ParseStandard(std::string_view spec) {
-    if (spec.empty()) return Standard{'G', -1};
-    const char c = spec[0];
+// A standard specifier is one ASCII letter and optional digits; anything else is a custom pattern.
+std::optional<Standard> ParseStandard(std::string_view specifier) {
+    if (specifier.empty()) return Standard{'G', -1};
+    const char c = specifier[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
     int precision = -1;
-    for (std::size_t i = 1; i < spec.size(); ++i) {
-        if (spec[i] < '0' || spec[i] > '9') return std::nullopt;
-        precision = (precision < 0 ? 0 : precision) * 10 + (spec[i] - '0');
+    for (std::size_t i = 1; i < specifier.size(); ++i) {
+        if (specifier[i] < '0' || specifier[i] > '9') return std::nullopt;
+        precision = (precision < 0 ? 0 : precision) * 10 + (specifier[i] - '0');
         if (precision > kMaxPrecision) throw FormatException(kBadFormat);
     }
     return Standard{c, precision};
@@ -565,15 +565,15 @@ std::string Hex(std::uint64_t value, bool lower, int precision) {
 
 // Integers share every format; `negative` and `magnitude` describe the value.
 std::string FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t twosComplement, int bytes,
-                          std::string_view spec, const Culture& culture) {
+                          std::string_view specifier, const Culture& culture) {
     const NumberFormat& nf = culture.Numbers();
     auto digits = [&]() {
         Digits d = FromUnsigned(magnitude);
         d.negative = negative;
         return d;
     };
-    const std::optional<Standard> standard = ParseStandard(spec);
-    if (!standard) return FormatCustom(digits(), spec, nf);
+    const std::optional<Standard> standard = ParseStandard(specifier);
+    if (!standard) return FormatCustom(digits(), specifier, nf);
     const char letter = standard->letter;
     const int precision = standard->precision;
     switch (letter) {
@@ -692,12 +692,12 @@ void Round(Digits& number, int count) {
     TrimTrailingZeros(number);
 }
 
-std::string FormatFloating(double value, bool isFloat, std::string_view spec, const Culture& culture) {
+std::string FormatFloating(double value, bool isFloat, std::string_view specifier, const Culture& culture) {
     const NumberFormat& nf = culture.Numbers();
     if (std::isnan(value)) return nf.nanSymbol;
     if (std::isinf(value)) return value > 0 ? nf.positiveInfinitySymbol : nf.negativeInfinitySymbol;
-    const std::optional<Standard> standard = ParseStandard(spec);
-    if (!standard) return FormatCustom(Exact(value), spec, nf);
+    const std::optional<Standard> standard = ParseStandard(specifier);
+    if (!standard) return FormatCustom(Exact(value), specifier, nf);
     const char letter = standard->letter;
     const int precision = standard->precision;
     const bool shortest = letter == 'R' || letter == 'r' || ((letter == 'G' || letter == 'g') && precision <= 0);
@@ -710,13 +710,13 @@ std::string FormatFloating(double value, bool isFloat, std::string_view spec, co
     return FormatStandardDigits(Exact(value), letter, precision, nf);
 }
 
-std::string FormatSigned(std::int64_t value, int bytes, std::string_view spec, const Culture& culture) {
+std::string FormatSigned(std::int64_t value, int bytes, std::string_view specifier, const Culture& culture) {
     const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return FormatInteger(value < 0, magnitude, static_cast<std::uint64_t>(value), bytes, spec, culture);
+    return FormatInteger(value < 0, magnitude, static_cast<std::uint64_t>(value), bytes, specifier, culture);
 }
 
-std::string FormatUnsigned(std::uint64_t value, int bytes, std::string_view spec, const Culture& culture) {
-    return FormatInteger(false, value, value, bytes, spec, culture);
+std::string FormatUnsigned(std::uint64_t value, int bytes, std::string_view specifier, const Culture& culture) {
+    return FormatInteger(false, value, value, bytes, specifier, culture);
 }
 
 }  // namespace Base::NumberText

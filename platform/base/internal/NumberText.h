@@ -35,11 +35,11 @@ Digits ShortestFloat(float value);
 // leaves zero unless the first dropped digit rounds up into a new leading digit.
 void Round(Digits& number, int count);
 
-// Formats a double (or a float widened to double, `isFloat` set) with a format spec.
+// Formats a double (or a float widened to double, `isFloat` set) with a format specifier.
 // Raises FormatException for an unknown or unsupported format letter.
-std::string FormatFloating(double value, bool isFloat, std::string_view spec, const Culture& culture);
+std::string FormatFloating(double value, bool isFloat, std::string_view specifier, const Culture& culture);
 // Formats an integer; `bytes` is the width of its type (for "X" of negative values).
-std::string FormatSigned(std::int64_t value, int bytes, std::string_view spec, const Culture& culture);
-std::string FormatUnsigned(std::uint64_t value, int bytes, std::string_view spec, const Culture& culture);
+std::string FormatSigned(std::int64_t value, int bytes, std::string_view specifier, const Culture& culture);
+std::string FormatUnsigned(std::uint64_t value, int bytes, std::string_view specifier, const Culture& culture);
 
 }  // namespace Base::NumberText

@@ -14,17 +14,17 @@ using Base::Testing::CommaCulture;
 
 namespace {
 
-std::string Inv(const FormatArg& value, std::string_view spec) { return value.ToString(spec, Culture::Invariant()); }
+std::string Inv(const FormatArg& value, std::string_view specifier) { return value.ToString(specifier, Culture::Invariant()); }
 
 struct Case {
     FormatArg value;
-    const char* spec;
+    const char* specifier;
     const char* expected;
 };
 
 void ExpectAll(std::initializer_list<Case> cases, const Culture& culture) {
     for (const Case& c : cases) {
-        EXPECT_EQ(c.value.ToString(c.spec, culture), c.expected) << "spec \"" << c.spec << "\"";
+        EXPECT_EQ(c.value.ToString(c.specifier, culture), c.expected) << "specifier \"" << c.specifier << "\"";
     }
 }
 
@@ -72,9 +72,9 @@ struct Named {
 struct Stamped {
     int value;
     std::string ToString() const { return "plain"; }
-    std::string ToString(std::string_view spec, const Culture& c) const {
-        std::string text("spec:");
-        text.append(spec);
+    std::string ToString(std::string_view specifier, const Culture& c) const {
+        std::string text("specifier:");
+        text.append(specifier);
         return text + "@" + c.Name();
     }
 };
@@ -82,10 +82,10 @@ struct Stamped {
 
 TEST(CompositeFormat, ObjectsRenderThemselves) {
     EXPECT_EQ(FormatV("{0}/{0:X}", Named{}), "named/named");
-    EXPECT_EQ(FormatWith(CommaCulture(), "{0}/{0:yy}", {Stamped{1}}), "spec:@de-DE/spec:yy@de-DE");
-    const FormatArg custom = FormatArg::FromRenderer([](std::string_view spec, const Culture&) {
+    EXPECT_EQ(FormatWith(CommaCulture(), "{0}/{0:yy}", {Stamped{1}}), "specifier:@de-DE/specifier:yy@de-DE");
+    const FormatArg custom = FormatArg::FromRenderer([](std::string_view specifier, const Culture&) {
         std::string text(1, '<');
-        text.append(spec);
+        text.append(specifier);
         return text += '>';
     });
     EXPECT_EQ(FormatWith(Culture::Invariant(), "{0:abc}", {custom}), "<abc>");
