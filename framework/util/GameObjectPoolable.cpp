@@ -1,0 +1,20 @@
+#include "framework/util/GameObjectPoolable.h"
+
+#include "framework/util/EngineHelper.h"
+#include "framework/util/PoolingGameObjectPool.h"
+
+namespace Framework::Pooling {
+
+Engine::GameObject* GameObjectPoolable::Live() const {
+    Engine::GameObject* object = target.Get();
+    return EngineHelper::IsNull(object) ? nullptr : object;
+}
+
+void GameObjectPoolable::Delete(GameObjectPool* pool, int index) {
+    EngineHelper::DestroySafely(target.Get());
+    if (pool != nullptr && !pool->poolables.empty() && index >= 0 &&
+        static_cast<std::size_t>(index) < pool->poolables.size())
+        pool->poolables.erase(pool->poolables.begin() + index);
+}
+
+}  // namespace Framework::Pooling
