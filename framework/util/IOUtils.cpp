@@ -82,6 +82,12 @@ Listing List(const std::string& folder) {
     return listing;
 }
 
+// Whether `inner` is `outer` or lies under it (full paths).
+bool IsSameOrInside(const std::string& inner, const std::string& outer) {
+    return inner == outer || (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
+                              (outer == "/" || inner[outer.size()] == '/'));
+}
+
 bool SomethingAt(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
@@ -511,8 +517,12 @@ void IOUtils::Move(std::string_view from, std::string_view to) {
         }
         const DirectoryInfo sourceDir(from);
         if (!sourceDir.Exists()) return;
-        const std::vector<FileInfo> files = EnumerateFileInfos(sourceDir);
         const DirectoryInfo target(to);
+        // Moving a tree into itself would end by deleting what was moved.
+        if (IsSameOrInside(target.FullName(), sourceDir.FullName())) {
+            ThrowIo("cannot move a folder into itself", target.FullName(), EINVAL);
+        }
+        const std::vector<FileInfo> files = EnumerateFileInfos(sourceDir);
         if (!target.Exists()) CreateDirectory(target.FullName());
         const std::size_t cut = sourceDir.FullName().size() + 1;
         for (const FileInfo& file : files) {
@@ -531,6 +541,11 @@ void IOUtils::Move(std::string_view from, std::string_view to) {
 
 void IOUtils::Rename(std::string_view from, std::string_view to) {
     try {
+        // Deleting the target first would delete the source itself (or the tree holding it).
+        if (IsSameOrInside(FileInfo(from).FullName(), FileInfo(to).FullName()) ||
+            IsSameOrInside(FileInfo(to).FullName(), FileInfo(from).FullName())) {
+            ThrowIo("cannot rename onto itself, or into or over its own folder", FileInfo(to).FullName(), EINVAL);
+        }
         const FileInfo source(from);
         if (source.Exists()) {
             Delete(to);

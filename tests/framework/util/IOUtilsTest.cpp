@@ -269,6 +269,16 @@ TEST_F(IOUtilsFiles, RenameReplacesWhatIsAtTheTarget) {
     EXPECT_TRUE(fs::exists(tmp.In("three/z.txt")));
 }
 
+TEST_F(IOUtilsFiles, MovesAndRenamesOntoThemselvesChangeNothing) {
+    tmp.Write("tree/a.txt", "a");
+    IOUtils::Move(tmp.In("tree"), tmp.In("tree/inner"));
+    IOUtils::Rename(tmp.In("tree"), tmp.In("tree"));
+    IOUtils::Rename(tmp.In("tree/a.txt"), tmp.In("tree"));
+    EXPECT_EQ(Read(tmp.In("tree/a.txt")), "a");
+    EXPECT_EQ(Tree(tmp.In("tree")), (std::vector<std::string>{"a.txt"}));
+    EXPECT_EQ(engineLog.exceptions.size(), 3u);
+}
+
 TEST_F(IOUtilsFiles, DeletionsAndEmptying) {
     tmp.Write("tree/a.txt", "");
     tmp.Write("tree/sub/b.txt", "");
