@@ -86,7 +86,8 @@ void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
     if (runner == nullptr) return;
     const bool scaledTimeStopped = Engine::Time::timeScale() == 0;
     // Tweens made by a callback are appended and first advance in the next frame; the list
-    // is read by index because callbacks may append to it.
+    // is read by index because callbacks may append to it (or empty it, through KillAll).
+    // The runner itself stays alive meanwhile: destroys are carried out at the end of frames.
     const std::size_t count = runner->tweens().size();
     for (std::size_t i = 0; i < count && i < runner->tweens().size(); ++i) {
         TweenerPtr tween = runner->tweens()[i];
@@ -96,8 +97,6 @@ void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
         } catch (...) {
             Engine::Debug::LogException(std::current_exception());
         }
-        runner = LiveRunner();  // a callback may have reset the runtime
-        if (runner == nullptr) return;
     }
     std::erase_if(runner->tweens(), [](const TweenerPtr& t) { return !t->IsActive(); });
 }
