@@ -111,13 +111,12 @@ void ActorSystem::OnHit(Frame& f, HitEffectParams hit) {
     if (effector == nullptr) {
         return;
     }
-    const ActorData& data = ActorCommon::DataOf(f, *target);
 
     if (effector->push) {
         Pushable& push = target->Pushable;
         push.direction = hit.pushDirection;
         const FP power = effector->pushEffect.CalculateEffect(hit.hitDist);
-        push.velocity += (hit.pushDirection * power) / data.mass;
+        push.velocity += (hit.pushDirection * power) / ActorCommon::DataOf(f, *target).mass;
         push.initialVelocity = push.velocity;
         push.blockMovement = effector->pushEffect.blockEntityMovement;
     }
@@ -126,7 +125,7 @@ void ActorSystem::OnHit(Frame& f, HitEffectParams hit) {
     }
     FP damage = effector->damageEffect.CalculateEffect(hit.hitDist);
 
-    // A hidden actor's hiding object takes the hit.
+    // A hidden actor's hiding object takes the hit (one that no longer exists hides nobody).
     if (target->Fields.hiddingPlace != EntityRef::None) {
         if (const DynamicDestructible* hide = f.GetDynamicDestructible(EntityRefDynamicDestructible(target->Fields.hiddingPlace))) {
             f.Signals().DamageDestructible(hide->Fields.index, hide->EntityRef(), damage, hit.shooter, true);
