@@ -1,0 +1,72 @@
+#include "apps/match/ActorLedger.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/base/Utf16.h"
+#include "sim/state/Events.h"
+
+namespace MatchApp {
+namespace {
+
+std::string NicknameOf(const Match::Actor& actor) {
+    const char16_t* units = actor.Fields.nickname;
+    const auto end = std::find(units, units + Match::ActorFields::nicknameSize, u'\0');
+    return Base::Utf16::ToUtf8(std::u16string_view(units, static_cast<size_t>(end - units)));
+}
+
+}  // namespace
+
+ActorLedger::ActorLedger() {
+    _subscription = Match::EventOnActorDied::OnRaised.Add(
+        [this](Match::EventOnActorDied& event) { OnDied(event.dmg().target, event.dmg().shooter); });
+}
+
+ActorLedger::~ActorLedger() { Match::EventOnActorDied::OnRaised.Remove(_subscription); }
+
+ActorLedger::Row& ActorLedger::RowOf(Match::EntityRef ref) { return _rows[Key{ref._index, ref._version}]; }
+
+void ActorLedger::Observe(const FrameReader& frame) {
+    frame.ForEachActor([&](const Match::Actor& actor) {
+        Row& row = RowOf(actor.EntityRef());
+        if (!row.Seen) {
+            row.Seen = true;
+            row.Order = _nextOrder++;
+        }
+        ActorResult& result = row.Result;
+        result.Kind = actor.Fields.actorType == Match::ACTOR_TYPE::COP ? "cop" : "inmate";
+        result.Nickname = NicknameOf(actor);
+        const bool human = actor.Fields.controllerType == Match::CONTROLLER_TYPE::PLAYER && actor.Fields.player.IsValid();
+        result.Player = human ? std::optional<int32_t>(actor.Fields.player.Player()) : std::nullopt;
+        result.Escaped = actor.Fields.isEscaped;
+        result.Points = actor.Properties.copKillNumber;
+    });
+}
+
+void ActorLedger::OnDied(Match::EntityRef victim, Match::EntityRef killer) {
+    if (victim._type != Match::EntityTypes::Actor) {
+        return;
+    }
+    ++RowOf(victim).Result.Deaths;
+    if (killer._type == Match::EntityTypes::Actor && killer != victim) {
+        ++RowOf(killer).Result.Kills;
+    }
+}
+
+std::vector<ActorResult> ActorLedger::Results() const {
+    std::vector<const Row*> rows;
+    for (const auto& [key, row] : _rows) {
+        if (row.Seen) {
+            rows.push_back(&row);
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) { return a->Order < b->Order; });
+    std::vector<ActorResult> results;
+    results.reserve(rows.size());
+    for (const Row* row : rows) {
+        results.push_back(row->Result);
+    }
+    return results;
+}
+
+}  // namespace MatchApp

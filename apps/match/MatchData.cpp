@@ -1,0 +1,49 @@
+#include "apps/match/MatchData.h"
+
+#include <system_error>
+
+#include "sim/systems/data/MatchAssetClasses.h"
+
+namespace MatchApp {
+
+std::unique_ptr<MatchData> MatchData::Load(const std::filesystem::path& folder, std::string& error) {
+    std::error_code code;
+    if (!std::filesystem::is_directory(folder, code)) {
+        error = "no data folder at " + folder.string();
+        return nullptr;
+    }
+    std::unique_ptr<MatchData> data(new MatchData());
+    data->_folder = folder;
+    Match::RegisterMatchAssetClasses(data->_assets);
+    const Lockstep::AssetLoadResult loaded = data->_assets.LoadFolder(folder);
+    if (!loaded.Ok()) {
+        error = "the data in " + folder.string() + " does not load: " + loaded.Errors.front();
+        if (loaded.Errors.size() > 1) {
+            error += " (and " + std::to_string(loaded.Errors.size() - 1) + " more errors)";
+        }
+        return nullptr;
+    }
+    const Lockstep::Asset* map = data->_assets.Find(MapPath);
+    data->_map = dynamic_cast<const Match::ZudiduMapData*>(map);
+    if (data->_map == nullptr) {
+        error = std::string("the data in ") + folder.string() + " has no prison map '" + MapPath + "'";
+        return nullptr;
+    }
+    return data;
+}
+
+std::optional<std::filesystem::path> FindDataFolder(const std::filesystem::path& program) {
+    std::error_code code;
+    for (std::filesystem::path folder = program.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        const std::filesystem::path candidate = folder / "data";
+        if (std::filesystem::is_regular_file(candidate / "map.json", code)) {
+            return candidate;
+        }
+        if (folder == folder.root_path()) {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace MatchApp

@@ -1,0 +1,45 @@
+#pragma once
+// MatchData: the data a match is played on: the asset database loaded from a data folder
+// (every asset file below it), with the prison map the match is played on. The database is
+// only read while matches run, so one MatchData serves any number of matches.
+//
+// FindDataFolder finds the default folder: "data" in the first folder, from the program's
+// own one upwards, that holds a "data" folder with the map file, so that a program built
+// anywhere inside the source tree (build/release/apps/match/) finds the tree's data.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/sim/AssetDatabase.h"
+#include "sim/systems/data/ZudiduMapData.h"
+
+namespace MatchApp {
+
+class MatchData {
+public:
+    // The identifier of the prison map a match is played on.
+    static constexpr const char* MapPath = "Map";
+
+    // The folder's data, or empty with the reason in `error` (a load error of the files,
+    // or no map in them).
+    static std::unique_ptr<MatchData> Load(const std::filesystem::path& folder, std::string& error);
+
+    const Lockstep::AssetDatabase& Assets() const { return _assets; }
+    const Match::ZudiduMapData& Map() const { return *_map; }
+    const std::filesystem::path& Folder() const { return _folder; }
+
+private:
+    MatchData() = default;
+
+    Lockstep::AssetDatabase _assets;
+    const Match::ZudiduMapData* _map = nullptr;
+    std::filesystem::path _folder;
+};
+
+// The default data folder for the program at `program` (its path, as /proc/self/exe
+// names it); empty when no folder above it holds one.
+std::optional<std::filesystem::path> FindDataFolder(const std::filesystem::path& program);
+
+}  // namespace MatchApp

@@ -1,0 +1,199 @@
+#include "apps/match/MatchPlay.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apps/match/ActorLedger.h"
+#include "apps/match/FrameReader.h"
+#include "apps/match/ScriptedHumans.h"
+#include "platform/sim/FrameContext.h"
+#include "platform/sim/Runner.h"
+#include "platform/sim/RunnerCallbacks.h"
+#include "platform/sim/SyncTest.h"
+#include "sim/state/MatchSimulation.h"
+#include "sim/state/RuntimeConfig.h"
+#include "sim/state/RuntimePlayer.h"
+#include "sim/systems/GameSystem.h"
+#include "sim/systems/SystemSetup.h"
+#include "sim/systems/data/TimersData.h"
+
+namespace MatchApp {
+namespace {
+
+// Time the match may run past its clock before the program stops it anyway.
+constexpr int32_t OvertimeSeconds = 60;
+// Used when the data has no timer asset (the match itself then refuses to start).
+constexpr int32_t FallbackMatchSeconds = 600;
+
+// Watches each simulated frame: the ledger and the scripted humans take it in, the progress
+// callback hears of it, and the end of the match is noticed.
+class FrameWatch {
+public:
+    FrameWatch(ActorLedger& ledger, ScriptedHumans& humans, const ProgressCallback& progress, int32_t tickLimit)
+        : _ledger(ledger), _humans(humans), _progress(progress), _tickLimit(tickLimit) {}
+
+    // True once the frame shows the match over.
+    bool Observe(const Lockstep::FrameBase& frame) {
+        const FrameReader reader(frame);
+        _ledger.Observe(reader);
+        _humans.SetFrame(&frame);
+        _gameOver = reader.IsGameOver();
+        if (_progress) {
+            const Match::_globals_& g = reader.Global();
+            MatchProgress progress;
+            progress.Tick = frame.Number();
+            progress.TickLimit = _tickLimit;
+            progress.TicksPerSecond = TicksPerSecond;
+            progress.TimerLeft = g.timerLeft.FloorToInt();
+            progress.Inmates = g.inmateNumber;
+            progress.Cops = g.copNumber;
+            progress.Escaped = g.actorEscaped;
+            progress.GameOver = _gameOver;
+            _progress(progress);
+        }
+        return _gameOver;
+    }
+    bool GameOver() const { return _gameOver; }
+
+private:
+    ActorLedger& _ledger;
+    ScriptedHumans& _humans;
+    const ProgressCallback& _progress;
+    int32_t _tickLimit;
+    bool _gameOver = false;
+};
+
+class LocalCallbacks final : public Lockstep::RunnerCallbacks {
+public:
+    LocalCallbacks(int32_t humans, FrameWatch& watch) : _humans(humans), _watch(watch) {}
+
+    void OnGameStarted(Lockstep::Runner& runner) override {
+        for (int32_t slot = 0; slot < _humans; ++slot) {
+            Match::MatchSimulation::SendPlayerData(runner, slot, HumanRecord(slot));
+        }
+    }
+    void OnTickSimulated(Lockstep::Runner& runner, const Lockstep::FrameBase& frame) override {
+        (void)runner;
+        _watch.Observe(frame);
+    }
+
+private:
+    int32_t _humans;
+    FrameWatch& _watch;
+};
+
+void RunLocal(const Lockstep::SimulationSetup& setup, const MatchOptions& options, Lockstep::InputProvider& input,
+              FrameWatch& watch, int32_t tickLimit, MatchResult& result) {
+    LocalCallbacks callbacks(options.Humans, watch);
+    Lockstep::Runner runner(setup);
+    Lockstep::StartParams params;
+    params.Mode = Lockstep::GameMode::Local;
+    params.Config.SimulationRate = TicksPerSecond;
+    // Nobody to wait for: each tick runs on the input polled for it.
+    params.Config.InputDelay = 0;
+    params.PlayerCount = SlotCount(options);
+    params.LocalPlayerCount = SlotCount(options);
+    params.Input = &input;
+    params.Callbacks = &callbacks;
+    params.RunnerId = "cellblock-match";
+    runner.Start("local", std::move(params));
+    while (runner.VerifiedTick() < tickLimit && !watch.GameOver()) {
+        runner.Step();
+    }
+    result.Ticks = runner.VerifiedTick();
+    result.Checksum = runner.VerifiedFrame()->CalculateChecksum();
+    runner.Shutdown();
+}
+
+void PlaySyncTest(const Lockstep::SimulationSetup& setup, const MatchOptions& options, Lockstep::InputProvider& input,
+                 FrameWatch& watch, int32_t tickLimit, MatchResult& result) {
+    Lockstep::SyncTestOptions test;
+    test.RollbackTicks = *options.SyncTest;
+    test.PlayerCount = SlotCount(options);
+    for (int32_t slot = 0; slot < options.Humans; ++slot) {
+        test.PolledPlayers.push_back(slot);
+        test.PlayerData.emplace_back(slot, Match::RuntimePlayer::ToByteArray(HumanRecord(slot)));
+    }
+    test.MaxTicks = tickLimit;
+    // The test's frames are gone when it returns, so each one's checksum is taken as it is
+    // shown: the last one is the result's.
+    test.Finished = [&](const Lockstep::FrameBase& frame) {
+        result.Checksum = frame.CalculateChecksum();
+        return watch.Observe(frame);
+    };
+    SyncTestReport report;
+    report.RollbackTicks = test.RollbackTicks;
+    report.Outcome = Lockstep::RunSyncTest(setup, input, test);
+    result.Ticks = report.Outcome.Ticks;
+    result.SyncTest = std::move(report);
+}
+
+}  // namespace
+
+int32_t SlotCount(const MatchOptions& options) { return std::max(1, options.Humans); }
+
+Match::RuntimePlayer HumanRecord(int32_t slot) {
+    Match::RuntimePlayer record;
+    record.nickname = "Human " + std::to_string(slot + 1);
+    record.characterIndex = 0;
+    return record;
+}
+
+Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const MatchOptions& options) {
+    Match::RuntimeConfig runtime;
+    runtime.Seed = options.Seed;
+    runtime.gameConfig.maxPlayers = static_cast<uint8_t>(options.Players);
+    runtime.gameConfig.maxRealPlayers = static_cast<uint8_t>(options.Humans);
+    runtime.numberOfPlayers = options.Humans;
+    runtime.cheats.goldEscape = options.Mode == EscapeMode::Money;
+    runtime.Map.Guid = data.Map().Guid();
+
+    auto context = std::make_shared<Lockstep::FrameContext>();
+    context->Assets = &data.Assets();
+    Match::MatchSimulationConfig config;
+    config.RuntimeConfig = std::make_shared<const Match::RuntimeConfig>(runtime);
+    config.Systems = Match::SystemSetup::CreateSystems(runtime, nullptr);
+    config.Context = context;
+    config.PlayerCount = SlotCount(options);
+    config.SimulationRate = TicksPerSecond;
+    return Match::MatchSimulation::Setup(config);
+}
+
+int32_t DefaultTickLimit(const MatchData& data, EscapeMode mode) {
+    const auto* timers = data.Assets().Find<Match::TimersData>(Match::GameSystem::TimersPath);
+    int32_t seconds = FallbackMatchSeconds;
+    if (timers != nullptr) {
+        const Lockstep::FP length = mode == EscapeMode::Money ? timers->gameDuration : timers->TimedModeDuration();
+        seconds = length.FloorToInt() + 1;
+    }
+    return (seconds + OvertimeSeconds) * TicksPerSecond;
+}
+
+MatchResult PlayMatch(const MatchData& data, const MatchOptions& options, const ProgressCallback& progress) {
+    const Lockstep::SimulationSetup setup = CreateSimulation(data, options);
+    MatchResult result;
+    result.Seed = options.Seed;
+    result.Mode = options.Mode;
+    result.Players = options.Players;
+    result.Humans = options.Humans;
+    result.TicksPerSecond = TicksPerSecond;
+
+    const int32_t tickLimit = options.Ticks.value_or(DefaultTickLimit(data, options.Mode));
+    ScriptedHumans humans(data.Map().BotNavMesh());
+    Match::InputStreamProvider input(humans);
+    ActorLedger ledger;
+    FrameWatch watch(ledger, humans, progress, tickLimit);
+    if (options.SyncTest) {
+        PlaySyncTest(setup, options, input, watch, tickLimit, result);
+    } else {
+        RunLocal(setup, options, input, watch, tickLimit, result);
+    }
+    result.GameOver = watch.GameOver();
+    result.Actors = ledger.Results();
+    return result;
+}
+
+}  // namespace MatchApp

@@ -1,0 +1,55 @@
+#pragma once
+// PlayMatch: plays one whole match headless on the given data, as the options say: the
+// runtime configuration (seed, players, humans, escape mode) on the prison map, the
+// match's systems, the scripted humans in player slots 0..humans-1 (each sends its record
+// at the start), bots filling the other places. The match runs on the lockstep runner as a
+// local game (every frame verified at once), or, with a sync-test option, through the sync
+// test, which rolls back and re-simulates after every tick; either way it stops at game
+// over, at the tick limit, or (sync test) at the first mismatch.
+//
+// The progress callback sees every simulated tick of the run. Misuse of the simulation
+// (a configuration it refuses) throws its exceptions.
+
+#include <cstdint>
+#include <functional>
+
+#include "apps/match/MatchData.h"
+#include "apps/match/MatchOptions.h"
+#include "apps/match/MatchResult.h"
+#include "platform/sim/SimulationSetup.h"
+#include "sim/state/RuntimePlayer.h"
+
+namespace MatchApp {
+
+struct MatchProgress {
+    int32_t Tick = 0;
+    int32_t TickLimit = 0;
+    int32_t TicksPerSecond = 60;
+    // The match clock in whole seconds (floor), inmates and cops in play, escapes so far.
+    int32_t TimerLeft = 0;
+    int32_t Inmates = 0;
+    int32_t Cops = 0;
+    int32_t Escaped = 0;
+    bool GameOver = false;
+};
+
+using ProgressCallback = std::function<void(const MatchProgress& progress)>;
+
+constexpr int32_t TicksPerSecond = 60;
+
+// The player slots of the match: 0..humans-1 hold the humans; a match of bots only still
+// has one slot, which nobody holds.
+int32_t SlotCount(const MatchOptions& options);
+// The record human slot `slot` sends at the start ("Human 1" for slot 0).
+Match::RuntimePlayer HumanRecord(int32_t slot);
+// The match of the options on that data, ready for the runner or the sync test: its
+// runtime configuration (seed, players, humans, escape mode, the prison map), systems and
+// frames.
+Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const MatchOptions& options);
+
+// The tick limit of a match without --ticks: the mode's match length and one more minute.
+int32_t DefaultTickLimit(const MatchData& data, EscapeMode mode);
+
+MatchResult PlayMatch(const MatchData& data, const MatchOptions& options, const ProgressCallback& progress = {});
+
+}  // namespace MatchApp

@@ -1,0 +1,54 @@
+#pragma once
+// MatchResult: what a played match reports: its settings, how far it ran, the final
+// frame's checksum and one row per actor that took part (in the order they appeared), and
+// the sync test's findings when the match ran as one.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/match/MatchOptions.h"
+#include "platform/sim/SyncTest.h"
+
+namespace MatchApp {
+
+struct ActorResult {
+    // "inmate" or "cop" (a human inmate revived as a cop is a cop).
+    std::string Kind;
+    std::string Nickname;
+    // The player slot of a human, empty for a bot or a wave cop.
+    std::optional<int32_t> Player;
+    // Actors this one killed (bots included: the match credits only humans with kills,
+    // the result counts every killer).
+    int32_t Kills = 0;
+    int32_t Deaths = 0;
+    bool Escaped = false;
+    // Cop points: 1 per kill as a cop, 5 for a revenge on one's own killer.
+    int32_t Points = 0;
+
+    friend bool operator==(const ActorResult&, const ActorResult&) = default;
+};
+
+struct SyncTestReport {
+    int32_t RollbackTicks = 0;
+    // Mismatches (0 or 1) and, at a mismatch, the first tick whose re-simulation differs,
+    // both checksums and both frames' dumps.
+    Lockstep::SyncTestResult Outcome;
+};
+
+struct MatchResult {
+    int32_t Seed = 0;
+    EscapeMode Mode = EscapeMode::Timed;
+    int32_t Players = 0;
+    int32_t Humans = 0;
+    // Ticks simulated, and whether the match had ended by then.
+    int32_t Ticks = 0;
+    int32_t TicksPerSecond = 60;
+    bool GameOver = false;
+    uint64_t Checksum = 0;
+    std::vector<ActorResult> Actors;
+    std::optional<SyncTestReport> SyncTest;
+};
+
+}  // namespace MatchApp

@@ -1,0 +1,73 @@
+#include "apps/match/ResultTable.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/base/Culture.h"
+#include "platform/base/Format.h"
+#include "platform/base/Utf16.h"
+
+namespace MatchApp {
+namespace {
+
+// Nicknames are cut to the actor's 32 characters; a column is at least as wide as its title.
+constexpr size_t MinNicknameWidth = 8;
+
+std::string Formatted(std::string_view format, std::initializer_list<Base::FormatArg> args) {
+    return Base::FormatWith(Base::Culture::Invariant(), format, args);
+}
+
+// The text followed by spaces up to the width, counted in characters (UTF-16 units) rather
+// than bytes.
+std::string PadRight(const std::string& text, size_t width) {
+    const size_t length = Base::Utf16::Length(text);
+    return length >= width ? text : text + std::string(width - length, ' ');
+}
+
+std::string Heading(const MatchResult& result) {
+    const int32_t bots = std::max(result.Players - result.Humans, 0);
+    return Formatted("Match: seed {0}, {1} mode, {2} players ({3} humans, {4} bots), {5} ticks ({6:F1} s), {7}\n",
+                     {result.Seed, EscapeModeName(result.Mode), result.Players, result.Humans, bots, result.Ticks,
+                      static_cast<double>(result.Ticks) / result.TicksPerSecond,
+                      result.GameOver ? "game over" : "stopped before game over"});
+}
+
+std::string SyncTestLine(const SyncTestReport& report) {
+    if (report.Outcome.Mismatches == 0) {
+        return Formatted("Sync test: rolled back {0} ticks after every tick, 0 mismatches\n", {report.RollbackTicks});
+    }
+    return Formatted(
+        "Sync test: rolled back {0} ticks after every tick, MISMATCH at tick {1} (first run {2}, re-simulated {3}); "
+        "both frame dumps are on standard error\n",
+        {report.RollbackTicks, report.Outcome.FirstMismatchTick, report.Outcome.FirstChecksum, report.Outcome.ResimulatedChecksum});
+}
+
+}  // namespace
+
+std::string ResultTable(const MatchResult& result) {
+    size_t nicknameWidth = MinNicknameWidth;
+    for (const ActorResult& actor : result.Actors) {
+        nicknameWidth = std::max(nicknameWidth, Base::Utf16::Length(actor.Nickname));
+    }
+    std::string text = Heading(result);
+    text += Formatted("  {0,3}  {1,-6}  {2}  {3,6}  {4,5}  {5,6}  {6,-7}  {7,6}\n",
+                      {"#", "kind", PadRight("nickname", nicknameWidth), "player", "kills", "deaths", "escaped", "points"});
+    int32_t row = 0;
+    for (const ActorResult& actor : result.Actors) {
+        const std::string player = actor.Player ? std::to_string(*actor.Player) : "-";
+        const std::string nickname = actor.Nickname.empty() ? "-" : actor.Nickname;
+        text += Formatted("  {0,3}  {1,-6}  {2}  {3,6}  {4,5}  {5,6}  {6,-7}  {7,6}\n",
+                          {++row, actor.Kind, PadRight(nickname, nicknameWidth), player, actor.Kills, actor.Deaths,
+                           actor.Escaped ? "yes" : "no", actor.Points});
+    }
+    if (result.Actors.empty()) {
+        text += "  (no actors)\n";
+    }
+    text += Formatted("Checksum: {0}\n", {result.Checksum});
+    if (result.SyncTest) {
+        text += SyncTestLine(*result.SyncTest);
+    }
+    return text;
+}
+
+}  // namespace MatchApp

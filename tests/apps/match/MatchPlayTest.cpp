@@ -1,0 +1,102 @@
+// Playing a match in-process: the result is a function of the options alone (the same seed
+// gives the same checksum and rows, another seed another match), the sync test plays the
+// very match the runner plays, and the run stops at its tick limit or at game over.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "apps/match/FrameReader.h"
+#include "apps/match/MatchPlay.h"
+#include "tests/apps/match/DefaultMatchData.h"
+
+namespace MatchApp {
+namespace {
+
+using Testing::DefaultMatchData;
+using Testing::ShortMatch;
+
+TEST(DeterminismMatchPlay, TheSameSeedGivesTheSameMatch) {
+    const MatchResult first = PlayMatch(DefaultMatchData(), ShortMatch(42, 240));
+    const MatchResult second = PlayMatch(DefaultMatchData(), ShortMatch(42, 240));
+    EXPECT_EQ(first.Checksum, second.Checksum);
+    EXPECT_EQ(first.Actors, second.Actors);
+    EXPECT_EQ(first.Ticks, 240);
+}
+
+TEST(DeterminismMatchPlay, DifferentSeedsGiveDifferentMatches) {
+    const MatchResult one = PlayMatch(DefaultMatchData(), ShortMatch(1, 120));
+    const MatchResult two = PlayMatch(DefaultMatchData(), ShortMatch(2, 120));
+    EXPECT_NE(one.Checksum, two.Checksum);
+}
+
+TEST(DeterminismMatchPlay, TheSyncTestPlaysTheMatchTheRunnerPlays) {
+    MatchOptions options = ShortMatch(7, 90);
+    const MatchResult runner = PlayMatch(DefaultMatchData(), options);
+    options.SyncTest = 7;
+    const MatchResult synced = PlayMatch(DefaultMatchData(), options);
+    ASSERT_TRUE(synced.SyncTest);
+    EXPECT_EQ(synced.SyncTest->Outcome.Mismatches, 0) << "first mismatch at tick " << synced.SyncTest->Outcome.FirstMismatchTick;
+    EXPECT_EQ(synced.SyncTest->RollbackTicks, 7);
+    EXPECT_EQ(synced.Ticks, 90);
+    EXPECT_EQ(synced.Checksum, runner.Checksum);
+    EXPECT_EQ(synced.Actors, runner.Actors);
+    EXPECT_FALSE(runner.SyncTest);
+}
+
+TEST(MatchPlay, TheResultNamesTheMatchAndEveryInmate) {
+    MatchOptions options = ShortMatch(3, 60, 5, 2);
+    options.Mode = EscapeMode::Money;
+    const MatchResult result = PlayMatch(DefaultMatchData(), options);
+    EXPECT_EQ(result.Seed, 3);
+    EXPECT_EQ(result.Mode, EscapeMode::Money);
+    EXPECT_EQ(result.Ticks, 60);
+    EXPECT_FALSE(result.GameOver);
+    // Three bots from the start, then the two humans of slots 0 and 1.
+    ASSERT_GE(result.Actors.size(), 5u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(result.Actors[i].Kind, "inmate");
+        EXPECT_FALSE(result.Actors[i].Player) << i;
+    }
+    EXPECT_EQ(result.Actors[3].Nickname, "Human 1");
+    EXPECT_EQ(result.Actors[3].Player, 0);
+    EXPECT_EQ(result.Actors[4].Nickname, "Human 2");
+    EXPECT_EQ(result.Actors[4].Player, 1);
+}
+
+TEST(MatchPlay, ABotsOnlyMatchHasNoHumanRow) {
+    const MatchResult result = PlayMatch(DefaultMatchData(), ShortMatch(5, 30, 4, 0));
+    ASSERT_EQ(result.Actors.size(), 4u);
+    EXPECT_TRUE(std::none_of(result.Actors.begin(), result.Actors.end(), [](const ActorResult& a) { return a.Player; }));
+}
+
+TEST(MatchPlay, ProgressSeesEveryTickUpToTheLimit) {
+    std::vector<int32_t> ticks;
+    const MatchResult result = PlayMatch(DefaultMatchData(), ShortMatch(1, 90), [&](const MatchProgress& progress) {
+        ticks.push_back(progress.Tick);
+        EXPECT_EQ(progress.TickLimit, 90);
+        EXPECT_EQ(progress.TicksPerSecond, 60);
+        EXPECT_FALSE(progress.GameOver);
+    });
+    ASSERT_EQ(ticks.size(), 90u);
+    EXPECT_EQ(ticks.front(), 1);
+    EXPECT_EQ(ticks.back(), 90);
+    EXPECT_EQ(result.Ticks, 90);
+}
+
+TEST(MatchPlay, WithoutATickLimitTheMatchIsCappedAtItsLengthAndAMinute) {
+    // Timed mode: 120 + 60 + 30 seconds; money mode: 300 seconds.
+    EXPECT_EQ(DefaultTickLimit(DefaultMatchData(), EscapeMode::Timed), (211 + 60) * 60);
+    EXPECT_EQ(DefaultTickLimit(DefaultMatchData(), EscapeMode::Money), (301 + 60) * 60);
+}
+
+TEST(MatchPlay, TheEndOfTheMatchIsSeenInTheFrame) {
+    Testing::FirstFrame first(ShortMatch(1, 1));
+    EXPECT_FALSE(FrameReader(*first.frame).IsGameOver());
+    first.frame->Signals().GlobalGameOver(false);
+    EXPECT_TRUE(FrameReader(*first.frame).IsGameOver());
+}
+
+}  // namespace
+}  // namespace MatchApp
