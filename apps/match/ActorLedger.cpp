@@ -34,11 +34,13 @@ void ActorLedger::Observe(const FrameReader& frame) {
             row.Order = _nextOrder++;
         }
         ActorResult& result = row.Result;
-        result.Kind = actor.Fields.actorType == Match::ACTOR_TYPE::COP ? "cop" : "inmate";
+        const bool inmate = actor.Fields.actorType == Match::ACTOR_TYPE::INMATE;
+        result.Kind = inmate ? "inmate" : "cop";
         result.Nickname = NicknameOf(actor);
         const bool human = actor.Fields.controllerType == Match::CONTROLLER_TYPE::PLAYER && actor.Fields.player.IsValid();
         result.Player = human ? std::optional<int32_t>(actor.Fields.player.Player()) : std::nullopt;
-        result.Escaped = actor.Fields.isEscaped;
+        // The end of the match marks every winner escaped, cops too; only inmates escape.
+        result.Escaped = inmate && actor.Fields.isEscaped;
         result.Points = actor.Properties.copKillNumber;
     });
 }

@@ -23,6 +23,7 @@ struct ActorResult {
     // the result counts every killer).
     int32_t Kills = 0;
     int32_t Deaths = 0;
+    // Whether the inmate escaped (a cop never does).
     bool Escaped = false;
     // Cop points: 1 per kill as a cop, 5 for a revenge on one's own killer.
     int32_t Points = 0;

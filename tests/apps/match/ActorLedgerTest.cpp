@@ -55,8 +55,12 @@ TEST_F(ActorLedgerTest, ARowFollowsTheActorToItsLastState) {
     const ActorResult row = ledger.Results()[2];
     EXPECT_EQ(row.Kind, "cop");
     EXPECT_EQ(row.Player, 3);
-    EXPECT_TRUE(row.Escaped);
     EXPECT_EQ(row.Points, 6);
+    // The end of the match marks winning cops escaped too; the result says only inmates escape.
+    EXPECT_FALSE(row.Escaped);
+    bot.Fields.actorType = Match::ACTOR_TYPE::INMATE;
+    Observe();
+    EXPECT_TRUE(ledger.Results()[2].Escaped);
 }
 
 TEST_F(ActorLedgerTest, ADestroyedActorKeepsItsRowAndANewOneInItsSlotGetsAnother) {
