@@ -148,8 +148,6 @@ void LevelSystem::OnInit(Frame& f) {
     spawnAll(map->lootboxesSpawnPointsData, "DefaultLootBoxLootable");
 }
 
-void LevelSystem::Update(Frame& f) { (void)f; }
-
 std::string LevelSystem::GetRandomLootable(Frame& f, const std::string& table) {
     auto cached = weightedLootable.find(table);
     if (cached == weightedLootable.end()) {
@@ -202,53 +200,14 @@ Pickup* LevelSystem::SpawnPickup(Frame& f, const PickupData* data, FPVector2 pos
     }
     pickup->Transform2D.Rotation = rotation * Utils::Deg2Rad();
     if (force <= FP::Zero) {
-        pickup->DynamicBody.SetLayer("PickupPhysics", f.GetPhysicsLayers());
+        pickup->DynamicBody.SetLayer(PickupPhysicsLayer, f.GetPhysicsLayers());
         pickup->DynamicBody.Enabled = false;
     } else {
-        pickup->DynamicBody.SetLayer("PickupNoPhysics", f.GetPhysicsLayers());
+        pickup->DynamicBody.SetLayer(PickupNoPhysicsLayer, f.GetPhysicsLayers());
         pickup->DynamicBody.AddLinearImpulse(direction * force);
     }
     f.Signals().OnPickupInitialized(pickup->EntityRef());
     return pickup;
-}
-
-void LevelSystem::CreatePickup(Frame& f, const PickupData* data, FPVector2 position, FP Rotation, FPVector2 direction, FP force, EntityRef persistentEntity) {
-    (void)f;
-    (void)data;
-    (void)position;
-    (void)Rotation;
-    (void)direction;
-    (void)force;
-    (void)persistentEntity;
-}
-
-void LevelSystem::CreateMultiplePickups(Frame& f, FPVector2 position, AssetRefChestLootableData table) {
-    (void)f;
-    (void)position;
-    (void)table;
-}
-
-void LevelSystem::SpawnMoney(Frame& f, FPVector2 position, FP amount) {
-    (void)f;
-    (void)position;
-    (void)amount;
-}
-
-void LevelSystem::OnTriggerDynamicActorExit(Frame& f, Match::Actor* actor, Match::Exit* exit, DynamicCollisionInfo info) {
-    (void)f;
-    (void)actor;
-    (void)exit;
-    (void)info;
-}
-
-void LevelSystem::OnHit(Frame& f, HitEffectParams hitEffect) {
-    (void)f;
-    (void)hitEffect;
-}
-
-void LevelSystem::CreateExitPoint(Frame& f, Match::Actor* actor) {
-    (void)f;
-    (void)actor;
 }
 
 }  // namespace Match

@@ -235,9 +235,10 @@ TEST_F(Level, StillPickupsLieOnThePickupPointsTurnedByADrawnAngle) {
         EXPECT_EQ(pickup->DynamicBody.Material._id, db.Find("PickupPhysics")->Id());
         EXPECT_EQ(pickup->DynamicBody.Velocity, FPVector2::Zero);
     }
-    // The draws after the shuffles (4 + 2): per point a loot draw, then the angle.
+    // The draws after the shuffles (4 + 2) and the timed mode's exit (1): per point a loot
+    // draw, then the angle.
     Lockstep::RNGSession rng(4);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         rng.NextUInt64();
     }
     FP angles[3];
@@ -334,6 +335,7 @@ TEST_F(Level, FirstFrameDrawsGoRoomsThenSpawnPointsThenPickups) {
     Utils::Shuffle(std::span<Transform2D>(inmates), rng);
     std::vector<Transform2D> cops = MapPoints("cops");
     Utils::Shuffle(std::span<Transform2D>(cops), rng);
+    rng.Next(0, 2);  // the timed mode's active exit
     for (int i = 0; i < 3; ++i) {
         rng.Next(FP::Zero, FP::One);
         rng.Next(0, 360);

@@ -1,0 +1,17 @@
+#pragma once
+// CoinToSpawn: one coin of a money amount being split into coins (LevelSystem::SplitMoney):
+// the identifier of the coin's pickup asset and the whole money the coin carries.
+
+#include <cstdint>
+#include <string>
+
+namespace Match {
+
+struct CoinToSpawn {
+    std::string prefab;
+    int32_t amount = 0;
+
+    friend bool operator==(const CoinToSpawn&, const CoinToSpawn&) = default;
+};
+
+}  // namespace Match
