@@ -2,6 +2,7 @@
 
 #include "sim/state/Frame.h"
 #include "sim/systems/Utils.h"
+#include "sim/systems/bots/BotBehaviour.h"
 #include "sim/systems/data/WeaponData.h"
 #include "sim/systems/data/ZudiduMapData.h"
 
@@ -71,6 +72,19 @@ int32_t ZudiduUtils::GetAmmoOfWeapon(const Actor& actor, const WeaponData& weapo
             break;
     }
     return 0;
+}
+
+Actor* ZudiduUtils::GetActorTargetFromBB(Frame& f, EntityRef bot) {
+    const Lockstep::EntityId id = bot.ToEntityId();
+    const EntityRef held = EntityRef::FromEntityId(f.Blackboards().GetEntityRef(id, BotBehaviour::ActorTargetKey));
+    if (held.Type() == EntityTypes::Actor) {
+        Actor* target = f.GetActor(EntityRefActor(held));
+        if (target != nullptr && target->Fields.alive && !target->Fields.isEscaped) {
+            return target;
+        }
+    }
+    f.Blackboards().Set(id, BotBehaviour::ActorTargetKey, Lockstep::EntityId{});
+    return nullptr;
 }
 
 }  // namespace Match

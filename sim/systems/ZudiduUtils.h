@@ -11,6 +11,8 @@
 // slots in order, and returns the first room one of whose trigger rectangles (the trigger's
 // position, its body's box extents as half sizes, its rotation; edges included) holds the
 // point.
+//
+// Bots: GetActorTargetFromBB reads the actor a bot's blackboard names under "ActorTarget".
 
 #include <cstdint>
 
@@ -41,6 +43,10 @@ public:
     static bool IsInSameRoom(const Frame& f, EntityRef room, const Actor& actor);
     // The actor's stock of the weapon's ammunition type; 0 for NONE.
     static int32_t GetAmmoOfWeapon(const Actor& actor, const WeaponData& weapon);
+    // The actor the bot's blackboard holds under "ActorTarget" when it is live, alive and
+    // has not escaped; otherwise the key is cleared and the answer is null. The bot must
+    // have blackboard memory.
+    static Actor* GetActorTargetFromBB(Frame& f, EntityRef bot);
 };
 
 }  // namespace Match

@@ -1,8 +1,10 @@
 #include "sim/systems/data/MatchAssetClasses.h"
 
+#include "platform/sim/AIAssetClasses.h"
 #include "platform/sim/AssetDatabase.h"
 #include "platform/sim/NavMeshAssetClasses.h"
 #include "platform/sim/PhysicsAssetClasses.h"
+#include "sim/systems/bots/BotAssetClasses.h"
 #include "sim/systems/data/AOEData.h"
 #include "sim/systems/data/ActorData.h"
 #include "sim/systems/data/DoorData.h"
@@ -280,6 +282,11 @@ void RegisterMatchAssetClasses(Lockstep::AssetDatabase& database) {
     if (database.Classes().FindByName("NavMesh") == nullptr) {
         Lockstep::RegisterNavMeshAssetClasses(database);
     }
+    // The bots' graph lives in the same data: the toolkit's classes, then the game's nodes.
+    if (database.Classes().FindByName("HFSMRoot") == nullptr) {
+        Lockstep::RegisterAIAssetClasses(database);
+    }
+    RegisterBotAssetClasses(database);
     RegisterEffectors(database);
     RegisterSettings(database);
     RegisterWeaponsAndActors(database);

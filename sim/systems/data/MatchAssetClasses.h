@@ -8,6 +8,8 @@
 //            PickupDataLootBox, PickupDataMoney, PickupDataToken, PickupDataWeapon,
 //            ActorData, KCCData, WeaponData, ProjectileData, AOEData, ExitData, DoorData,
 //            HideData, ZudiduMapData
+//            (and, for the bots, the toolkit's classes when missing and the bot nodes of
+//            RegisterBotAssetClasses)
 //   records  DamageEffect, PushEffect, DestructibleData, RoomEditorData, RoomTriggerData,
 //            RoomData, SpawnPointsData, ExitMapData, DoorMapData, HideMapData,
 //            LootableWeight, LootableSlots, MoneyPrefab
