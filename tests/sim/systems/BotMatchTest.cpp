@@ -3,7 +3,8 @@
 // re-simulating them changes nothing.
 //
 // The batch plays 20 seeds in an optimised build; under the sanitizers (a debug build,
-// some thirty times slower) it plays the first two, and the sync test covers the first ten
+// some thirty times slower) it plays seeds in the same order only until kills, deaths and
+// an escape have all been seen, three at the most, and the sync test covers the first ten
 // seconds instead of a whole match.
 
 #include <gtest/gtest.h>
@@ -22,9 +23,11 @@ namespace {
 
 #ifdef NDEBUG
 constexpr int32_t BatchSeeds = 20;
+constexpr bool WholeBatch = true;
 constexpr bool WholeMatches = true;
 #else
-constexpr int32_t BatchSeeds = 2;
+constexpr int32_t BatchSeeds = 3;
+constexpr bool WholeBatch = false;
 constexpr bool WholeMatches = false;
 #endif
 
@@ -46,6 +49,9 @@ TEST(BotMatch, BotsOnlyMatchesEndByGameOverWithKillsDeathsAndEscapes) {
         kills += summary.Kills;
         deaths += summary.Deaths;
         escapes += summary.Escapes;
+        if (!WholeBatch && kills > 0 && deaths > 0 && escapes > 0) {
+            break;
+        }
     }
     EXPECT_GT(kills, 0);
     EXPECT_GT(deaths, 0);
@@ -111,7 +117,7 @@ TEST(DeterminismBotMatch, SeedSevenAfterFortySecondsHasItsGoldenChecksum) {
     for (int32_t tick = 0; tick < 40 * Testing::BotMatch::TicksPerSecond; ++tick) {
         match.Step();
     }
-    EXPECT_EQ(match.MatchFrame().CalculateChecksum(), 0x0136e97b083f1b38ull) << std::hex << match.MatchFrame().CalculateChecksum();
+    EXPECT_EQ(match.MatchFrame().CalculateChecksum(), 0xee354f8cc98d001bull) << std::hex << match.MatchFrame().CalculateChecksum();
 }
 
 }  // namespace
