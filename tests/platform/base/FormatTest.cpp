@@ -30,7 +30,7 @@ void ExpectAll(std::initializer_list<Case> cases, const Culture& culture) {
 
 }  // namespace
 
-TEST(CompositeFormat, PlaceholdersTakeIndexAlignmentAndSpec) {
+TEST(CompositeFormat, PlaceholdersTakeIndexAlignmentAndFormatSpecifier) {
     EXPECT_EQ(FormatWith(Culture::Invariant(), "{1:F2} of {0}", {FormatArg("pi"), FormatArg(3.14159)}), "3.14 of pi");
     EXPECT_EQ(FormatV("[{0,5}]", 42), "[   42]");
     EXPECT_EQ(FormatV("[{0,-5}]", 42), "[42   ]");
@@ -194,7 +194,7 @@ TEST(NumberFormat, IntegerLetters) {
               Culture::Invariant());
 }
 
-TEST(NumberFormat, BadSpecsRaiseFormatException) {
+TEST(NumberFormat, BadFormatSpecifiersRaiseFormatException) {
     EXPECT_THROW(Inv(1.5, "D"), FormatException);
     EXPECT_THROW(Inv(1.5, "X2"), FormatException);
     EXPECT_THROW(Inv(1.5, "Q2"), FormatException);
