@@ -115,7 +115,7 @@ protected:
     void RaisePersistent(LogLevel logLevel, const A&... args) {
         const auto persistent = _action.Load();
         if (persistent.Empty()) return;
-        WriteInvocationLine(sourceName, eventName, logLevel, CallPiece("InvokeEvent", {TextOf(args)...}),
+        WriteInvocationLine(sourceName, eventName, logLevel, CallText("InvokeEvent", {TextOf(args)...}),
                             persistent.Count(), persistent.ClassNames());
         for (const Handler& h : persistent) h(args...);
     }
@@ -162,7 +162,7 @@ protected:
         std::string names = persistent.ClassNames();
         if (!persistent.Empty() && !once.Empty()) names += ", ";
         names += once.ClassNames();
-        WriteInvocationLine(this->sourceName, this->eventName, logLevel, CallPiece("InvokeEvent", {TextOf(args)...}),
+        WriteInvocationLine(this->sourceName, this->eventName, logLevel, CallText("InvokeEvent", {TextOf(args)...}),
                             persistent.Count() + once.Count(), names);
         for (const Handler& h : persistent) h(args...);
         const auto taken = _action_once.Take();

@@ -118,18 +118,18 @@ void CopyOneFile(const std::string& from, const std::string& to) {
 }
 
 // Walk state of the substring rule search.
-void SearchPiece(const std::string& start, const std::string& piece, bool caseSensitive,
+void SearchSegment(const std::string& start, const std::string& segment, bool caseSensitive,
                  std::vector<std::string>& folders, std::vector<std::string>& files) {
     if (!DirectoryInfo(start).Exists()) return;
     const DirectoryInfo dir(start);
-    const std::string needle = caseSensitive ? piece : Lower(piece);
+    const std::string needle = caseSensitive ? segment : Lower(segment);
     const Listing listing = List(dir.FullName());
     for (const std::string& sub : listing.folders) {
         const std::string text = caseSensitive ? sub : Lower(sub);
         if (text.find(needle) != std::string::npos) {
             folders.push_back(sub);
         } else {
-            SearchPiece(sub, piece, caseSensitive, folders, files);
+            SearchSegment(sub, segment, caseSensitive, folders, files);
         }
     }
     for (const std::string& file : listing.files) {
@@ -319,25 +319,25 @@ std::int64_t IOUtils::GetDirSize(const DirectoryInfo& d) {
 
 std::vector<std::string> IOUtils::GetTargetedFiles(std::string_view pathRule, bool caseSensitive) {
     if (Exists(pathRule)) return {std::string(pathRule)};
-    std::vector<std::string> pieces;
+    std::vector<std::string> segments;
     const std::string rule(pathRule);
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = rule.find("**", start);
-        const std::string piece = rule.substr(start, at == std::string::npos ? std::string::npos : at - start);
-        if (!piece.empty()) pieces.push_back(piece);
+        const std::string segment = rule.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        if (!segment.empty()) segments.push_back(segment);
         if (at == std::string::npos) break;
         start = at + 2;
     }
-    if (pieces.size() < 2) return {};
+    if (segments.size() < 2) return {};
 
-    std::vector<std::string> starts{pieces.front()};
+    std::vector<std::string> starts{segments.front()};
     std::vector<std::string> folders;
     std::vector<std::string> files;
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
+    for (std::size_t i = 1; i < segments.size(); ++i) {
         folders.clear();
         files.clear();
-        for (const std::string& s : starts) SearchPiece(s, pieces[i], caseSensitive, folders, files);
+        for (const std::string& s : starts) SearchSegment(s, segments[i], caseSensitive, folders, files);
         starts = folders;
     }
     std::vector<std::string> result = folders;

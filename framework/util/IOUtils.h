@@ -84,10 +84,10 @@ public:
     // The sum of the sizes of all regular files under the folder.
     static std::int64_t GetDirSize(std::string_view folderPath);
     static std::int64_t GetDirSize(const DirectoryInfo& d);
-    // Rule "start**piece**piece...": from the start folder, the folders (not entered) and
-    // files whose full path contains the first piece, then from each of those folders the
-    // next piece, and so on; the result is the last piece's folders then its files. A rule
-    // naming an existing path gives that path alone.
+    // Rule "start**segment**segment...": from the start folder, the folders (not entered)
+    // and files whose full path contains the first segment, then from each of those folders
+    // the next segment, and so on; the result is the last segment's folders then its files.
+    // A rule naming an existing path gives that path alone.
     static std::vector<std::string> GetTargetedFiles(std::string_view pathRule, bool caseSensitive);
     // Wildcard rule: "**" is any text, "*" any text without "/", everything else literal.
     // The walk starts at the text before the first "*"; paths below it that match the rest

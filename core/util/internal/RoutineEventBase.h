@@ -46,7 +46,7 @@ protected:
     void WriteRaiseLine(std::string_view operation, LogLevel logLevel, const T&... args) const {
         const auto& list = _shared->handlers;
         if (list.Empty()) return;
-        WriteInvocationLine(sourceName, eventName, logLevel, CallPiece(operation, {TextOf(args)...}), list.Count(),
+        WriteInvocationLine(sourceName, eventName, logLevel, CallText(operation, {TextOf(args)...}), list.Count(),
                             list.ClassNames());
     }
 

@@ -4,26 +4,26 @@
 
 namespace TrackedEvents::Internal {
 
-std::string CallPiece(std::string_view operation, std::initializer_list<std::string> arguments) {
-    std::string piece = ".";
-    piece += operation;
-    piece += "(";
+std::string CallText(std::string_view operation, std::initializer_list<std::string> arguments) {
+    std::string text = ".";
+    text += operation;
+    text += "(";
     for (const std::string& argument : arguments) {
-        piece += argument;
-        piece += ", ";
+        text += argument;
+        text += ", ";
     }
-    piece += "showDebug=true) - ";
-    return piece;
+    text += "showDebug=true) - ";
+    return text;
 }
 
 void WriteInvocationLine(std::string_view sourceName, std::string_view eventName, LogLevel logLevel,
-                         std::string_view piece, std::size_t count, std::string_view classNames) {
+                         std::string_view callText, std::size_t count, std::string_view classNames) {
     if (!trackedEventUtility::ShouldLogEvent(sourceName, eventName, logLevel)) return;
     std::string line(trackedEventUtility::trackedLogPrefix);
     line += sourceName;
     line += ".";
     line += eventName;
-    line += piece;
+    line += callText;
     line += std::to_string(count);
     line += " subscribed(";
     line += classNames;

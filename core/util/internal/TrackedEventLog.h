@@ -28,13 +28,13 @@ std::string TextOf(const T& value) {
 }
 
 // "." + operation + "(" + each argument + ", " + "showDebug=true) - ".
-std::string CallPiece(std::string_view operation, std::initializer_list<std::string> arguments);
+std::string CallText(std::string_view operation, std::initializer_list<std::string> arguments);
 
-// The invocation line: prefix, source, ".", name, the piece, the count, " subscribed(",
+// The invocation line: prefix, source, ".", name, the call text, the count, " subscribed(",
 // the class names, ")"; written as a plain message of the engine's log when `logLevel`
 // lets it.
 void WriteInvocationLine(std::string_view sourceName, std::string_view eventName, LogLevel logLevel,
-                         std::string_view piece, std::size_t count, std::string_view classNames);
+                         std::string_view callText, std::size_t count, std::string_view classNames);
 // The registration reports (errors of the engine's log, while logRegistrationErrors is on).
 void ReportAlreadySubscribed(std::string_view functionName, std::string_view sourceName, std::string_view eventName);
 void ReportAlreadyUnsubscribed(std::string_view functionName, std::string_view sourceName, std::string_view eventName);

@@ -107,8 +107,8 @@ TEST_F(IOUtilsFiles, SizesEmptinessAndNeighbours) {
               (std::vector<std::string>{tmp.In("a/deep/three.txt"), tmp.In("a/two.txt")}));
 }
 
-TEST_F(IOUtilsFiles, GetTargetedFilesFollowsEachPieceFromTheFoldersOfThePrevious) {
-    // The pieces are matched against full paths, so they are chosen not to occur in the
+TEST_F(IOUtilsFiles, GetTargetedFilesFollowsEachSegmentFromTheFoldersOfThePrevious) {
+    // The segments are matched against full paths, so they are chosen not to occur in the
     // temporary folder's own name.
     tmp.Write("root/alpha/=x=/keep.txt", "");
     tmp.Write("root/alpha/y/skip.txt", "");
@@ -116,7 +116,7 @@ TEST_F(IOUtilsFiles, GetTargetedFilesFollowsEachPieceFromTheFoldersOfThePrevious
     tmp.Write("root/Alpha2/=x=file.txt", "");
     const std::string rule = tmp.In("root") + "**alpha**=x=";
     EXPECT_EQ(IOUtils::GetTargetedFiles(rule, true), (std::vector<std::string>{tmp.In("root/alpha/=x=")}));
-    // Without case, "Alpha2" is found by the second piece too; its file matches the third.
+    // Without case, "Alpha2" is found by the second segment too; its file matches the third.
     EXPECT_EQ(IOUtils::GetTargetedFiles(rule, false),
               (std::vector<std::string>{tmp.In("root/alpha/=x="), tmp.In("root/Alpha2/=x=file.txt")}));
     EXPECT_TRUE(IOUtils::GetTargetedFiles(tmp.In("nothing-here"), true).empty());

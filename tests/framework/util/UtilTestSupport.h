@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the framework utility tests: a fresh temporary folder, a capture of the
+// Shared parts of the framework utility tests: a fresh temporary folder, a capture of the
 // engine's log handler, and a log front and runtime with a manual clock and the update loop.
 
 #include <gtest/gtest.h>
