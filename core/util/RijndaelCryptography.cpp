@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/util/internal/Evp.h"
+#include "platform/base/Encoding.h"
 #include "platform/base/Exception.h"
-#include "platform/base/Utf16.h"
 
 namespace Framework {
 
@@ -15,26 +15,6 @@ namespace {
 // PBKDF2 needs a salt of at least 64 bits to be worth its name.
 constexpr std::size_t MinSaltSize = 8;
 
-// The ASCII bytes of a text: every character outside 7-bit ASCII (a surrogate pair counts as
-// one character, a malformed UTF-8 byte as one) becomes '?'.
-std::vector<std::uint8_t> AsciiBytes(std::string_view text) {
-    const std::u16string units = Base::Utf16::FromUtf8(text);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(units.size());
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t u = units[i];
-        if (u < 0x80) {
-            bytes.push_back(static_cast<std::uint8_t>(u));
-            continue;
-        }
-        const bool pair = u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-                          units[i + 1] <= 0xDFFF;
-        if (pair) ++i;
-        bytes.push_back('?');
-    }
-    return bytes;
-}
-
 }  // namespace
 
 RijndaelCryptography::RijndaelCryptography() : RijndaelCryptography(RijndaelCryptographySettings{}) {}
@@ -44,15 +24,11 @@ RijndaelCryptography::RijndaelCryptography(const RijndaelCryptographySettings& s
     CheckSalt(_salt, "settings");
 }
 
-std::string RijndaelCryptography::Salt() const {
-    std::string text;
-    text.reserve(_salt.size());
-    for (std::uint8_t b : _salt) text.push_back(b < 0x80 ? static_cast<char>(b) : '?');
-    return text;
-}
+std::string RijndaelCryptography::Salt() const { return Base::Encoding::ASCII.GetString(_salt); }
 
 void RijndaelCryptography::SetSalt(std::string_view value) {
-    std::vector<std::uint8_t> salt = AsciiBytes(value);
+    // Every character outside 7-bit ASCII (a malformed UTF-8 byte too) becomes '?'.
+    std::vector<std::uint8_t> salt = Base::Encoding::ASCII.GetBytes(value);
     CheckSalt(salt, "value");
     _key = CreateKey(_passPhrase, salt, _keyIteration, _keySize);
     _salt = std::move(salt);
