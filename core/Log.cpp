@@ -334,7 +334,7 @@ void Log::ReportLoggerFailure(const std::shared_ptr<Logger>& logger, std::except
     }
     const Logger& failed = *logger;
     Internal::WriteToConsole(s, Engine::LogType::Error,
-                             "Logger " + Internal::ShortTypeName(Internal::DemangledName(typeid(failed))) +
+                             "Logger " + Internal::ShortTypeName(Base::DemangledName(typeid(failed))) +
                                  " failed and was skipped: " + Internal::DescribeThrown(std::move(thrown)) +
                                  ". Later failures of this logger are not reported.");
 }

@@ -347,7 +347,7 @@ public:
     static void ExcludeCallingTypeFromStacktraces(std::string typeFullName);
     template <class T>
     static void ExcludeCallingTypeFromStacktraces() {
-        ExcludeCallingTypeFromStacktraces(Internal::DottedTypeName(Internal::DemangledName(typeid(T))));
+        ExcludeCallingTypeFromStacktraces(Internal::DottedTypeName(Base::DemangledName(typeid(T))));
     }
     // Leaves out that many more frames in the next trace of the current position.
     static void SkipFramesOnNextStackTrace(int count);

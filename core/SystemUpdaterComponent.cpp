@@ -73,7 +73,7 @@ void SystemUpdaterComponent::AddSystem(ISystem* system) {
     if (system == nullptr) return;
     for (const RegisteredSystem& r : _systems)
         if (r.system == system) return;
-    _systems.push_back({system, Internal::ShortTypeName(Internal::DemangledName(typeid(*system)))});
+    _systems.push_back({system, Internal::ShortTypeName(Base::DemangledName(typeid(*system)))});
 }
 
 bool SystemUpdaterComponent::RemoveSystem(ISystem* system) {

@@ -13,12 +13,12 @@ const Base::Exception* AsBase(const std::exception& e) { return dynamic_cast<con
 
 std::string ExceptionShortTypeName(const std::exception& e) {
     if (const Base::Exception* b = AsBase(e)) return b->TypeName();
-    return ShortTypeName(DemangledName(typeid(e)));
+    return ShortTypeName(Base::DemangledName(typeid(e)));
 }
 
 std::string ExceptionFullTypeName(const std::exception& e) {
     if (const Base::Exception* b = AsBase(e)) return b->FullTypeName();
-    return DottedTypeName(DemangledName(typeid(e)));
+    return DottedTypeName(Base::DemangledName(typeid(e)));
 }
 
 const std::exception* InnerException(const std::exception& e) {

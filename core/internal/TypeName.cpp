@@ -1,18 +1,6 @@
 #include "core/internal/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 namespace Framework::Internal {
-
-std::string DemangledName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     &std::free);
-    return status == 0 && text ? std::string(text.get()) : std::string(type.name());
-}
 
 std::string ShortTypeName(std::string_view qualified) {
     int depth = 0;

@@ -48,6 +48,7 @@
 #include "core/util/Dictionary.h"
 #include "core/util/TypeRegistry.h"
 #include "platform/base/Decimal.h"
+#include "platform/base/Demangle.h"
 #include "platform/base/Format.h"
 
 namespace Framework {
@@ -64,7 +65,6 @@ struct TypeDescription;
 
 namespace Internal {
 
-std::string Demangle(const std::type_info& type);
 [[noreturn]] void ThrowArgumentMismatch(const TypeInfo* from, const TypeInfo* to);
 [[noreturn]] void ThrowNoTarget();
 const TypeInfo* ObjectType();
@@ -772,7 +772,7 @@ const TypeInfo* ObtainType() {
     std::lock_guard<std::recursive_mutex> lock(registry.Lock());
     const TypeInfo* found = registry.Find(typeid(T));
     if (!found) {
-        TypeInfo* type = registry.BeginDescribe(typeid(T), Demangle(typeid(T)));
+        TypeInfo* type = registry.BeginDescribe(typeid(T), Base::DemangledName(typeid(T)));
         try {
             if constexpr (!std::is_void_v<T>) DescribeDefaults<T>(*type);
             TypeBuilder<T> builder(*type);

@@ -1,12 +1,10 @@
 #include "platform/base/StackTrace.h"
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -15,6 +13,8 @@
 #if CELLBLOCK_HAVE_LIBBACKTRACE
 #include <backtrace.h>
 #endif
+
+#include "platform/base/Demangle.h"
 
 namespace Base {
 namespace {
@@ -140,13 +140,6 @@ int MethodIdOf(const std::string& signature) {
     std::lock_guard guard(lock);
     const auto [it, added] = ids.try_emplace(signature, static_cast<int>(ids.size()) + 1);
     return it->second;
-}
-
-std::string Demangle(const char* name) {
-    if (name == nullptr) return {};
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-    return status == 0 && text ? std::string(text.get()) : std::string(name);
 }
 
 // A frame from a (mangled or plain) symbol name, with its identity.

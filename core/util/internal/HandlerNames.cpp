@@ -2,12 +2,8 @@
 
 #include <string_view>
 
+#include "platform/base/Demangle.h"
 #include "platform/base/StackTrace.h"
-
-namespace Framework::Internal {
-// The readable C++ name of a type (Demangle.cpp).
-std::string Demangle(const std::type_info& type);
-}  // namespace Framework::Internal
 
 namespace TrackedEvents::Internal {
 
@@ -20,7 +16,7 @@ std::string ClassOfQualifiedName(std::string_view qualified) {
 }  // namespace
 
 HandlerNames NamesOfCallable(const std::type_info& callableType) {
-    const std::string name = Framework::Internal::Demangle(callableType);
+    const std::string name = Base::DemangledName(callableType);
     const std::size_t lambda = name.find("{lambda");
     if (lambda == std::string::npos) return HandlerNames{"operator()", ClassOfQualifiedName(name)};
     // "Ns::Player::Start()::{lambda()#1}": the lambda's enclosing function comes first.
@@ -35,7 +31,7 @@ HandlerNames NamesOfCallable(const std::type_info& callableType) {
 }
 
 std::string SimpleClassName(const std::type_info& classType) {
-    return ClassOfQualifiedName(Framework::Internal::Demangle(classType));
+    return ClassOfQualifiedName(Base::DemangledName(classType));
 }
 
 }  // namespace TrackedEvents::Internal

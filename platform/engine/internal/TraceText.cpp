@@ -1,11 +1,8 @@
 #include "platform/engine/internal/TraceText.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
+#include "platform/base/Demangle.h"
 #include "platform/base/Exception.h"
 
 namespace Engine::Internal {
@@ -38,11 +35,7 @@ std::string TraceText(const std::vector<Base::StackFrame>& frames) {
 
 std::string ExceptionTypeName(const std::exception& exception) {
     if (const auto* e = dynamic_cast<const Base::Exception*>(&exception)) return e->TypeName();
-    const char* mangled = typeid(exception).name();
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                          &std::free);
-    return status == 0 && demangled ? demangled.get() : mangled;
+    return Base::DemangledName(typeid(exception));
 }
 
 }  // namespace Engine::Internal
