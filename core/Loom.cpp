@@ -19,28 +19,37 @@ using Framework::ListNotReleased;
 
 namespace {
 
-// The queues are class-wide, so that a worker never has to find the component (the engine's
-// objects belong to the main thread): the current component drains them every frame.
-struct Queues {
+// The class-wide state, made on first use and never destroyed (a worker may still be
+// finishing a job at exit). The queues are class-wide so that a worker never has to find
+// the component (the engine's objects belong to the main thread): the current component
+// drains them every frame.
+struct LoomState {
     Base::Monitor actionsLock;
     ListNotReleased<Loom::QueuedAction> actions;
     Base::Monitor delayedLock;
     ListNotReleased<Loom::DelayedQueueItem> delayed;
+
+    // Main thread only.
+    Engine::Handle<Loom> current;
+    std::atomic<bool> initialized{false};
+
+    // Worker slots: the test for a free slot and taking it are one step.
+    std::atomic<int> runningJobs{0};
+    std::mutex slotLock;
+    std::condition_variable slotFreed;
 };
 
-Queues& TheQueues() {
-    static Queues queues;
-    return queues;
+LoomState& State() {
+    static LoomState* state = new LoomState();
+    return *state;
 }
 
-// Main thread only.
-Engine::Handle<Loom> current;
-std::atomic<bool> initialized{false};
-
-// Worker slots: the test for a free slot and taking it are one step.
-std::atomic<int> runningJobs{0};
-std::mutex slotLock;
-std::condition_variable slotFreed;
+// Empties a queue and lets go of what its slots hold.
+template <class Item>
+void Empty(ListNotReleased<Item>& queue) {
+    queue.Clear();
+    for (auto& slot : queue.buffer) slot = {};
+}
 
 }  // namespace
 
@@ -48,36 +57,35 @@ std::atomic<int> Loom::maxThreads{8};
 
 Loom* Loom::Current() {
     Initialize();
-    return current.Get();
+    return State().current.Get();
 }
 
 void Loom::Initialize() {
     // Scene objects belong to the main thread: a worker never makes the Loom.
-    if (initialized.load() || !Engine::Application::isPlaying() || !Base::MainThread::IsCurrent()) return;
-    initialized = true;
+    LoomState& s = State();
+    if (s.initialized.load() || !Engine::Application::isPlaying() || !Base::MainThread::IsCurrent()) return;
+    s.initialized = true;
     Engine::GameObject* host = Engine::GameObject::Create("Loom");
     Engine::Object::DontDestroyOnLoad(host);
     host->AddComponent<Loom>();
 }
 
 void Loom::Reset() {
-    current = Engine::Handle<Loom>();
-    initialized = false;
-    Queues& q = TheQueues();
+    LoomState& q = State();
+    q.current = Engine::Handle<Loom>();
+    q.initialized = false;
     {
         Base::MonitorLock lock(q.actionsLock);
-        q.actions.Clear();
-        for (auto& slot : q.actions.buffer) slot = {};
+        Empty(q.actions);
     }
     Base::MonitorLock lock(q.delayedLock);
-    q.delayed.Clear();
-    for (auto& slot : q.delayed.buffer) slot = {};
+    Empty(q.delayed);
 }
 
 void Loom::QueueOnMainThread(Action action, float time, std::string_view category) {
     if (!action) return;
     Initialize();
-    Queues& q = TheQueues();
+    LoomState& q = State();
     if (time == 0) {
         Base::MonitorLock lock(q.actionsLock);
         q.actions.Add(QueuedAction{std::move(action), std::string(category)});
@@ -96,10 +104,11 @@ void Loom::RunAsync(Action action, std::string_view category) {
         return;
     }
     Initialize();
+    LoomState& s = State();
     {
-        std::unique_lock lock(slotLock);
-        slotFreed.wait(lock, [] { return runningJobs.load() < maxThreads.load(); });
-        ++runningJobs;
+        std::unique_lock lock(s.slotLock);
+        s.slotFreed.wait(lock, [&s] { return s.runningJobs.load() < maxThreads.load(); });
+        ++s.runningJobs;
     }
     try {
         Base::ThreadPool::Queue([action = std::move(action), category = std::string(category)] {
@@ -107,37 +116,40 @@ void Loom::RunAsync(Action action, std::string_view category) {
         });
     } catch (...) {
         {
-            std::lock_guard lock(slotLock);
-            --runningJobs;
+            std::lock_guard lock(s.slotLock);
+            --s.runningJobs;
         }
-        slotFreed.notify_all();
+        s.slotFreed.notify_all();
         throw;
     }
 }
 
 void Loom::RunAction(const Action& action, std::string_view category) {
     Framework::Internal::Guarded(category, "RunAsync", action);
+    LoomState& s = State();
     {
-        std::lock_guard lock(slotLock);
-        --runningJobs;
+        std::lock_guard lock(s.slotLock);
+        --s.runningJobs;
     }
-    slotFreed.notify_all();
+    s.slotFreed.notify_all();
 }
 
-int Loom::numThreads() { return runningJobs.load(); }
+int Loom::numThreads() { return State().runningJobs.load(); }
 
 void Loom::Awake() {
-    current = Engine::Handle<Loom>(this);
-    initialized = true;
+    LoomState& s = State();
+    s.current = Engine::Handle<Loom>(this);
+    s.initialized = true;
 }
 
 void Loom::OnDisable() {
-    if (current.Get() == this) current = Engine::Handle<Loom>();
+    LoomState& s = State();
+    if (s.current.Get() == this) s.current = Engine::Handle<Loom>();
 }
 
 void Loom::Update() {
-    if (current.Get() != this) return;
-    Queues& q = TheQueues();
+    LoomState& q = State();
+    if (q.current.Get() != this) return;
 
     {
         Base::MonitorLock lock(q.actionsLock);

@@ -7,22 +7,28 @@
 namespace Framework {
 
 namespace {
-Engine::Handle<SystemUpdaterComponent> updater;
+
+// The component Initialize made (a singleton slot, made on first use).
+Engine::Handle<SystemUpdaterComponent>& UpdaterSlot() {
+    static Engine::Handle<SystemUpdaterComponent> updater;
+    return updater;
 }
+
+}  // namespace
 
 SystemUpdaterComponent* SystemUpdater::Initialize(Engine::GameObject* go) {
     (void)go;
     Engine::GameObject* host = Engine::GameObject::Create(gameObjectName);
     Engine::Object::DontDestroyOnLoad(host);
     SystemUpdaterComponent* component = host->AddComponent<SystemUpdaterComponent>();
-    updater = Engine::Handle<SystemUpdaterComponent>(component);
+    UpdaterSlot() = Engine::Handle<SystemUpdaterComponent>(component);
     return component;
 }
 
-SystemUpdaterComponent* SystemUpdater::Updater() { return updater.Get(); }
+SystemUpdaterComponent* SystemUpdater::Updater() { return UpdaterSlot().Get(); }
 
 SystemUpdaterComponent* SystemUpdater::Require() {
-    SystemUpdaterComponent* component = updater.Get();
+    SystemUpdaterComponent* component = Updater();
     if (component == nullptr)
         throw Base::InvalidOperationException("The update loop does not exist: call SystemUpdater::Initialize first.");
     return component;

@@ -18,9 +18,17 @@ namespace {
 
 constexpr std::string_view kCategory = "SystemUpdater";
 
-Engine::Handle<SystemUpdaterComponent> instance;
-// Written on the main thread; loggers on any thread read it.
-std::atomic<int> storedFrameCount{0};
+// The class-wide state (a singleton, made on first use): the current component, and the
+// frame number it stored, written on the main thread and read by loggers on any thread.
+struct UpdaterState {
+    Engine::Handle<SystemUpdaterComponent> instance;
+    std::atomic<int> storedFrameCount{0};
+};
+
+UpdaterState& State() {
+    static UpdaterState state;
+    return state;
+}
 
 // A named sample of the engine's profiler around a scope.
 class Sample {
@@ -47,20 +55,21 @@ private:
 
 std::int64_t SystemUpdaterComponent::callDelayedNextId = 0;
 
-SystemUpdaterComponent* SystemUpdaterComponent::Instance() { return instance.Get(); }
+SystemUpdaterComponent* SystemUpdaterComponent::Instance() { return State().instance.Get(); }
 
-int SystemUpdaterComponent::frameCount() { return storedFrameCount.load(std::memory_order_relaxed); }
+int SystemUpdaterComponent::frameCount() { return State().storedFrameCount.load(std::memory_order_relaxed); }
 
 void SystemUpdaterComponent::Awake() {
-    instance = Engine::Handle<SystemUpdaterComponent>(this);
+    State().instance = Engine::Handle<SystemUpdaterComponent>(this);
     _systemCursors.reserve(4);
     // Until its first update the component reports the frame it was made in, not a number
     // left by an earlier one (the log file's records show this number).
-    storedFrameCount = Engine::Time::frameCount();
+    State().storedFrameCount = Engine::Time::frameCount();
 }
 
 void SystemUpdaterComponent::OnDestroy() {
-    if (instance.Get() == this) storedFrameCount = 0;
+    UpdaterState& state = State();
+    if (state.instance.Get() == this) state.storedFrameCount = 0;
 }
 
 void SystemUpdaterComponent::onEditorPauseEventInternal(bool paused) {
@@ -100,7 +109,7 @@ void SystemUpdaterComponent::ForEachSystem(Call&& call) {
 
 void SystemUpdaterComponent::Update() {
     Sample frame("SystemUpdater");
-    storedFrameCount = Engine::Time::frameCount();
+    State().storedFrameCount = Engine::Time::frameCount();
 
     const int width = Engine::Screen::width();
     const int height = Engine::Screen::height();

@@ -7,8 +7,18 @@
 namespace Framework::Reflection {
 
 namespace {
-std::mutex g_lock;
-std::shared_ptr<TypeDetector> g_current;
+
+// The detector SetCurrent installed, if any (a singleton slot, made on first use).
+struct CurrentSlot {
+    std::mutex lock;
+    std::shared_ptr<TypeDetector> detector;
+};
+
+CurrentSlot& Slot() {
+    static CurrentSlot slot;
+    return slot;
+}
+
 }  // namespace
 
 TypeDetector::TypeDetector(std::shared_ptr<const AssemblyDetector> assemblyDetector)
@@ -21,13 +31,15 @@ std::shared_ptr<TypeDetector> TypeDetector::Default() {
 }
 
 std::shared_ptr<TypeDetector> TypeDetector::Current() {
-    std::lock_guard<std::mutex> lock(g_lock);
-    return g_current ? g_current : Default();
+    CurrentSlot& slot = Slot();
+    std::lock_guard<std::mutex> lock(slot.lock);
+    return slot.detector ? slot.detector : Default();
 }
 
 void TypeDetector::SetCurrent(std::shared_ptr<TypeDetector> detector) {
-    std::lock_guard<std::mutex> lock(g_lock);
-    g_current = std::move(detector);
+    CurrentSlot& slot = Slot();
+    std::lock_guard<std::mutex> lock(slot.lock);
+    slot.detector = std::move(detector);
 }
 
 std::vector<const TypeInfo*> TypeDetector::GetTypeByParent(const TypeInfo* parent, bool excludeNonConcrete) const {

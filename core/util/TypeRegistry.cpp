@@ -10,9 +10,6 @@ namespace Framework {
 
 namespace {
 
-std::atomic<bool> g_ready{false};
-bool g_started = false;
-
 // The types the builders refer to by role.
 struct Roles {
     const TypeInfo* valueType = nullptr;
@@ -23,7 +20,21 @@ struct Roles {
     const TypeInfo* convertible = nullptr;
     const TypeInfo* comparable = nullptr;
 };
-Roles g_roles;
+
+// What the first use of the registry sets up (a singleton, made on first use): whether the
+// built-in types are described, and the role types among them.
+struct Setup {
+    std::atomic<bool> ready{false};
+    bool started = false;
+    Roles roles;
+};
+
+Setup& TheSetup() {
+    static Setup setup;
+    return setup;
+}
+
+Roles& RoleTypes() { return TheSetup().roles; }
 
 // Trims blanks at both ends.
 std::string_view Trim(std::string_view s) {
@@ -47,14 +58,15 @@ std::size_t TopLevelComma(std::string_view s) {
 
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry* registry = new TypeRegistry();  // never destroyed: types outlive everything
-    if (!g_ready.load(std::memory_order_acquire)) {
+    Setup& setup = TheSetup();
+    if (!setup.ready.load(std::memory_order_acquire)) {
         std::lock_guard<std::recursive_mutex> lock(registry->_lock);
         // The first use describes the built-in types; uses made by that description on the
         // same thread see the registry as it is being filled.
-        if (!g_started) {
-            g_started = true;
+        if (!setup.started) {
+            setup.started = true;
             registry->RegisterBuiltIns();
-            g_ready.store(true, std::memory_order_release);
+            setup.ready.store(true, std::memory_order_release);
         }
     }
     return *registry;
@@ -256,10 +268,10 @@ const TypeInfo* TypeRegistry::MakeGenericType(const TypeInfo* definition, std::v
 
 namespace Internal {
 
-const TypeInfo* BuilderAccess::ValueTypeType() { return g_roles.valueType; }
-const TypeInfo* BuilderAccess::EnumType() { return g_roles.enumType; }
-const TypeInfo* BuilderAccess::ArrayBaseType() { return g_roles.arrayType; }
-const TypeInfo* BuilderAccess::MulticastDelegateType() { return g_roles.multicastDelegate; }
+const TypeInfo* BuilderAccess::ValueTypeType() { return RoleTypes().valueType; }
+const TypeInfo* BuilderAccess::EnumType() { return RoleTypes().enumType; }
+const TypeInfo* BuilderAccess::ArrayBaseType() { return RoleTypes().arrayType; }
+const TypeInfo* BuilderAccess::MulticastDelegateType() { return RoleTypes().multicastDelegate; }
 const TypeInfo* BuilderAccess::Interface(std::string_view fullName) {
     return TypeRegistry::Instance().BaseModule().GetType(fullName);
 }
@@ -278,8 +290,9 @@ void BuilderAccess::DescribeScalar(TypeInfo& type, const char* name) {
     } else if (type.CppType() != &typeid(Base::Decimal)) {
         type._flags |= TypeInfo::PrimitiveFlag;
     }
-    if (g_roles.convertible) type._declaredInterfaces.push_back({g_roles.convertible, nullptr});
-    if (g_roles.comparable) type._declaredInterfaces.push_back({g_roles.comparable, nullptr});
+    const Roles& roles = RoleTypes();
+    if (roles.convertible) type._declaredInterfaces.push_back({roles.convertible, nullptr});
+    if (roles.comparable) type._declaredInterfaces.push_back({roles.comparable, nullptr});
 }
 
 void BuilderAccess::DescribeCollection(TypeInfo& type, const TypeInfo* element, bool isList) {
@@ -301,7 +314,7 @@ void BuilderAccess::DescribeArray(TypeInfo& type, const TypeInfo* element) {
     type._name = element->Name() + "[]";
     type._namespace = element->Namespace();
     type._flags |= TypeInfo::ArrayFlag | TypeInfo::SealedFlag;
-    type._baseType = g_roles.arrayType;
+    type._baseType = RoleTypes().arrayType;
     type._elementType = element;
     type._rank = 1;
     BuilderAccess::DescribeCollection(type, element, true);
@@ -324,7 +337,7 @@ void TypeDescription<void>::Describe(TypeBuilder<void>& b) {
     b.Name("System", "Void");
     Internal::BuilderAccess::SetCppType(b.Info(), &typeid(void));
     Internal::BuilderAccess::SetFlags(b.Info(), TypeInfo::ValueTypeFlag | TypeInfo::SealedFlag);
-    Internal::BuilderAccess::SetBase(b.Info(), g_roles.valueType);
+    Internal::BuilderAccess::SetBase(b.Info(), RoleTypes().valueType);
 }
 
 void TypeDescription<VoidType>::Describe(TypeBuilder<VoidType>& b) { b.Name("Framework", "VoidType").Sealed(); }
@@ -346,10 +359,11 @@ void TypeRegistry::RegisterBuiltIns() {
     constexpr std::uint32_t kInterface = TypeInfo::InterfaceFlag | TypeInfo::AbstractFlag;
     constexpr std::uint32_t kAbstract = TypeInfo::AbstractFlag;
 
+    Roles& roles = RoleTypes();
     const TypeInfo* object = TypeOf<Any>();
     m.Add(object);
-    g_roles.valueType = DescribeByName(m, "System", "ValueType", kAbstract, object);
-    g_roles.enumType = DescribeByName(m, "System", "Enum", kAbstract, g_roles.valueType);
+    roles.valueType = DescribeByName(m, "System", "ValueType", kAbstract, object);
+    roles.enumType = DescribeByName(m, "System", "Enum", kAbstract, roles.valueType);
 
     // The collection interfaces, each with the interfaces it extends.
     auto iface = [&](const char* ns, const char* name, std::vector<const TypeInfo*> extends) {
@@ -368,15 +382,15 @@ void TypeRegistry::RegisterBuiltIns() {
     genericIface("System.Collections.Generic", "ICollection`1", {"T"});
     genericIface("System.Collections.Generic", "IList`1", {"T"});
     genericIface("System.Collections.Generic", "IDictionary`2", {"TKey", "TValue"});
-    g_roles.convertible = iface("System", "IConvertible", {});
-    g_roles.comparable = iface("System", "IComparable", {});
-    g_roles.arrayType = DescribeByName(m, "System", "Array", kAbstract, object);
+    roles.convertible = iface("System", "IConvertible", {});
+    roles.comparable = iface("System", "IComparable", {});
+    roles.arrayType = DescribeByName(m, "System", "Array", kAbstract, object);
     {
-        auto* a = const_cast<TypeInfo*>(g_roles.arrayType);
+        auto* a = const_cast<TypeInfo*>(roles.arrayType);
         a->_declaredInterfaces.push_back({BaseModule().GetType("System.Collections.IList"), nullptr});
     }
-    g_roles.delegateType = DescribeByName(m, "System", "Delegate", kAbstract, object);
-    g_roles.multicastDelegate = DescribeByName(m, "System", "MulticastDelegate", kAbstract, g_roles.delegateType);
+    roles.delegateType = DescribeByName(m, "System", "Delegate", kAbstract, object);
+    roles.multicastDelegate = DescribeByName(m, "System", "MulticastDelegate", kAbstract, roles.delegateType);
 
     // The keyword types, in the order of the keyword table.
     m.Add(TypeOf<std::string>());

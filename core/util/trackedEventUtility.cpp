@@ -5,17 +5,31 @@
 namespace TrackedEvents {
 
 namespace {
-std::atomic<bool> m_logInvokeEventCalls{false};
-std::atomic<bool> m_logRegistrationErrors{false};
+
+// The two switches (a singleton, made on first use).
+struct Switches {
+    std::atomic<bool> logInvokeEventCalls{false};
+    std::atomic<bool> logRegistrationErrors{false};
+};
+
+Switches& TheSwitches() {
+    static Switches switches;
+    return switches;
+}
+
 }  // namespace
 
-bool trackedEventUtility::logInvokeEventCalls() { return m_logInvokeEventCalls.load(std::memory_order_relaxed); }
-void trackedEventUtility::SetLogInvokeEventCalls(bool value) {
-    m_logInvokeEventCalls.store(value, std::memory_order_relaxed);
+bool trackedEventUtility::logInvokeEventCalls() {
+    return TheSwitches().logInvokeEventCalls.load(std::memory_order_relaxed);
 }
-bool trackedEventUtility::logRegistrationErrors() { return m_logRegistrationErrors.load(std::memory_order_relaxed); }
+void trackedEventUtility::SetLogInvokeEventCalls(bool value) {
+    TheSwitches().logInvokeEventCalls.store(value, std::memory_order_relaxed);
+}
+bool trackedEventUtility::logRegistrationErrors() {
+    return TheSwitches().logRegistrationErrors.load(std::memory_order_relaxed);
+}
 void trackedEventUtility::SetLogRegistrationErrors(bool value) {
-    m_logRegistrationErrors.store(value, std::memory_order_relaxed);
+    TheSwitches().logRegistrationErrors.store(value, std::memory_order_relaxed);
 }
 
 bool trackedEventUtility::ShouldLogEvent(std::string_view, std::string_view, LogLevel logLevel) {
