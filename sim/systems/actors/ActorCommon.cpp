@@ -10,6 +10,7 @@
 #include "platform/sim/Log.h"
 #include "platform/sim/NavMeshAgentConfig.h"
 #include "sim/systems/ActorSystem.h"
+#include "sim/systems/bots/BotBehaviour.h"
 #include "sim/systems/data/ActorData.h"
 #include "sim/systems/data/TimersData.h"
 #include "sim/systems/data/WeaponData.h"
@@ -83,7 +84,7 @@ void StartBotBrain(Frame& f, Match::Actor* actor) {
             f.Blackboards().Initialize(id, *initializer);
         }
     }
-    TriggerBotEvent(f, actor, "StartGame");
+    TriggerBotEvent(f, actor, BotBehaviour::StartGameEvent);
 }
 
 void TriggerBotEvent(Frame& f, Match::Actor* actor, std::string_view eventName) {

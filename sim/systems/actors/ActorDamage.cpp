@@ -9,6 +9,7 @@
 #include "sim/systems/Utils.h"
 #include "sim/systems/ZudiduUtils.h"
 #include "sim/systems/actors/ActorCommon.h"
+#include "sim/systems/bots/BotBehaviour.h"
 #include "sim/systems/data/AOEData.h"
 #include "sim/systems/data/ActorData.h"
 #include "sim/systems/data/DestructibleData.h"
@@ -168,7 +169,7 @@ void ActorSystem::OnHit(Frame& f, HitEffectParams hit) {
             }
         }
         if (target->Fields.controllerType == CONTROLLER_TYPE::AI) {
-            ActorCommon::TriggerBotEvent(f, target, "IsHit");
+            ActorCommon::TriggerBotEvent(f, target, BotBehaviour::IsHitEvent);
         }
         f.Events().OnActorDamaged(hit, damage, onShield, onLife, critical);
     }
@@ -229,7 +230,7 @@ void ActorSystem::OnDied(Frame& f, HitEffectParams hit) {
     if (killer != nullptr && killer->Fields.controllerType == CONTROLLER_TYPE::AI) {
         const Lockstep::EntityId id = killer->EntityRef().ToEntityId();
         if (f.Blackboards().Has(id)) {
-            f.Blackboards().Set(id, "ActorTarget", Lockstep::EntityId{});
+            f.Blackboards().Set(id, BotBehaviour::ActorTargetKey, Lockstep::EntityId{});
         }
     }
 

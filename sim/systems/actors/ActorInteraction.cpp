@@ -9,6 +9,7 @@
 #include "sim/systems/PickupCollection.h"
 #include "sim/systems/ZudiduUtils.h"
 #include "sim/systems/actors/ActorCommon.h"
+#include "sim/systems/bots/BotBehaviour.h"
 #include "sim/systems/data/ActorData.h"
 #include "sim/systems/data/DestructibleData.h"
 #include "sim/systems/data/PickupData.h"
@@ -162,8 +163,8 @@ void ActorSystem::CollectPickup(Frame& f, EntityRef pickup) {
         if (ActorCommon::IsHumanDriven(*actor) || !f.Blackboards().Has(id)) {
             continue;
         }
-        if (f.Blackboards().GetEntityRef(id, "PickupTarget") == collected) {
-            ActorCommon::TriggerBotEvent(f, actor, "PickupCollected");
+        if (f.Blackboards().GetEntityRef(id, BotBehaviour::PickupTargetKey) == collected) {
+            ActorCommon::TriggerBotEvent(f, actor, BotBehaviour::PickupCollectedEvent);
         }
     }
 }

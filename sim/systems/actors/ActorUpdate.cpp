@@ -8,6 +8,7 @@
 #include "sim/systems/ActorSystem.h"
 #include "sim/systems/Utils.h"
 #include "sim/systems/actors/ActorCommon.h"
+#include "sim/systems/bots/BotBehaviour.h"
 #include "sim/systems/data/ActorData.h"
 #include "sim/systems/data/GameplayData.h"
 #include "sim/systems/data/KCCData.h"
@@ -66,7 +67,7 @@ void ContinueAmeliorator(Frame& f, Actor* actor, const ActorData& data) {
     f.Events().OnActorAmeliorated(actor->EntityRef());
     fields.isUsingAmeliorator = false;
     if (fields.controllerType == CONTROLLER_TYPE::AI) {
-        ActorCommon::TriggerBotEvent(f, actor, "AmelioratorUsed");
+        ActorCommon::TriggerBotEvent(f, actor, BotBehaviour::AmelioratorUsedEvent);
     }
 }
 
