@@ -17,10 +17,6 @@ static_assert(static_cast<int>(Internal::HeaderKind::Map) == static_cast<int>(Me
                   static_cast<int>(Internal::HeaderKind::String) == static_cast<int>(MessagePackItem::Kind::String),
               "the scan's kinds are numbered as the item kinds");
 
-const char* HeaderKindName(Internal::HeaderKind kind) {
-    return MessagePackItem::KindName(static_cast<MessagePackItem::Kind>(kind));
-}
-
 // The item model of a decoded msgpack-cxx object (already checked by the scan, so its
 // nesting is bounded).
 MessagePackItem ToItem(const msgpack::object& o) {
@@ -62,16 +58,8 @@ MessagePackItem ToItem(const msgpack::object& o) {
 std::uint32_t MessagePackReader::ReadContainerHeader(bool map) {
     const Internal::ItemHeader h = Internal::ReadHeader(_bytes, _position);
     const Internal::HeaderKind wanted = map ? Internal::HeaderKind::Map : Internal::HeaderKind::Array;
-    if (h.kind != wanted)
-        throw MessagePackException(std::string("Expected ") + (map ? "a map" : "an array") + " at byte " +
-                                   std::to_string(_position) + " of the MessagePack data but found " +
-                                   HeaderKindName(h.kind) + ".");
-    const std::size_t left = Remaining() - h.headerSize;
-    if (h.count > left / (map ? 2 : 1))
-        throw MessagePackException("The MessagePack " + std::string(map ? "map" : "array") + " at byte " +
-                                   std::to_string(_position) + " announces " + std::to_string(h.count) +
-                                   (map ? " entries" : " elements") + " but only " + std::to_string(left) +
-                                   " bytes are left.");
+    if (h.kind != wanted) ThrowUnexpected(map ? "a map" : "an array", static_cast<MessagePackItem::Kind>(h.kind));
+    Internal::CheckContainerCount(_bytes, _position, h);
     _position += h.headerSize;
     return static_cast<std::uint32_t>(h.count);
 }

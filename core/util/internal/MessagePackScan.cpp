@@ -97,6 +97,16 @@ ItemHeader ReadHeader(std::span<const std::uint8_t> bytes, std::size_t position)
                                ") does not begin a MessagePack item.");
 }
 
+void CheckContainerCount(std::span<const std::uint8_t> bytes, std::size_t position, const ItemHeader& header) {
+    const std::size_t left = bytes.size() - position - header.headerSize;
+    const bool isMap = header.kind == HeaderKind::Map;
+    if (header.count > left / (isMap ? 2 : 1))
+        throw MessagePackException("The MessagePack " + std::string(isMap ? "map" : "array") + " at byte " +
+                                   std::to_string(position) + " announces " + std::to_string(header.count) +
+                                   (isMap ? " entries" : " elements") + " but only " + std::to_string(left) +
+                                   " bytes are left.");
+}
+
 std::size_t ItemEnd(std::span<const std::uint8_t> bytes, std::size_t position, int maxDepth) {
     const std::size_t start = position;
     // Items still to read in each open container, outermost first.
@@ -107,17 +117,10 @@ std::size_t ItemEnd(std::span<const std::uint8_t> bytes, std::size_t position, i
             if (static_cast<int>(open.size()) >= maxDepth)
                 throw MessagePackException("The MessagePack item at byte " + std::to_string(start) +
                                            " is nested deeper than " + std::to_string(maxDepth) + " levels.");
-            const std::size_t left = bytes.size() - position - h.headerSize;
-            const bool isMap = h.kind == HeaderKind::Map;
-            // Every element takes at least one byte; a map entry two.
-            if (h.count > left / (isMap ? 2 : 1))
-                throw MessagePackException("The MessagePack " + std::string(isMap ? "map" : "array") + " at byte " +
-                                           std::to_string(position) + " announces " + std::to_string(h.count) +
-                                           (isMap ? " entries" : " elements") + " but only " +
-                                           std::to_string(left) + " bytes are left.");
+            CheckContainerCount(bytes, position, h);
             position += h.headerSize;
             if (h.count > 0) {
-                open.push_back(isMap ? h.count * 2 : h.count);
+                open.push_back(h.kind == HeaderKind::Map ? h.count * 2 : h.count);
                 continue;
             }
         } else {

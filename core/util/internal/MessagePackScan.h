@@ -28,6 +28,10 @@ struct ItemHeader {
 // then the data is reported as ending inside an item).
 ItemHeader ReadHeader(std::span<const std::uint8_t> bytes, std::size_t position);
 
+// Refuses a container header whose count could not fit the bytes left after it (every
+// element takes at least one byte; a map entry two).
+void CheckContainerCount(std::span<const std::uint8_t> bytes, std::size_t position, const ItemHeader& header);
+
 // The position just after the complete item that starts at `position`.
 std::size_t ItemEnd(std::span<const std::uint8_t> bytes, std::size_t position, int maxDepth);
 
