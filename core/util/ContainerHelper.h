@@ -204,15 +204,8 @@ public:
     }
     template <class T, class Pred>
     static T Find(const Array<T>* array, std::int32_t& index, Pred&& match) {
-        index = 0;
-        if (!array || !IsPresent(match)) return T{};
-        for (std::size_t i = 0; i < array->Length(); ++i) {
-            if (match((*array)[i])) {
-                index = static_cast<std::int32_t>(i);
-                return (*array)[i];
-            }
-        }
-        return T{};
+        if (!ExistsAt(array, index, std::forward<Pred>(match))) return T{};
+        return (*array)[static_cast<std::size_t>(index)];
     }
     template <class T, class Pred>
     static bool ExistsAt(const Array<T>* array, std::int32_t& index, Pred&& match) {
