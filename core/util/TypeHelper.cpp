@@ -1,5 +1,6 @@
 #include "core/util/TypeHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -292,13 +293,8 @@ std::vector<std::pair<const MethodInfo*, Any>> TypeHelper::MethodsWithAttribute(
          type->GetMethods(BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic)) {
         std::vector<Any> found = m->GetCustomAttributes(attributeType, false);
         if (found.empty()) continue;
-        if (parameters) {
-            const auto params = m->GetParameters();
-            if (params.size() != parameters->size()) continue;
-            bool same = true;
-            for (std::size_t i = 0; i < params.size() && same; ++i) same = params[i].ParameterType() == (*parameters)[i];
-            if (!same) continue;
-        }
+        if (parameters && !std::ranges::equal(m->GetParameters(), *parameters, {}, &ParameterInfo::ParameterType))
+            continue;
         out.emplace_back(m, found.front());
     }
     return out;

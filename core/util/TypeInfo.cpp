@@ -298,11 +298,7 @@ std::vector<const ConstructorInfo*> TypeInfo::GetConstructors(BindingFlags flags
 const ConstructorInfo* TypeInfo::GetConstructor(std::span<const TypeInfo* const> parameterTypes,
                                                 BindingFlags flags) const {
     for (const ConstructorInfo* c : GetConstructors(flags)) {
-        const auto params = c->GetParameters();
-        if (params.size() != parameterTypes.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < params.size() && same; ++i) same = params[i].ParameterType() == parameterTypes[i];
-        if (same) return c;
+        if (std::ranges::equal(c->GetParameters(), parameterTypes, {}, &ParameterInfo::ParameterType)) return c;
     }
     return nullptr;
 }
