@@ -221,11 +221,7 @@ struct Framework::TypeDescription<Framework::Collections::ObservableDictionary<T
     static void Describe(TypeBuilder<D>& b) {
         b.Name("Framework.Collections", "ObservableDictionary`2").template GenericArguments<TKey, TValue>({"TKey", "TValue"});
         // The dictionary, collection and sequence interfaces, as Dictionary<TKey, TValue> has.
-        b.Implements(TypeRegistry::Instance().MakeGenericType(
-            Internal::BuilderAccess::Interface("System.Collections.Generic.IDictionary`2"), {TypeOf<TKey>(), TypeOf<TValue>()}));
-        b.Implements(Internal::BuilderAccess::Interface("System.Collections.IDictionary"));
-        b.Implements(Internal::BuilderAccess::Interface("System.Collections.ICollection"));
-        b.Implements(Internal::BuilderAccess::Interface("System.Collections.IEnumerable"));
+        Internal::BuilderAccess::DescribeDictionary(b.Info(), TypeOf<TKey>(), TypeOf<TValue>());
         b.template Implements<Framework::Collections::INotifyCollectionChanged>();
         b.Property("Count", &D::Count);
     }

@@ -314,9 +314,10 @@ struct BuilderAccess {
     static void SetArrayTypeOf(const TypeInfo* element, const TypeInfo* array);
     static bool IsPublished(const TypeInfo& t) { return t._published; }
     // The built-in shapes: a keyword type, the interfaces of a list or collection of
-    // `element`, an array of `element`.
+    // `element`, the interfaces of a dictionary from `key` to `value`, an array of `element`.
     static void DescribeScalar(TypeInfo& type, const char* name);
     static void DescribeCollection(TypeInfo& type, const TypeInfo* element, bool isList);
+    static void DescribeDictionary(TypeInfo& type, const TypeInfo* key, const TypeInfo* value);
     static void DescribeArray(TypeInfo& type, const TypeInfo* element);
 };
 
@@ -884,11 +885,7 @@ struct TypeDescription<Dictionary<K, V>> {
     static void Describe(TypeBuilder<Dictionary<K, V>>& b) {
         using D = Dictionary<K, V>;
         b.Name("System.Collections.Generic", "Dictionary`2").template GenericArguments<K, V>({"TKey", "TValue"});
-        b.Implements(TypeRegistry::Instance().MakeGenericType(
-            Internal::BuilderAccess::Interface("System.Collections.Generic.IDictionary`2"), {TypeOf<K>(), TypeOf<V>()}));
-        b.Implements(Internal::BuilderAccess::Interface("System.Collections.IDictionary"));
-        b.Implements(Internal::BuilderAccess::Interface("System.Collections.ICollection"));
-        b.Implements(Internal::BuilderAccess::Interface("System.Collections.IEnumerable"));
+        Internal::BuilderAccess::DescribeDictionary(b.Info(), TypeOf<K>(), TypeOf<V>());
         b.Property("Count", [](const D& d) { return static_cast<std::int32_t>(d.Count()); });
     }
 };

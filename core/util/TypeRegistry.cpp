@@ -310,6 +310,16 @@ void BuilderAccess::DescribeCollection(TypeInfo& type, const TypeInfo* element, 
     type._declaredInterfaces.push_back({BuilderAccess::Interface("System.Collections.IEnumerable"), nullptr});
 }
 
+void BuilderAccess::DescribeDictionary(TypeInfo& type, const TypeInfo* key, const TypeInfo* value) {
+    type._declaredInterfaces.push_back(
+        {TypeRegistry::Instance().MakeGenericType(BuilderAccess::Interface("System.Collections.Generic.IDictionary`2"),
+                                                  {key, value}),
+         nullptr});
+    type._declaredInterfaces.push_back({BuilderAccess::Interface("System.Collections.IDictionary"), nullptr});
+    type._declaredInterfaces.push_back({BuilderAccess::Interface("System.Collections.ICollection"), nullptr});
+    type._declaredInterfaces.push_back({BuilderAccess::Interface("System.Collections.IEnumerable"), nullptr});
+}
+
 void BuilderAccess::DescribeArray(TypeInfo& type, const TypeInfo* element) {
     type._name = element->Name() + "[]";
     type._namespace = element->Namespace();
