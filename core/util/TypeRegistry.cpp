@@ -142,13 +142,17 @@ TypeInfo* TypeRegistry::BeginDescribe(const std::type_info& cppType, std::string
         name = name.substr(sep + 2);
         for (std::size_t p; (p = nameSpace.find("::")) != std::string::npos;) nameSpace.replace(p, 2, ".");
     }
-    _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(std::move(name))));
-    TypeInfo* type = _types.back().get();
+    TypeInfo* type = NewType(std::move(name));
     type->_namespace = std::move(nameSpace);
     _byCpp.emplace(std::type_index(cppType), type);
     _describing.push_back(type);
     ++_depth;
     return type;
+}
+
+TypeInfo* TypeRegistry::NewType(std::string name) {
+    _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(std::move(name))));
+    return _types.back().get();
 }
 
 void TypeRegistry::EndDescribe(TypeInfo* type) {
@@ -199,8 +203,7 @@ const TypeInfo* TypeRegistry::DescribeByName(const Module& module, std::string n
     for (const TypeInfo* t : GetTypes(full)) {
         if (t->GetModule() == &module) return t;
     }
-    _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(std::move(name))));
-    TypeInfo* t = _types.back().get();
+    TypeInfo* t = NewType(std::move(name));
     t->_namespace = std::move(nameSpace);
     t->_flags = flags;
     t->_baseType = (flags & TypeInfo::InterfaceFlag) ? nullptr : baseType;
@@ -219,16 +222,14 @@ const TypeInfo* TypeRegistry::GenericDefinition(const Module* module, const std:
         if (t->IsGenericTypeDefinition()) return t;
     }
     if (!module && (nameSpace == "System" || nameSpace.rfind("System.", 0) == 0)) module = _baseModule;
-    _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(name)));
-    TypeInfo* def = _types.back().get();
+    TypeInfo* def = NewType(name);
     def->_namespace = nameSpace;
     def->_flags = flags;
     def->_genericDefinition = def;
     def->_module = module;
     if (!(flags & TypeInfo::InterfaceFlag)) def->_baseType = TypeOf<Any>();
     for (std::size_t i = 0; i < parameterNames.size(); ++i) {
-        _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(parameterNames[i])));
-        TypeInfo* p = _types.back().get();
+        TypeInfo* p = NewType(parameterNames[i]);
         p->_flags = TypeInfo::GenericParameterFlag;
         p->_rank = static_cast<int>(i);
         p->_declaringType = def;
@@ -253,8 +254,7 @@ const TypeInfo* TypeRegistry::MakeGenericType(const TypeInfo* definition, std::v
     for (const TypeInfo* t : GetTypes(full)) {
         if (t->GetGenericTypeDefinition() == definition) return t;
     }
-    _types.push_back(std::unique_ptr<TypeInfo>(new TypeInfo(definition->Name())));
-    TypeInfo* t = _types.back().get();
+    TypeInfo* t = NewType(definition->Name());
     t->_namespace = definition->Namespace();
     t->_flags = definition->_flags;
     t->_baseType = definition->_baseType;

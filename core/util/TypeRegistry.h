@@ -74,6 +74,8 @@ private:
     TypeRegistry();
     void Publish(const TypeInfo* type);
     void RegisterBuiltIns();
+    // A new type owned by the registry, known to nothing yet.
+    TypeInfo* NewType(std::string name);
 
     mutable std::recursive_mutex _lock;
     std::vector<std::unique_ptr<Module>> _modules;
