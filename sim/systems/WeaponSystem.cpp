@@ -13,6 +13,7 @@
 #include "sim/systems/data/PickupData.h"
 #include "sim/systems/data/TimersData.h"
 #include "sim/systems/data/WeaponData.h"
+#include "sim/systems/internal/LevelRules.h"
 
 namespace Match {
 
@@ -24,23 +25,6 @@ const WeaponData& DataOf(const Frame& f, const Weapon* weapon) {
     const WeaponData* data = weapon->Fields.weaponData(f);
     Lockstep::Assert(data != nullptr, "a weapon has no weapon data: weapons are given their data by ConfigureWeapon");
     return *data;
-}
-
-// The actor's stock field of the ammunition type; null for NONE.
-int32_t* StockField(Actor& actor, AMMUNITION_TYPES type) {
-    switch (type) {
-        case AMMUNITION_TYPES::LIGHT:
-            return &actor.Ammunition.light;
-        case AMMUNITION_TYPES::MEDIUM:
-            return &actor.Ammunition.medium;
-        case AMMUNITION_TYPES::HEAVY:
-            return &actor.Ammunition.heavy;
-        case AMMUNITION_TYPES::SPECIAL:
-            return &actor.Ammunition.special;
-        case AMMUNITION_TYPES::NONE:
-            break;
-    }
-    return nullptr;
 }
 
 // (60 / shotsPerMinute) x the actor kind's fire-rate coefficient. `field` names the rate in
@@ -302,7 +286,7 @@ void WeaponSystem::EndReloading(Frame& f, Weapon* weapon, Actor* actor) {
     const WeaponData& data = DataOf(f, weapon);
     const int32_t stock = ZudiduUtils::GetAmmoOfWeapon(*actor, data);
     const int32_t added = std::min(data.magazineSize - w.ammoInMagazine, std::min(data.magazineSize, stock));
-    if (int32_t* field = StockField(*actor, data.ammunitionType)) {
+    if (int32_t* field = LevelRules::StockOf(*actor, data.ammunitionType)) {
         if (!f.RuntimeConfig().cheats.noReload) {
             *field -= added;
         }

@@ -5,6 +5,7 @@
 #include "sim/systems/bots/BotBehaviour.h"
 #include "sim/systems/data/WeaponData.h"
 #include "sim/systems/data/ZudiduMapData.h"
+#include "sim/systems/internal/LevelRules.h"
 
 namespace Match {
 
@@ -59,19 +60,8 @@ bool ZudiduUtils::IsInSameRoom(const Frame& f, EntityRef room, const Actor& acto
 }
 
 int32_t ZudiduUtils::GetAmmoOfWeapon(const Actor& actor, const WeaponData& weapon) {
-    switch (weapon.ammunitionType) {
-        case AMMUNITION_TYPES::LIGHT:
-            return actor.Ammunition.light;
-        case AMMUNITION_TYPES::MEDIUM:
-            return actor.Ammunition.medium;
-        case AMMUNITION_TYPES::HEAVY:
-            return actor.Ammunition.heavy;
-        case AMMUNITION_TYPES::SPECIAL:
-            return actor.Ammunition.special;
-        case AMMUNITION_TYPES::NONE:
-            break;
-    }
-    return 0;
+    const int32_t* stock = LevelRules::StockOf(actor, weapon.ammunitionType);
+    return stock != nullptr ? *stock : 0;
 }
 
 Actor* ZudiduUtils::GetActorTargetFromBB(Frame& f, EntityRef bot) {

@@ -1,6 +1,7 @@
 #include "sim/systems/internal/LevelRules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sim/state/Frame.h"
 #include "sim/systems/data/KCCData.h"
@@ -16,11 +17,15 @@ Lockstep::FP MoverRadius(const Frame& f, const Actor& actor) {
     return kcc != nullptr ? kcc->radius : Lockstep::FP::Zero;
 }
 
-int32_t* StockOf(Actor& actor, AMMUNITION_TYPES type) {
-    Ammunition& stock = actor.Ammunition;
-    int32_t* const byType[] = {&stock.light, &stock.medium, &stock.heavy, &stock.special};
+const int32_t* StockOf(const Actor& actor, AMMUNITION_TYPES type) {
+    const Ammunition& stock = actor.Ammunition;
+    const int32_t* const byType[] = {&stock.light, &stock.medium, &stock.heavy, &stock.special};
     const auto index = static_cast<size_t>(type);
     return index < std::size(byType) ? byType[index] : nullptr;
+}
+
+int32_t* StockOf(Actor& actor, AMMUNITION_TYPES type) {
+    return const_cast<int32_t*>(StockOf(std::as_const(actor), type));
 }
 
 void AddToStock(Actor& actor, AMMUNITION_TYPES type, int32_t units) {

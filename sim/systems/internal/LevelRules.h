@@ -1,7 +1,7 @@
 #pragma once
-// What the level's rules (LevelSystem's files and PickupCollection) share: resolving an
-// actor reference, the radius that decides reach and being inside a door or a bush, and the
-// actor's ammunition stocks with their caps.
+// What the match's rules share (first written for the level's: LevelSystem's files and
+// PickupCollection): resolving an actor reference, the radius that decides reach and being
+// inside a door or a bush, and the actor's ammunition stocks with their caps.
 
 #include <cstdint>
 
@@ -53,6 +53,7 @@ Actor* ActorOf(Frame& f, EntityRef ref);
 Lockstep::FP MoverRadius(const Frame& f, const Actor& actor);
 // The actor's stock of the type; null for NONE.
 int32_t* StockOf(Actor& actor, AMMUNITION_TYPES type);
+const int32_t* StockOf(const Actor& actor, AMMUNITION_TYPES type);
 // Adds the units to the actor's stock of the type, up to the type's cap; nothing for NONE.
 void AddToStock(Actor& actor, AMMUNITION_TYPES type, int32_t units);
 
