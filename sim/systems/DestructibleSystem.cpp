@@ -17,14 +17,13 @@
 #include "sim/systems/data/GameplayData.h"
 #include "sim/systems/data/PickupData.h"
 #include "sim/systems/data/ZudiduMapData.h"
+#include "sim/systems/internal/LevelRules.h"
 
 namespace Match {
 
 namespace {
 
-Actor* ActorOf(Frame& f, EntityRef ref) {
-    return ref.Type() == EntityTypes::Actor ? f.GetActor(EntityRefActor(ref)) : nullptr;
-}
+using LevelRules::ActorOf;
 
 DynamicDestructible* PropOf(Frame& f, EntityRef ref) {
     return ref.Type() == EntityTypes::DynamicDestructible ? f.GetDynamicDestructible(EntityRefDynamicDestructible(ref))

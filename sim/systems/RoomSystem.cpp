@@ -12,13 +12,14 @@
 #include "sim/systems/data/ActorData.h"
 #include "sim/systems/data/DestructibleData.h"
 #include "sim/systems/data/ZudiduMapData.h"
+#include "sim/systems/internal/LevelRules.h"
 
 namespace Match {
 
 namespace {
 
+using LevelRules::ActorOf;
 using Lockstep::FPMath;
-
 
 const RoomData& DataOf(const ZudiduMapData& map, const Room& room) {
     const int32_t index = room.Fields.roomDataIndex;
@@ -37,10 +38,6 @@ int32_t FindSlot(const EntityRef (&slots)[N], EntityRef ref) {
         }
     }
     return -1;
-}
-
-Actor* ActorOf(Frame& f, EntityRef ref) {
-    return ref.Type() == EntityTypes::Actor ? f.GetActor(EntityRefActor(ref)) : nullptr;
 }
 
 // Whether one of the room's triggers still holds the actor's circle.
