@@ -168,15 +168,6 @@ protected:
         level->Update(*frame);
     }
 
-    template <class K>
-    static std::vector<K*> All(EntityIterator<K> it) {
-        std::vector<K*> records;
-        while (it.Next()) {
-            records.insert(records.begin(), it.Current);  // oldest first
-        }
-        return records;
-    }
-
     std::shared_ptr<RoomSystem> rooms;
     std::shared_ptr<LevelSystem> level;
     std::shared_ptr<LevelSignalRecorder> recorder;

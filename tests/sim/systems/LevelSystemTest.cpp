@@ -119,14 +119,6 @@ protected:
         const auto* map = db.Find<ZudiduMapData>("Map");
         return std::string(which) == "inmates" ? map->inmatesSpawnPointsData.positions : map->copsSpawnPointsData.positions;
     }
-    template <class K>
-    static std::vector<K*> All(EntityIterator<K> it) {
-        std::vector<K*> records;
-        while (it.Next()) {
-            records.insert(records.begin(), it.Current);  // oldest first
-        }
-        return records;
-    }
     int32_t Layer(const char* name) { return *frame->GetPhysicsLayers().NameToLayer(name); }
 
     std::shared_ptr<LevelSystem> level;

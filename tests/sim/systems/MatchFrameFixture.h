@@ -62,6 +62,16 @@ public:
         return found;
     }
 
+    // The live entities of a walk, oldest first.
+    template <class K>
+    static std::vector<K*> All(EntityIterator<K> it) {
+        std::vector<K*> records;
+        while (it.Next()) {
+            records.insert(records.begin(), it.Current);
+        }
+        return records;
+    }
+
     Lockstep::AssetDatabase db;
     std::shared_ptr<Lockstep::FrameContext> context = std::make_shared<Lockstep::FrameContext>();
     Frame::SystemList systems;
