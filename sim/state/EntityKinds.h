@@ -26,31 +26,40 @@ struct KindTraits;
 MATCH_ENTITY_KINDS(MATCH_KIND_TRAITS)
 #undef MATCH_KIND_TRAITS
 
+// The filter of a walk: live and not pending, and not culled when excludeCulled.
+constexpr EntityFlags WalkFilter(bool excludeCulled) {
+    const EntityFlags filter = EntityFlags::Active | EntityFlags::DestroyPending;
+    return excludeCulled ? filter | EntityFlags::Culled : filter;
+}
+
 // Walks a kind's used list from the newest entity, yielding the entities whose flags AND
-// _filter equal Active (live, not pending, and not culled when the filter says so). Current
-// is null before the first Next and after the last. An entity created during the walk is
-// put at the head of the list, behind the cursor, so the walk does not see it.
+// _filter equal Active (see WalkFilter). Current is null before the first Next and after
+// the last. An entity created during the walk is put at the head of the list, behind the
+// cursor, so the walk does not see it.
 template <class K>
 struct EntityIterator {
     int32_t _index = -1;
     _entities_* _ptr = nullptr;
-    EntityFlags _filter = EntityFlags::Active | EntityFlags::DestroyPending;
+    EntityFlags _filter = WalkFilter(false);
     K* Current = nullptr;
 
     bool Next() {
-        if (_ptr != nullptr) {
-            K* pool = KindTraits<K>::Pool(*_ptr);
-            while (_index != -1) {
-                K* slot = &pool[_index];
-                _index = slot->_entity._next;
-                if ((slot->_entity._flags & _filter) == EntityFlags::Active) {
-                    Current = slot;
-                    return true;
-                }
+        Current = _ptr != nullptr ? Step(*_ptr, _index, _filter) : nullptr;
+        return Current != nullptr;
+    }
+
+    // One step of a walk from the slot `index` of the kind's used list: the first entity the
+    // filter passes, with `index` moved past it; null with `index` -1 at the list's end.
+    static K* Step(_entities_& store, int32_t& index, EntityFlags filter) {
+        K* pool = KindTraits<K>::Pool(store);
+        while (index != -1) {
+            K* slot = &pool[index];
+            index = slot->_entity._next;
+            if ((slot->_entity._flags & filter) == EntityFlags::Active) {
+                return slot;
             }
         }
-        Current = nullptr;
-        return false;
+        return nullptr;
     }
 };
 

@@ -76,10 +76,7 @@ struct FramePools {
         EntityIterator<K> iterator;
         iterator._ptr = frame._entities;
         iterator._index = Traits::Header(*frame._entities).UsedPtr;
-        iterator._filter = EntityFlags::Active | EntityFlags::DestroyPending;
-        if (excludeCulled) {
-            iterator._filter |= EntityFlags::Culled;
-        }
+        iterator._filter = WalkFilter(excludeCulled);
         return iterator;
     }
 

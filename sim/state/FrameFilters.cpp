@@ -7,32 +7,9 @@
 namespace Match {
 namespace {
 
-// One step of a walk over the used list of kind K: the next entity whose flags AND filter
-// equal Active, or null when the kind's list is exhausted.
-template <class K>
-K* Step(_entities_& store, int32_t& index, EntityFlags filter) {
-    K* pool = KindTraits<K>::Pool(store);
-    while (index != -1) {
-        K* slot = &pool[index];
-        index = slot->_entity._next;
-        if ((slot->_entity._flags & filter) == EntityFlags::Active) {
-            return slot;
-        }
-    }
-    return nullptr;
-}
-
 template <class K>
 int32_t Head(_entities_& store) {
     return KindTraits<K>::Header(store).UsedPtr;
-}
-
-EntityFlags FilterFor(bool excludeCulled) {
-    EntityFlags filter = EntityFlags::Active | EntityFlags::DestroyPending;
-    if (excludeCulled) {
-        filter |= EntityFlags::Culled;
-    }
-    return filter;
 }
 
 // Walks the kinds Ks in order for an iterator with _entities, _index, _type and Current;
@@ -44,7 +21,7 @@ template <class It, class Fill, class K, class... Rest>
 struct MultiKindWalk<It, Fill, K, Rest...> {
     static bool Next(It& it, Fill& fill) {
         if (it._type == static_cast<int32_t>(KindTraits<K>::Type)) {
-            if (K* record = Step<K>(*it._entities, it._index, it._filter)) {
+            if (K* record = EntityIterator<K>::Step(*it._entities, it._index, it._filter)) {
                 it.Current = &record->_entity;
                 fill(record);
                 return true;
@@ -68,7 +45,7 @@ struct MultiKindWalk<It, Fill, K, Rest...> {
 template <class K, class It>
 void Start(It& it, _entities_* store, bool excludeCulled) {
     it._entities = store;
-    it._filter = FilterFor(excludeCulled);
+    it._filter = WalkFilter(excludeCulled);
     it._type = static_cast<int32_t>(KindTraits<K>::Type);
     it._index = Head<K>(*store);
 }
@@ -127,7 +104,7 @@ Match::ViewTemplateIterator FrameFilters::ViewTemplate(bool excludeCulled) const
 Match::DynamicBody3DIterator FrameFilters::DynamicBody3D(bool excludeCulled) const {
     Match::DynamicBody3DIterator it;
     it._entities = _f->Entities();
-    it._filter = FilterFor(excludeCulled);
+    it._filter = WalkFilter(excludeCulled);
     it._type = -1;
     return it;
 }

@@ -24,9 +24,7 @@ namespace {
     X(Pickup)               \
     X(RoomTrigger)
 
-bool Listed(const Entity& entity) {
-    return (entity._flags & (EntityFlags::Active | EntityFlags::DestroyPending | EntityFlags::Culled)) == EntityFlags::Active;
-}
+bool Listed(const Entity& entity) { return (entity._flags & WalkFilter(true)) == EntityFlags::Active; }
 
 // Every slot ever handed out of the kind's pool, in slot order, that is live, not pending
 // and not culled.
