@@ -265,13 +265,9 @@ void Runtime::Reset() {
     if (state.inFrame || state.runningRoutines > 0 || state.hookDepth > 0 || state.destroying)
         throw Base::InvalidOperationException("Reset cannot be called inside a frame, a routine or a hook.");
 
-    auto roots = [&state] {
-        std::vector<GameObject*> found;
-        for (SlotId id : state.objects.Ids())
-            if (auto* o = dynamic_cast<GameObject*>(state.objects.Get(id)); o != nullptr && o->parent() == nullptr)
-                found.push_back(o);
-        std::sort(found.begin(), found.end(),
-                  [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    auto roots = [] {
+        std::vector<GameObject*> found = GameObjects();
+        std::erase_if(found, [](const GameObject* o) { return o->parent() != nullptr; });
         return found;
     };
     RoutineScheduler::StopAll();
