@@ -240,11 +240,7 @@ void Runtime::SetGuiPasses(int passes) {
     State().guiPasses = passes;
 }
 
-void Runtime::SetClock(std::shared_ptr<IClock> clock) {
-    Internal::Clocks& clocks = State().clocks;
-    clocks.clock = clock ? std::move(clock) : std::make_shared<SystemClock>();
-    clocks.startNow = clocks.lastFrameNow = clocks.clock->Now();
-}
+void Runtime::SetClock(std::shared_ptr<IClock> clock) { Internal::StartClock(State().clocks, std::move(clock)); }
 
 void Runtime::SendPause(bool paused) {
     ForEachBehaviour(false, [paused](Behaviour* b) { b->OnApplicationPause(paused); });

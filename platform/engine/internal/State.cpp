@@ -12,8 +12,7 @@ namespace Engine::Internal {
 RuntimeState& State() {
     static RuntimeState* state = [] {
         auto* s = new RuntimeState();  // lives for the whole process: objects may outlive main
-        s->clocks.clock = std::make_shared<SystemClock>();
-        s->clocks.startNow = s->clocks.lastFrameNow = s->clocks.clock->Now();
+        StartClock(s->clocks, nullptr);
         SeedRandom(s->random, 0);
         // The thread that first uses the runtime is its main thread until frames are pumped
         // elsewhere (RunFrame and Reset mark their thread).
@@ -37,11 +36,15 @@ Facts Facts::Defaults() {
     return facts;
 }
 
+void StartClock(Clocks& clocks, std::shared_ptr<IClock> clock) {
+    clocks.clock = clock ? std::move(clock) : std::make_shared<SystemClock>();
+    clocks.startNow = clocks.lastFrameNow = clocks.clock->Now();
+}
+
 void ResetClocks(std::shared_ptr<IClock> clock) {
     Clocks& clocks = State().clocks;
     clocks = Clocks{};
-    clocks.clock = clock ? std::move(clock) : std::make_shared<SystemClock>();
-    clocks.startNow = clocks.lastFrameNow = clocks.clock->Now();
+    StartClock(clocks, std::move(clock));
 }
 
 }  // namespace Engine::Internal

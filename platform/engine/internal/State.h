@@ -90,6 +90,9 @@ auto WithFacts(F&& f) {
     return f(state.facts);
 }
 
+// Reads real time from the given clock (the system clock for nullptr) from now on: real
+// time restarts at 0 and the next frame's unscaled time is measured from now.
+void StartClock(Clocks& clocks, std::shared_ptr<IClock> clock);
 // Clocks back to zero on the given clock (the system clock for nullptr).
 void ResetClocks(std::shared_ptr<IClock> clock);
 void SeedRandom(std::uint32_t (&state)[4], std::int32_t seed);
