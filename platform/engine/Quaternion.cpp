@@ -19,6 +19,11 @@ float Wrap360(double degrees) {
     return static_cast<float>(a);
 }
 
+// The four-component dot product, in double.
+double Dot(const Quaternion& a, const Quaternion& b) {
+    return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z + double(a.w) * b.w;
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
@@ -41,14 +46,14 @@ Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
 }
 
 Quaternion Quaternion::Inverse(const Quaternion& q) {
-    const double n = double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z + double(q.w) * q.w;
+    const double n = Dot(q, q);
     if (n < 1e-30) return identity();
     return {static_cast<float>(-q.x / n), static_cast<float>(-q.y / n), static_cast<float>(-q.z / n),
             static_cast<float>(q.w / n)};
 }
 
 Quaternion Quaternion::Normalize(const Quaternion& q) {
-    const double n = std::sqrt(double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z + double(q.w) * q.w);
+    const double n = std::sqrt(Dot(q, q));
     if (n < 1e-6) return identity();
     return {static_cast<float>(q.x / n), static_cast<float>(q.y / n), static_cast<float>(q.z / n),
             static_cast<float>(q.w / n)};
@@ -56,8 +61,7 @@ Quaternion Quaternion::Normalize(const Quaternion& q) {
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const Quaternion na = Normalize(a), nb = Normalize(b);
-    const double dot =
-        std::min(1.0, std::abs(double(na.x) * nb.x + double(na.y) * nb.y + double(na.z) * nb.z + double(na.w) * nb.w));
+    const double dot = std::min(1.0, std::abs(Dot(na, nb)));
     return static_cast<float>(2.0 * std::acos(dot) * kRadToDeg);
 }
 
