@@ -47,35 +47,37 @@ template <class T>
 concept ParsableInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
                           !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
 
+namespace ParseDetail {
+// The integer of type T that the text spells, into `value` when the outcome is Ok.
 template <ParsableInteger T>
-std::optional<T> TryParseInteger(std::string_view text, const Culture& culture = Culture::Current()) {
+Outcome ParseAs(std::string_view text, const Culture& culture, T& value) {
+    Outcome outcome;
     if constexpr (std::is_signed_v<T>) {
         std::int64_t v = 0;
-        if (ParseDetail::ParseSigned(text, culture, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v) !=
-            ParseDetail::Outcome::Ok)
-            return std::nullopt;
-        return static_cast<T>(v);
+        outcome = ParseSigned(text, culture, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v);
+        value = static_cast<T>(v);
     } else {
         std::uint64_t v = 0;
-        if (ParseDetail::ParseUnsigned(text, culture, std::numeric_limits<T>::max(), v) != ParseDetail::Outcome::Ok)
-            return std::nullopt;
-        return static_cast<T>(v);
+        outcome = ParseUnsigned(text, culture, std::numeric_limits<T>::max(), v);
+        value = static_cast<T>(v);
     }
+    return outcome;
+}
+}  // namespace ParseDetail
+
+template <ParsableInteger T>
+std::optional<T> TryParseInteger(std::string_view text, const Culture& culture = Culture::Current()) {
+    T value{};
+    if (ParseDetail::ParseAs(text, culture, value) != ParseDetail::Outcome::Ok) return std::nullopt;
+    return value;
 }
 
 template <ParsableInteger T>
 T ParseInteger(std::string_view text, const Culture& culture = Culture::Current()) {
-    ParseDetail::Outcome outcome;
-    if constexpr (std::is_signed_v<T>) {
-        std::int64_t v = 0;
-        outcome = ParseDetail::ParseSigned(text, culture, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v);
-        if (outcome == ParseDetail::Outcome::Ok) return static_cast<T>(v);
-    } else {
-        std::uint64_t v = 0;
-        outcome = ParseDetail::ParseUnsigned(text, culture, std::numeric_limits<T>::max(), v);
-        if (outcome == ParseDetail::Outcome::Ok) return static_cast<T>(v);
-    }
-    ParseDetail::Raise(outcome);
+    T value{};
+    const ParseDetail::Outcome outcome = ParseDetail::ParseAs(text, culture, value);
+    if (outcome != ParseDetail::Outcome::Ok) ParseDetail::Raise(outcome);
+    return value;
 }
 
 }  // namespace Base
