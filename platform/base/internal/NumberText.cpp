@@ -80,6 +80,11 @@ private:
     std::vector<std::uint32_t> _limbs;  // least significant first
 };
 
+// |value| as an unsigned number (exact for the most negative value too).
+std::uint64_t Magnitude(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
 void TrimTrailingZeros(Digits& d) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     if (d.digits.empty()) d.scale = 0;
@@ -110,6 +115,15 @@ Digits FromScientificText(std::string_view text) {
     d.scale = exponent + 1;
     TrimTrailingZeros(d);
     return d;
+}
+
+// The shortest round-trip digits of a double or a float.
+template <class T>
+Digits ShortestOf(T value) {
+    if (value == 0) return Digits{std::signbit(value), {}, 0};
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    return FromScientificText(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
 struct Standard {
@@ -603,8 +617,7 @@ std::string FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t 
 }  // namespace
 
 Digits FromInteger(std::int64_t value) {
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    Digits d = FromUnsigned(magnitude);
+    Digits d = FromUnsigned(Magnitude(value));
     d.negative = value < 0;
     return d;
 }
@@ -655,19 +668,9 @@ Digits Exact(double value) {
     return d;
 }
 
-Digits Shortest(double value) {
-    if (value == 0) return Digits{std::signbit(value), {}, 0};
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    return FromScientificText(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
-}
+Digits Shortest(double value) { return ShortestOf(value); }
 
-Digits ShortestFloat(float value) {
-    if (value == 0) return Digits{std::signbit(value), {}, 0};
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    return FromScientificText(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
-}
+Digits ShortestFloat(float value) { return ShortestOf(value); }
 
 void Round(Digits& number, int count) {
     if (count >= static_cast<int>(number.digits.size())) return;
@@ -711,8 +714,7 @@ std::string FormatFloating(double value, bool isFloat, std::string_view specifie
 }
 
 std::string FormatSigned(std::int64_t value, int bytes, std::string_view specifier, const Culture& culture) {
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return FormatInteger(value < 0, magnitude, static_cast<std::uint64_t>(value), bytes, specifier, culture);
+    return FormatInteger(value < 0, Magnitude(value), static_cast<std::uint64_t>(value), bytes, specifier, culture);
 }
 
 std::string FormatUnsigned(std::uint64_t value, int bytes, std::string_view specifier, const Culture& culture) {
