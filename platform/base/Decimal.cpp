@@ -26,6 +26,9 @@ std::string ToDecimalText(U128 v) {
     return out;
 }
 
+// The shape of a decimal's text: a point and group separators, a leading or trailing sign.
+constexpr NumberScan::Options kDecimalText{.decimalPoint = true, .thousands = true, .trailingSign = true};
+
 }  // namespace
 
 Decimal::Decimal(std::int64_t value)
@@ -33,11 +36,7 @@ Decimal::Decimal(std::int64_t value)
       _negative(value < 0) {}
 
 std::optional<Decimal> Decimal::TryParse(std::string_view text, const Culture& culture) {
-    NumberScan::Options options;
-    options.decimalPoint = true;
-    options.thousands = true;
-    options.trailingSign = true;
-    const std::optional<NumberScan::Scanned> s = NumberScan::Scan(text, culture.Numbers(), options);
+    const std::optional<NumberScan::Scanned> s = NumberScan::Scan(text, culture.Numbers(), kDecimalText);
     if (!s) return std::nullopt;
 
     Decimal d;
@@ -78,11 +77,7 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text, const Culture& c
 Decimal Decimal::Parse(std::string_view text, const Culture& culture) {
     if (auto d = TryParse(text, culture)) return *d;
     // Tell a whole part that is too large from text that is no number.
-    NumberScan::Options options;
-    options.decimalPoint = true;
-    options.thousands = true;
-    options.trailingSign = true;
-    if (NumberScan::Scan(text, culture.Numbers(), options)) {
+    if (NumberScan::Scan(text, culture.Numbers(), kDecimalText)) {
         throw OverflowException("Value was either too large or too small for a Decimal.");
     }
     throw FormatException();
