@@ -70,15 +70,7 @@ std::size_t Tweens::ActiveCount() {
 
 std::size_t Tweens::KillAll() {
     TweenRunner* runner = LiveRunner();
-    if (runner == nullptr) return 0;
-    std::vector<TweenerPtr> tweens;
-    tweens.swap(runner->tweens());
-    std::size_t killed = 0;
-    for (const TweenerPtr& tween : tweens) {
-        if (tween->IsActive()) ++killed;
-        tween->Kill();
-    }
-    return killed;
+    return runner != nullptr ? runner->KillTweens() : 0;
 }
 
 void Tweens::Update(float scaledSeconds, float unscaledSeconds) {

@@ -7,11 +7,20 @@ namespace Tween {
 
 void TweenRunner::Update() { Tweens::Update(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime()); }
 
-void TweenRunner::OnDestroy() {
-    // The timeline goes with its runner: callers holding a tween see it killed.
+std::size_t TweenRunner::KillTweens() {
     std::vector<TweenerPtr> tweens;
     tweens.swap(_tweens);
-    for (const TweenerPtr& tween : tweens) tween->Kill();
+    std::size_t killed = 0;
+    for (const TweenerPtr& tween : tweens) {
+        if (tween->IsActive()) ++killed;
+        tween->Kill();
+    }
+    return killed;
+}
+
+void TweenRunner::OnDestroy() {
+    // The timeline goes with its runner: callers holding a tween see it killed.
+    KillTweens();
 }
 
 }  // namespace Tween
