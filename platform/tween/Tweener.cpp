@@ -19,6 +19,10 @@ Tweener& Tweener::Play() {
 
 void Tweener::Complete() {
     if (_killed || _complete) return;
+    Finish();
+}
+
+void Tweener::Finish() {
     _elapsed = _delay + _duration;
     _complete = true;
     _killed = true;  // an ended tween leaves the timeline
@@ -37,17 +41,13 @@ bool Tweener::Advance(float scaledSeconds, float unscaledSeconds) {
     if (!_playing) return false;
     _elapsed += _ignoreTimeScale ? unscaledSeconds : scaledSeconds;
     if (_elapsed < _delay) return false;
-    const float end = _delay + _duration;
-    if (_elapsed < end) {
+    if (_elapsed < _delay + _duration) {
         Apply((_elapsed - _delay) / _duration);
         return false;
     }
     // Marked ended before the callbacks run, so a callback that throws (or asks about this
     // tween) sees it ended and the timeline drops it either way.
-    _elapsed = end;
-    _complete = true;
-    _killed = true;
-    Apply(1);
+    Finish();
     Ended();
     if (_onComplete) {
         Callback onComplete = std::move(_onComplete);

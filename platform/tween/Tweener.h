@@ -59,6 +59,8 @@ private:
     // Advances by the frame's scaled or unscaled seconds; true when the tween has ended or was
     // killed and leaves the timeline.
     bool Advance(float scaledSeconds, float unscaledSeconds);
+    // Puts the tween at its end value, ended and off the timeline.
+    void Finish();
 
     float _delay;
     float _duration;
