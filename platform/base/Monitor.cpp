@@ -18,7 +18,7 @@ void Monitor::Acquire(std::unique_lock<std::mutex>& lock, int count) {
 
 void Monitor::Enter() {
     std::unique_lock lock(_state);
-    if (_count > 0 && _owner == std::this_thread::get_id()) {
+    if (HeldByCaller()) {
         ++_count;
         return;
     }
@@ -27,13 +27,12 @@ void Monitor::Enter() {
 
 bool Monitor::TryEnter() {
     std::unique_lock lock(_state);
-    if (_count > 0 && _owner == std::this_thread::get_id()) {
+    if (HeldByCaller()) {
         ++_count;
         return true;
     }
     if (_count > 0) return false;
-    _owner = std::this_thread::get_id();
-    _count = 1;
+    Acquire(lock, 1);
     return true;
 }
 
@@ -49,11 +48,13 @@ void Monitor::Exit() {
 
 bool Monitor::IsEntered() const {
     std::lock_guard lock(_state);
-    return _count > 0 && _owner == std::this_thread::get_id();
+    return HeldByCaller();
 }
 
+bool Monitor::HeldByCaller() const { return _count > 0 && _owner == std::this_thread::get_id(); }
+
 void Monitor::RequireOwner() const {
-    if (_count == 0 || _owner != std::this_thread::get_id()) throw InvalidOperationException(kNotOwner);
+    if (!HeldByCaller()) throw InvalidOperationException(kNotOwner);
 }
 
 int Monitor::ReleaseAll() {

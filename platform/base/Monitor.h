@@ -36,6 +36,8 @@ private:
     struct Waiter {
         bool released = false;
     };
+    // With _state held: the calling thread owns the monitor.
+    bool HeldByCaller() const;
     void RequireOwner() const;
     // With `lock` on _state: waits until nobody owns the monitor, then owns it `count` times.
     void Acquire(std::unique_lock<std::mutex>& lock, int count);
