@@ -1,5 +1,6 @@
 #include "platform/base/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -167,13 +168,13 @@ DateTime DateTime::AddSeconds(double seconds) const {
 DateTime DateTime::ToUniversalTime() const {
     if (_kind == DateTimeKind::Utc) return *this;
     const std::int64_t utc = LocalToUtcTicks(_ticks);
-    return DateTime(utc < 0 ? 0 : utc > kMaxTicks ? kMaxTicks : utc, DateTimeKind::Utc);
+    return DateTime(std::clamp<std::int64_t>(utc, 0, kMaxTicks), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
     if (_kind == DateTimeKind::Local) return *this;
     const std::int64_t local = _ticks + LocalOffsetAtUtc(_ticks);
-    return DateTime(local < 0 ? 0 : local > kMaxTicks ? kMaxTicks : local, DateTimeKind::Local);
+    return DateTime(std::clamp<std::int64_t>(local, 0, kMaxTicks), DateTimeKind::Local);
 }
 
 std::int64_t DateTime::ToUnixMs() const {
