@@ -11,6 +11,10 @@ void UniformGrid2D::Clear() {
     _entries.clear();
 }
 
+size_t UniformGrid2D::CellIndex(int64_t x, int64_t y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+}
+
 int32_t UniformGrid2D::CellX(FP x) const {
     const int64_t cell = (x.RawValue - _origin.X.RawValue) / _cellSize.RawValue;
     const int64_t floored = (x.RawValue < _origin.X.RawValue) ? -1 : cell;
@@ -41,7 +45,7 @@ std::span<const UniformGrid2D::Entry> UniformGrid2D::Cell(int64_t x, int64_t y) 
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return {};
     }
-    const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+    const size_t cell = CellIndex(x, y);
     return std::span<const Entry>(_entries).subspan(static_cast<size_t>(_cellStart[cell]),
                                                     static_cast<size_t>(_cellStart[cell + 1] - _cellStart[cell]));
 }
@@ -92,7 +96,7 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
         const int32_t y0 = CellY(item.Min.Y), y1 = CellY(item.Max.Y);
         for (int32_t y = y0; y <= y1; ++y) {
             for (int32_t x = x0; x <= x1; ++x) {
-                ++_cellStart[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x) + 1];
+                ++_cellStart[CellIndex(x, y) + 1];
             }
         }
     }
@@ -110,7 +114,7 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
         const int32_t y0 = CellY(item.Min.Y), y1 = CellY(item.Max.Y);
         for (int32_t y = y0; y <= y1; ++y) {
             for (int32_t x = x0; x <= x1; ++x) {
-                const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+                const size_t cell = CellIndex(x, y);
                 _entries[static_cast<size_t>(_cellFill[cell]++)] = {static_cast<int32_t>(i), x0, y0, 0, item.Min, item.Max};
             }
         }
@@ -127,7 +131,7 @@ void UniformGrid2D::Query(FPVector2 min, FPVector2 max, std::vector<int32_t>& ou
     size_t count = 0;
     for (int32_t y = y0; y <= y1; ++y) {
         for (int32_t x = x0; x <= x1; ++x) {
-            const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+            const size_t cell = CellIndex(x, y);
             const Entry* entry = _entries.data() + _cellStart[cell];
             const Entry* end = _entries.data() + _cellStart[cell + 1];
             out.resize(count + static_cast<size_t>(end - entry));

@@ -55,6 +55,8 @@ public:
     FP CellSize() const { return _cellSize; }
 
 private:
+    // The position of cell (x, y), inside the grid, in the row-major cell lists.
+    size_t CellIndex(int64_t x, int64_t y) const;
     int32_t CellX(FP x) const;
     int32_t CellY(FP y) const;
 
