@@ -428,6 +428,19 @@ bool MayReach(const PhysicsBodyEntry& entry, const WorldShape2D& placed, FPVecto
            min.Y <= placed.Max.Y + skin;
 }
 
+// Whether a query on `layerMask` may find the static collider c.
+bool StaticQueryAccepts(const StaticWorld2D& world, int32_t c, uint32_t layerMask, const QueryOptions& options) {
+    return OnMask(world.Layer(static_cast<size_t>(c)), layerMask) &&
+           (!world.Collider(static_cast<size_t>(c)).IsTrigger || options.HitTriggers);
+}
+
+// Whether a query on `layerMask` may find the body, whose shape was `placed`, in the box
+// [min, max].
+bool BodyQueryAccepts(const PhysicsBodyEntry& entry, const WorldShape2D& placed, FPVector2 min, FPVector2 max, FP skin,
+                      uint32_t layerMask, const QueryOptions& options) {
+    return Present(entry) && QueryAccepts(*entry.Body, layerMask, options) && MayReach(entry, placed, min, max, skin);
+}
+
 // The body candidates of a query: the grid's, widened by the skin, plus every kinematic
 // body, ascending and each once.
 void BodyCandidates(const detail::UniformGrid2D& grid, const std::vector<int32_t>& kinematics, FPVector2 min, FPVector2 max, FP skin,
@@ -491,10 +504,10 @@ HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t laye
     if (options.HitStatics && world != nullptr) {
         world->Candidates(query.Min, query.Max, s.StaticCandidates);
         for (const int32_t c : s.StaticCandidates) {
-            const StaticCollider2D& collider = world->Collider(static_cast<size_t>(c));
-            if (!OnMask(world->Layer(static_cast<size_t>(c)), layerMask) || (collider.IsTrigger && !options.HitTriggers)) {
+            if (!StaticQueryAccepts(*world, c, layerMask, options)) {
                 continue;
             }
+            const StaticCollider2D& collider = world->Collider(static_cast<size_t>(c));
             const WorldShape2D& shape = world->Shape(static_cast<size_t>(c));
             Contact2D contact;
             if (!detail::Collide(shape, query, contact)) {
@@ -509,8 +522,7 @@ HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t laye
         BodyCandidates(s.Grid, s.Kinematics, query.Min, query.Max, QuerySkin, s.Candidates);
         for (const int32_t b : s.Candidates) {
             const PhysicsBodyEntry& entry = s.Bodies[static_cast<size_t>(b)];
-            if (!Present(entry) || !QueryAccepts(*entry.Body, layerMask, options) ||
-                !MayReach(entry, s.Shapes[static_cast<size_t>(b)], query.Min, query.Max, QuerySkin)) {
+            if (!BodyQueryAccepts(entry, s.Shapes[static_cast<size_t>(b)], query.Min, query.Max, QuerySkin, layerMask, options)) {
                 continue;
             }
             const WorldShape2D shape = ShapeNow(s, static_cast<size_t>(b));
@@ -544,10 +556,10 @@ HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP d
     if (options.HitStatics && world != nullptr) {
         world->Candidates(min, max, s.StaticCandidates);
         for (const int32_t c : s.StaticCandidates) {
-            const StaticCollider2D& collider = world->Collider(static_cast<size_t>(c));
-            if (!OnMask(world->Layer(static_cast<size_t>(c)), layerMask) || (collider.IsTrigger && !options.HitTriggers)) {
+            if (!StaticQueryAccepts(*world, c, layerMask, options)) {
                 continue;
             }
+            const StaticCollider2D& collider = world->Collider(static_cast<size_t>(c));
             detail::CastHit2D cast;
             if (!detail::CastSegment(world->Shape(static_cast<size_t>(c)), origin, unit, distance, cast)) {
                 continue;
@@ -561,8 +573,7 @@ HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP d
         BodyCandidates(s.Grid, s.Kinematics, min, max, QuerySkin, s.Candidates);
         for (const int32_t b : s.Candidates) {
             const PhysicsBodyEntry& entry = s.Bodies[static_cast<size_t>(b)];
-            if (!Present(entry) || !QueryAccepts(*entry.Body, layerMask, options) ||
-                !MayReach(entry, s.Shapes[static_cast<size_t>(b)], min, max, QuerySkin)) {
+            if (!BodyQueryAccepts(entry, s.Shapes[static_cast<size_t>(b)], min, max, QuerySkin, layerMask, options)) {
                 continue;
             }
             detail::CastHit2D cast;
