@@ -32,11 +32,15 @@ PlayerInputTable::StoreResult PlayerInputTable::Confirm(int32_t tick, int32_t pl
     }
     slot = std::move(input);
     --_missing[offset];
+    ExtendContiguous(player);
+    return StoreResult::Added;
+}
+
+void PlayerInputTable::ExtendContiguous(int32_t player) {
     int32_t& contiguous = _contiguous[static_cast<size_t>(player)];
     while (Confirmed(contiguous + 1, player) != nullptr) {
         ++contiguous;
     }
-    return StoreResult::Added;
 }
 
 const PlayerInput* PlayerInputTable::Confirmed(int32_t tick, int32_t player) const {
@@ -80,9 +84,7 @@ void PlayerInputTable::DiscardBefore(int32_t tick) {
         int32_t& contiguous = _contiguous[static_cast<size_t>(player)];
         if (contiguous < _firstTick - 1) {
             contiguous = _firstTick - 1;
-            while (Confirmed(contiguous + 1, player) != nullptr) {
-                ++contiguous;
-            }
+            ExtendContiguous(player);
         }
     }
 }

@@ -58,6 +58,8 @@ private:
     using Row = std::vector<std::optional<PlayerInput>>;
 
     const Row* RowAt(int32_t tick) const;
+    // Moves the player's contiguous tick on over the inputs confirmed right after it.
+    void ExtendContiguous(int32_t player);
 
     int32_t _playerCount;
     int32_t _firstTick;
