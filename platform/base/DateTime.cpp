@@ -146,7 +146,8 @@ int DateTime::DayOfYear() const {
 DateTime DateTime::Date() const { return DateTime(_ticks - _ticks % kTicksPerDay, _kind); }
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
-    if ((ticks > 0 && _ticks > kMaxTicks - ticks) || (ticks < 0 && _ticks < -ticks)) {
+    // -_ticks cannot overflow (ticks are never negative); -ticks could, for the most negative count.
+    if ((ticks > 0 && _ticks > kMaxTicks - ticks) || (ticks < 0 && ticks < -_ticks)) {
         throw ArgumentOutOfRangeException("value", kBadResult);
     }
     return DateTime(_ticks + ticks, _kind);

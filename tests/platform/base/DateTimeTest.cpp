@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,17 @@ TEST(DateTimeTest, UnrepresentableValuesAreRefused) {
     EXPECT_THROW(DateTime(DateTime::kMaxTicks + 1), ArgumentOutOfRangeException);
     EXPECT_THROW(DateTime(DateTime::kMaxTicks).AddTicks(1), ArgumentOutOfRangeException);
     EXPECT_THROW(DateTime().AddMilliseconds(-1), ArgumentOutOfRangeException);
+}
+
+TEST(DateTimeTest, AddTicksRefusesTheMostNegativeCount) {
+    try {
+        (void)DateTime(DateTime::kMaxTicks).AddTicks(std::numeric_limits<std::int64_t>::min());
+        FAIL() << "no exception";
+    } catch (const ArgumentOutOfRangeException& e) {
+        EXPECT_EQ(e.Message(), "The added or subtracted value results in an un-representable DateTime.");
+    }
+    EXPECT_THROW(DateTime().AddTicks(-1), ArgumentOutOfRangeException);
+    EXPECT_EQ(DateTime(5).AddTicks(-5).Ticks(), 0);
 }
 
 TEST(DateTimeTest, ArithmeticAndComparison) {
