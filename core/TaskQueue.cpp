@@ -65,12 +65,12 @@ float TaskQueue::Progress() const {
     return sum;
 }
 
-ITask* TaskQueue::StartCurrent() {
+void TaskQueue::StartCurrent() {
     // Held for the call: a handler may clear the queue meanwhile.
     std::shared_ptr<ITask> task = tasks[static_cast<std::size_t>(currentTaskIndex)];
     _onTaskStart.Raise(*task);
     task->Start();
-    return task.get();
+    if (task->IsFinished()) _onTaskEnd.Raise(*task);
 }
 
 Engine::Routine TaskQueue::Step() {
@@ -81,7 +81,6 @@ Engine::Routine TaskQueue::Step() {
             co_return;
         }
         if (currentTaskIndex < Count()) {
-            std::shared_ptr<ITask> started;
             bool startNext = false;
             if (state == TaskQueueState::Waiting) {
                 state = TaskQueueState::Processing;
@@ -97,10 +96,8 @@ Engine::Routine TaskQueue::Step() {
                     if (state == TaskQueueState::Finished) continue;
                     if (currentTaskIndex >= Count()) continue;
                 }
-                started = tasks[static_cast<std::size_t>(currentTaskIndex)];
                 StartCurrent();
             }
-            if (started != nullptr && started->IsFinished()) _onTaskEnd.Raise(*started);
         } else if (state == TaskQueueState::Waiting || state == TaskQueueState::Processing) {
             DoFinish();
         }
@@ -145,11 +142,7 @@ void TaskQueue::RunSync() {
             ++currentTaskIndex;
             startNext = currentTaskIndex < Count();
         }
-        if (startNext) {
-            std::shared_ptr<ITask> started = tasks[static_cast<std::size_t>(currentTaskIndex)];
-            StartCurrent();
-            if (started->IsFinished()) _onTaskEnd.Raise(*started);
-        }
+        if (startNext) StartCurrent();
     }
 }
 

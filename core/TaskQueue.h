@@ -64,8 +64,9 @@ public:
 
 private:
     Engine::Routine Step();
-    // Starts the task at currentTaskIndex; returns it.
-    ITask* StartCurrent();
+    // Starts the task at currentTaskIndex between onTaskStart and, when it finished inside
+    // its Start, onTaskEnd.
+    void StartCurrent();
     // The Sync queue's stepping: as far as it can go now.
     void RunSync();
     void StopWaitingForTask();
