@@ -60,8 +60,15 @@ bool SameMethod(const Base::StackFrame& a, const Base::StackFrame& b) {
     return a.HasMethod() && a.methodName == b.methodName && a.typeFullName == b.typeFullName;
 }
 
-Internal::FrameAnnotation ViewOf(const Log::StackFrameCustomizer& annotation) {
-    return {annotation.argName(), annotation.argValue()};
+// Appends one frame line, with what the annotation (may be null) adds to it.
+void AppendFrame(StringFast& buffer, const Base::StackFrame& method, std::string_view fileName, int lineNumber,
+                 const Log::StackFrameCustomizer* annotation, std::string_view cutPrefix) {
+    if (annotation == nullptr) {
+        Internal::AppendFrameLine(buffer, method, fileName, lineNumber, nullptr, cutPrefix);
+        return;
+    }
+    const Internal::FrameAnnotation view{annotation->argName(), annotation->argValue()};
+    Internal::AppendFrameLine(buffer, method, fileName, lineNumber, &view, cutPrefix);
 }
 
 }  // namespace
@@ -226,13 +233,7 @@ Log::Frames Log::CurrentPosition() {
 
 void Log::FormatStackFrame(StringFast& buffer, const Base::StackFrame& method, std::string_view fileName,
                            int lineNumber, const StackFrameCustomizer* annotation) {
-    const std::string prefix = appDataPath();
-    if (annotation == nullptr) {
-        Internal::AppendFrameLine(buffer, method, fileName, lineNumber, nullptr, prefix);
-        return;
-    }
-    const Internal::FrameAnnotation view = ViewOf(*annotation);
-    Internal::AppendFrameLine(buffer, method, fileName, lineNumber, &view, prefix);
+    AppendFrame(buffer, method, fileName, lineNumber, annotation, appDataPath());
 }
 
 std::string Log::GetImprovedStackTrace(const Frames* st) {
@@ -272,12 +273,7 @@ std::string Log::GetImprovedStackTrace_List(const std::vector<Frames>& list) {
                 }
             }
             if (frame.HasMethod() && IsCallingTypeAllowedLocked(s, frame.typeFullName)) {
-                if (annotation != nullptr) {
-                    const Internal::FrameAnnotation view = ViewOf(*annotation);
-                    Internal::AppendFrameLine(sb, frame, frame.file, frame.line, &view, prefix);
-                } else {
-                    Internal::AppendFrameLine(sb, frame, frame.file, frame.line, nullptr, prefix);
-                }
+                AppendFrame(sb, frame, frame.file, frame.line, annotation.get(), prefix);
             }
         }
     }
