@@ -48,8 +48,6 @@ std::vector<std::string> DefaultExcludedTypes() {
 // Frames of calls through the type registry's members (reflective invocation).
 std::vector<std::string> DefaultExcludedPrefixes() { return {"Framework.MethodInfo", "Framework.ConstructorInfo"}; }
 
-constexpr const char* kInitialCategoryFormat = "<color={0}>[{1}]</color>: {2}";
-
 // Keeps the engine's handler and puts the front's in its place, once.
 void TakeOverEngine(LogState& s) {
     std::lock_guard guard(s.lock);
@@ -98,7 +96,7 @@ void ResetLogForTests() {
         std::lock_guard guard(s.lock);
         s.defaultCategory = Log::Category("white", "Misc", true);
         s.categoryMap.clear();
-        s.categoryFormat = kInitialCategoryFormat;
+        s.categoryFormat = LogState::initialCategoryFormat;
         s.appDataPath = "file";
         s.loggers = std::make_shared<const LoggerList>();
         s.callbacks = std::make_shared<const CallbackList>();

@@ -73,7 +73,9 @@ struct LogState {
     std::mutex lock;
     Log::Category defaultCategory{"white", "Misc", true};
     std::map<std::string, Log::Category, std::less<>> categoryMap;
-    std::string categoryFormat = "<color={0}>[{1}]</color>: {2}";
+    // The category format at first use (ResetLogForTests restores it).
+    static constexpr const char* initialCategoryFormat = "<color={0}>[{1}]</color>: {2}";
+    std::string categoryFormat = initialCategoryFormat;
     std::string appDataPath = "file";
     // Replaced, never changed in place: a message walks the list it took.
     std::shared_ptr<const LoggerList> loggers = std::make_shared<const LoggerList>();
