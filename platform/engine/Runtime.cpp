@@ -38,6 +38,14 @@ void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
     for (GameObject* child : std::vector<GameObject*>(root->children())) CollectTree(child, out);
 }
 
+// The object and everything below it, children before their parents: the order to free them.
+std::vector<GameObject*> TreeBottomUp(GameObject* root) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    std::reverse(tree.begin(), tree.end());
+    return tree;
+}
+
 // Makes room for one more element with the usual doubling (reserve(size + 1) would grow by
 // one each time), so the push_back after the ownership hand-over cannot fail.
 template <class T>
@@ -172,11 +180,8 @@ void Runtime::DestroyNow(GameObject* gameObject) {
         if (b->isActiveAndEnabled()) Disabled(b);
     for (Behaviour* b : behaviours) Guarded(b, [b] { b->OnDestroy(); });
 
-    // The hooks may have moved children in or out: free what is below the object now,
-    // children before their parents.
-    tree.clear();
-    CollectTree(gameObject, tree);
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) Free(*it);
+    // The hooks may have moved children in or out: free what is below the object now.
+    for (GameObject* o : TreeBottomUp(gameObject)) Free(o);
 }
 
 void Runtime::DestroyNow(Component* component) {
@@ -273,11 +278,8 @@ void Runtime::Reset() {
         DestroyScheduled();
         RoutineScheduler::StopAll();
     }
-    for (GameObject* root : roots()) {
-        std::vector<GameObject*> tree;
-        CollectTree(root, tree);
-        for (auto it = tree.rbegin(); it != tree.rend(); ++it) Free(*it);
-    }
+    for (GameObject* root : roots())
+        for (GameObject* o : TreeBottomUp(root)) Free(o);
     RoutineScheduler::StopAll();
     state.components.clear();
     state.destroyQueue.clear();
