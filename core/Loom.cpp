@@ -44,6 +44,15 @@ LoomState& State() {
     return *state;
 }
 
+// Gives a worker slot back and wakes the callers waiting for one.
+void FreeSlot(LoomState& s) {
+    {
+        std::lock_guard lock(s.slotLock);
+        --s.runningJobs;
+    }
+    s.slotFreed.notify_all();
+}
+
 // Empties a queue and lets go of what its slots hold.
 template <class Item>
 void Empty(ListNotReleased<Item>& queue) {
@@ -115,23 +124,14 @@ void Loom::RunAsync(Action action, std::string_view category) {
             RunAction(action, category);
         });
     } catch (...) {
-        {
-            std::lock_guard lock(s.slotLock);
-            --s.runningJobs;
-        }
-        s.slotFreed.notify_all();
+        FreeSlot(s);
         throw;
     }
 }
 
 void Loom::RunAction(const Action& action, std::string_view category) {
     Framework::Internal::Guarded(category, "RunAsync", action);
-    LoomState& s = State();
-    {
-        std::lock_guard lock(s.slotLock);
-        --s.runningJobs;
-    }
-    s.slotFreed.notify_all();
+    FreeSlot(State());
 }
 
 int Loom::numThreads() { return State().runningJobs.load(); }
