@@ -18,6 +18,7 @@
 #include "sim/systems/data/TimersData.h"
 #include "sim/systems/data/WeaponData.h"
 #include "sim/systems/data/ZudiduMapData.h"
+#include "sim/systems/internal/LevelRules.h"
 
 namespace Match {
 
@@ -25,13 +26,10 @@ using namespace Lockstep::Literals;
 
 namespace {
 
+using LevelRules::ActorOf;
+
 // Every drop of a death is thrown with this force.
 constexpr FP DropForce = 4_FP;
-
-// The actor a reference names when it names a live actor, else null.
-Actor* ActorOf(Frame& f, EntityRef ref) {
-    return ref.Type() == EntityTypes::Actor ? f.GetActor(EntityRefActor(ref)) : nullptr;
-}
 
 // A rotation in whole degrees [-180, 180), as a fixed-point number.
 FP DrawRotation(Frame& f) { return FP::FromInt(f.RNG()->Next(-180, 180)); }

@@ -13,6 +13,7 @@
 #include "sim/systems/data/ActorData.h"
 #include "sim/systems/data/DestructibleData.h"
 #include "sim/systems/data/PickupData.h"
+#include "sim/systems/internal/LevelRules.h"
 
 namespace Match {
 
@@ -122,7 +123,7 @@ void ActorSystem::HideInObject(Frame& f, Actor* actor, DynamicDestructible* obje
 }
 
 void ActorSystem::OnActorUnhidden(Frame& f, EntityRef actorRef) {
-    Actor* actor = actorRef.Type() == EntityTypes::Actor ? f.GetActor(EntityRefActor(actorRef)) : nullptr;
+    Actor* actor = LevelRules::ActorOf(f, actorRef);
     if (actor == nullptr || actor->Fields.hiddingPlace == EntityRef::None) {
         return;
     }
@@ -144,7 +145,7 @@ void ActorSystem::DestroyDynamicDestructible(Frame& f, EntityRef destructible) {
     }
     const EntityRef occupant = object->Fields.playerHide;
     object->Fields.playerHide = EntityRef::None;
-    Actor* actor = occupant.Type() == EntityTypes::Actor ? f.GetActor(EntityRefActor(occupant)) : nullptr;
+    Actor* actor = LevelRules::ActorOf(f, occupant);
     if (actor == nullptr) {
         return;
     }
