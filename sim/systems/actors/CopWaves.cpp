@@ -43,7 +43,9 @@ void ActorSystem::InitCopsWave(Frame& f, int32_t copsToSpawn) {
     Lockstep::Assert(duration != FP::Zero, "ActorSystem: the match length is 0, so the cop waves cannot follow it");
     const FP elapsed = (duration - g->timerLeft) / duration;
 
-    FP gate = timers->copNumberCurve.Evaluate(elapsed);
+    // The cops the clock calls for; in emergency it still sizes the wave, not the gate.
+    const FP planned = timers->copNumberCurve.Evaluate(elapsed);
+    FP gate = planned;
     if (g->emergencyMode) {
         // In emergency the gate follows the share already run of the clock's last part.
         const FP last = timers->chopperComingDurationNoGold + timers->timeBeforeChopperLeftNoGold;
@@ -56,7 +58,7 @@ void ActorSystem::InitCopsWave(Frame& f, int32_t copsToSpawn) {
 
     const ZudiduMapData* map = ZudiduUtils::GetMap(f);
     const int32_t points = map != nullptr ? static_cast<int32_t>(map->copsSpawnPointsData.positions.size()) : 0;
-    const int32_t size = std::min(timers->copNumberCurve.Evaluate(elapsed).FloorToInt(), points);
+    const int32_t size = std::min(planned.FloorToInt(), points);
     // A curve below 0 makes no cop (rather than taking cops off the count).
     const int32_t wave = std::max(0, std::min(size, copsToSpawn));
 
