@@ -12,6 +12,8 @@ namespace {
 
 // Nicknames are cut to the actor's 32 characters; a column is at least as wide as its title.
 constexpr size_t MinNicknameWidth = 8;
+// One line of the table, the heading's as well as each actor's.
+constexpr std::string_view RowFormat = "  {0,3}  {1,-6}  {2}  {3,6}  {4,5}  {5,6}  {6,-7}  {7,6}\n";
 
 std::string Formatted(std::string_view format, std::initializer_list<Base::FormatArg> args) {
     return Base::FormatWith(Base::Culture::Invariant(), format, args);
@@ -50,15 +52,14 @@ std::string ResultTable(const MatchResult& result) {
         nicknameWidth = std::max(nicknameWidth, Base::Utf16::Length(actor.Nickname));
     }
     std::string text = Heading(result);
-    text += Formatted("  {0,3}  {1,-6}  {2}  {3,6}  {4,5}  {5,6}  {6,-7}  {7,6}\n",
+    text += Formatted(RowFormat,
                       {"#", "kind", PadRight("nickname", nicknameWidth), "player", "kills", "deaths", "escaped", "points"});
     int32_t row = 0;
     for (const ActorResult& actor : result.Actors) {
         const std::string player = actor.Player ? std::to_string(*actor.Player) : "-";
         const std::string nickname = actor.Nickname.empty() ? "-" : actor.Nickname;
-        text += Formatted("  {0,3}  {1,-6}  {2}  {3,6}  {4,5}  {5,6}  {6,-7}  {7,6}\n",
-                          {++row, actor.Kind, PadRight(nickname, nicknameWidth), player, actor.Kills, actor.Deaths,
-                           actor.Escaped ? "yes" : "no", actor.Points});
+        text += Formatted(RowFormat, {++row, actor.Kind, PadRight(nickname, nicknameWidth), player, actor.Kills,
+                                      actor.Deaths, actor.Escaped ? "yes" : "no", actor.Points});
     }
     if (result.Actors.empty()) {
         text += "  (no actors)\n";
