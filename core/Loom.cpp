@@ -60,6 +60,17 @@ void Empty(ListNotReleased<Item>& queue) {
     for (auto& slot : queue.buffer) slot = {};
 }
 
+// Runs the actions taken from a queue, each guarded, and lets go of what each holds as soon
+// as it has run (not when its slot is reused).
+template <class Item>
+void RunTaken(ListNotReleased<Item>& taken) {
+    for (int i = 0; i < taken.size; ++i) {
+        Item& item = taken.buffer[static_cast<std::size_t>(i)];
+        Framework::Internal::Guarded(item.category, "QueueOnMainThread", item.action);
+        item = {};
+    }
+}
+
 }  // namespace
 
 std::atomic<int> Loom::maxThreads{8};
@@ -161,11 +172,7 @@ void Loom::Update() {
         }
         q.actions.Clear();
     }
-    for (int i = 0; i < _currentActions.size; ++i) {
-        QueuedAction& queued = _currentActions.buffer[static_cast<std::size_t>(i)];
-        Framework::Internal::Guarded(queued.category, "QueueOnMainThread", queued.action);
-        queued = {};  // what the action holds is let go of now, not when the slot is reused
-    }
+    RunTaken(_currentActions);
 
     const float now = Engine::Time::time();
     {
@@ -184,9 +191,5 @@ void Loom::Update() {
         for (int i = kept; i < q.delayed.size; ++i) q.delayed.buffer[static_cast<std::size_t>(i)] = {};
         q.delayed.size = kept;
     }
-    for (int i = 0; i < _currentDelayed.size; ++i) {
-        DelayedQueueItem& item = _currentDelayed.buffer[static_cast<std::size_t>(i)];
-        Framework::Internal::Guarded(item.category, "QueueOnMainThread", item.action);
-        item = {};
-    }
+    RunTaken(_currentDelayed);
 }
