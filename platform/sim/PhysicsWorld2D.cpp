@@ -345,10 +345,11 @@ void PhysicsWorld2D::Resolve() {
             }
             DynamicBody& body = *contact.Body.Body;
             const MaterialValues material = MaterialOf(_host, body);
+            const FP inverse = InverseMass(body);
             const SolvedImpulse solved =
-                SolveImpulse(body.Velocity, contact.Normal, InverseMass(body), material.Restitution, material.Friction);
+                SolveImpulse(body.Velocity, contact.Normal, inverse, material.Restitution, material.Friction);
             if (solved.Applied) {
-                body.Velocity += solved.Impulse * InverseMass(body);
+                body.Velocity += solved.Impulse * inverse;
             }
         }
         for (const DynamicContact2D& contact : s.BodyContacts) {
