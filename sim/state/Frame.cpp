@@ -456,7 +456,7 @@ void Frame::SetPlayerPayload(int32_t player, std::vector<uint8_t> payload, int32
 }
 
 void Frame::UpdatePlayerData() {
-    uint64_t marked = 0;
+    std::vector<int32_t> stored;
     const int32_t count = PlayerCount();
     for (int32_t p = 0; p < count; ++p) {
         if (static_cast<size_t>(p) >= _pendingPayloads.size() || !_pendingPayloads[static_cast<size_t>(p)]) {
@@ -486,13 +486,11 @@ void Frame::UpdatePlayerData() {
         data.Data = std::move(pending.Payload);
         data.Player = std::make_shared<const RuntimePlayer>(std::move(*player));
         _playerData.Set(p, std::move(data));
-        marked |= uint64_t{1} << (p < 0 ? 0 : (p > 63 ? 63 : p));
+        stored.push_back(p);
     }
     _pendingPayloads.clear();
-    for (int32_t p = 0; p < count && p < 64; ++p) {
-        if ((marked & (uint64_t{1} << p)) != 0) {
-            Signals().OnPlayerDataSet(Lockstep::PlayerRef::FromPlayer(p));
-        }
+    for (const int32_t p : stored) {
+        Signals().OnPlayerDataSet(Lockstep::PlayerRef::FromPlayer(p));
     }
 }
 

@@ -143,6 +143,15 @@ TEST_F(PlayerData, PlayersBeyondTheSessionAreNotTakenIn) {
     EXPECT_TRUE(watcher->Seen.empty());
 }
 
+TEST(PlayerDataBeyondSixtyFour, EveryStoredPlayerOfALargeSessionIsAnnouncedOnce) {
+    auto watcher = std::make_shared<PlayerWatcher>();
+    std::unique_ptr<Frame> frame = MakeFrame({watcher}, {}, nullptr, 70);
+    frame->SetPlayerPayload(65, PlayerPayload(RuntimePlayer{"Late", 0}, 2));
+    frame->SetPlayerPayload(63, PlayerPayload(RuntimePlayer{"Edge", 0}, 1));
+    frame->UpdatePlayerData();
+    EXPECT_EQ(watcher->Seen, (std::vector<std::string>{"63:Edge", "65:Late"}));
+}
+
 TEST_F(PlayerData, TheDumpListsTheConfigurationAndThePlayers) {
     frame->SetPlayerPayload(1, PlayerPayload(RuntimePlayer{"Al", 0}, 1));
     frame->UpdatePlayerData();
