@@ -275,8 +275,7 @@ void RoomSystem::CalculMainRoomOfActor(Frame& f, Match::Actor* actor) {
     if (map == nullptr) {
         return;
     }
-    const FP rotation = actor->Transform2D.Rotation;
-    const Lockstep::FPVector2 facing{-FPMath::Sin(rotation), FPMath::Cos(rotation)};
+    const Lockstep::FPVector2 facing = Utils::Facing(actor->Transform2D.Rotation);
     const Room* interior = nullptr;
     const Room* exterior = nullptr;
     FP interiorAngle = FP::MaxValue;

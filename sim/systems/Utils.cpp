@@ -22,6 +22,8 @@ FP Utils::Deg2Rad() { return FP::FromRaw(FP::PiTimes2.RawValue / 360); }
 
 FPVector2 Utils::Rotate(FPVector2 v, FP degrees) { return Turn(v, Deg2Rad() * degrees); }
 
+FPVector2 Utils::Facing(FP rotation) { return {-FPMath::Sin(rotation), FPMath::Cos(rotation)}; }
+
 bool Utils::CheckCollisionCircles(FPVector2 center1, FP radius1, FPVector2 center2, FP radius2) {
     return FPVector2::Distance(center1, center2) < radius1 + radius2;
 }

@@ -33,6 +33,8 @@ public:
     static FP Deg2Rad();
     // v turned counter-clockwise by the angle in degrees.
     static FPVector2 Rotate(FPVector2 v, FP degrees);
+    // The direction an entity of that rotation (radians) faces: (-sin r, cos r).
+    static FPVector2 Facing(FP rotation);
     // Whether the circles overlap; touching circles do not.
     static bool CheckCollisionCircles(FPVector2 center1, FP radius1, FPVector2 center2, FP radius2);
     // Whether the circle overlaps the rectangle of the given centre, full width and height

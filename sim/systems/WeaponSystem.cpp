@@ -47,8 +47,6 @@ FP IntervalOf(const Frame& f, const WeaponData& data, FP shotsPerMinute, const c
 
 FP ElapsedTime(const Frame& f) { return f.Global()->elapsedTime; }
 
-FPVector2 Facing(FP rotation) { return {-FPMath::Sin(rotation), FPMath::Cos(rotation)}; }
-
 }  // namespace
 
 // --- Signals ---
@@ -138,7 +136,7 @@ void WeaponSystem::RemoveWeapon(Frame& f, Actor* actor, int32_t slot) {
         const PickupData* pickup = f.Assets().Find<PickupData>(data.Path() + PickupSuffix);
         const FP rotation = FP::FromInt(f.RNG()->Next(-180, 180));
         // Thrown behind the actor; the pickup keeps the weapon entity with its magazine.
-        const FPVector2 direction = -Facing(actor->Transform2D.Rotation);
+        const FPVector2 direction = -Utils::Facing(actor->Transform2D.Rotation);
         f.Signals().CreatePickup(pickup, actor->Transform2D.Position, rotation, direction, FP::FromInt(DropForce),
                                  removed->EntityRef());
         f.Events().OnWeaponInventoryModified(actor->EntityRef(), removed->EntityRef());

@@ -26,7 +26,7 @@ bool ActorSystem::InsideLOSCone(Frame& f, const Actor& seeker, const Actor* targ
         return false;
     }
     const FPVector2 start = seeker.Transform2D.Position;
-    const FPVector2 end = start + ActorCommon::Facing(seeker.Transform2D.Rotation) * weapon->maxViewDistance;
+    const FPVector2 end = start + Utils::Facing(seeker.Transform2D.Rotation) * weapon->maxViewDistance;
     const FPVector2 point = target != nullptr ? target->Transform2D.Position : destructible->Transform2D.Position;
     const FPVector2 nearest = Utils::ClosestPointOnLine(start, end, point);
     out = FPVector2::Distance(point, nearest);
@@ -45,7 +45,7 @@ void ActorSystem::FindTarget(Frame& f, Actor* seeker) {
         return;
     }
     const FPVector2 position = seeker->Transform2D.Position;
-    const FPVector2 facing = ActorCommon::Facing(seeker->Transform2D.Rotation);
+    const FPVector2 facing = Utils::Facing(seeker->Transform2D.Rotation);
 
     // Nothing beyond the first obstacle along the line of fire counts.
     FPVector2 end = position + facing * weapon->maxViewDistance;

@@ -27,10 +27,6 @@ const ActorData& DataOf(const Frame& f, const Match::Actor& actor) {
     return *data;
 }
 
-Lockstep::FPVector2 Facing(Lockstep::FP rotation) {
-    return {-Lockstep::FPMath::Sin(rotation), Lockstep::FPMath::Cos(rotation)};
-}
-
 Match::Weapon* CurrentWeapon(Frame& f, const Match::Actor& actor) {
     const int32_t slot = actor.Fields.currentWeaponIndex;
     if (slot < 0 || slot >= ActorFields::weaponsSize) {

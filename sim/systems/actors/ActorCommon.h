@@ -43,9 +43,6 @@ inline bool IsPlayerControlled(const Match::Actor& actor) {
 // Driven by the player's input: the actor has no state-machine agent.
 inline bool IsHumanDriven(const Match::Actor& actor) { return actor.Fields.HFSMAgent.IsEmpty(); }
 
-// The direction an entity of that rotation faces: (-sin r, cos r).
-Lockstep::FPVector2 Facing(Lockstep::FP rotation);
-
 // The weapon in the actor's current slot, and its data; null when the slot holds none.
 Match::Weapon* CurrentWeapon(Frame& f, const Match::Actor& actor);
 const WeaponData* CurrentWeaponData(Frame& f, const Match::Actor& actor);

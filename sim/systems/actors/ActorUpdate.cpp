@@ -85,7 +85,7 @@ void Roll(Actor* actor, const ActorData& data, FPVector2& velocity) {
             fields.isRolling = false;
         } else {
             const FPVector2 direction =
-                (velocity == FPVector2::Zero ? ActorCommon::Facing(actor->Transform2D.Rotation) : velocity).Normalized();
+                (velocity == FPVector2::Zero ? Utils::Facing(actor->Transform2D.Rotation) : velocity).Normalized();
             velocity = (direction * data.rollSpeedCurve.Evaluate(fields.currentRollTimer / data.rollDuration)) * data.rollSpeed;
         }
     }

@@ -1,6 +1,7 @@
 #include "sim/systems/bots/CombatActions.h"
 
 #include "platform/sim/FPMath.h"
+#include "sim/systems/Utils.h"
 #include "sim/systems/ZudiduUtils.h"
 #include "sim/systems/actors/ActorCommon.h"
 #include "sim/systems/bots/BotBehaviour.h"
@@ -19,7 +20,7 @@ void AttackAction::Update(Lockstep::FrameBase& frame, Lockstep::EntityId e, Lock
         return;
     }
     // Facing (-sin r, cos r); the right hand (cos r, sin r).
-    const FPVector2 facing = ActorCommon::Facing(bot->Transform2D.Rotation);
+    const FPVector2 facing = Utils::Facing(bot->Transform2D.Rotation);
     const FPVector2 right(facing.Y, -facing.X);
     const FPVector2 toTarget = target->Transform2D.Position - bot->Transform2D.Position;
     const FP angle = FPVector2::Angle(facing, toTarget) * FP::Rad2Deg;

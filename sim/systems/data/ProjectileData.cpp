@@ -8,6 +8,7 @@
 #include "platform/sim/Hit2D.h"
 #include "platform/sim/PhysicsWorld2D.h"
 #include "sim/state/Frame.h"
+#include "sim/systems/Utils.h"
 #include "sim/systems/ZudiduUtils.h"
 #include "sim/systems/data/LayerData.h"
 
@@ -18,7 +19,6 @@ namespace {
 using Lockstep::FPMath;
 using Lockstep::Hit2D;
 
-FPVector2 Facing(FP rotation) { return {-FPMath::Sin(rotation), FPMath::Cos(rotation)}; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void ProjectileData::Update(Frame& f, Projectile* projectile) const {
     ProjectileFields& fields = projectile->Fields;
     Lockstep::Transform2D& transform = projectile->Transform2D;
     fields.previousPos = transform.Position;
-    const FPVector2 delta = Facing(transform.Rotation) * speed * f.DeltaTime();
+    const FPVector2 delta = Utils::Facing(transform.Rotation) * speed * f.DeltaTime();
     transform.Position += delta;
     if (transform.Position == fields.previousPos) {
         return;
