@@ -8,28 +8,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
-#include <stdexcept>
-#include <string>
 
 #include "apps/match/MatchData.h"
 #include "apps/match/MatchOptions.h"
 #include "apps/match/MatchPlay.h"
+#include "bench/apps/match/DefaultData.h"
 
 namespace {
 
-const MatchApp::MatchData& DefaultData() {
-    static const std::unique_ptr<MatchApp::MatchData> data = [] {
-        std::string error;
-        auto loaded = MatchApp::MatchData::Load(std::string(CELLBLOCK_SOURCE_DIR) + "/data", error);
-        if (!loaded) throw std::runtime_error("the default data does not load: " + error);
-        return loaded;
-    }();
-    return *data;
-}
-
 void BM_WholeBotMatch(benchmark::State& state) {
-    const MatchApp::MatchData& data = DefaultData();
+    const MatchApp::MatchData& data = MatchApp::Bench::DefaultData();
     MatchApp::MatchOptions options;
     options.Players = MatchApp::MatchOptions::MaxPlayers;
     int64_t ticks = 0;
