@@ -1,5 +1,7 @@
 #include "sim/state/Frame.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -226,6 +228,7 @@ void Frame::InitGen() {
 #define MATCH_INIT_POOL(Kind, TypeId, Cap) FramePools<Match::Kind>::Init(*_entities);
     MATCH_ENTITY_KINDS(MATCH_INIT_POOL)
 #undef MATCH_INIT_POOL
+    _untouchedSlotsPristine = true;
     BuildSignalArrays();
 }
 
@@ -509,8 +512,32 @@ void Frame::CopyFrom(const Lockstep::FrameBase& other) {
     FrameBase::CopyFrom(other);
     _playerData = source->_playerData;
     _globalsBlock.CopyFrom(source->_globalsBlock);
-    _entitiesBlock.CopyFrom(source->_entitiesBlock);
+    if (_untouchedSlotsPristine && source->_untouchedSlotsPristine) {
+        CopyLiveSlots(*source->_entities);
+    } else {
+        _entitiesBlock.CopyFrom(source->_entitiesBlock);
+        _untouchedSlotsPristine = source->_untouchedSlotsPristine;
+    }
     _blackboards.CopyFrom(source->_blackboards);
+}
+
+void Frame::CopyLiveSlots(const _entities_& source) {
+    _entities_& target = *_entities;
+    auto& from = const_cast<_entities_&>(source);
+#define MATCH_COPY_LIVE_SLOTS(Kind, TypeId, Cap)                                                           \
+    {                                                                                                      \
+        using Traits = KindTraits<Match::Kind>;                                                            \
+        const int32_t slots = std::max(Traits::Header(from).Count, Traits::Header(target).Count);          \
+        std::memcpy(Traits::Pool(target), Traits::Pool(from), static_cast<size_t>(slots) * sizeof(Match::Kind)); \
+    }
+    MATCH_ENTITY_KINDS(MATCH_COPY_LIVE_SLOTS)
+#undef MATCH_COPY_LIVE_SLOTS
+    // The headers and what follows them to the end of the store.
+    static_assert(offsetof(_entities_, AOEHeader) == offsetof(_entities_, _Weapon) + sizeof(_entities_::_Weapon),
+                  "the pool headers follow the last pool");
+    constexpr size_t headers = offsetof(_entities_, AOEHeader);
+    std::memcpy(reinterpret_cast<std::byte*>(&target) + headers, reinterpret_cast<const std::byte*>(&source) + headers,
+                sizeof(_entities_) - headers);
 }
 
 void Frame::Reset() {
@@ -587,6 +614,7 @@ bool Frame::Deserialize(std::span<const uint8_t> bytes) {
             _playerData = std::move(playerData);
             _globalsBlock.CopyFrom(scratch._globalsBlock);
             _entitiesBlock.CopyFrom(scratch._entitiesBlock);
+            _untouchedSlotsPristine = false;
             return true;
         }
     }

@@ -193,6 +193,10 @@ public:
     // --- What the package asks of a frame ---
     // From another match frame (else InvalidCast, nothing copied): number and verified flag,
     // the shared player-data map, both blocks byte for byte, the bots' blackboard memory.
+    // Slots that neither frame's pool has handed out yet are the same in both (as the pool's
+    // set-up left them), so of each pool only the slots below the larger of the two Counts
+    // are copied; a frame whose untouched slots may differ from that (one made without a
+    // context, or read from bytes) is copied whole, either way.
     void CopyFrom(const Lockstep::FrameBase& other) override;
     // Releases every event of the list to its pool (a failing release is logged and the walk
     // goes on) and empties the list.
@@ -248,6 +252,9 @@ private:
 
     void AllocGen();
     void InitGen();
+    // The entity store from the other frame's, both with pristine untouched slots: of each
+    // pool the slots below the larger Count, then the headers.
+    void CopyLiveSlots(const _entities_& source);
     void BuildSignalArrays();
     static void LogSystemNotFound(const std::type_info& type);
 
@@ -255,6 +262,8 @@ private:
     Lockstep::NativeBlock _entitiesBlock;
     _globals_* _globals = nullptr;
     _entities_* _entities = nullptr;
+    // Every slot at or above its pool's Count is as the pool's set-up left it (see CopyFrom).
+    bool _untouchedSlotsPristine = false;
 
     SystemList _systems;
     std::shared_ptr<const Match::RuntimeConfig> _runtimeConfig;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,58 @@ TEST(FrameBlocks, CopyFromCopiesBothBlocksAndSharesThePlayerData) {
     EXPECT_EQ(target.CalculateChecksum(), source->CalculateChecksum());
     EXPECT_EQ(target.RNG()->Next(0, 1000), source->RNG()->Next(0, 1000));
     EXPECT_EQ(target.RNG()->State(), source->RNG()->State());
+}
+
+// Both blocks of the two frames hold the same bytes.
+void ExpectSameBlocks(const Frame& a, const Frame& b) {
+    EXPECT_EQ(std::memcmp(a.Global(), b.Global(), sizeof(_globals_)), 0);
+    EXPECT_EQ(std::memcmp(a.Entities(), b.Entities(), sizeof(_entities_)), 0);
+    EXPECT_EQ(a.CalculateChecksum(), b.CalculateChecksum());
+}
+
+// Hands out `made` pickups and actors, then destroys the first `destroyed` of each.
+void Populate(Frame& frame, int made, int destroyed) {
+    std::vector<Pickup*> pickups;
+    std::vector<Actor*> actors;
+    for (int i = 0; i < made; ++i) {
+        pickups.push_back(frame.CreatePickup());
+        pickups.back()->Fields.gatherTime = FP::FromInt(10 + i);
+        actors.push_back(frame.CreateActor());
+        actors.back()->Stats.HP = FP::FromInt(5 + i);
+    }
+    for (int i = 0; i < destroyed; ++i) {
+        frame.DestroyPickup(pickups[static_cast<size_t>(i)]);
+        frame.DestroyActor(actors[static_cast<size_t>(i)]);
+    }
+    frame.PostSimulateCleanup();
+}
+
+TEST(FrameBlocks, CopyFromMakesTheTargetByteForByteTheSourceWhicheverHandedOutMoreSlots) {
+    struct Case {
+        int sourceMade, sourceDestroyed, targetMade, targetDestroyed;
+    };
+    for (const Case c : {Case{2, 1, 6, 2}, Case{6, 3, 2, 0}, Case{0, 0, 5, 5}, Case{4, 0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.sourceMade << " made in the source, " << c.targetMade << " in the target");
+        auto source = MakeFrame();
+        auto target = MakeFrame();
+        Populate(*source, c.sourceMade, c.sourceDestroyed);
+        Populate(*target, c.targetMade, c.targetDestroyed);
+        target->CopyFrom(*source);
+        ExpectSameBlocks(*target, *source);
+        EXPECT_EQ(target->Entities()->PickupHeader.Count, c.sourceMade);
+    }
+}
+
+TEST(FrameBlocks, CopyFromAFrameWithoutPoolsSetUpAndBackCopiesEverySlot) {
+    auto frame = MakeFrame();
+    Populate(*frame, 3, 1);
+    Frame bare;  // no context: its untouched slots are all zero
+    frame->CopyFrom(bare);
+    ExpectSameBlocks(*frame, bare);
+    auto other = MakeFrame();
+    Populate(*other, 1, 0);
+    frame->CopyFrom(*other);
+    ExpectSameBlocks(*frame, *other);
 }
 
 class OtherFrame : public Lockstep::FrameBase {
