@@ -2,6 +2,15 @@
 
 #include <array>
 
+#include "platform/sim/Assert.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define CELLBLOCK_CRC64_FOLDING 1
+#else
+#define CELLBLOCK_CRC64_FOLDING 0
+#endif
+
 namespace Lockstep {
 namespace {
 
@@ -36,9 +45,103 @@ inline uint64_t Load64(const uint8_t* p) {
            (static_cast<uint64_t>(p[6]) << 48) | (static_cast<uint64_t>(p[7]) << 56);
 }
 
+#if CELLBLOCK_CRC64_FOLDING
+
+// In the reflected form bit i of a 64-bit word is the coefficient of x^(63 - i), and bit i
+// of a 128-bit lane (the little-endian load of 16 input bytes) that of x^(127 - i): the
+// lane's low word holds the high-degree half. The carry-less product of two reflected
+// 64-bit words has the coefficient of x^(126 - k) in bit k, one degree short of the lane's
+// form, so each folding constant is x^(k - 1) mod P for a multiplication by x^k.
+
+// x^n mod P, reflected (P = x^64 + the polynomial, whose reflected low 64 bits are given).
+constexpr uint64_t ReflectedXPowerMod(int n) {
+    uint64_t r = uint64_t{1} << 63;  // x^0
+    for (int i = 0; i < n; ++i) {
+        const bool carry = (r & 1) != 0;
+        r >>= 1;
+        if (carry) {
+            r ^= Crc64::ReflectedPolynomial;
+        }
+    }
+    return r;
+}
+
+// Folding a lane forward by `bits`: its high-degree half (low word) is multiplied by
+// x^(bits + 64), its low-degree half (high word) by x^bits.
+struct FoldConstants {
+    uint64_t HighHalf;
+    uint64_t LowHalf;
+};
+
+constexpr FoldConstants FoldBy(int bits) { return {ReflectedXPowerMod(bits + 64 - 1), ReflectedXPowerMod(bits - 1)}; }
+
+constexpr FoldConstants Fold128 = FoldBy(128);
+constexpr FoldConstants Fold512 = FoldBy(512);
+
+__attribute__((target("pclmul,sse2"))) inline __m128i Fold(__m128i lane, __m128i constants, __m128i next) {
+    // constants: HighHalf in the low word, LowHalf in the high word.
+    const __m128i high = _mm_clmulepi64_si128(lane, constants, 0x00);
+    const __m128i low = _mm_clmulepi64_si128(lane, constants, 0x11);
+    return _mm_xor_si128(_mm_xor_si128(high, low), next);
+}
+
+__attribute__((target("pclmul,sse2"))) inline __m128i Load128(const uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// The CRC of the first size - size % 16 bytes (at least 64), continuing `crc`.
+__attribute__((target("pclmul,sse2"))) uint64_t FoldBlocks(const uint8_t* p, size_t size, uint64_t crc) {
+    const __m128i by512 = _mm_set_epi64x(static_cast<long long>(Fold512.LowHalf), static_cast<long long>(Fold512.HighHalf));
+    const __m128i by128 = _mm_set_epi64x(static_cast<long long>(Fold128.LowHalf), static_cast<long long>(Fold128.HighHalf));
+    // A CRC continued from `crc` is the CRC from 0 of the input with `crc` XORed into its
+    // first eight bytes.
+    __m128i x0 = _mm_xor_si128(Load128(p), _mm_set_epi64x(0, static_cast<long long>(crc)));
+    __m128i x1 = Load128(p + 16);
+    __m128i x2 = Load128(p + 32);
+    __m128i x3 = Load128(p + 48);
+    p += 64;
+    size -= 64;
+    while (size >= 64) {
+        x0 = Fold(x0, by512, Load128(p));
+        x1 = Fold(x1, by512, Load128(p + 16));
+        x2 = Fold(x2, by512, Load128(p + 32));
+        x3 = Fold(x3, by512, Load128(p + 48));
+        p += 64;
+        size -= 64;
+    }
+    __m128i x = Fold(x0, by128, x1);
+    x = Fold(x, by128, x2);
+    x = Fold(x, by128, x3);
+    while (size >= 16) {
+        x = Fold(x, by128, Load128(p));
+        p += 16;
+        size -= 16;
+    }
+    // The lane is congruent to everything folded so far: its CRC from 0 is the result.
+    alignas(16) uint8_t last[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(last), x);
+    return Crc64::ComputeTable(last, sizeof(last), 0);
+}
+
+#endif
+
+bool DetectFolding() {
+#if CELLBLOCK_CRC64_FOLDING
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+#else
+    return false;
+#endif
+}
+
+const bool FoldingAvailable = DetectFolding();
+
+// Below this the table form is as fast.
+constexpr size_t FoldingThreshold = 128;
+
 }  // namespace
 
-uint64_t Crc64::Compute(const void* data, size_t size, uint64_t crc) {
+uint64_t Crc64::ComputeTable(const void* data, size_t size, uint64_t crc) {
     const uint8_t* p = static_cast<const uint8_t*>(data);
     const auto& t = CrcTables;
     while (size >= 16) {
@@ -57,6 +160,30 @@ uint64_t Crc64::Compute(const void* data, size_t size, uint64_t crc) {
         --size;
     }
     return crc;
+}
+
+bool Crc64::HasFolding() { return FoldingAvailable; }
+
+uint64_t Crc64::ComputeFolding(const void* data, size_t size, uint64_t crc) {
+    Assert(FoldingAvailable, "Crc64: the folding form needs the carry-less multiply instruction");
+#if CELLBLOCK_CRC64_FOLDING
+    if (size < 64) {
+        return ComputeTable(data, size, crc);
+    }
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    const size_t folded = size - size % 16;
+    crc = FoldBlocks(p, folded, crc);
+    return ComputeTable(p + folded, size - folded, crc);
+#else
+    return ComputeTable(data, size, crc);
+#endif
+}
+
+uint64_t Crc64::Compute(const void* data, size_t size, uint64_t crc) {
+    if (FoldingAvailable && size >= FoldingThreshold) {
+        return ComputeFolding(data, size, crc);
+    }
+    return ComputeTable(data, size, crc);
 }
 
 uint64_t Crc64::Compute(std::span<const uint8_t> bytes, uint64_t crc) {

@@ -91,18 +91,21 @@ void BM_FPVector2Normalized(benchmark::State& state) {
 }
 BENCHMARK(BM_FPVector2Normalized);
 
+// The checksum as the frames use it (the folding form where the processor has it), and the
+// table form on its own.
 void BM_Crc64OneMiB(benchmark::State& state) {
     std::vector<uint8_t> bytes(1 << 20);
     RNGSession rng(5);
     for (auto& b : bytes) {
         b = static_cast<uint8_t>(rng.NextUInt64());
     }
+    const bool table = state.range(0) != 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Crc64::Compute(bytes));
+        benchmark::DoNotOptimize(table ? Crc64::ComputeTable(bytes.data(), bytes.size()) : Crc64::Compute(bytes));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_Crc64OneMiB);
+BENCHMARK(BM_Crc64OneMiB)->ArgName("table")->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace Lockstep

@@ -47,5 +47,27 @@ TEST(Crc64, MatchesTheBytewiseDefinitionForEveryLengthAndSplit) {
     }
 }
 
+// The folding form against the table form: random bytes of every length up to 4 KiB, from
+// a random start value and at every alignment of the first byte within 16.
+TEST(Crc64, TheFoldingFormGivesTheTableFormsValueForEveryLengthUpTo4KiB) {
+    if (!Crc64::HasFolding()) {
+        GTEST_SKIP() << "this processor has no carry-less multiply";
+    }
+    RNGSession rng(11);
+    std::vector<uint8_t> bytes(4096 + 16);
+    for (auto& b : bytes) {
+        b = static_cast<uint8_t>(rng.NextUInt64());
+    }
+    for (size_t length = 0; length <= 4096; ++length) {
+        const size_t offset = length % 16;
+        const uint64_t start = length % 3 == 0 ? 0 : rng.NextUInt64();
+        const uint8_t* data = bytes.data() + offset;
+        ASSERT_EQ(Crc64::ComputeFolding(data, length, start), Crc64::ComputeTable(data, length, start)) << length;
+    }
+    // Compute takes the folding form for long inputs: still the bytewise definition.
+    const std::vector<uint8_t> longer(bytes.begin(), bytes.begin() + 1000);
+    EXPECT_EQ(Crc64::Compute(longer), Reference(longer));
+}
+
 }  // namespace
 }  // namespace Lockstep

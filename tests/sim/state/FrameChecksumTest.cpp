@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "platform/sim/Crc64.h"
 #include "sim/state/Frame.h"
 #include "tests/sim/state/FrameFixture.h"
 
@@ -47,6 +50,17 @@ TEST(DeterminismFrameChecksum, EverySlotCountsEvenAnUntouchedOne) {
     const uint64_t before = frame->CalculateChecksum();
     frame->Entities()->Weapon(127)->_entity._flags = EntityFlags::NotCullable;
     EXPECT_NE(frame->CalculateChecksum(), before);
+}
+
+TEST(DeterminismFrameChecksum, BothChecksumFormsAgreeOnTheFramesBlocks) {
+    if (!Lockstep::Crc64::HasFolding()) {
+        GTEST_SKIP() << "this processor has no carry-less multiply";
+    }
+    auto frame = Scenario();
+    for (const auto& [data, size] : {std::pair<const void*, size_t>{frame->Global(), sizeof(_globals_)},
+                                     std::pair<const void*, size_t>{frame->Entities(), sizeof(_entities_)}}) {
+        EXPECT_EQ(Lockstep::Crc64::ComputeFolding(data, size), Lockstep::Crc64::ComputeTable(data, size)) << size;
+    }
 }
 
 }  // namespace
