@@ -1,0 +1,27 @@
+#pragma once
+// The manager of the achievement records of the game data, read from "Data/Achievements.qrd".
+
+#include <memory>
+
+#include "framework/data/AchievementData.h"
+#include "framework/data/GameDataBroker.h"
+#include "framework/data/GameDataManager.h"
+
+namespace Framework::Data {
+
+class AchievementDataManager : public GameDataManager<AchievementData> {
+public:
+    AchievementDataManager() : GameDataManager(TypeOf<AchievementDataManager>()) {}
+
+    // The manager registered with the broker, or null.
+    static AchievementDataManager* Instance() { return GameDataBroker::Instance()->GetManager<AchievementDataManager>(); }
+
+    static void Reflect(TypeBuilder<AchievementDataManager>& t) {
+        t.Name("Framework.Data", "AchievementDataManager")
+            .Base<GameDataManager<AchievementData>>()
+            .TypeAttribute(Any(std::make_shared<GameDataManagerAttribute>("Data/Achievements.qrd")))
+            .Constructor<>();
+    }
+};
+
+}  // namespace Framework::Data

@@ -1,0 +1,19 @@
+#pragma once
+// On a property: the record type whose IDs the property holds. Read by tools only.
+
+#include "core/util/Attribute.h"
+#include "core/util/Registration.h"
+
+namespace Framework::Data {
+
+class ForeignKey : public Attribute {
+public:
+    explicit ForeignKey(const TypeInfo* keyType) : KeyType(keyType) {}
+    const TypeInfo* KeyType;
+
+    static void Reflect(TypeBuilder<ForeignKey>& t) {
+        t.Name("Framework.Data", "ForeignKey").Base<Attribute>().Field("KeyType", &ForeignKey::KeyType);
+    }
+};
+
+}  // namespace Framework::Data

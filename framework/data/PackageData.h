@@ -1,0 +1,28 @@
+#pragma once
+// A downloadable package and the range of versions it applies to.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "framework/data/GameData.h"
+
+namespace Framework::Data {
+
+class PackageData : public GameData {
+public:
+    std::optional<std::string> Name;
+    std::int32_t VersionMin = 0;
+    std::int32_t VersionMax = 0;
+
+    static void Reflect(TypeBuilder<PackageData>& t) {
+        t.Name("Framework.Data", "PackageData")
+            .Base<GameData>()
+            .Constructor<>()
+            .Field("Name", &PackageData::Name)
+            .Field("VersionMin", &PackageData::VersionMin)
+            .Field("VersionMax", &PackageData::VersionMax);
+    }
+};
+
+}  // namespace Framework::Data

@@ -1,0 +1,20 @@
+#pragma once
+// On a record class: the kind of property store records of the class want.
+
+#include "core/util/Attribute.h"
+#include "core/util/Registration.h"
+#include "framework/data/ProxyDataType.h"
+
+namespace Framework::Data {
+
+class ProxyDataAttribute : public Attribute {
+public:
+    explicit ProxyDataAttribute(ProxyDataType proxyType) : ProxyType(proxyType) {}
+    ProxyDataType ProxyType;
+
+    static void Reflect(TypeBuilder<ProxyDataAttribute>& t) {
+        t.Name("Framework.Data", "ProxyDataAttribute").Base<Attribute>().Field("ProxyType", &ProxyDataAttribute::ProxyType);
+    }
+};
+
+}  // namespace Framework::Data

@@ -1,0 +1,12 @@
+#include "framework/data/ProxyWrapper.h"
+
+#include "framework/data/BasicProxy.h"
+
+namespace Framework::Data {
+
+ProxyWrapper::ProxyWrapper() : _proxyData(std::make_shared<BasicProxy>()) {}
+
+ProxyWrapper::ProxyWrapper(std::span<const TypeInfo* const>, std::span<const Any>)
+    : _proxyData(std::make_shared<BasicProxy>()) {}
+
+}  // namespace Framework::Data

@@ -1,0 +1,29 @@
+#pragma once
+// A named sample with a path and an expiration date.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/data/GameData.h"
+#include "framework/data/TimeData.h"
+
+namespace Framework::Data {
+
+class SampleData : public GameData {
+public:
+    std::optional<std::string> Name;
+    std::optional<std::string> Path;
+    std::shared_ptr<TimeData> ExpirationDate;
+
+    static void Reflect(TypeBuilder<SampleData>& t) {
+        t.Name("Framework.Data", "SampleData")
+            .Base<GameData>()
+            .Constructor<>()
+            .Field("Name", &SampleData::Name)
+            .Field("Path", &SampleData::Path)
+            .Field("ExpirationDate", &SampleData::ExpirationDate);
+    }
+};
+
+}  // namespace Framework::Data

@@ -1,0 +1,27 @@
+#pragma once
+// The manager of the sound records, read from "Data/Sounds.qrd".
+
+#include <memory>
+
+#include "framework/data/SoundData.h"
+#include "framework/data/GameDataBroker.h"
+#include "framework/data/GameDataManager.h"
+
+namespace Framework::Data {
+
+class SoundDataManager : public GameDataManager<SoundData> {
+public:
+    SoundDataManager() : GameDataManager(TypeOf<SoundDataManager>()) {}
+
+    // The manager registered with the broker, or null.
+    static SoundDataManager* Instance() { return GameDataBroker::Instance()->GetManager<SoundDataManager>(); }
+
+    static void Reflect(TypeBuilder<SoundDataManager>& t) {
+        t.Name("Framework.Data", "SoundDataManager")
+            .Base<GameDataManager<SoundData>>()
+            .TypeAttribute(Any(std::make_shared<GameDataManagerAttribute>("Data/Sounds.qrd")))
+            .Constructor<>();
+    }
+};
+
+}  // namespace Framework::Data

@@ -1,0 +1,21 @@
+#pragma once
+// A list of switchable attachments.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/data/SpineSwitchableData.h"
+
+namespace Framework::Data {
+
+class SpineSwitchablePresetData {
+public:
+    std::optional<std::vector<std::shared_ptr<SpineSwitchableData>>> switchableList;
+
+    static void Reflect(TypeBuilder<SpineSwitchablePresetData>& t) {
+        t.Name("Framework.Data", "SpineSwitchablePresetData").Constructor<>();
+    }
+};
+
+}  // namespace Framework::Data

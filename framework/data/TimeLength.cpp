@@ -1,0 +1,30 @@
+#include "framework/data/TimeLength.h"
+
+#include <cmath>
+
+namespace Framework::Data {
+
+float TimeLength::GetTimeInSeconds() const {
+    const float l = length();
+    switch (unit()) {
+        case TimeUnit::SECONDS:
+            return l * 1.0f;
+        case TimeUnit::MINUTES:
+            return l * 60.0f;
+        case TimeUnit::HOURS:
+            return l * 60.0f * 60.0f;
+        case TimeUnit::DAYS:
+            return l * 60.0f * 60.0f * 24.0f;
+        case TimeUnit::WEEKS:
+            return l * 60.0f * 60.0f * 24.0f * 7.0f;
+        case TimeUnit::MONTH:
+            return l * 60.0f * 60.0f * 24.0f * 30.0f;
+    }
+    return 0;
+}
+
+TimeData::TimeSpan TimeLength::ToTimeSpan() const {
+    return TimeData::TimeSpan(static_cast<std::int64_t>(std::llround(static_cast<double>(GetTimeInSeconds()) * 1e7)));
+}
+
+}  // namespace Framework::Data

@@ -1,0 +1,15 @@
+#include "framework/data/Vector2Data.h"
+
+#include "framework/data/internal/TextForm.h"
+
+namespace Framework::Data {
+
+std::string Vector2Data::ToString() const { return Internal::Join("; ", X, Y); }
+
+void Vector2Data::Parse(std::string_view text) {
+    const auto parts = Internal::SplitParts(text, 2);
+    X = Internal::ParseFloat(parts[0]);
+    Y = Internal::ParseFloat(parts[1]);
+}
+
+}  // namespace Framework::Data
