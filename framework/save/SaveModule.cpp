@@ -1,0 +1,23 @@
+#include "framework/save/SaveModule.h"
+
+#include <mutex>
+
+#include "framework/data/DataModule.h"
+#include "framework/save/SaveObjectProxy.h"
+
+namespace Framework::Save {
+
+void RegisterSaveModule() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Data::RegisterDataModule();
+        Module& m = TypeRegistry::Instance().AddModule("Calder-Framework");
+        AddType<SaveOperationType>(m);
+        AddType<ObjectPropertiesStore>(m);
+        AddType<SaveData>(m);
+        AddType<SaveObject>(m);
+        AddType<SaveObjectProxy>(m);
+    });
+}
+
+}  // namespace Framework::Save

@@ -1,0 +1,27 @@
+#pragma once
+// The save object a game-data ProxyWrapper carries as its property store: the store class
+// of the proxy kind SaveObject.
+
+#include "framework/data/ProxyDataTemplateAttribute.h"
+#include "framework/save/SaveObject.h"
+
+namespace Framework::Save {
+
+class SaveObjectProxy : public SaveObject {
+public:
+    SaveObjectProxy() = default;
+    explicit SaveObjectProxy(std::optional<std::string> storage) : SaveObject(std::move(storage)) {}
+    SaveObjectProxy(std::optional<std::string> storage, const CreateStore& createStore)
+        : SaveObject(std::move(storage), createStore) {}
+
+    static void Reflect(TypeBuilder<SaveObjectProxy>& t) {
+        t.Name("Framework.Save", "SaveObjectProxy")
+            .Base<SaveObject>()
+            .TypeAttribute(Any(std::make_shared<Data::ProxyDataTemplateAttribute>(Data::ProxyDataType::SaveObject)))
+            .Constructor<>()
+            .Constructor<std::optional<std::string>>({"storage"})
+            .Constructor<std::optional<std::string>, CreateStore>({"storage", "createStore"});
+    }
+};
+
+}  // namespace Framework::Save
