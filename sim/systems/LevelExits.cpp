@@ -45,12 +45,16 @@ const RoomData* RoomWithIndex(Frame& f, const ZudiduMapData& map, int32_t roomId
     return nullptr;
 }
 
-// An escaping inmate leaves his hiding object, counts as escaped and wins.
-void Escape(Frame& f, const Actor& actor) {
+// An escaping inmate leaves his hiding object and wins. Only the timed mode's departures
+// count in actorEscaped: a money-mode escape leaves it alone, so that the end of a money
+// match with no departure still gives every cop a win.
+void Escape(Frame& f, const Actor& actor, bool counted) {
     if (actor.Fields.hiddingPlace != EntityRef::None) {
         f.Signals().OnActorUnhidden(actor.EntityRef());
     }
-    f.Global()->actorEscaped += 1;
+    if (counted) {
+        f.Global()->actorEscaped += 1;
+    }
     f.Signals().GameOver(actor.EntityRef(), true);
 }
 
@@ -200,7 +204,7 @@ void LevelSystem::UpdateMoneyExit(Frame& f) {
                 g->timerLeft = timers->timeAfterFirstEscape;
             }
         }
-        Escape(f, *actor);
+        Escape(f, *actor, false);
         fields.currentExitPlaces -= 1;
         f.Events().OnPlayerExit(slot.actor, exit->EntityRef());
         if (fields.currentExitPlaces <= 0) {
@@ -239,7 +243,7 @@ void LevelSystem::UpdateTimedExit(Frame& f) {
             continue;
         }
         if (InReachOfExit(f, *actor, *exit) && actor->Fields.alive && !actor->Fields.isEscaped) {
-            Escape(f, *actor);
+            Escape(f, *actor, true);
         }
     }
     f.Signals().GlobalGameOver(false);

@@ -46,7 +46,8 @@
 //   4. doors: an alive actor inside a doorway opens the door to shots (body off) until it
 //      leaves (body on again at every leave).
 //   5. bushes: an alive actor inside up to 4 bushes is hidden in them (hideInBush).
-// Every escape counts in actorEscaped, in both modes.
+// Only the timed mode's escapes count in actorEscaped; a money-mode escape does not (each
+// escaping inmate has had his own win).
 //
 // Reach: a pickup is in reach when the distance is below its body's broad radius plus the
 // actor mover's radius (above: out of reach; at exactly the sum: neither); an exit at most

@@ -214,7 +214,10 @@ TEST_F(LevelExits, ThreePayersOfATwoPlaceExitSpeedEachOtherUpAndTheSecondEscapeE
     EXPECT_EQ(exitsEvents[1]->actor(), inmates[1]->EntityRef());
     EXPECT_EQ(f.Global()->timerLeft, 20_FP);
     EXPECT_EQ(helipad->Fields.currentExitPlaces, 0);
-    EXPECT_EQ(f.Global()->actorEscaped, 2);  // money-mode escapes count like the timed mode's
+    // Money-mode escapes are not counted: each has had its own win.
+    EXPECT_EQ(f.Global()->actorEscaped, 0);
+    EXPECT_TRUE(inmates[0]->Fields.isEscaped);
+    EXPECT_TRUE(inmates[1]->Fields.isEscaped);
     EXPECT_EQ(recorder->Log, (std::vector<std::string>{"GameOver win", "GameOver win", "GlobalGameOver"}));
     EXPECT_FALSE(inmates[2]->Fields.isEscaped);
 }
