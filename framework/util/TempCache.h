@@ -2,7 +2,9 @@
 // A small expiring key-value cache for short-lived answers of the backend (scores, ranks,
 // counts), shared by name: every caller asking TempCache<K, V>::Get("GetScores_" + board)
 // gets the same table. Entries carry an expiry moment in real time since the application
-// started; expiry is applied when a cache is fetched by name, never when an entry is read.
+// started: the lifetime plus the whole seconds elapsed when stored (an entry stored at 12.9 s
+// for 60 s expires once the real time passes 72 s); expiry is applied when a cache is
+// fetched by name, never when an entry is read.
 //
 // A cache can keep a JSON backup file (SetBackupPath): one object mapping each key's text
 // to {"expirationSeconds": <expiry as Unix seconds>, "value": <value>}, written with the
@@ -18,6 +20,7 @@
 // Values need the JSON hooks (to_json / from_json) only when a backup is used. Main thread
 // only; nothing is locked.
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -198,7 +201,8 @@ private:
     void PutImpl(const TKey& key, TValue val, int expiration) {
         Entry entry;
         entry.value = std::move(val);
-        entry.expirationSeconds = expiration + Internal::CacheClock::Now();
+        // Whole seconds of real time, truncated: the fraction of the current second is dropped.
+        entry.expirationSeconds = expiration + std::trunc(Internal::CacheClock::Now());
         content.Set(key, std::move(entry));
     }
 

@@ -57,13 +57,22 @@ TEST_F(TempCacheTest, ANameGivesTheSameCacheAndItsFirstLifetime) {
     EXPECT_NE(&a, &StringCache::Get(Name("other"), 60));
 }
 
-TEST_F(TempCacheTest, AnEntryPutAt12_9WithLifetime60ExpiresAfter72_9) {
-    RealTime(12.9);
-    StringCache::Get(Name("c"), 60).Put("k", 1);
-    RealTime(72.89);
-    EXPECT_EQ(StringCache::Get(Name("c"), 60).GetCachedCount(), 1);
-    RealTime(72.91);
-    EXPECT_EQ(StringCache::Get(Name("c"), 60).GetCachedCount(), 0);
+TEST_F(TempCacheTest, TheExpiryIsTheLifetimePlusTheWholeSecondsElapsedWhenStored) {
+    struct Case {
+        double storedAt;
+        int lifetime;
+        double lastAlive;  // the entry is still there at this real time, gone just after
+    };
+    // In order of time: the real-time clock only goes forwards.
+    for (const Case c : {Case{0.4, 5, 5.0}, Case{7.99, 1, 8.0}, Case{12.9, 60, 72.0}, Case{80.0, 1, 81.0}}) {
+        const std::string name = Name("c") + std::to_string(c.storedAt);
+        RealTime(c.storedAt);
+        StringCache::Get(name, 60).Put("k", 1, c.lifetime);
+        RealTime(c.lastAlive);
+        EXPECT_EQ(StringCache::Get(name, 60).GetCachedCount(), 1) << c.storedAt;
+        RealTime(c.lastAlive + 0.01);
+        EXPECT_EQ(StringCache::Get(name, 60).GetCachedCount(), 0) << c.storedAt;
+    }
 }
 
 TEST_F(TempCacheTest, ReadsReturnExpiredEntriesUntilTheNextFetchByName) {
