@@ -57,28 +57,44 @@ bool AppendTextWriter::Open(std::string_view path) {
 bool AppendTextWriter::Write(std::string_view text) {
     if (_fd < 0) return Fail(Error::NotOpen, 0);
     if (_pending.size() + text.size() > kMaxPendingBytes) {
-        // The file has refused earlier text for long enough: try once more, then refuse.
-        if (!WritePending() || _pending.size() + text.size() > kMaxPendingBytes) return false;
+        // No room beside what is pending: that goes first (it may be text the file refused
+        // earlier; when it still does, the new text is refused with that error).
+        if (!WritePending()) return false;
+        // Text larger than the bound is never kept: it goes straight to the file.
+        if (text.size() > kMaxPendingBytes) return WriteThrough(text);
     }
     _pending.append(text);
     if (_pending.size() >= kBufferBytes) return WritePending();
     return true;
 }
 
-bool AppendTextWriter::WritePending() {
-    std::size_t done = 0;
-    while (done < _pending.size()) {
-        const ssize_t n = ::write(_fd, _pending.data() + done, _pending.size() - done);
+bool AppendTextWriter::WriteBytes(std::string_view bytes, std::size_t& done) {
+    done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(_fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
-            _pending.erase(0, done);
             return Fail(e == EACCES || e == EPERM ? Error::AccessDenied : Error::Other, e);
         }
         done += static_cast<std::size_t>(n);
     }
-    _pending.clear();
     return true;
+}
+
+bool AppendTextWriter::WritePending() {
+    std::size_t done = 0;
+    const bool ok = WriteBytes(_pending, done);
+    _pending.erase(0, done);
+    return ok;
+}
+
+bool AppendTextWriter::WriteThrough(std::string_view text) {
+    std::size_t done = 0;
+    if (WriteBytes(text, done)) return true;
+    // What the file refused is kept for the next flush when it fits within the bound.
+    if (text.size() - done <= kMaxPendingBytes) _pending.assign(text.substr(done));
+    return false;
 }
 
 bool AppendTextWriter::Flush() {

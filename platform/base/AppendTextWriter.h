@@ -3,7 +3,9 @@
 // missing. Text reaches the file when the buffer fills, on Flush, and on Close. Every
 // failure is answered by false and described by LastError(); nothing is thrown.
 // Text that failed to reach the file stays buffered and goes with the next Flush, up to a
-// bound past which new text is refused. One writer is used by one thread at a time.
+// bound (kMaxPendingBytes): text that does not fit beside it is refused while the file still
+// refuses what is pending. Text larger than the bound is written through at once, after what
+// is pending. One writer is used by one thread at a time.
 
 #include <cstddef>
 #include <string>
@@ -40,7 +42,11 @@ public:
 
 private:
     bool Fail(Error error, int errnoValue);
+    // Writes the bytes to the file; `done` counts those written, also on failure.
+    bool WriteBytes(std::string_view bytes, std::size_t& done);
     bool WritePending();
+    // Writes text past the bound straight to the file (nothing is pending).
+    bool WriteThrough(std::string_view text);
 
     int _fd = -1;
     std::string _path;

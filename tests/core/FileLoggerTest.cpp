@@ -190,6 +190,27 @@ TEST_F(FileLoggerTest, PastHalfTheLimitTheFileMovesToOldAndAFreshOneBegins) {
     EXPECT_EQ(Lines(ReadFile(oldPath)), (std::vector<std::string>{"FRAME[1]: fresh", "FRAME[1]: " + std::string(120, 'y')}));
 }
 
+TEST_F(FileLoggerTest, ARecordLargerThanTheWritersBoundIsWrittenCountedAndRotatedByTheRule) {
+    const std::string message(Base::AppendTextWriter::kMaxPendingBytes, 'm');
+    const std::string record = "FRAME[1]: " + message + "\n";
+    {
+        auto logger = Make();  // moved aside past 10000000 bytes: the record fits
+        const std::int64_t header = logger->writeLength();
+        logger->Log(LogSeverity::Log, message, nullptr, nullptr);
+        EXPECT_EQ(logger->writeLength(), header + static_cast<std::int64_t>(record.size()));
+        logger->ReleaseWriter();
+        const std::string text = ReadFile(path);
+        EXPECT_EQ(text.size(), static_cast<std::size_t>(header) + record.size());
+        EXPECT_TRUE(text.ends_with(record));
+    }
+    ASSERT_TRUE(Base::File::Delete(path));
+    auto logger = Make(8 * 1024 * 1024);  // moved aside past 4 MiB: the record alone is over
+    logger->Log(LogSeverity::Log, message, nullptr, nullptr);
+    EXPECT_EQ(logger->writeLength(), 0);
+    EXPECT_TRUE(ReadFile(oldPath).ends_with(record));
+    EXPECT_EQ(logger->GetCurrentLogFileContent(), "");
+}
+
 TEST_F(FileLoggerTest, AnOversizedFileIsMovedAsideBeforeTheHeader) {
     ASSERT_TRUE(Base::Directory::Create(folder.In("FileLoggers")));
     ASSERT_TRUE(Base::File::WriteAllText(path, std::string(150, 'z')));

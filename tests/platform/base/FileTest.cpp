@@ -147,3 +147,25 @@ TEST(AppendWriterTest, WriteErrorsAreReturnedNotThrown) {
     EXPECT_FALSE(writer.Close());
     EXPECT_FALSE(writer.IsOpen());
 }
+
+TEST_F(FileSystemTest, AppendWriterWritesTextBeyondItsBoundThroughAfterWhatIsPending) {
+    const std::string path = In("big.txt");
+    AppendTextWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    ASSERT_TRUE(writer.Write("head\n"));
+    const std::string big(AppendTextWriter::kMaxPendingBytes + 1, 'b');
+    EXPECT_TRUE(writer.Write(big));
+    EXPECT_EQ(writer.LastError(), AppendTextWriter::Error::None);
+    EXPECT_EQ(File::ReadAllText(path), "head\n" + big);  // at once, in order
+    EXPECT_TRUE(writer.Write("tail"));
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(File::Size(path), static_cast<std::int64_t>(5 + big.size() + 4));
+}
+
+TEST(AppendWriterTest, TextBeyondTheBoundThatTheFileRefusesIsAnError) {
+    AppendTextWriter writer;
+    if (!writer.Open("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    EXPECT_FALSE(writer.Write(std::string(AppendTextWriter::kMaxPendingBytes + 1, 'b')));
+    EXPECT_EQ(writer.LastError(), AppendTextWriter::Error::Other);
+    EXPECT_FALSE(writer.LastErrorText().empty());
+}
