@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ protected:
     // Starts the queue during the next frame's updates.
     void StartInNextFrame(TaskQueue& queue) {
         probe->onUpdate = [&queue, this] {
+            // Moved out before it is cleared: this closure stays alive until it returns.
+            const std::function<void()> self = std::move(probe->onUpdate);
             probe->onUpdate = nullptr;
             queue.Start();
         };
@@ -55,6 +58,17 @@ protected:
 
     std::vector<std::string> journal;
 };
+
+TEST_F(TaskQueueTest, AHookThatClearsItselfKeepsItsCapturesUntilItReturns) {
+    std::string seen;
+    probe->onUpdate = [this, &seen, text = std::string(64, 'x')] {
+        probe->onUpdate = nullptr;
+        seen = text;
+    };
+    Frame();
+    EXPECT_EQ(seen, std::string(64, 'x'));
+    EXPECT_FALSE(probe->onUpdate);
+}
 
 TEST_F(TaskQueueTest, StartingAnEmptyQueueRaisesOnlyOnQueueEnd) {
     TaskQueue queue(TaskQueueType::Coroutine);

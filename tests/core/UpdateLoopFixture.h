@@ -29,6 +29,14 @@ struct FramePhase {
     static inline bool atEnd = false;
 };
 
+// Runs a hook on a copy of it: a hook that clears or replaces itself while it runs stays
+// alive until it returns.
+inline void RunHook(const std::function<void()>& hook) {
+    if (!hook) return;
+    const std::function<void()> running = hook;
+    running();
+}
+
 // Records its frame phases and runs hooks in its own Update.
 class Probe : public Engine::Behaviour {
 public:
@@ -37,7 +45,7 @@ public:
 protected:
     void Update() override {
         FramePhase::atEnd = false;
-        if (onUpdate) onUpdate();
+        RunHook(onUpdate);
     }
     void OnGUI() override { FramePhase::atEnd = true; }
 };
@@ -56,7 +64,7 @@ public:
     void Update() override {
         ++updates;
         Note("update");
-        if (onUpdate) onUpdate();
+        RunHook(onUpdate);
     }
     void OnQuit() override {
         ++quits;
