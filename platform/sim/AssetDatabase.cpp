@@ -346,16 +346,32 @@ AssetLoadResult AssetDatabase::LoadFolder(const std::filesystem::path& folder) {
         loader.Errors.push_back(folder.generic_string() + ": not a folder");
         return Commit(loader);
     }
+    // Every call of the walk takes an error code: an entry that cannot be looked at (a loop
+    // of symbolic links, a folder without permission) is a load error naming it.
+    const auto cannotRead = [&](const std::filesystem::path& entry, const std::error_code& code) {
+        const std::string name = entry == folder ? folder.generic_string() : entry.lexically_relative(folder).generic_string();
+        loader.Errors.push_back(name + ": cannot be read (" + code.message() + ")");
+    };
     std::vector<std::pair<std::string, std::filesystem::path>> files;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, error); !error && it != std::filesystem::recursive_directory_iterator();
-         it.increment(error)) {
-        if (it->is_regular_file() && it->path().extension() == ".json") {
-            files.emplace_back(std::filesystem::relative(it->path(), folder).generic_string(), it->path());
-        }
-    }
+    std::filesystem::recursive_directory_iterator it(folder, error);
     if (error) {
-        loader.Errors.push_back(folder.generic_string() + ": " + error.message());
+        cannotRead(folder, error);
         return Commit(loader);
+    }
+    for (const std::filesystem::recursive_directory_iterator end; it != end;) {
+        const std::filesystem::path entry = it->path();
+        std::error_code entryError;
+        const bool regular = it->is_regular_file(entryError);
+        if (entryError) {
+            cannotRead(entry, entryError);
+        } else if (regular && entry.extension() == ".json") {
+            files.emplace_back(entry.lexically_relative(folder).generic_string(), entry);
+        }
+        it.increment(error);
+        if (error) {
+            cannotRead(entry, error);
+            return Commit(loader);
+        }
     }
     std::sort(files.begin(), files.end());
     for (const auto& [name, path] : files) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/sim/Log.h"
 #include "platform/sim/SimulationConfig.h"
 #include "platform/sim/Transform2D.h"
+#include "tests/core/TempFolder.h"
 #include "tests/platform/sim/TestPrinters.h"
 
 namespace Lockstep {
@@ -223,6 +227,38 @@ TEST_F(AssetDatabaseTest, BadFilesGiveClearErrors) {
         EXPECT_EQ(LoadError(c.Text), c.Error) << c.Text;
     }
     EXPECT_EQ(db.LoadText("{", "bad.json").Errors[0].rfind("bad.json: invalid JSON: ", 0), 0u);
+}
+
+TEST_F(AssetDatabaseTest, AFolderEntryThatCannotBeLookedAtIsALoadErrorNamingIt) {
+    CoreTests::TempFolder folder;
+    std::ofstream(folder.In("good.json")) << R"({"$class": "TestWeapon", "$path": "Gun", "damage": 1})";
+    std::filesystem::create_directories(folder.In("sub"));
+    // A link to itself, and two links to each other.
+    std::filesystem::create_symlink("loop.json", folder.In("loop.json"));
+    std::filesystem::create_symlink("b", folder.In("sub/a"));
+    std::filesystem::create_symlink("a", folder.In("sub/b"));
+    // Followed where it leads to a file, never walked into where it leads to a folder.
+    std::filesystem::create_symlink("../good.json", folder.In("sub/linked.json"));
+    std::filesystem::create_directory_symlink("..", folder.In("sub/up"));
+
+    AssetLoadResult result;
+    ASSERT_NO_THROW(result = db.LoadFolder(folder.Path()));
+    std::sort(result.Errors.begin(), result.Errors.end());
+    const std::string loop = " (" + std::make_error_code(std::errc::too_many_symbolic_link_levels).message() + ")";
+    EXPECT_EQ(result.Errors, (std::vector<std::string>{
+                                 "loop.json: cannot be read" + loop,
+                                 "sub/a: cannot be read" + loop,
+                                 "sub/b: cannot be read" + loop,
+                                 "sub/linked.json: asset 'Gun': the identifier is also used in good.json",
+                             }));
+    EXPECT_EQ(db.Count(), 0u);
+
+    std::filesystem::remove(folder.In("loop.json"));
+    std::filesystem::remove(folder.In("sub/a"));
+    std::filesystem::remove(folder.In("sub/b"));
+    std::filesystem::remove(folder.In("sub/linked.json"));
+    EXPECT_TRUE(db.LoadFolder(folder.Path()).Ok());
+    EXPECT_EQ(db.Count(), 1u);
 }
 
 TEST_F(AssetDatabaseTest, ALoadWithAnyErrorAddsNothing) {
