@@ -18,6 +18,14 @@ const K* LiveAt(const K* pool, Match::EntityRef ref, Match::EntityTypes type) {
 
 FrameReader::FrameReader(const Lockstep::FrameBase& frame) : _frame(dynamic_cast<const Match::Frame&>(frame)) {}
 
+int32_t FrameReader::EscapedInmates() const {
+    int32_t escaped = 0;
+    ForEachActor([&](const Match::Actor& actor) {
+        escaped += actor.Fields.actorType == Match::ACTOR_TYPE::INMATE && actor.Fields.isEscaped ? 1 : 0;
+    });
+    return escaped;
+}
+
 const Match::Actor* FrameReader::Actor(Match::EntityRef ref) const {
     return LiveAt(_frame.Entities()->_Actor, ref, Match::EntityTypes::Actor);
 }

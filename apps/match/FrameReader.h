@@ -46,6 +46,9 @@ public:
         }
     }
 
+    // Inmates marked escaped (each actor's own flag).
+    int32_t EscapedInmates() const;
+
     // Whether the whole match has ended: the end of the match switches the game's systems
     // off, the match clock's system last.
     bool IsGameOver() const;

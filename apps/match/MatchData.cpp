@@ -1,7 +1,9 @@
 #include "apps/match/MatchData.h"
 
 #include <system_error>
+#include <vector>
 
+#include "apps/match/NeededAssets.h"
 #include "sim/systems/data/MatchAssetClasses.h"
 
 namespace MatchApp {
@@ -27,6 +29,14 @@ std::unique_ptr<MatchData> MatchData::Load(const std::filesystem::path& folder, 
     data->_map = dynamic_cast<const Match::ZudiduMapData*>(map);
     if (data->_map == nullptr) {
         error = std::string("the data in ") + folder.string() + " has no prison map '" + MapPath + "'";
+        return nullptr;
+    }
+    const std::vector<std::string> missing = MissingNeededAssets(data->_assets, *data->_map);
+    if (!missing.empty()) {
+        error = "the data in " + folder.string() + " lacks what the match needs: " + missing.front();
+        for (size_t i = 1; i < missing.size(); ++i) {
+            error += "; " + missing[i];
+        }
         return nullptr;
     }
     return data;

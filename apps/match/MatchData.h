@@ -22,8 +22,8 @@ public:
     // The identifier of the prison map a match is played on.
     static constexpr const char* MapPath = "Map";
 
-    // The folder's data, or empty with the reason in `error` (a load error of the files,
-    // or no map in them).
+    // The folder's data, or empty with the reason in `error` (a load error of the files, no
+    // map in them, or an asset the match needs missing: every one is named).
     static std::unique_ptr<MatchData> Load(const std::filesystem::path& folder, std::string& error);
 
     const Lockstep::AssetDatabase& Assets() const { return _assets; }

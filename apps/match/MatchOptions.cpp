@@ -170,7 +170,8 @@ std::string HelpText() {
            "  --mode M         timed: the helicopter leaves at a fixed time with every inmate in the exit\n"
            "                   area (default); money: inmates carrying the exit's price escape one by one\n"
            "  --ticks N        stop after N ticks (60 a second) at the latest; by default the match runs\n"
-           "                   until game over, at most the match length and one more minute\n"
+           "                   until game over or until its clock runs out, at most the match length\n"
+           "                   and one more minute\n"
            "  --sync-test K    roll back K ticks (1 to 7) after every tick and simulate them again,\n"
            "                   comparing checksums; a mismatch is reported and the exit code is 1\n"
            "  --json           print only the result, as one JSON object\n"
@@ -179,12 +180,13 @@ std::string HelpText() {
            "                   built in, found from the program's location)\n"
            "  --help, -h       show this text\n"
            "\n"
-           "Output: one progress line per match second (a progress bar on a terminal), then a table\n"
+           "Output: one progress line per match second (a progress bar on a terminal), then a heading\n"
+           "saying how the match ended (game over, time ran out, or stopped at the tick limit), a table\n"
            "with one row per actor (kind, nickname, player slot, kills, deaths, escaped, points: cop\n"
            "points, 1 per kill as a cop and 5 for a revenge) and the final frame checksum.\n"
            "\n"
-           "Exit codes: 0 done, 1 the match could not run or the sync test found a mismatch,\n"
-           "2 bad flags.\n";
+           "Exit codes: 0 done, 1 the match could not run, its result could not be written or the sync\n"
+           "test found a mismatch, 2 bad flags.\n";
 }
 
 }  // namespace MatchApp

@@ -1,7 +1,9 @@
 #include "apps/match/MatchPlay.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,24 +25,25 @@
 namespace MatchApp {
 namespace {
 
-// Time the match may run past its clock before the program stops it anyway.
-constexpr int32_t OvertimeSeconds = 60;
-// Used when the data has no timer asset (the match itself then refuses to start).
-constexpr int32_t FallbackMatchSeconds = 600;
+// Time the match may run past its length before the program stops it anyway.
+constexpr int64_t OvertimeSeconds = 60;
+// The largest tick limit: what a tick count holds.
+constexpr int64_t MaxTickLimit = std::numeric_limits<int32_t>::max();
 
 // Watches each simulated frame: the ledger and the scripted humans take it in, the progress
 // callback hears of it, and the end of the match is noticed.
 class FrameWatch {
 public:
-    FrameWatch(ActorLedger& ledger, ScriptedHumans& humans, const ProgressCallback& progress, int32_t tickLimit)
-        : _ledger(ledger), _humans(humans), _progress(progress), _tickLimit(tickLimit) {}
+    FrameWatch(ActorLedger& ledger, ScriptedHumans& humans, const ProgressCallback& progress, int32_t tickLimit,
+               bool clockEndsTheMatch)
+        : _ledger(ledger), _humans(humans), _progress(progress), _tickLimit(tickLimit), _clockEndsTheMatch(clockEndsTheMatch) {}
 
     // True once the frame shows the match over.
     bool Observe(const Lockstep::FrameBase& frame) {
         const FrameReader reader(frame);
         _ledger.Observe(reader);
         _humans.SetFrame(&frame);
-        _gameOver = reader.IsGameOver();
+        _end = EndShown(reader);
         if (_progress) {
             const Match::_globals_& g = reader.Global();
             MatchProgress progress;
@@ -50,20 +53,33 @@ public:
             progress.TimerLeft = g.timerLeft.FloorToInt();
             progress.Inmates = g.inmateNumber;
             progress.Cops = g.copNumber;
-            progress.Escaped = g.actorEscaped;
-            progress.GameOver = _gameOver;
+            progress.Escaped = reader.EscapedInmates();
+            progress.End = _end;
             _progress(progress);
         }
-        return _gameOver;
+        return _end.has_value();
     }
-    bool GameOver() const { return _gameOver; }
+    const std::optional<MatchEnd>& End() const { return _end; }
 
 private:
+    // Game over when the rules have ended the match; else time ran out once the clock has
+    // (where the clock's end is the program's to see).
+    std::optional<MatchEnd> EndShown(const FrameReader& reader) const {
+        if (reader.IsGameOver()) {
+            return MatchEnd::GameOver;
+        }
+        if (_clockEndsTheMatch && reader.Global().timerLeft <= Lockstep::FP::Zero) {
+            return MatchEnd::TimeRanOut;
+        }
+        return std::nullopt;
+    }
+
     ActorLedger& _ledger;
     ScriptedHumans& _humans;
     const ProgressCallback& _progress;
     int32_t _tickLimit;
-    bool _gameOver = false;
+    bool _clockEndsTheMatch;
+    std::optional<MatchEnd> _end;
 };
 
 class LocalCallbacks final : public Lockstep::RunnerCallbacks {
@@ -100,7 +116,7 @@ void RunLocal(const Lockstep::SimulationSetup& setup, const MatchOptions& option
     params.Callbacks = &callbacks;
     params.RunnerId = "cellblock-match";
     runner.Start("local", std::move(params));
-    while (runner.VerifiedTick() < tickLimit && !watch.GameOver()) {
+    while (runner.VerifiedTick() < tickLimit && !watch.End()) {
         runner.Step();
     }
     result.Ticks = runner.VerifiedTick();
@@ -162,14 +178,18 @@ Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const MatchOpt
     return Match::MatchSimulation::Setup(config);
 }
 
-int32_t DefaultTickLimit(const MatchData& data, EscapeMode mode) {
+Lockstep::FP MatchLength(const MatchData& data, EscapeMode mode) {
     const auto* timers = data.Assets().Find<Match::TimersData>(Match::GameSystem::TimersPath);
-    int32_t seconds = FallbackMatchSeconds;
-    if (timers != nullptr) {
-        const Lockstep::FP length = mode == EscapeMode::Money ? timers->gameDuration : timers->TimedModeDuration();
-        seconds = length.FloorToInt() + 1;
+    if (timers == nullptr) {
+        return Lockstep::FP::Zero;
     }
-    return (seconds + OvertimeSeconds) * TicksPerSecond;
+    return mode == EscapeMode::Money ? timers->gameDuration : timers->TimedModeDuration();
+}
+
+int32_t DefaultTickLimit(Lockstep::FP matchLength) {
+    // The whole seconds (floor) in 64 bits: a length may be far beyond an int32 of seconds.
+    const int64_t seconds = (matchLength.RawValue >> Lockstep::FP::FractionalBits) + 1 + OvertimeSeconds;
+    return static_cast<int32_t>(std::clamp<int64_t>(seconds * TicksPerSecond, 0, MaxTickLimit));
 }
 
 MatchResult PlayMatch(const MatchData& data, const MatchOptions& options, const ProgressCallback& progress) {
@@ -181,17 +201,18 @@ MatchResult PlayMatch(const MatchData& data, const MatchOptions& options, const 
     result.Humans = options.Humans;
     result.TicksPerSecond = TicksPerSecond;
 
-    const int32_t tickLimit = options.Ticks.value_or(DefaultTickLimit(data, options.Mode));
+    const int32_t tickLimit = options.Ticks.value_or(DefaultTickLimit(MatchLength(data, options.Mode)));
     ScriptedHumans humans(data.Map().BotNavMesh());
     Match::InputStreamProvider input(humans);
     ActorLedger ledger;
-    FrameWatch watch(ledger, humans, progress, tickLimit);
+    FrameWatch watch(ledger, humans, progress, tickLimit, options.Mode == EscapeMode::Money);
     if (options.SyncTest) {
         PlaySyncTest(setup, options, input, watch, tickLimit, result);
     } else {
         RunLocal(setup, options, input, watch, tickLimit, result);
     }
-    result.GameOver = watch.GameOver();
+    const bool mismatch = result.SyncTest && result.SyncTest->Outcome.Mismatches > 0;
+    result.End = mismatch ? MatchEnd::SyncTestMismatch : watch.End().value_or(MatchEnd::TickLimit);
     result.Actors = ledger.Results();
     return result;
 }

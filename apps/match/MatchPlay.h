@@ -5,17 +5,25 @@
 // at the start), bots filling the other places. The match runs on the lockstep runner as a
 // local game (every frame verified at once), or, with a sync-test option, through the sync
 // test, which rolls back and re-simulates after every tick; either way it stops at game
-// over, at the tick limit, or (sync test) at the first mismatch.
+// over, when the match clock has run out, at the tick limit, or (sync test) at the first
+// mismatch.
+//
+// The match ends for everybody when the rules end it or when the clock has run out. In the
+// timed mode the clock's end is the helicopter's departure (the match length is the
+// helicopter's stages added up), with which the rules end the match themselves: the run
+// waits for it rather than cut it short by the ticks the stages round up to.
 //
 // The progress callback sees every simulated tick of the run. Misuse of the simulation
 // (a configuration it refuses) throws its exceptions.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "apps/match/MatchData.h"
 #include "apps/match/MatchOptions.h"
 #include "apps/match/MatchResult.h"
+#include "platform/sim/FP.h"
 #include "platform/sim/SimulationSetup.h"
 #include "sim/state/RuntimePlayer.h"
 
@@ -25,12 +33,14 @@ struct MatchProgress {
     int32_t Tick = 0;
     int32_t TickLimit = 0;
     int32_t TicksPerSecond = 60;
-    // The match clock in whole seconds (floor), inmates and cops in play, escapes so far.
+    // The match clock in whole seconds (floor), inmates and cops in play, inmates escaped
+    // so far (each actor's own mark).
     int32_t TimerLeft = 0;
     int32_t Inmates = 0;
     int32_t Cops = 0;
     int32_t Escaped = 0;
-    bool GameOver = false;
+    // Set on the tick the match ends (game over or the clock run out).
+    std::optional<MatchEnd> End;
 };
 
 using ProgressCallback = std::function<void(const MatchProgress& progress)>;
@@ -47,8 +57,13 @@ Match::RuntimePlayer HumanRecord(int32_t slot);
 // frames.
 Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const MatchOptions& options);
 
-// The tick limit of a match without --ticks: the mode's match length and one more minute.
-int32_t DefaultTickLimit(const MatchData& data, EscapeMode mode);
+// The match length of the mode, in seconds: the timer asset's gameDuration in the money mode,
+// its three helicopter stages added up in the timed mode (0 when the data has no timers).
+Lockstep::FP MatchLength(const MatchData& data, EscapeMode mode);
+// The tick limit of a match without --ticks: the whole seconds of the match length, one
+// more second and one more minute, computed in 64 bits and capped to what a tick count
+// holds (0 for a length far below 0).
+int32_t DefaultTickLimit(Lockstep::FP matchLength);
 
 MatchResult PlayMatch(const MatchData& data, const MatchOptions& options, const ProgressCallback& progress = {});
 

@@ -13,6 +13,7 @@
 #include "apps/match/ResultJson.h"
 #include "apps/match/ResultTable.h"
 #include "apps/match/SimulationLog.h"
+#include "platform/sim/FP.h"
 
 namespace MatchApp {
 namespace {
@@ -72,6 +73,13 @@ int RunProgram(std::span<const std::string_view> arguments, std::ostream& out, s
     if (data == nullptr) {
         return FailureExitCode;
     }
+    // The rules cannot follow a match of no length (the cop waves and the revive rules
+    // divide by it): refused before it starts.
+    if (const Lockstep::FP length = MatchLength(*data, options.Mode); length <= Lockstep::FP::Zero) {
+        err << ProgramName << ": the data in " << data->Folder().string() << " cannot be played: the match length of the "
+            << EscapeModeName(options.Mode) << " mode is " << length.ToString() << " s; it must be above 0\n";
+        return FailureExitCode;
+    }
 
     ProgressOutput progress(out, surroundings.OutIsTerminal ? ProgressOutput::Style::Bar : ProgressOutput::Style::Lines);
     ProgressCallback show;
@@ -92,6 +100,11 @@ int RunProgram(std::span<const std::string_view> arguments, std::ostream& out, s
         out << ResultJson(result).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     } else {
         out << ResultTable(result);
+    }
+    out.flush();
+    if (!out) {
+        err << ProgramName << ": the result could not be written to standard output\n";
+        return FailureExitCode;
     }
     ReportSyncTest(result, err);
     if (!options.Verbose && (log.Errors() > 0 || log.Warnings() > 0)) {

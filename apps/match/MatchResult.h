@@ -1,7 +1,7 @@
 #pragma once
-// MatchResult: what a played match reports: its settings, how far it ran, the final
-// frame's checksum and one row per actor that took part (in the order they appeared), and
-// the sync test's findings when the match ran as one.
+// MatchResult: what a played match reports: its settings, how far it ran and how it ended,
+// the final frame's checksum and one row per actor that took part (in the order they
+// appeared), and the sync test's findings when the match ran as one.
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +12,10 @@
 #include "platform/sim/SyncTest.h"
 
 namespace MatchApp {
+
+// How a match run ended: the match rules ended it (game over), the match clock ran out, the
+// run reached its tick limit first, or the sync test stopped it at a mismatch.
+enum class MatchEnd { GameOver, TimeRanOut, TickLimit, SyncTestMismatch };
 
 struct ActorResult {
     // "inmate" or "cop" (a human inmate revived as a cop is a cop).
@@ -43,10 +47,10 @@ struct MatchResult {
     EscapeMode Mode = EscapeMode::Timed;
     int32_t Players = 0;
     int32_t Humans = 0;
-    // Ticks simulated, and whether the match had ended by then.
+    // Ticks simulated, and how the run ended.
     int32_t Ticks = 0;
     int32_t TicksPerSecond = 60;
-    bool GameOver = false;
+    MatchEnd End = MatchEnd::TickLimit;
     uint64_t Checksum = 0;
     std::vector<ActorResult> Actors;
     std::optional<SyncTestReport> SyncTest;

@@ -1,6 +1,6 @@
 #pragma once
 // ProgressOutput: how a running match shows its progress. As lines (a log or a pipe): one
-// line per match second, and one at game over:
+// line per match second, and one when the match ends (marked "game over" or "time ran out"):
 //      12 s  clock 198 s  inmates 16  cops  2  escaped 0
 // As a bar (a terminal), redrawn once per match second on one line, then ended with a line
 // break when the match ends (Finish):
@@ -20,7 +20,7 @@ public:
 
     ProgressOutput(std::ostream& out, Style style) : _out(out), _style(style) {}
 
-    // Every tick of the match; prints on whole match seconds and at game over.
+    // Every tick of the match; prints on whole match seconds and when the match ends.
     void Show(const MatchProgress& progress);
     // Ends the bar's line (lines need nothing).
     void Finish();
@@ -33,7 +33,7 @@ private:
     std::ostream& _out;
     Style _style;
     bool _barShown = false;
-    bool _gameOverShown = false;
+    bool _endShown = false;
 };
 
 }  // namespace MatchApp

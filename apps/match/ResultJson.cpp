@@ -1,6 +1,26 @@
 #include "apps/match/ResultJson.h"
 
+#include <string>
+#include <string_view>
+
 namespace MatchApp {
+namespace {
+
+std::string_view EndName(MatchEnd end) {
+    switch (end) {
+        case MatchEnd::GameOver:
+            return "gameOver";
+        case MatchEnd::TimeRanOut:
+            return "timeRanOut";
+        case MatchEnd::TickLimit:
+            return "tickLimit";
+        case MatchEnd::SyncTestMismatch:
+            return "syncTestMismatch";
+    }
+    return "";
+}
+
+}  // namespace
 
 nlohmann::ordered_json ResultJson(const MatchResult& result) {
     nlohmann::ordered_json actors = nlohmann::ordered_json::array();
@@ -15,8 +35,13 @@ nlohmann::ordered_json ResultJson(const MatchResult& result) {
     }
     nlohmann::ordered_json json = {{"seed", result.Seed},
                                    {"mode", std::string(EscapeModeName(result.Mode))},
+                                   {"players", result.Players},
+                                   {"humans", result.Humans},
                                    {"ticks", result.Ticks},
-                                   {"checksum", result.Checksum},
+                                   {"end", std::string(EndName(result.End))},
+                                   // A decimal string: the value is beyond what many JSON
+                                   // readers hold exactly in a number (2^53).
+                                   {"checksum", std::to_string(result.Checksum)},
                                    {"actors", std::move(actors)}};
     if (result.SyncTest) {
         const SyncTestReport& report = *result.SyncTest;

@@ -1,6 +1,8 @@
 #include "apps/match/ResultTable.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/base/Culture.h"
@@ -26,12 +28,32 @@ std::string PadRight(const std::string& text, size_t width) {
     return length >= width ? text : text + std::string(width - length, ' ');
 }
 
+// "1 human", "3 humans", "0 humans".
+std::string Counted(int64_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string_view EndText(MatchEnd end) {
+    switch (end) {
+        case MatchEnd::GameOver:
+            return "game over";
+        case MatchEnd::TimeRanOut:
+            return "time ran out";
+        case MatchEnd::TickLimit:
+            return "stopped at the tick limit";
+        case MatchEnd::SyncTestMismatch:
+            return "stopped at the sync test's mismatch";
+    }
+    return "";
+}
+
 std::string Heading(const MatchResult& result) {
     const int32_t bots = std::max(result.Players - result.Humans, 0);
-    return Formatted("Match: seed {0}, {1} mode, {2} players ({3} humans, {4} bots), {5} ticks ({6:F1} s), {7}\n",
-                     {result.Seed, EscapeModeName(result.Mode), result.Players, result.Humans, bots, result.Ticks,
-                      static_cast<double>(result.Ticks) / result.TicksPerSecond,
-                      result.GameOver ? "game over" : "stopped before game over"});
+    return Formatted("Match: seed {0}, {1} mode, {2} ({3}, {4}), {5} ({6:F1} s), {7}\n",
+                     {result.Seed, EscapeModeName(result.Mode), Counted(result.Players, "player", "players"),
+                      Counted(result.Humans, "human", "humans"), Counted(bots, "bot", "bots"),
+                      Counted(result.Ticks, "tick", "ticks"), static_cast<double>(result.Ticks) / result.TicksPerSecond,
+                      EndText(result.End)});
 }
 
 std::string SyncTestLine(const SyncTestReport& report) {

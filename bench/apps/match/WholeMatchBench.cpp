@@ -25,8 +25,8 @@ void BM_WholeBotMatch(benchmark::State& state) {
     for (auto _ : state) {
         options.Seed = static_cast<int32_t>(1 + matches);
         const MatchApp::MatchResult result = MatchApp::PlayMatch(data, options);
-        if (!result.GameOver) {
-            state.SkipWithError("a match ran to its tick limit without game over");
+        if (result.End == MatchApp::MatchEnd::TickLimit) {
+            state.SkipWithError("a match ran to its tick limit without ending");
             break;
         }
         ticks += result.Ticks;

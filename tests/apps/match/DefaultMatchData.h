@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <span>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "platform/sim/TickSimulation.h"
 #include "sim/state/MatchSimulation.h"
 #include "sim/state/Frame.h"
+#include "tests/core/TempFolder.h"
 
 namespace MatchApp::Testing {
 
@@ -34,6 +38,32 @@ inline const MatchData& DefaultMatchData() {
         throw std::runtime_error("the default data does not load");
     }
     return *data;
+}
+
+// One change to a file of the default data: its first `From` becomes `To`.
+struct DataEdit {
+    std::string File;
+    std::string From;
+    std::string To;
+};
+
+// A copy of the default data in "data" of the folder, with the edits made; its path.
+inline std::filesystem::path EditedDefaultData(const CoreTests::TempFolder& folder, const std::vector<DataEdit>& edits) {
+    const std::filesystem::path copy = std::filesystem::path(folder.Path()) / "data";
+    std::filesystem::copy(std::string(CELLBLOCK_SOURCE_DIR) + "/data", copy, std::filesystem::copy_options::recursive);
+    for (const DataEdit& edit : edits) {
+        std::ostringstream text;
+        text << std::ifstream(copy / edit.File).rdbuf();
+        std::string content = text.str();
+        const size_t at = content.find(edit.From);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << edit.File << " holds no " << edit.From;
+            continue;
+        }
+        content.replace(at, edit.From.size(), edit.To);
+        std::ofstream(copy / edit.File, std::ios::trunc) << content;
+    }
+    return copy;
 }
 
 // A short match: the options of the program with a tick limit.

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/match/FrameReader.h"
@@ -52,7 +56,7 @@ TEST(MatchPlay, TheResultNamesTheMatchAndEveryInmate) {
     EXPECT_EQ(result.Seed, 3);
     EXPECT_EQ(result.Mode, EscapeMode::Money);
     EXPECT_EQ(result.Ticks, 60);
-    EXPECT_FALSE(result.GameOver);
+    EXPECT_EQ(result.End, MatchEnd::TickLimit);
     // Three bots from the start, then the two humans of slots 0 and 1.
     ASSERT_GE(result.Actors.size(), 5u);
     for (size_t i = 0; i < 3; ++i) {
@@ -77,7 +81,7 @@ TEST(MatchPlay, ProgressSeesEveryTickUpToTheLimit) {
         ticks.push_back(progress.Tick);
         EXPECT_EQ(progress.TickLimit, 90);
         EXPECT_EQ(progress.TicksPerSecond, 60);
-        EXPECT_FALSE(progress.GameOver);
+        EXPECT_FALSE(progress.End);
     });
     ASSERT_EQ(ticks.size(), 90u);
     EXPECT_EQ(ticks.front(), 1);
@@ -87,8 +91,55 @@ TEST(MatchPlay, ProgressSeesEveryTickUpToTheLimit) {
 
 TEST(MatchPlay, WithoutATickLimitTheMatchIsCappedAtItsLengthAndAMinute) {
     // Timed mode: 120 + 60 + 30 seconds; money mode: 300 seconds.
-    EXPECT_EQ(DefaultTickLimit(DefaultMatchData(), EscapeMode::Timed), (211 + 60) * 60);
-    EXPECT_EQ(DefaultTickLimit(DefaultMatchData(), EscapeMode::Money), (301 + 60) * 60);
+    EXPECT_EQ(MatchLength(DefaultMatchData(), EscapeMode::Timed), Lockstep::FP::FromInt(210));
+    EXPECT_EQ(MatchLength(DefaultMatchData(), EscapeMode::Money), Lockstep::FP::FromInt(300));
+    constexpr int32_t Most = std::numeric_limits<int32_t>::max();
+    const std::pair<Lockstep::FP, int32_t> cases[] = {
+        {Lockstep::FP::FromInt(210), (211 + 60) * 60},
+        {Lockstep::FP::FromInt(300), (301 + 60) * 60},
+        {Lockstep::FP::FromRaw(Lockstep::FP::RawOne / 2), 61 * 60},
+        // Past what an int32 of ticks holds: capped, never wrapped.
+        {Lockstep::FP::FromInt(100000000), Most},
+        {Lockstep::FP::FromInt((int64_t{1} << 46) - 1), Most},
+        {Lockstep::FP::FromInt(35791334), Most},
+        {Lockstep::FP::FromInt(35791333), 35791394 * 60},
+        {Lockstep::FP::FromInt(-1000), 0},
+    };
+    for (const auto& [length, ticks] : cases) {
+        EXPECT_EQ(DefaultTickLimit(length), ticks) << length.ToString();
+    }
+}
+
+// A match on the default data with shorter timers, played without a tick limit.
+MatchResult PlayedWithTimers(EscapeMode mode, const std::vector<Testing::DataEdit>& timers) {
+    CoreTests::TempFolder folder;
+    std::string error;
+    const std::unique_ptr<MatchData> data = MatchData::Load(Testing::EditedDefaultData(folder, timers), error);
+    EXPECT_NE(data, nullptr) << error;
+    if (data == nullptr) {
+        return {};
+    }
+    MatchOptions options;
+    options.Players = 4;
+    options.Mode = mode;
+    return PlayMatch(*data, options);
+}
+
+TEST(MatchPlay, AMoneyMatchEndsForEverybodyWhenItsClockHasRunOut) {
+    const MatchResult result = PlayedWithTimers(EscapeMode::Money, {{"settings.json", "\"gameDuration\": 300", "\"gameDuration\": 2"}});
+    EXPECT_EQ(result.End, MatchEnd::TimeRanOut);
+    // The tick that takes the clock to 0 or below (ticks of a little under 1/60 s).
+    EXPECT_GE(result.Ticks, 120);
+    EXPECT_LE(result.Ticks, 121);
+}
+
+TEST(MatchPlay, ATimedMatchEndsWithTheHelicoptersDepartureAtTheEndOfItsClock) {
+    const MatchResult result = PlayedWithTimers(EscapeMode::Timed, {{"settings.json", "\"chopperCalledDurationNoGold\": 120", "\"chopperCalledDurationNoGold\": 1"},
+                                                                     {"settings.json", "\"chopperComingDurationNoGold\": 60", "\"chopperComingDurationNoGold\": 1"},
+                                                                     {"settings.json", "\"timeBeforeChopperLeftNoGold\": 30", "\"timeBeforeChopperLeftNoGold\": 1"}});
+    EXPECT_EQ(result.End, MatchEnd::GameOver);
+    EXPECT_GE(result.Ticks, 180);
+    EXPECT_LE(result.Ticks, 183);
 }
 
 TEST(MatchPlay, TheEndOfTheMatchIsSeenInTheFrame) {

@@ -9,8 +9,12 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +24,7 @@
 #include "apps/match/MatchData.h"
 #include "apps/match/MatchOptions.h"
 #include "apps/match/MatchProgram.h"
+#include "tests/apps/match/DefaultMatchData.h"
 #include "tests/core/TempFolder.h"
 
 namespace MatchApp {
@@ -78,7 +83,7 @@ TEST(MatchProgram, AShortMatchPrintsProgressThenTheTableAndTheChecksum) {
     ASSERT_EQ(lines.size(), 2u + 1u + 1u + 4u + 1u) << run.Out;
     EXPECT_EQ(lines[0].substr(0, 14), "   1 s  clock ");
     EXPECT_EQ(lines[1].substr(0, 14), "   2 s  clock ");
-    EXPECT_EQ(lines[2], "Match: seed 1, timed mode, 4 players (1 humans, 3 bots), 120 ticks (2.0 s), stopped before game over");
+    EXPECT_EQ(lines[2], "Match: seed 1, timed mode, 4 players (1 human, 3 bots), 120 ticks (2.0 s), stopped at the tick limit");
     EXPECT_TRUE(lines[3].starts_with("    #  kind    nickname")) << lines[3];
     EXPECT_NE(lines[7].find("Human 1"), std::string::npos) << lines[7];
     EXPECT_TRUE(lines[8].starts_with("Checksum: ")) << lines[8];
@@ -93,11 +98,19 @@ TEST(MatchProgram, JsonPrintsOnlyTheResultObject) {
     for (const auto& [key, value] : json.items()) {
         keys.push_back(key);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"seed", "mode", "ticks", "checksum", "actors"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"seed", "mode", "players", "humans", "ticks", "end", "checksum", "actors"}));
     EXPECT_EQ(json["seed"], 5);
     EXPECT_EQ(json["mode"], "timed");
+    EXPECT_EQ(json["players"], 3);
+    EXPECT_EQ(json["humans"], 1);
     EXPECT_EQ(json["ticks"], 60);
-    EXPECT_TRUE(json["checksum"].is_number_unsigned());
+    EXPECT_EQ(json["end"], "tickLimit");
+    // The checksum as a decimal string, the number the table prints.
+    ASSERT_TRUE(json["checksum"].is_string());
+    const std::string checksum = json["checksum"];
+    EXPECT_EQ(std::to_string(std::stoull(checksum)), checksum);
+    const ProgramRun table = RunWith({"--ticks", "60", "--players", "3", "--humans", "1", "--seed", "5", "--data", DataFolder});
+    EXPECT_NE(table.Out.find("Checksum: " + checksum + "\n"), std::string::npos) << table.Out;
     ASSERT_TRUE(json["actors"].is_array());
     ASSERT_EQ(json["actors"].size(), 3u);
     for (const auto& actor : json["actors"]) {
@@ -137,6 +150,52 @@ TEST(MatchProgram, AMissingDataFolderIsReported) {
     EXPECT_TRUE(unfound.Out.empty());
 }
 
+// A stream whose every write fails, as standard output on a full disk does.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(MatchProgram, AResultThatCannotBeWrittenIsAnError) {
+    for (const bool json : {false, true}) {
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        std::vector<std::string_view> arguments{"--ticks", "30", "--players", "2", "--data", DataFolder};
+        if (json) {
+            arguments.push_back("--json");
+        }
+        ProgramSurroundings surroundings;
+        surroundings.ProgramPath = "/nowhere/cellblock-match";
+        EXPECT_EQ(RunProgram(arguments, out, err, surroundings), 1) << json;
+        EXPECT_EQ(err.str(), "cellblock-match: the result could not be written to standard output\n") << json;
+    }
+}
+
+TEST(MatchProgram, AMatchLengthAtOrBelowZeroIsRefusedBeforeTheMatch) {
+    struct Case {
+        const char* mode;
+        Testing::DataEdit edit;
+        const char* length;
+    };
+    const Case cases[] = {
+        {"money", {"settings.json", "\"gameDuration\": 300", "\"gameDuration\": 0"}, "0"},
+        {"money", {"settings.json", "\"gameDuration\": 300", "\"gameDuration\": -5"}, "-5"},
+        {"timed", {"settings.json", "\"chopperCalledDurationNoGold\": 120", "\"chopperCalledDurationNoGold\": -90"}, "0"},
+        {"timed", {"settings.json", "\"chopperCalledDurationNoGold\": 120", "\"chopperCalledDurationNoGold\": -100.5"}, "-10.5"},
+    };
+    for (const Case& c : cases) {
+        CoreTests::TempFolder folder;
+        const std::string data = Testing::EditedDefaultData(folder, {c.edit}).string();
+        const ProgramRun run = RunWith({"--mode", c.mode, "--data", data});
+        EXPECT_EQ(run.ExitCode, 1) << c.edit.To;
+        EXPECT_EQ(run.Err, "cellblock-match: the data in " + data + " cannot be played: the match length of the " + c.mode +
+                               " mode is " + c.length + " s; it must be above 0\n");
+        EXPECT_TRUE(run.Out.empty()) << run.Out;
+    }
+}
+
 TEST(MatchData, TheDefaultFolderIsFoundFromAProgramInsideTheTree) {
     const std::filesystem::path program = std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "build/any/apps/match/cellblock-match";
     EXPECT_EQ(FindDataFolder(program), std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "data");
@@ -160,6 +219,46 @@ TEST(MatchData, DataThatDoesNotLoadOrHasNoMapIsRefused) {
     EXPECT_EQ(error, "the data in " + folder.Path() + " has no prison map 'Map'");
 }
 
+TEST(MatchData, MissingDataTheMatchNeedsIsALoadErrorNamingIt) {
+    struct Case {
+        // An edit of the default data; no edit: the file is removed.
+        std::optional<Testing::DataEdit> edit;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {std::nullopt, "no asset 'ZudiduAI' (HFSMRoot); no asset 'ZudiduAIBlackboard' (AIBlackboard); "
+                       "no asset 'ZudiduAIBlackboardInitializer' (AIBlackboardInitializer)"},
+        {Testing::DataEdit{"settings.json", "\"$path\": \"Timers\"", "\"$path\": \"OtherTimers\""},
+         "no asset 'Timers' (TimersData)"},
+        {Testing::DataEdit{"actors.json", "\"$path\": \"swatAIData\"", "\"$path\": \"swat\""},
+         "no asset 'swatAIData' (ActorData)"},
+        {Testing::DataEdit{"settings.json", "\"$path\": \"PickupPhysics\"", "\"$path\": \"PickupPhysicz\""},
+         "no asset 'PickupPhysics' (PhysicsMaterial)"},
+    };
+    for (const Case& c : cases) {
+        CoreTests::TempFolder folder;
+        std::filesystem::path data;
+        if (c.edit) {
+            data = Testing::EditedDefaultData(folder, {*c.edit});
+        } else {
+            data = Testing::EditedDefaultData(folder, {});
+            std::filesystem::remove(data / "bots.json");
+        }
+        std::string error;
+        EXPECT_EQ(MatchData::Load(data, error), nullptr) << c.missing;
+        EXPECT_EQ(error, "the data in " + data.string() + " lacks what the match needs: " + c.missing);
+    }
+}
+
+TEST(MatchData, AnEntryOfTheDataFolderThatCannotBeReadIsALoadError) {
+    CoreTests::TempFolder folder;
+    const std::filesystem::path data = Testing::EditedDefaultData(folder, {});
+    std::filesystem::create_symlink("loop", data / "loop");
+    std::string error;
+    EXPECT_EQ(MatchData::Load(data, error), nullptr);
+    EXPECT_NE(error.find("does not load: loop: cannot be read ("), std::string::npos) << error;
+}
+
 TEST(MatchProgram, TheBuiltProgramPrintsItsHelp) {
     FILE* pipe = popen(CELLBLOCK_MATCH_PROGRAM " --help", "r");
     ASSERT_NE(pipe, nullptr);
@@ -172,6 +271,14 @@ TEST(MatchProgram, TheBuiltProgramPrintsItsHelp) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(out, HelpText());
+}
+
+TEST(MatchProgram, TheBuiltProgramFailsWhenItsOutputCannotBeWritten) {
+    const std::string command = std::string(CELLBLOCK_MATCH_PROGRAM) + " --ticks 1 --players 1 --data '" + DataFolder +
+                                "' > /dev/full 2> /dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 }  // namespace
