@@ -149,5 +149,18 @@ TEST(MatchPlay, TheEndOfTheMatchIsSeenInTheFrame) {
     EXPECT_TRUE(FrameReader(*first.frame).IsGameOver());
 }
 
+TEST(MatchPlay, TheProgressCountsEscapedInmatesByTheirOwnMark) {
+    // Money-mode escapes leave actorEscaped alone: the count reads each actor's mark, and a
+    // winning cop's mark is no escape.
+    Testing::FirstFrame first(ShortMatch(1, 1, 4, 0));
+    Match::Actor& inmate = *first.frame->Entities()->Actor(0);
+    Match::Actor& cop = *first.frame->Entities()->Actor(1);
+    inmate.Fields.isEscaped = true;
+    cop.Fields.actorType = Match::ACTOR_TYPE::COP;
+    cop.Fields.isEscaped = true;
+    EXPECT_EQ(first.frame->Global()->actorEscaped, 0);
+    EXPECT_EQ(FrameReader(*first.frame).EscapedInmates(), 1);
+}
+
 }  // namespace
 }  // namespace MatchApp
