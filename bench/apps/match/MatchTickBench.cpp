@@ -72,8 +72,8 @@ void BM_MatchTick(benchmark::State& state) {
             lastCount = CountingAllocator::Allocations();
         };
         const MatchApp::MatchResult result = MatchApp::PlayMatch(MatchApp::Bench::DefaultData(), options, watch);
-        if (!result.GameOver) {
-            state.SkipWithError("a match ran to its tick limit without game over");
+        if (result.End == MatchApp::MatchEnd::TickLimit) {
+            state.SkipWithError("a match ran to its tick limit without ending");
             break;
         }
         ++matches;
