@@ -60,7 +60,7 @@ bool AppendTextWriter::Write(std::string_view text) {
         // No room beside what is pending: that goes first (it may be text the file refused
         // earlier; when it still does, the new text is refused with that error).
         if (!WritePending()) return false;
-        // Text larger than the bound is never kept: it goes straight to the file.
+        // Text larger than the bound goes straight to the file.
         if (text.size() > kMaxPendingBytes) return WriteThrough(text);
     }
     _pending.append(text);
