@@ -1,6 +1,8 @@
 #include "platform/sim/ChecksumComparison.h"
 
-#include <climits>
+#include <string>
+
+#include "platform/sim/Log.h"
 
 namespace Lockstep {
 
@@ -38,9 +40,11 @@ void ChecksumComparison::AddLocal(int32_t tick, uint64_t checksum, const FrameBa
         local.Frame->CopyFrom(frame);
     }
     // Reports that came first.
-    for (auto early = _early.lower_bound({tick, INT32_MIN}); early != _early.end() && early->first.first == tick;) {
-        Compare(early->first.second, tick, early->second, local);
-        early = _early.erase(early);
+    for (auto& [peer, reports] : _early) {
+        if (auto early = reports.find(tick); early != reports.end()) {
+            Compare(peer, tick, early->second, local);
+            reports.erase(early);
+        }
     }
     ReleaseIfDone(entry);
     size_t kept = 0;
@@ -55,14 +59,14 @@ void ChecksumComparison::AddLocal(int32_t tick, uint64_t checksum, const FrameBa
     }
     // Early reports this far behind the local ones will never be compared.
     const int32_t oldest = _local.begin()->first;
-    while (!_early.empty() && _early.begin()->first.first < oldest) {
-        _early.erase(_early.begin());
+    for (auto& [peer, reports] : _early) {
+        reports.erase(reports.begin(), reports.lower_bound(oldest));
     }
 }
 
-void ChecksumComparison::AddRemote(int32_t peer, int32_t tick, uint64_t checksum) {
+bool ChecksumComparison::AddRemote(int32_t peer, int32_t tick, uint64_t checksum) {
     if (Diverged(peer)) {
-        return;
+        return true;
     }
     auto entry = _local.find(tick);
     if (entry != _local.end()) {
@@ -70,14 +74,20 @@ void ChecksumComparison::AddRemote(int32_t peer, int32_t tick, uint64_t checksum
             Compare(peer, tick, checksum, entry->second);
             ReleaseIfDone(entry);
         }
-        return;
+        return true;
     }
-    if (!_local.empty() && tick < _local.rbegin()->first) {
-        return;  // older than what is remembered, or never reported here
+    const int32_t newest = _local.empty() ? 0 : _local.rbegin()->first;
+    if (!_local.empty() && tick < newest) {
+        return true;  // older than what is remembered, or never reported here
     }
-    if (_early.size() < MaxEarlyReports) {
-        _early.emplace(std::make_pair(tick, peer), checksum);
+    if (int64_t{tick} - newest > static_cast<int64_t>(MaxEarlyReports)) {
+        Log::Warn("ChecksumComparison: peer " + std::to_string(peer) + " reported tick " + std::to_string(tick) +
+                  ", more than " + std::to_string(MaxEarlyReports) + " ticks ahead of tick " + std::to_string(newest) +
+                  "; the report is dropped");
+        return false;
     }
+    _early[peer].emplace(tick, checksum);
+    return true;
 }
 
 void ChecksumComparison::Compare(int32_t peer, int32_t tick, uint64_t remote, Local& local) {

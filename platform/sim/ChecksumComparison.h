@@ -10,7 +10,10 @@
 // kept while some peer's checksum of its tick is still to come, at most MaxKeptFrames of
 // them (the oldest copy goes first; a mismatch at its tick then comes without a dump).
 // Local checksums are remembered for the last MaxLocalChecksums reported ticks, and early
-// remote reports for at most MaxEarlyReports ticks ahead of them.
+// remote reports for at most MaxEarlyReports ticks ahead of them: a report for a tick
+// further ahead of the newest local one (of tick 0 before the first) is dropped with a
+// warning. Each sender's early reports are kept apart, so the reports of one peer never
+// crowd out another's.
 
 #include <cstdint>
 #include <map>
@@ -46,7 +49,9 @@ public:
     ChecksumComparison& operator=(const ChecksumComparison&) = delete;
 
     void AddLocal(int32_t tick, uint64_t checksum, const FrameBase& frame);
-    void AddRemote(int32_t peer, int32_t tick, uint64_t checksum);
+    // False when the report is dropped for being too far ahead (the sender should send it
+    // again later), true when it is compared, kept, or needed no more.
+    bool AddRemote(int32_t peer, int32_t tick, uint64_t checksum);
 
     // The local reports after `tick`, oldest first, at most `count` of them.
     std::vector<std::pair<int32_t, uint64_t>> LocalAfter(int32_t tick, size_t count) const;
@@ -70,7 +75,7 @@ private:
     std::vector<int32_t> _peers;
     FramePool& _pool;
     std::map<int32_t, Local> _local;
-    std::map<std::pair<int32_t, int32_t>, uint64_t> _early;  // (tick, peer) -> checksum
+    std::map<int32_t, std::map<int32_t, uint64_t>> _early;  // peer -> tick -> checksum
     std::set<int32_t> _diverged;
     std::vector<ChecksumMismatch> _mismatches;
 };

@@ -19,6 +19,17 @@ constexpr int64_t MicrosecondsPerSecond = 1'000'000;
 // dropped; the peer resends them once they are acknowledged up to there).
 constexpr int32_t AcceptedTicksAhead = 256;
 
+// Takes a peer's acknowledgement of our ticks up to `ack` into `held`; one of a tick never
+// sent to it is logged and refused, and the previous one stays.
+void TakeAck(int32_t peer, const char* what, int32_t ack, int32_t sent, int32_t& held) {
+    if (ack > sent) {
+        Log::Warn("Runner: peer " + std::to_string(peer) + " acknowledged " + what + " tick " + std::to_string(ack) +
+                  ", which was never sent to it; the acknowledgement is ignored");
+        return;
+    }
+    held = std::max(held, ack);
+}
+
 }  // namespace
 
 Runner::Runner(SimulationSetup setup) : _setup(std::move(setup)) {
@@ -78,7 +89,7 @@ void Runner::Start(std::string clientId, StartParams params) {
         } else if (owner >= 0) {
             auto peer = std::find_if(_peers.begin(), _peers.end(), [&](const Peer& p) { return p.Id == owner; });
             if (peer == _peers.end()) {
-                _peers.push_back({owner, {}, 0, 0, 0});
+                _peers.push_back({owner, {}, 0, 0, 0, params.Config.InputDelay, 0});
                 peer = _peers.end() - 1;
             }
             peer->Slots.push_back(slot);
@@ -262,25 +273,29 @@ void Runner::Handle(const Datagram& datagram) {
             return;
         }
     }
-    peer->InputAck = std::max(peer->InputAck, message->InputAck);
-    peer->ChecksumAck = std::max(peer->ChecksumAck, message->ChecksumAck);
+    TakeAck(peer->Id, "input", message->InputAck, peer->InputSent, peer->InputAck);
+    TakeAck(peer->Id, "checksum", message->ChecksumAck, peer->ChecksumSent, peer->ChecksumAck);
 
     const size_t slots = message->Slots.size();
-    const int32_t last = _newestTick + _params.Config.InputDelay + AcceptedTicksAhead;
+    const int64_t last = int64_t{_newestTick} + _params.Config.InputDelay + AcceptedTicksAhead;
     for (size_t i = 0; i < message->Inputs.size(); ++i) {
-        const int32_t tick = message->FirstTick + static_cast<int32_t>(i / slots);
+        // In 64 bits: a first tick near the top of the range must not wrap.
+        const int64_t tick = int64_t{message->FirstTick} + static_cast<int64_t>(i / slots);
         if (tick > last) {
             break;
         }
         const int32_t slot = message->Slots[i % slots];
-        if (_inputs->Confirm(tick, slot, std::move(message->Inputs[i])) == PlayerInputTable::StoreResult::Conflict) {
+        if (_inputs->Confirm(static_cast<int32_t>(tick), slot, std::move(message->Inputs[i])) ==
+            PlayerInputTable::StoreResult::Conflict) {
             Log::Warn("Runner: peer " + std::to_string(peer->Id) + " sent another input for slot " +
                       std::to_string(slot) + " of tick " + std::to_string(tick) + "; the first one stays");
         }
     }
+    // A report dropped for being too far ahead is not acknowledged: it comes again.
     for (const auto& [tick, checksum] : message->Checksums) {
-        _checksums->AddRemote(peer->Id, tick, checksum);
-        peer->ChecksumReceived = std::max(peer->ChecksumReceived, tick);
+        if (_checksums->AddRemote(peer->Id, tick, checksum)) {
+            peer->ChecksumReceived = std::max(peer->ChecksumReceived, tick);
+        }
     }
 }
 
@@ -296,18 +311,24 @@ void Runner::SendAll() {
         }
         message.InputAck = held;
         message.ChecksumAck = peer.ChecksumReceived;
-        message.FirstTick = std::max({peer.InputAck + 1, _inputs->FirstTick(), 1});
+        // The acknowledgement is at most our newest polled tick; the sums are in 64 bits all the same.
+        const int64_t firstTick = std::max<int64_t>({int64_t{peer.InputAck} + 1, _inputs->FirstTick(), 1});
+        const int64_t lastTick =
+            std::min<int64_t>(_polledTick, firstTick + static_cast<int64_t>(internal::SessionMessage::MaxTicks) - 1);
+        message.FirstTick = static_cast<int32_t>(std::min<int64_t>(firstTick, INT32_MAX));
         message.Slots = _localPlayers;
-        const int32_t lastTick =
-            std::min<int32_t>(_polledTick, message.FirstTick + static_cast<int32_t>(internal::SessionMessage::MaxTicks) - 1);
-        for (int32_t tick = message.FirstTick; tick <= lastTick; ++tick) {
+        for (int64_t tick = firstTick; tick <= lastTick; ++tick) {
             for (int32_t slot : _localPlayers) {
-                const PlayerInput* input = _inputs->Confirmed(tick, slot);
+                const PlayerInput* input = _inputs->Confirmed(static_cast<int32_t>(tick), slot);
                 Assert(input != nullptr, "Runner: a local input is missing");
                 message.Inputs.push_back(*input);
             }
+            peer.InputSent = std::max(peer.InputSent, static_cast<int32_t>(tick));
         }
         message.Checksums = _checksums->LocalAfter(peer.ChecksumAck, internal::SessionMessage::MaxChecksums);
+        if (!message.Checksums.empty()) {
+            peer.ChecksumSent = std::max(peer.ChecksumSent, message.Checksums.back().first);
+        }
         _params.Transport->Send(peer.Id, message.Encode());
     }
 }
@@ -341,11 +362,11 @@ void Runner::AdvanceVerified() {
         }
         // The verified tick stays (the prediction of the next ones repeats its inputs), and
         // so do the local inputs some peer has not acknowledged yet.
-        int32_t keep = tick;
+        int64_t keep = tick;
         for (const Peer& peer : _peers) {
-            keep = std::min(keep, peer.InputAck + 1);
+            keep = std::min<int64_t>(keep, int64_t{peer.InputAck} + 1);
         }
-        _inputs->DiscardBefore(keep);
+        _inputs->DiscardBefore(static_cast<int32_t>(keep));
     }
 }
 

@@ -6,7 +6,8 @@
 // holds LocalPlayerCount of them. Each tick of local time (Step, or Update with elapsed
 // time at the configured tick rate) the runner:
 //   1. takes in the datagrams that arrived: the other peers' inputs, their
-//      acknowledgements and their checksum reports;
+//      acknowledgements and their checksum reports (an acknowledgement of a tick never sent
+//      to that peer is logged and refused; the one before it stays);
 //   2. advances the verified frame over every tick whose inputs are all confirmed: a copy
 //      of the last verified frame, simulated with the confirmed inputs (at most up to the
 //      newest local tick);
@@ -145,6 +146,11 @@ private:
         int32_t InputAck = 0;
         int32_t ChecksumAck = 0;
         int32_t ChecksumReceived = 0;
+        // The newest of our input ticks and checksum reports sent to it: it cannot hold more,
+        // so an acknowledgement beyond them is refused. The ticks before the first polled one
+        // count as sent (every peer has their empty inputs).
+        int32_t InputSent = 0;
+        int32_t ChecksumSent = 0;
     };
 
     void CheckParams(const StartParams& params);

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "tests/platform/sim/LogCapture.h"
 #include "tests/platform/sim/TallyFrame.h"
 
 namespace Lockstep {
 namespace {
 
 using Testing::TallyFrame;
+
+using Testing::LogCapture;
 
 struct Fixture {
     std::shared_ptr<EventDelivery> Delivery = std::make_shared<EventDelivery>(2);
@@ -78,6 +84,39 @@ TEST(ChecksumComparison, AtMostSixteenFramesAreKeptTheOldestGoingFirst) {
     EXPECT_EQ(comparison.KeptFrames(), 0u);
     // Kept frames went back to the pool.
     EXPECT_EQ(f.Pool.FreeCount(), f.Pool.Created());
+}
+
+TEST(ChecksumComparison, EarlyReportsAreKeptPerSenderUpTo1024TicksAheadOfTheNewestLocalOne) {
+    Fixture f;
+    LogCapture log;
+    ChecksumComparison comparison({1, 2}, f.Pool);
+    comparison.AddLocal(10, 10, f.At(10));
+    // Peer 1 fills every tick of the window, and reports two ticks beyond it.
+    for (int32_t tick = 11; tick <= 10 + 1024; ++tick) {
+        ASSERT_TRUE(comparison.AddRemote(1, tick, static_cast<uint64_t>(tick)));
+    }
+    EXPECT_FALSE(comparison.AddRemote(1, 10 + 1025, 0));
+    EXPECT_FALSE(comparison.AddRemote(1, INT32_MAX, 0));
+    // Peer 2's wrong early report is kept all the same.
+    comparison.AddRemote(2, 20, 999);
+    comparison.AddLocal(20, 20, f.At(20));
+    std::vector<ChecksumMismatch> mismatches = comparison.TakeMismatches();
+    ASSERT_EQ(mismatches.size(), 1u);
+    EXPECT_EQ(mismatches[0].Tick, 20);
+    EXPECT_EQ(mismatches[0].RemotePeer, 2);
+    // Peer 1's reports in the window are compared as the local ones come: the last one too.
+    comparison.AddLocal(10 + 1024, 10 + 1024, f.At(10 + 1024));
+    EXPECT_TRUE(comparison.TakeMismatches().empty());
+    EXPECT_FALSE(comparison.Diverged(1));
+    EXPECT_EQ(log.Warnings, (std::vector<std::string>{
+                                "ChecksumComparison: peer 1 reported tick 1035, more than 1024 ticks ahead of tick 10; "
+                                "the report is dropped",
+                                "ChecksumComparison: peer 1 reported tick 2147483647, more than 1024 ticks ahead of tick "
+                                "10; the report is dropped"}));
+    // The window moves with the newest local report.
+    comparison.AddRemote(1, 10 + 1024 + 1024, 5);
+    comparison.AddLocal(10 + 1024 + 1024, 6, f.At(10 + 1024 + 1024));
+    EXPECT_EQ(comparison.TakeMismatches().size(), 1u);
 }
 
 TEST(ChecksumComparison, TheLocalReportsAfterATickAreListedOldestFirst) {

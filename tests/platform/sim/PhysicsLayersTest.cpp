@@ -7,24 +7,13 @@
 #include "platform/sim/PhysicsLayers.h"
 #include "platform/sim/PhysicsMaterial.h"
 #include "platform/sim/StaticWorld2D.h"
+#include "tests/platform/sim/LogCapture.h"
 #include "tests/platform/sim/TestPrinters.h"
 
 namespace Lockstep {
 namespace {
 
-// Collects the simulation log while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::SetSink([this](LogLevel level, std::string_view message) {
-            if (level == LogLevel::Error) {
-                Errors.emplace_back(message);
-            }
-        });
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-    std::vector<std::string> Errors;
-};
+using Testing::LogCapture;
 
 TEST(PhysicsLayers, DefaultTableNamesTheLayersOfTheMatch) {
     const PhysicsLayers& layers = PhysicsLayers::Default();

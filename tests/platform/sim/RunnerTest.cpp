@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "platform/sim/InputFlags.h"
 #include "platform/sim/Log.h"
 #include "platform/sim/internal/SessionMessage.h"
+#include "tests/platform/sim/LogCapture.h"
 #include "tests/platform/sim/TallyFrame.h"
 
 namespace Lockstep {
@@ -55,18 +57,7 @@ public:
     std::set<std::tuple<int32_t, int32_t, int32_t>> Cancelled;
 };
 
-// Collects what the simulation logs while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::SetSink([this](LogLevel level, std::string_view message) {
-            (level == LogLevel::Error ? Errors : Warnings).emplace_back(message);
-        });
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-    std::vector<std::string> Errors;
-    std::vector<std::string> Warnings;
-};
+using Testing::LogCapture;
 
 // N peers of one session over an in-process network, one player slot each.
 struct Session {
@@ -347,6 +338,87 @@ TEST(Runner, DatagramsFromOutsidersForeignSlotsOrMalformedAreDroppedAndTheSessio
     EXPECT_NE(log.Warnings[2].find("malformed message from peer 1 is dropped (cut short)"), std::string::npos);
     EXPECT_EQ(session.Records[0].Verified.at(30), session.Records[1].Verified.at(30));
     EXPECT_EQ(session.Records[0].VerifiedInputs.at(3), 12);  // peer 0's own first input
+}
+
+TEST(Runner, AnAcknowledgementOfTicksNeverSentIsRefusedAndTheSessionGoesOn) {
+    // Peer 1 forges acknowledgements of input and checksum ticks peer 0 never sent it, at the
+    // start and again later. Taken in, peer 0 would stop sending peer 1 its inputs and the
+    // checksum reports it needs (and INT32_MAX overflowed the next tick to send); refused,
+    // peer 1 still gets every input and finds peer 0's divergence at tick 30.
+    for (const int32_t forgedTick : {INT32_MAX, 1000}) {
+        SCOPED_TRACE(forgedTick);
+        DeterministicConfig config;
+        config.ChecksumInterval = 10;
+        auto perturbed = std::make_shared<TallySystem>();
+        perturbed->PerturbTick = 25;
+        LogCapture log;
+        Session session(2, {20'000, 10'000, 0, 5}, config, {perturbed});
+        internal::SessionMessage forged;
+        forged.InputAck = forgedTick;
+        forged.ChecksumAck = forgedTick;
+        session.Network.Endpoint(1).Send(0, forged.Encode());
+        session.RunUntilVerified(15);
+        session.Network.Endpoint(1).Send(0, forged.Encode());
+        session.RunUntilVerified(200);
+        EXPECT_EQ(session.Records[0].VerifiedInputs, session.Records[1].VerifiedInputs);
+        ASSERT_EQ(session.Records[1].Mismatches.size(), 1u);
+        EXPECT_EQ(session.Records[1].Mismatches[0].Tick, 30);
+        EXPECT_EQ(session.Records[1].Mismatches[0].RemotePeer, 0);
+        const std::string tick = std::to_string(forgedTick);
+        const std::vector<std::string> expected = {
+            "Runner: peer 1 acknowledged input tick " + tick + ", which was never sent to it; the acknowledgement is ignored",
+            "Runner: peer 1 acknowledged checksum tick " + tick + ", which was never sent to it; the acknowledgement is ignored",
+        };
+        EXPECT_EQ(log.Warnings.size(), 4u);
+        for (size_t i = 0; i < log.Warnings.size(); ++i) {
+            EXPECT_EQ(log.Warnings[i], expected[i % 2]);
+        }
+    }
+}
+
+TEST(Runner, AFloodOfFarAheadChecksumReportsDoesNotHideAnotherPeersWrongOne) {
+    // Peer 1 floods peer 0 with reports for ticks a million ahead; then peer 2 reports a
+    // wrong checksum of tick 60 before peer 0 has verified it. The flood is dropped, and the
+    // early wrong report is compared once tick 60 is verified.
+    DeterministicConfig config;
+    config.ChecksumInterval = 10;
+    LogCapture log;
+    Session session(3, {}, config);
+    internal::SessionMessage flood;
+    for (int32_t message = 0; message < 20; ++message) {
+        flood.Checksums.clear();
+        for (int32_t i = 0; i < 64; ++i) {
+            flood.Checksums.emplace_back(1'000'000 + message * 64 + i, 7);
+        }
+        session.Network.Endpoint(1).Send(0, flood.Encode());
+    }
+    internal::SessionMessage wrong;
+    wrong.Checksums = {{60, 12345}};
+    session.Network.Endpoint(2).Send(0, wrong.Encode());
+    session.Tick();
+    EXPECT_LT(session.Runners[0]->VerifiedTick(), 60);
+    session.RunUntilVerified(100);
+
+    ASSERT_EQ(session.Records[0].Mismatches.size(), 1u);
+    EXPECT_EQ(session.Records[0].Mismatches[0].Tick, 60);
+    EXPECT_EQ(session.Records[0].Mismatches[0].RemotePeer, 2);
+    EXPECT_EQ(session.Records[0].Mismatches[0].RemoteChecksum, 12345u);
+    EXPECT_TRUE(session.Runners[0]->Diverged(2));
+    EXPECT_FALSE(session.Runners[0]->Diverged(1));
+    // Each report of the flood is dropped with a warning. Peer 2 itself refuses peer 0's
+    // acknowledgement of the forged report until it has sent its own of tick 60.
+    size_t dropped = 0;
+    for (const std::string& warning : log.Warnings) {
+        if (warning.rfind("ChecksumComparison: peer 1 reported tick ", 0) == 0) {
+            ++dropped;
+        } else {
+            EXPECT_EQ(warning, "Runner: peer 0 acknowledged checksum tick 60, which was never sent to it; "
+                               "the acknowledgement is ignored");
+        }
+    }
+    EXPECT_EQ(dropped, 20u * 64u);
+    EXPECT_EQ(log.Warnings[0],
+              "ChecksumComparison: peer 1 reported tick 1000000, more than 1024 ticks ahead of tick 0; the report is dropped");
 }
 
 TEST(Runner, MisuseAtStartIsRejected) {
