@@ -15,30 +15,45 @@ size_t UniformGrid2D::CellIndex(int64_t x, int64_t y) const {
     return static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
 }
 
-int32_t UniformGrid2D::CellX(FP x) const {
-    const int64_t cell = (x.RawValue - _origin.X.RawValue) / _cellSize.RawValue;
-    const int64_t floored = (x.RawValue < _origin.X.RawValue) ? -1 : cell;
-    return static_cast<int32_t>(std::clamp<int64_t>(floored, 0, _width - 1));
-}
-
-int32_t UniformGrid2D::CellY(FP y) const {
-    const int64_t cell = (y.RawValue - _origin.Y.RawValue) / _cellSize.RawValue;
-    const int64_t floored = (y.RawValue < _origin.Y.RawValue) ? -1 : cell;
-    return static_cast<int32_t>(std::clamp<int64_t>(floored, 0, _height - 1));
-}
-
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+// Cell coordinates are kept within this distance of the grid, so that a caller's sums of a
+// coordinate and a cell count cannot overflow either.
+constexpr int64_t CellLimit = int64_t{1} << 60;
+
+template <class T>
+T FloorDiv(T a, T b) {
+    const T q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
 }
+
+// floor((a - b) / size) for size > 0, clamped to +-CellLimit. The difference of two
+// coordinates may not fit 64 bits; it is then taken in 128.
+int64_t CellOffset(int64_t a, int64_t b, int64_t size) {
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) {
+        return std::clamp(FloorDiv(difference, size), -CellLimit, CellLimit);
+    }
+    const Int128 cell = FloorDiv<Int128>(Int128{a} - Int128{b}, size);
+    return static_cast<int64_t>(std::clamp<Int128>(cell, -CellLimit, CellLimit));
+}
+
+// max - min for max >= min, which may not fit a signed 64-bit number.
+uint64_t Span(int64_t min, int64_t max) { return static_cast<uint64_t>(max) - static_cast<uint64_t>(min); }
 
 }  // namespace
 
+int32_t UniformGrid2D::CellX(FP x) const {
+    return static_cast<int32_t>(std::clamp<int64_t>(CellOffset(x.RawValue, _origin.X.RawValue, _cellSize.RawValue), 0, _width - 1));
+}
+
+int32_t UniformGrid2D::CellY(FP y) const {
+    return static_cast<int32_t>(std::clamp<int64_t>(CellOffset(y.RawValue, _origin.Y.RawValue, _cellSize.RawValue), 0, _height - 1));
+}
+
 void UniformGrid2D::CellOf(FPVector2 p, int64_t& x, int64_t& y) const {
-    x = FloorDiv(p.X.RawValue - _origin.X.RawValue, _cellSize.RawValue);
-    y = FloorDiv(p.Y.RawValue - _origin.Y.RawValue, _cellSize.RawValue);
+    x = CellOffset(p.X.RawValue, _origin.X.RawValue, _cellSize.RawValue);
+    y = CellOffset(p.Y.RawValue, _origin.Y.RawValue, _cellSize.RawValue);
 }
 
 std::span<const UniformGrid2D::Entry> UniformGrid2D::Cell(int64_t x, int64_t y) const {
@@ -76,14 +91,17 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
     }
     _origin = min;
     _cellSize = cellSize > FP::Zero ? cellSize : FP::One;
-    const int64_t spanX = max.X.RawValue - min.X.RawValue;
-    const int64_t spanY = max.Y.RawValue - min.Y.RawValue;
-    const int64_t widest = std::max(spanX, spanY);
-    if (widest / _cellSize.RawValue >= MaxCellsPerAxis) {
-        _cellSize = FP::FromRaw(widest / (MaxCellsPerAxis - 1) + 1);
+    // Unsigned: the bounds may lie further apart than a signed number holds. The cell size
+    // that keeps the cells per axis within bounds then still fits one.
+    const uint64_t spanX = Span(min.X.RawValue, max.X.RawValue);
+    const uint64_t spanY = Span(min.Y.RawValue, max.Y.RawValue);
+    const uint64_t widest = std::max(spanX, spanY);
+    constexpr uint64_t maxCells = MaxCellsPerAxis;
+    if (widest / static_cast<uint64_t>(_cellSize.RawValue) >= maxCells) {
+        _cellSize = FP::FromRaw(static_cast<int64_t>(widest / (maxCells - 1) + 1));
     }
-    _width = static_cast<int32_t>(spanX / _cellSize.RawValue) + 1;
-    _height = static_cast<int32_t>(spanY / _cellSize.RawValue) + 1;
+    _width = static_cast<int32_t>(spanX / static_cast<uint64_t>(_cellSize.RawValue)) + 1;
+    _height = static_cast<int32_t>(spanY / static_cast<uint64_t>(_cellSize.RawValue)) + 1;
     const size_t cells = static_cast<size_t>(_width) * static_cast<size_t>(_height);
 
     // Count, prefix sums, then fill in item order (so each cell lists its items ascending).

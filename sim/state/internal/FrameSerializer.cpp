@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/sim/Assert.h"
@@ -44,6 +46,127 @@ bool ReadRecord(std::span<const uint8_t> block, R& record, const char* name, std
     return true;
 }
 
+// The capacity of a kind's pool; 0 for a type that names no kind.
+constexpr int32_t PoolCapacity(EntityTypes type) {
+    switch (type) {
+#define MATCH_POOL_CAPACITY(Kind, TypeId, Capacity) \
+    case EntityTypes::Kind:                         \
+        return Capacity;
+        MATCH_ENTITY_KINDS(MATCH_POOL_CAPACITY)
+#undef MATCH_POOL_CAPACITY
+        case EntityTypes::None:
+            break;
+    }
+    return 0;
+}
+
+// The kind an untyped reference field must name where its role fixes one: the rules read
+// these through that kind's typed reference, which refuses any other kind. None where a
+// field may name several kinds.
+EntityTypes RoleKind(std::string_view field) {
+    static constexpr std::pair<std::string_view, EntityTypes> roles[] = {
+        {"attachedActor", EntityTypes::Actor},
+        {"rooms", EntityTypes::Room},
+        {"hiddingPlace", EntityTypes::DynamicDestructible},
+        {"room", EntityTypes::Room},
+        {"triggers", EntityTypes::RoomTrigger},
+        {"players", EntityTypes::Actor},
+        {"pickups", EntityTypes::Pickup},
+        {"destructiblesTargetable", EntityTypes::DynamicDestructible},
+    };
+    for (const auto& [name, kind] : roles) {
+        if (name == field) {
+            return kind;
+        }
+    }
+    return EntityTypes::None;
+}
+
+template <class T>
+struct IsTypedRef : std::false_type {};
+template <EntityTypes K>
+struct IsTypedRef<EntityRefT<K>> : std::true_type {};
+
+// A walk over a record that finds the first entity reference Serialize cannot have
+// written: a typed one outside its kind's pool, an untyped one of a type that names no
+// kind, outside the pool of its kind, or of another kind than its field's role (RoleKind).
+// A reference of type None never resolves and may hold anything.
+class ReferenceCheck {
+public:
+    std::optional<std::string> Problem;
+
+    template <class T>
+    void operator()(const char* name, T& value) {
+        if (Problem) {
+            return;
+        }
+        if constexpr (std::is_same_v<T, EntityRef>) {
+            Check(name, value);
+        } else if constexpr (IsTypedRef<T>::value) {
+            CheckIndex(name, T::Kind, value._index);
+        } else if constexpr (Lockstep::IsPlainField<T>) {
+            return;
+        } else if constexpr (requires(ReferenceCheck& check, T& record) { VisitRecord(check, record); }) {
+            VisitRecord(*this, value);
+        }
+    }
+
+    template <class T, size_t N>
+    void operator()(const char* name, T (&values)[N]) {
+        for (T& value : values) {
+            (*this)(name, value);
+        }
+    }
+
+private:
+    void Check(const char* name, const EntityRef& ref) {
+        if (ref._type == EntityTypes::None) {
+            return;
+        }
+        if (!IsEntityType(static_cast<int32_t>(ref._type))) {
+            Problem = std::string(name) + " names no kind (type " + std::to_string(static_cast<int32_t>(ref._type)) + ")";
+            return;
+        }
+        const EntityTypes role = RoleKind(name);
+        if (role != EntityTypes::None && ref._type != role) {
+            Problem = std::string(name) + " names " + EntityTypeName(ref._type) + " " + std::to_string(ref._index) +
+                      ", which is not of kind " + EntityTypeName(role);
+            return;
+        }
+        CheckIndex(name, ref._type, ref._index);
+    }
+
+    void CheckIndex(const char* name, EntityTypes kind, int32_t index) {
+        const int32_t capacity = PoolCapacity(kind);
+        if (index < 0 || index >= capacity) {
+            Problem = std::string(name) + " names " + EntityTypeName(kind) + " " + std::to_string(index) +
+                      ", outside its pool of " + std::to_string(capacity);
+        }
+    }
+};
+
+// The first bad entity reference of a record (ReferenceCheck), if any.
+template <class R>
+std::optional<std::string> BadReference(R& record) {
+    ReferenceCheck check;
+    VisitRecord(check, record);
+    return check.Problem;
+}
+
+// Reads a record through its walk, then checks it: `check` says why it cannot be used.
+template <class R, class Check>
+bool ReadChecked(std::span<const uint8_t> block, R& record, const char* blockName, const char* what, Check check,
+                 std::string& error) {
+    if (!ReadRecord(block, record, blockName, error)) {
+        return false;
+    }
+    if (std::optional<std::string> problem = check(record)) {
+        error = std::string("the ") + what + " is inconsistent: " + *problem;
+        return false;
+    }
+    return true;
+}
+
 template <class K>
 std::optional<std::string> CheckPool(const _entities_& store) {
     using Traits = KindTraits<K>;
@@ -77,6 +200,9 @@ std::optional<std::string> CheckPool(const _entities_& store) {
         if (i >= count && (entity._flags != EntityFlags::None || entity._ref._version != 1 || entity._prev != -1 ||
                            entity._next != -1)) {
             return slot + ": a slot never handed out is not untouched";
+        }
+        if (std::optional<std::string> problem = BadReference(const_cast<K&>(pool[i]))) {
+            return slot + ": " + *problem;
         }
     }
 
@@ -192,7 +318,7 @@ std::vector<uint8_t> FrameSerializer::WriteGlobals(_globals_& globals) {
 }
 
 bool FrameSerializer::ReadGlobals(std::span<const uint8_t> block, _globals_& globals, std::string& error) {
-    return ReadRecord(block, globals, "global-record", error);
+    return ReadChecked(block, globals, "global-record", "global record", BadReference<_globals_>, error);
 }
 
 std::vector<uint8_t> FrameSerializer::WriteEntities(_entities_& store) {
@@ -200,14 +326,7 @@ std::vector<uint8_t> FrameSerializer::WriteEntities(_entities_& store) {
 }
 
 bool FrameSerializer::ReadEntities(std::span<const uint8_t> block, _entities_& store, std::string& error) {
-    if (!ReadRecord(block, store, "entity-store", error)) {
-        return false;
-    }
-    if (std::optional<std::string> problem = CheckEntityStore(store)) {
-        error = "the entity store is inconsistent: " + *problem;
-        return false;
-    }
-    return true;
+    return ReadChecked(block, store, "entity-store", "entity store", CheckEntityStore, error);
 }
 
 std::optional<std::string> FrameSerializer::CheckEntityStore(const _entities_& store) {

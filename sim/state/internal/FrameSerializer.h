@@ -15,9 +15,12 @@
 //
 // The readers never read outside their block and reject anything Serialize cannot have
 // written: a stream cut short, bytes left over, a player index outside 0..21 or out of
-// order, a negative character index, and an entity store whose pools would break the pool
-// operations (see CheckEntityStore). On rejection they return false with the reason and
-// leave their target as it was, apart from a scratch record the caller throws away.
+// order, a negative character index, an entity store whose pools would break the pool
+// operations (see CheckEntityStore), and an entity reference in the global record or a
+// slot that names a slot outside its kind's pool, a type that is no kind, or another kind
+// than the field stands for (a door where a room belongs). On rejection they return false
+// with the reason and leave their target as it was, apart from a scratch record the caller
+// throws away.
 
 #include <cstdint>
 #include <optional>
@@ -57,6 +60,7 @@ public:
     // slots only, each _prev naming the slot before it; the free list runs from FreePtr
     // over free slots only (flags 0, no _prev); and every slot below Count is in exactly
     // one of the two lists. An actor's navigation agent holds at most its waypoint capacity.
+    // Every entity reference of every slot names a slot of the right pool (see above).
     static std::optional<std::string> CheckEntityStore(const _entities_& store);
 
     // "Globals" and "Entities": the field-by-field dumps of copies of the two records.

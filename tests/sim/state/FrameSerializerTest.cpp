@@ -273,11 +273,16 @@ std::vector<uint8_t> WithBlock(const std::vector<uint8_t>& bytes, size_t index,
     return Pack(blocks);
 }
 
-// The bytes of a scenario frame whose entity store was changed first.
-std::vector<uint8_t> WithStore(const std::function<void(_entities_&)>& change) {
+// The bytes of a scenario frame that was changed first.
+std::vector<uint8_t> WithScenario(const std::function<void(Frame&)>& change) {
     auto frame = Scenario();
-    change(*frame->Entities());
+    change(*frame);
     return frame->Serialize();
+}
+
+// The same, with a change of its entity store.
+std::vector<uint8_t> WithStore(const std::function<void(_entities_&)>& change) {
+    return WithScenario([&](Frame& frame) { change(*frame.Entities()); });
 }
 
 TEST(FrameSerializer, MalformedBytesAreRejectedWithAReasonAndLeaveTheFrameUntouched) {
@@ -317,6 +322,33 @@ TEST(FrameSerializer, MalformedBytesAreRejectedWithAReasonAndLeaveTheFrameUntouc
         {"too many waypoints",
          [](const auto&) { return WithStore([](_entities_& s) { s.Actor(1)->NavMeshAgent.WaypointCount = 33; }); },
          "the entity store is inconsistent: Actor slot 1: the navigation agent"},
+        {"a typed reference past its pool",
+         [](const auto&) { return WithStore([](_entities_& s) { s.Actor(0)->Fields.killer = EntityRefActor(64, 1); }); },
+         "the entity store is inconsistent: Actor slot 0: killer names Actor 64, outside its pool of 64"},
+        {"a negative typed reference",
+         [](const auto&) { return WithStore([](_entities_& s) { s.Weapon(3)->Fields.actor = EntityRefActor(-1, 1); }); },
+         "the entity store is inconsistent: Weapon slot 3: actor names Actor -1, outside its pool of 64"},
+        {"a reference past its pool in a nested record",
+         [](const auto&) {
+             return WithStore([](_entities_& s) { s.Door(2)->Fields._actors[3].actor = EntityRef{70, 1, EntityTypes::Actor}; });
+         },
+         "the entity store is inconsistent: Door slot 2: actor names Actor 70, outside its pool of 64"},
+        {"a reference of a type that is no kind",
+         [](const auto&) { return WithStore([](_entities_& s) { s.AOE(0)->Fields.shooter._type = static_cast<EntityTypes>(12); }); },
+         "the entity store is inconsistent: AOE slot 0: shooter names no kind (type 12)"},
+        {"a room that is a door",
+         [](const auto&) {
+             return WithStore([](_entities_& s) { s.RoomTrigger(5)->Fields.room = EntityRef{0, 1, EntityTypes::Door}; });
+         },
+         "the entity store is inconsistent: RoomTrigger slot 5: room names Door 0, which is not of kind Room"},
+        {"a room's player that is a pickup",
+         [](const auto&) {
+             return WithStore([](_entities_& s) { s.Room(0)->Fields._players[1] = s.Pickup(1)->EntityRef(); });
+         },
+         "the entity store is inconsistent: Room slot 0: players names Pickup 1, which is not of kind Actor"},
+        {"a global reference past its pool",
+         [](const auto&) { return WithScenario([](Frame& f) { f.Global()->exitActive = EntityRefExit(8, 1); }); },
+         "the global record is inconsistent: exitActive names Exit 8, outside its pool of 8"},
     };
     const std::vector<uint8_t> good = Scenario()->Serialize();
     for (const Spoiled& spoiled : cases) {
