@@ -10,3 +10,17 @@ float ABTestingData::GetValue(std::int32_t randomGroup) const {
 }
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void ABTestingData::Reflect(TypeBuilder<ABTestingData>& t) {
+    t.Name("Framework.Data", "ABTestingData")
+        .Base<GameData>()
+        .Constructor<>()
+        .Field("randomGroupLayer", &ABTestingData::randomGroupLayer)
+        .Method("GetValue", &ABTestingData::GetValue, {"randomGroup"});
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::ABTestingData)

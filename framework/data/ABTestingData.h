@@ -8,6 +8,7 @@
 
 #include "framework/data/ABTestingValue.h"
 #include "framework/data/GameData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -20,13 +21,9 @@ public:
     // the first value's when none does; 0 without values.
     float GetValue(std::int32_t randomGroup) const;
 
-    static void Reflect(TypeBuilder<ABTestingData>& t) {
-        t.Name("Framework.Data", "ABTestingData")
-            .Base<GameData>()
-            .Constructor<>()
-            .Field("randomGroupLayer", &ABTestingData::randomGroupLayer)
-            .Method("GetValue", &ABTestingData::GetValue, {"randomGroup"});
-    }
+    static void Reflect(TypeBuilder<ABTestingData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::ABTestingData)

@@ -6,6 +6,7 @@
 #include "framework/data/ABTestingData.h"
 #include "framework/data/GameDataBroker.h"
 #include "framework/data/GameDataManager.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -16,12 +17,9 @@ public:
     // The manager registered with the broker, or null.
     static ABTestingDataManager* Instance() { return GameDataBroker::Instance()->GetManager<ABTestingDataManager>(); }
 
-    static void Reflect(TypeBuilder<ABTestingDataManager>& t) {
-        t.Name("Framework.Data", "ABTestingDataManager")
-            .Base<GameDataManager<ABTestingData>>()
-            .TypeAttribute(Any(std::make_shared<GameDataManagerAttribute>("Data/ABTestingData.qrd")))
-            .Constructor<>();
-    }
+    static void Reflect(TypeBuilder<ABTestingDataManager>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::ABTestingDataManager)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 #include "framework/data/IntInterval.h"
 
 namespace Framework::Data {
@@ -17,14 +18,9 @@ public:
     std::optional<std::string> stringValue;
     bool isControlGroup = false;
 
-    static void Reflect(TypeBuilder<ABTestingValue>& t) {
-        t.Name("Framework.Data", "ABTestingValue")
-            .Constructor<>()
-            .Field("randomGroup", &ABTestingValue::randomGroup)
-            .Field("numericValue", &ABTestingValue::numericValue)
-            .Field("stringValue", &ABTestingValue::stringValue)
-            .Field("isControlGroup", &ABTestingValue::isControlGroup);
-    }
+    static void Reflect(TypeBuilder<ABTestingValue>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::ABTestingValue)

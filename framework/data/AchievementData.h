@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/data/GameData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -15,14 +16,9 @@ public:
     std::optional<std::string> GameCenterID;
     std::optional<std::string> ConditionScript;
 
-    static void Reflect(TypeBuilder<AchievementData>& t) {
-        t.Name("Framework.Data", "AchievementData")
-            .Base<GameData>()
-            .Constructor<>()
-            .Field("AndroidD", &AchievementData::AndroidD)
-            .Field("GameCenterID", &AchievementData::GameCenterID)
-            .Field("ConditionScript", &AchievementData::ConditionScript);
-    }
+    static void Reflect(TypeBuilder<AchievementData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::AchievementData)

@@ -6,6 +6,7 @@
 #include "framework/data/AchievementData.h"
 #include "framework/data/GameDataBroker.h"
 #include "framework/data/GameDataManager.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -16,12 +17,9 @@ public:
     // The manager registered with the broker, or null.
     static AchievementDataManager* Instance() { return GameDataBroker::Instance()->GetManager<AchievementDataManager>(); }
 
-    static void Reflect(TypeBuilder<AchievementDataManager>& t) {
-        t.Name("Framework.Data", "AchievementDataManager")
-            .Base<GameDataManager<AchievementData>>()
-            .TypeAttribute(Any(std::make_shared<GameDataManagerAttribute>("Data/Achievements.qrd")))
-            .Constructor<>();
-    }
+    static void Reflect(TypeBuilder<AchievementDataManager>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::AchievementDataManager)

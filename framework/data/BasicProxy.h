@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "framework/data/IProxyData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -16,12 +17,12 @@ public:
         return it == _properties.end() ? Any() : it->second;
     }
 
-    static void Reflect(TypeBuilder<BasicProxy>& t) {
-        t.Name("Framework.Data", "BasicProxy").Implements<IProxyData>().Constructor<>();
-    }
+    static void Reflect(TypeBuilder<BasicProxy>& t);
 
 private:
     std::unordered_map<std::string, Any> _properties;
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::BasicProxy)

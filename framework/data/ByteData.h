@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -15,9 +16,9 @@ public:
     std::optional<std::string> Id;
     std::optional<std::vector<std::uint8_t>> Buffer;
 
-    static void Reflect(TypeBuilder<ByteData>& t) {
-        t.Name("Framework.Data", "ByteData").Sealed().Constructor<>().Field("Id", &ByteData::Id);
-    }
+    static void Reflect(TypeBuilder<ByteData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::ByteData)

@@ -14,3 +14,17 @@ void Color3Data::Parse(std::string_view text) {
 }
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void Color3Data::Reflect(TypeBuilder<Color3Data>& t) {
+    t.Name("Framework.Data", "Color3Data")
+        .Constructor<>()
+        .Field("R", &Color3Data::R)
+        .Field("G", &Color3Data::G)
+        .Field("B", &Color3Data::B);
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::Color3Data)

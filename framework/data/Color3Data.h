@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -25,13 +26,9 @@ public:
     // fields before it keep their new values.
     void Parse(std::string_view text);
 
-    static void Reflect(TypeBuilder<Color3Data>& t) {
-        t.Name("Framework.Data", "Color3Data")
-            .Constructor<>()
-            .Field("R", &Color3Data::R)
-            .Field("G", &Color3Data::G)
-            .Field("B", &Color3Data::B);
-    }
+    static void Reflect(TypeBuilder<Color3Data>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::Color3Data)

@@ -15,3 +15,18 @@ void Color4BData::Parse(std::string_view text) {
 }
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void Color4BData::Reflect(TypeBuilder<Color4BData>& t) {
+    t.Name("Framework.Data", "Color4BData")
+        .Constructor<>()
+        .Field("r", &Color4BData::r)
+        .Field("g", &Color4BData::g)
+        .Field("b", &Color4BData::b)
+        .Field("a", &Color4BData::a);
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::Color4BData)

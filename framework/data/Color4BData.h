@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -24,14 +25,9 @@ public:
     // fields before it keep their new values.
     void Parse(std::string_view text);
 
-    static void Reflect(TypeBuilder<Color4BData>& t) {
-        t.Name("Framework.Data", "Color4BData")
-            .Constructor<>()
-            .Field("r", &Color4BData::r)
-            .Field("g", &Color4BData::g)
-            .Field("b", &Color4BData::b)
-            .Field("a", &Color4BData::a);
-    }
+    static void Reflect(TypeBuilder<Color4BData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::Color4BData)

@@ -15,3 +15,18 @@ void Color4Data::Parse(std::string_view text) {
 }
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void Color4Data::Reflect(TypeBuilder<Color4Data>& t) {
+    t.Name("Framework.Data", "Color4Data")
+        .Constructor<>()
+        .Field("R", &Color4Data::R)
+        .Field("G", &Color4Data::G)
+        .Field("B", &Color4Data::B)
+        .Field("A", &Color4Data::A);
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::Color4Data)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -26,14 +27,9 @@ public:
     // fields before it keep their new values.
     void Parse(std::string_view text);
 
-    static void Reflect(TypeBuilder<Color4Data>& t) {
-        t.Name("Framework.Data", "Color4Data")
-            .Constructor<>()
-            .Field("R", &Color4Data::R)
-            .Field("G", &Color4Data::G)
-            .Field("B", &Color4Data::B)
-            .Field("A", &Color4Data::A);
-    }
+    static void Reflect(TypeBuilder<Color4Data>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::Color4Data)

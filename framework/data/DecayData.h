@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -16,16 +17,9 @@ struct DecayData {
     std::string ToString() const;
     bool operator==(const DecayData&) const = default;
 
-    static void Reflect(TypeBuilder<DecayData>& t) {
-        t.Name("Framework.Data", "DecayData")
-            .ValueType()
-            .Field("d0", &DecayData::d0)
-            .Field("d1", &DecayData::d1)
-            .Field("d2", &DecayData::d2)
-            .Field("d3", &DecayData::d3)
-            .Field("d4", &DecayData::d4)
-            .Field("d5", &DecayData::d5);
-    }
+    static void Reflect(TypeBuilder<DecayData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::DecayData)

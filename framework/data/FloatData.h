@@ -2,6 +2,7 @@
 // One float.
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -9,9 +10,9 @@ class FloatData {
 public:
     float value = 0;
 
-    static void Reflect(TypeBuilder<FloatData>& t) {
-        t.Name("Framework.Data", "FloatData").Constructor<>().Field("value", &FloatData::value);
-    }
+    static void Reflect(TypeBuilder<FloatData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::FloatData)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -16,12 +17,9 @@ struct FloatInterval {
     std::string ToString() const;
     bool operator==(const FloatInterval&) const = default;
 
-    static void Reflect(TypeBuilder<FloatInterval>& t) {
-        t.Name("Framework.Data", "FloatInterval")
-            .ValueType()
-            .Field("min", &FloatInterval::min)
-            .Field("max", &FloatInterval::max);
-    }
+    static void Reflect(TypeBuilder<FloatInterval>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::FloatInterval)

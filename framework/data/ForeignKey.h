@@ -3,6 +3,7 @@
 
 #include "core/util/Attribute.h"
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -11,9 +12,9 @@ public:
     explicit ForeignKey(const TypeInfo* keyType) : KeyType(keyType) {}
     const TypeInfo* KeyType;
 
-    static void Reflect(TypeBuilder<ForeignKey>& t) {
-        t.Name("Framework.Data", "ForeignKey").Base<Attribute>().Field("KeyType", &ForeignKey::KeyType);
-    }
+    static void Reflect(TypeBuilder<ForeignKey>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::ForeignKey)

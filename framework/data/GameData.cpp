@@ -16,3 +16,13 @@ std::string GameData::ClassName() const {
 std::string GameData::ToString() const { return ClassName() + " - " + ID.value_or(""); }
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void GameData::Reflect(TypeBuilder<GameData>& t) {
+    t.Name("Framework.Data", "GameData").Base<ProxyWrapper>().Abstract().Field("ID", &GameData::ID);
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::GameData)

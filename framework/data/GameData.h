@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 #include "framework/data/ProxyWrapper.h"
 
 namespace Framework::Data {
@@ -22,9 +23,7 @@ public:
     // The short name of the record's own class.
     std::string ClassName() const;
 
-    static void Reflect(TypeBuilder<GameData>& t) {
-        t.Name("Framework.Data", "GameData").Base<ProxyWrapper>().Abstract().Field("ID", &GameData::ID);
-    }
+    static void Reflect(TypeBuilder<GameData>& t);
 
 protected:
     GameData() = default;
@@ -37,3 +36,5 @@ protected:
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::GameData)

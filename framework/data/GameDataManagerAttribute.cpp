@@ -53,3 +53,18 @@ std::vector<std::string> GameDataManagerAttribute::ResolveDataPath(bool getExten
 }
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void GameDataManagerAttribute::Reflect(TypeBuilder<GameDataManagerAttribute>& t) {
+    t.Name("Framework.Data", "GameDataManagerAttribute")
+        .Base<Attribute>()
+        .NotInherited()
+        .Constructor<>()
+        .Field("File", &GameDataManagerAttribute::File)
+        .Field("Directory", &GameDataManagerAttribute::Directory);
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::GameDataManagerAttribute)

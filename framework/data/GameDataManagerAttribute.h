@@ -9,6 +9,7 @@
 
 #include "core/util/Attribute.h"
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -28,14 +29,9 @@ public:
     // so far returned.
     std::vector<std::string> ResolveDataPath(bool getExtension, const std::string& streamingAssetsDir) const;
 
-    static void Reflect(TypeBuilder<GameDataManagerAttribute>& t) {
-        t.Name("Framework.Data", "GameDataManagerAttribute")
-            .Base<Attribute>()
-            .NotInherited()
-            .Constructor<>()
-            .Field("File", &GameDataManagerAttribute::File)
-            .Field("Directory", &GameDataManagerAttribute::Directory);
-    }
+    static void Reflect(TypeBuilder<GameDataManagerAttribute>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::GameDataManagerAttribute)

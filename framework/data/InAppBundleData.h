@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -27,18 +28,12 @@ public:
     // The iOS identifier.
     const std::optional<std::string>& DefaultBundleID() const { return iOSBundleID; }
 
-    static void Reflect(TypeBuilder<InAppBundleData>& t) {
-        t.Name("Framework.Data", "InAppBundleData")
-            .Constructor<std::optional<std::string>, std::optional<std::string>, bool>(
-                {"iOSBundleID", "AndroidBundleID", "isSubscription"})
-            .Field("iOSBundleID", &InAppBundleData::iOSBundleID)
-            .Field("AndroidBundleID", &InAppBundleData::AndroidBundleID)
-            .Field("IsActive", &InAppBundleData::IsActive)
-            .Field("IsSubscription", &InAppBundleData::IsSubscription);
-    }
+    static void Reflect(TypeBuilder<InAppBundleData>& t);
 
 private:
     InAppBundleData() = default;
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::InAppBundleData)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -11,9 +12,9 @@ class IntData {
 public:
     std::int32_t value = 0;
 
-    static void Reflect(TypeBuilder<IntData>& t) {
-        t.Name("Framework.Data", "IntData").Constructor<>().Field("value", &IntData::value);
-    }
+    static void Reflect(TypeBuilder<IntData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::IntData)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -17,9 +18,9 @@ struct IntInterval {
     std::string ToString() const;
     bool operator==(const IntInterval&) const = default;
 
-    static void Reflect(TypeBuilder<IntInterval>& t) {
-        t.Name("Framework.Data", "IntInterval").ValueType().Field("min", &IntInterval::min).Field("max", &IntInterval::max);
-    }
+    static void Reflect(TypeBuilder<IntInterval>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::IntInterval)

@@ -3,14 +3,15 @@
 
 #include "core/util/Attribute.h"
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
 class LocalizableAttribute : public Attribute {
 public:
-    static void Reflect(TypeBuilder<LocalizableAttribute>& t) {
-        t.Name("Framework.Data", "LocalizableAttribute").Base<Attribute>().Constructor<>();
-    }
+    static void Reflect(TypeBuilder<LocalizableAttribute>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::LocalizableAttribute)

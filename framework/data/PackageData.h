@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/data/GameData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -15,14 +16,9 @@ public:
     std::int32_t VersionMin = 0;
     std::int32_t VersionMax = 0;
 
-    static void Reflect(TypeBuilder<PackageData>& t) {
-        t.Name("Framework.Data", "PackageData")
-            .Base<GameData>()
-            .Constructor<>()
-            .Field("Name", &PackageData::Name)
-            .Field("VersionMin", &PackageData::VersionMin)
-            .Field("VersionMax", &PackageData::VersionMax);
-    }
+    static void Reflect(TypeBuilder<PackageData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::PackageData)

@@ -8,6 +8,7 @@
 
 #include "framework/data/GameData.h"
 #include "framework/data/PackageData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -16,9 +17,9 @@ public:
     std::optional<std::string> Name;
     std::optional<std::vector<std::shared_ptr<PackageData>>> Packages;
 
-    static void Reflect(TypeBuilder<PackageGroup>& t) {
-        t.Name("Framework.Data", "PackageGroup").Base<GameData>().Constructor<>().Field("Name", &PackageGroup::Name);
-    }
+    static void Reflect(TypeBuilder<PackageGroup>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::PackageGroup)

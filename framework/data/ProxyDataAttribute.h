@@ -3,6 +3,7 @@
 
 #include "core/util/Attribute.h"
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 #include "framework/data/ProxyDataType.h"
 
 namespace Framework::Data {
@@ -12,9 +13,9 @@ public:
     explicit ProxyDataAttribute(ProxyDataType proxyType) : ProxyType(proxyType) {}
     ProxyDataType ProxyType;
 
-    static void Reflect(TypeBuilder<ProxyDataAttribute>& t) {
-        t.Name("Framework.Data", "ProxyDataAttribute").Base<Attribute>().Field("ProxyType", &ProxyDataAttribute::ProxyType);
-    }
+    static void Reflect(TypeBuilder<ProxyDataAttribute>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::ProxyDataAttribute)

@@ -4,6 +4,7 @@
 
 #include "core/util/Attribute.h"
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 #include "framework/data/ProxyDataType.h"
 
 namespace Framework::Data {
@@ -13,11 +14,9 @@ public:
     explicit ProxyDataTemplateAttribute(ProxyDataType proxyType) : ProxyType(proxyType) {}
     ProxyDataType ProxyType;
 
-    static void Reflect(TypeBuilder<ProxyDataTemplateAttribute>& t) {
-        t.Name("Framework.Data", "ProxyDataTemplateAttribute")
-            .Base<Attribute>()
-            .Field("ProxyType", &ProxyDataTemplateAttribute::ProxyType);
-    }
+    static void Reflect(TypeBuilder<ProxyDataTemplateAttribute>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::ProxyDataTemplateAttribute)

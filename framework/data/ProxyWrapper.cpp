@@ -10,3 +10,13 @@ ProxyWrapper::ProxyWrapper(std::span<const TypeInfo* const>, std::span<const Any
     : _proxyData(std::make_shared<BasicProxy>()) {}
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void ProxyWrapper::Reflect(TypeBuilder<ProxyWrapper>& t) {
+    t.Name("Framework.Data", "ProxyWrapper").Constructor<>();
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::ProxyWrapper)

@@ -12,6 +12,7 @@
 
 #include "core/util/Any.h"
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 #include "framework/data/IProxyData.h"
 
 namespace Framework::Data {
@@ -29,9 +30,7 @@ public:
     // Replaces the store (the save layer puts its own stores in).
     void SetProxy(std::shared_ptr<IProxyData> proxy) { _proxyData = std::move(proxy); }
 
-    static void Reflect(TypeBuilder<ProxyWrapper>& t) {
-        t.Name("Framework.Data", "ProxyWrapper").Constructor<>().Property("Proxy", &ProxyWrapper::GetProxy);
-    }
+    static void Reflect(TypeBuilder<ProxyWrapper>& t);
 
 protected:
     // Hands the value to the store; nothing without a store.
@@ -54,3 +53,5 @@ private:
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::ProxyWrapper)

@@ -15,3 +15,18 @@ void QuaternionData::Parse(std::string_view text) {
 }
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void QuaternionData::Reflect(TypeBuilder<QuaternionData>& t) {
+    t.Name("Framework.Data", "QuaternionData")
+        .Constructor<>()
+        .Field("X", &QuaternionData::X)
+        .Field("Y", &QuaternionData::Y)
+        .Field("Z", &QuaternionData::Z)
+        .Field("W", &QuaternionData::W);
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::QuaternionData)

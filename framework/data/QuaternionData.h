@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -24,14 +25,9 @@ public:
     // fields before it keep their new values.
     void Parse(std::string_view text);
 
-    static void Reflect(TypeBuilder<QuaternionData>& t) {
-        t.Name("Framework.Data", "QuaternionData")
-            .Constructor<>()
-            .Field("X", &QuaternionData::X)
-            .Field("Y", &QuaternionData::Y)
-            .Field("Z", &QuaternionData::Z)
-            .Field("W", &QuaternionData::W);
-    }
+    static void Reflect(TypeBuilder<QuaternionData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::QuaternionData)

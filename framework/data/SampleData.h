@@ -7,6 +7,7 @@
 
 #include "framework/data/GameData.h"
 #include "framework/data/TimeData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -16,14 +17,9 @@ public:
     std::optional<std::string> Path;
     std::shared_ptr<TimeData> ExpirationDate;
 
-    static void Reflect(TypeBuilder<SampleData>& t) {
-        t.Name("Framework.Data", "SampleData")
-            .Base<GameData>()
-            .Constructor<>()
-            .Field("Name", &SampleData::Name)
-            .Field("Path", &SampleData::Path)
-            .Field("ExpirationDate", &SampleData::ExpirationDate);
-    }
+    static void Reflect(TypeBuilder<SampleData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::SampleData)

@@ -6,6 +6,7 @@
 #include "framework/data/SampleData.h"
 #include "framework/data/GameDataBroker.h"
 #include "framework/data/GameDataManager.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -16,12 +17,9 @@ public:
     // The manager registered with the broker, or null.
     static SampleDataManager* Instance() { return GameDataBroker::Instance()->GetManager<SampleDataManager>(); }
 
-    static void Reflect(TypeBuilder<SampleDataManager>& t) {
-        t.Name("Framework.Data", "SampleDataManager")
-            .Base<GameDataManager<SampleData>>()
-            .TypeAttribute(Any(std::make_shared<GameDataManagerAttribute>("Data/Game.qrd")))
-            .Constructor<>();
-    }
+    static void Reflect(TypeBuilder<SampleDataManager>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::SampleDataManager)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/data/GameData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -12,9 +13,9 @@ class ScriptData : public GameData {
 public:
     std::optional<std::string> Script;
 
-    static void Reflect(TypeBuilder<ScriptData>& t) {
-        t.Name("Framework.Data", "ScriptData").Base<GameData>().Constructor<>().Field("Script", &ScriptData::Script);
-    }
+    static void Reflect(TypeBuilder<ScriptData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::ScriptData)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/data/GameData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -16,15 +17,9 @@ public:
     std::optional<std::string> Switch;
     std::optional<std::string> SoundPath;
 
-    static void Reflect(TypeBuilder<SoundData>& t) {
-        t.Name("Framework.Data", "SoundData")
-            .Base<GameData>()
-            .Constructor<>()
-            .Field("WwiseName", &SoundData::WwiseName)
-            .Field("SwitchGroup", &SoundData::SwitchGroup)
-            .Field("Switch", &SoundData::Switch)
-            .Field("SoundPath", &SoundData::SoundPath);
-    }
+    static void Reflect(TypeBuilder<SoundData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::SoundData)

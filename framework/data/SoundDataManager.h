@@ -6,6 +6,7 @@
 #include "framework/data/SoundData.h"
 #include "framework/data/GameDataBroker.h"
 #include "framework/data/GameDataManager.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -16,12 +17,9 @@ public:
     // The manager registered with the broker, or null.
     static SoundDataManager* Instance() { return GameDataBroker::Instance()->GetManager<SoundDataManager>(); }
 
-    static void Reflect(TypeBuilder<SoundDataManager>& t) {
-        t.Name("Framework.Data", "SoundDataManager")
-            .Base<GameDataManager<SoundData>>()
-            .TypeAttribute(Any(std::make_shared<GameDataManagerAttribute>("Data/Sounds.qrd")))
-            .Constructor<>();
-    }
+    static void Reflect(TypeBuilder<SoundDataManager>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::SoundDataManager)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -24,16 +25,9 @@ public:
                switchableAnimation.value_or("") + " / " + plamod.value_or("");
     }
 
-    static void Reflect(TypeBuilder<SpineSwitchableData>& t) {
-        t.Name("Framework.Data", "SpineSwitchableData")
-            .Constructor<>()
-            .Field("switchableSlot", &SpineSwitchableData::switchableSlot)
-            .Field("switchableRegion", &SpineSwitchableData::switchableRegion)
-            .Field("switchableAnimation", &SpineSwitchableData::switchableAnimation)
-            .Field("plamod", &SpineSwitchableData::plamod)
-            .Field("targetBone", &SpineSwitchableData::targetBone)
-            .Field("rescaleBy", &SpineSwitchableData::rescaleBy);
-    }
+    static void Reflect(TypeBuilder<SpineSwitchableData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::SpineSwitchableData)

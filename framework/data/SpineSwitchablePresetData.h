@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/data/SpineSwitchableData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -13,9 +14,9 @@ class SpineSwitchablePresetData {
 public:
     std::optional<std::vector<std::shared_ptr<SpineSwitchableData>>> switchableList;
 
-    static void Reflect(TypeBuilder<SpineSwitchablePresetData>& t) {
-        t.Name("Framework.Data", "SpineSwitchablePresetData").Constructor<>();
-    }
+    static void Reflect(TypeBuilder<SpineSwitchablePresetData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::SpineSwitchablePresetData)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -12,9 +13,9 @@ class StringData {
 public:
     std::optional<std::string> Content;
 
-    static void Reflect(TypeBuilder<StringData>& t) {
-        t.Name("Framework.Data", "StringData").Constructor<>().Field("Content", &StringData::Content);
-    }
+    static void Reflect(TypeBuilder<StringData>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::StringData)

@@ -55,3 +55,5 @@ void TimeData::Reflect(TypeBuilder<TimeData>& t) {
 }
 
 }  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::TimeData)

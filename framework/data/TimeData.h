@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 #include "platform/base/DateTime.h"
 
 namespace Framework::Data {
@@ -42,3 +43,5 @@ struct Framework::TypeDescription<Framework::Data::TimeData::TimeType> {
         t.Name("Framework.Data", "TimeType").template NestedIn<Framework::Data::TimeData>().Value("DURATION", E::DURATION).Value("DATE", E::DATE);
     }
 };
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::TimeData)

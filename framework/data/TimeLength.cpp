@@ -28,3 +28,18 @@ TimeData::TimeSpan TimeLength::ToTimeSpan() const {
 }
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void TimeLength::Reflect(TypeBuilder<TimeLength>& t) {
+    t.Name("Framework.Data", "TimeLength")
+        .Base<ProxyWrapper>()
+        .TypeAttribute(Any(std::make_shared<ProxyDataAttribute>(ProxyDataType::SaveObject)))
+        .Constructor<>()
+        .Property("unit", &TimeLength::unit, &TimeLength::set_unit)
+        .Property("length", &TimeLength::length, &TimeLength::set_length);
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::TimeLength)

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 #include "framework/data/ProxyDataAttribute.h"
 #include "framework/data/ProxyWrapper.h"
 #include "framework/data/TimeData.h"
@@ -26,14 +27,9 @@ public:
     float GetTimeInSeconds() const;
     TimeData::TimeSpan ToTimeSpan() const;
 
-    static void Reflect(TypeBuilder<TimeLength>& t) {
-        t.Name("Framework.Data", "TimeLength")
-            .Base<ProxyWrapper>()
-            .TypeAttribute(Any(std::make_shared<ProxyDataAttribute>(ProxyDataType::SaveObject)))
-            .Constructor<>()
-            .Property("unit", &TimeLength::unit, &TimeLength::set_unit)
-            .Property("length", &TimeLength::length, &TimeLength::set_length);
-    }
+    static void Reflect(TypeBuilder<TimeLength>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::TimeLength)

@@ -13,3 +13,16 @@ void Vector2Data::Parse(std::string_view text) {
 }
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void Vector2Data::Reflect(TypeBuilder<Vector2Data>& t) {
+    t.Name("Framework.Data", "Vector2Data")
+        .Constructor<>()
+        .Field("X", &Vector2Data::X)
+        .Field("Y", &Vector2Data::Y);
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::Vector2Data)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Data {
 
@@ -24,12 +25,9 @@ public:
     // fields before it keep their new values.
     void Parse(std::string_view text);
 
-    static void Reflect(TypeBuilder<Vector2Data>& t) {
-        t.Name("Framework.Data", "Vector2Data")
-            .Constructor<>()
-            .Field("X", &Vector2Data::X)
-            .Field("Y", &Vector2Data::Y);
-    }
+    static void Reflect(TypeBuilder<Vector2Data>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::Vector2Data)

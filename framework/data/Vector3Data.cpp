@@ -14,3 +14,17 @@ void Vector3Data::Parse(std::string_view text) {
 }
 
 }  // namespace Framework::Data
+
+namespace Framework::Data {
+
+void Vector3Data::Reflect(TypeBuilder<Vector3Data>& t) {
+    t.Name("Framework.Data", "Vector3Data")
+        .Constructor<>()
+        .Field("X", &Vector3Data::X)
+        .Field("Y", &Vector3Data::Y)
+        .Field("Z", &Vector3Data::Z);
+}
+
+}  // namespace Framework::Data
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Data::Vector3Data)

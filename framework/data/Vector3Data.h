@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 #include "platform/engine/Vector3.h"
 
 namespace Framework::Data {
@@ -28,13 +29,9 @@ public:
     // The engine vector of the same X, Y, Z.
     Engine::Vector3 ToVector3() const { return {X, Y, Z}; }
 
-    static void Reflect(TypeBuilder<Vector3Data>& t) {
-        t.Name("Framework.Data", "Vector3Data")
-            .Constructor<>()
-            .Field("X", &Vector3Data::X)
-            .Field("Y", &Vector3Data::Y)
-            .Field("Z", &Vector3Data::Z);
-    }
+    static void Reflect(TypeBuilder<Vector3Data>& t);
 };
 
 }  // namespace Framework::Data
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Data::Vector3Data)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/data/GameData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Localization {
 
@@ -50,29 +51,9 @@ public:
     std::optional<std::string> TW_UpdateDate;
     std::optional<std::string> NL_UpdateDate;
 
-    static void Reflect(TypeBuilder<LocalizedStringData>& t) {
-        t.Name("Framework.Localization", "LocalizedStringData")
-            .Base<Data::GameData>()
-            .Constructor<>()
-            .Field("EN", &LocalizedStringData::EN)
-            .Field("FR", &LocalizedStringData::FR)
-            .Field("DE", &LocalizedStringData::DE)
-            .Field("ES", &LocalizedStringData::ES)
-            .Field("BR", &LocalizedStringData::BR)
-            .Field("IT", &LocalizedStringData::IT)
-            .Field("KR", &LocalizedStringData::KR)
-            .Field("CN", &LocalizedStringData::CN)
-            .Field("JP", &LocalizedStringData::JP)
-            .Field("RU", &LocalizedStringData::RU)
-            .Field("GD", &LocalizedStringData::GD)
-            .Field("TH", &LocalizedStringData::TH)
-            .Field("VI", &LocalizedStringData::VI)
-            .Field("AR", &LocalizedStringData::AR)
-            .Field("IN", &LocalizedStringData::IN)
-            .Field("TR", &LocalizedStringData::TR)
-            .Field("TW", &LocalizedStringData::TW)
-            .Field("NL", &LocalizedStringData::NL);
-    }
+    static void Reflect(TypeBuilder<LocalizedStringData>& t);
 };
 
 }  // namespace Framework::Localization
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Localization::LocalizedStringData)

@@ -6,6 +6,7 @@
 
 #include "core/util/Dictionary.h"
 #include "framework/data/GameData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Localization {
 
@@ -13,9 +14,9 @@ class LocalizedStringDataOptimized : public Data::GameData {
 public:
     std::optional<Dictionary<std::string, std::optional<std::string>>> Values;
 
-    static void Reflect(TypeBuilder<LocalizedStringDataOptimized>& t) {
-        t.Name("Framework.Localization", "LocalizedStringDataOptimized").Base<Data::GameData>().Constructor<>();
-    }
+    static void Reflect(TypeBuilder<LocalizedStringDataOptimized>& t);
 };
 
 }  // namespace Framework::Localization
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Localization::LocalizedStringDataOptimized)

@@ -20,3 +20,13 @@ Any ObjectPropertiesStore::GetProperty(const std::string& key) const {
 }
 
 }  // namespace Framework::Save
+
+namespace Framework::Save {
+
+void ObjectPropertiesStore::Reflect(TypeBuilder<ObjectPropertiesStore>& t) {
+    t.Name("Framework.Save", "ObjectPropertiesStore").Constructor<>();
+}
+
+}  // namespace Framework::Save
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Save::ObjectPropertiesStore)

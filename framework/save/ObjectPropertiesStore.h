@@ -12,6 +12,7 @@
 #include "core/HandlerList.h"
 #include "core/util/Any.h"
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 #include "framework/save/SaveOperationType.h"
 
 namespace Framework::Save {
@@ -30,9 +31,7 @@ public:
     bool HasProperty(const std::string& key) const { return _propertiesMap.contains(key); }
     const std::map<std::string, Any>& PropertyDictionary() const { return _propertiesMap; }
 
-    static void Reflect(TypeBuilder<ObjectPropertiesStore>& t) {
-        t.Name("Framework.Save", "ObjectPropertiesStore").Constructor<>();
-    }
+    static void Reflect(TypeBuilder<ObjectPropertiesStore>& t);
 
 private:
     std::map<std::string, Any> _propertiesMap;
@@ -40,3 +39,5 @@ private:
 };
 
 }  // namespace Framework::Save
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Save::ObjectPropertiesStore)

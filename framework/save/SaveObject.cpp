@@ -24,3 +24,15 @@ void SaveObject::SetObjectId(const std::optional<std::string>& id) {
 }
 
 }  // namespace Framework::Save
+
+namespace Framework::Save {
+
+void SaveObject::Reflect(TypeBuilder<SaveObject>& t) {
+    t.Name("Framework.Save", "SaveObject")
+        .Base<SaveData>()
+        .Property("ObjectId", &SaveObject::ObjectId, &SaveObject::SetObjectId);
+}
+
+}  // namespace Framework::Save
+
+CELLBLOCK_INSTANTIATE_TYPE(::Framework::Save::SaveObject)

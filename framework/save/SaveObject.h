@@ -3,6 +3,7 @@
 // second, different id is refused with a trace.
 
 #include "framework/save/SaveData.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Save {
 
@@ -14,11 +15,7 @@ public:
     // The object's class name.
     std::string ToString() const;
 
-    static void Reflect(TypeBuilder<SaveObject>& t) {
-        t.Name("Framework.Save", "SaveObject")
-            .Base<SaveData>()
-            .Property("ObjectId", &SaveObject::ObjectId, &SaveObject::SetObjectId);
-    }
+    static void Reflect(TypeBuilder<SaveObject>& t);
 
 protected:
     SaveObject() = default;
@@ -28,3 +25,5 @@ protected:
 };
 
 }  // namespace Framework::Save
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Save::SaveObject)

@@ -4,6 +4,7 @@
 
 #include "framework/data/ProxyDataTemplateAttribute.h"
 #include "framework/save/SaveObject.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::Save {
 
@@ -14,14 +15,9 @@ public:
     SaveObjectProxy(std::optional<std::string> storage, const CreateStore& createStore)
         : SaveObject(std::move(storage), createStore) {}
 
-    static void Reflect(TypeBuilder<SaveObjectProxy>& t) {
-        t.Name("Framework.Save", "SaveObjectProxy")
-            .Base<SaveObject>()
-            .TypeAttribute(Any(std::make_shared<Data::ProxyDataTemplateAttribute>(Data::ProxyDataType::SaveObject)))
-            .Constructor<>()
-            .Constructor<std::optional<std::string>>({"storage"})
-            .Constructor<std::optional<std::string>, CreateStore>({"storage", "createStore"});
-    }
+    static void Reflect(TypeBuilder<SaveObjectProxy>& t);
 };
 
 }  // namespace Framework::Save
+
+CELLBLOCK_EXTERN_TYPE(::Framework::Save::SaveObjectProxy)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 
 namespace Framework::User {
 
@@ -23,14 +24,7 @@ public:
 
     bool Reported = false;
 
-    static void Reflect(TypeBuilder<Achievement>& t) {
-        t.Name("Framework.User", "Achievement")
-            .Sealed()
-            .Constructor<>()
-            .Property("Id", &Achievement::Id, &Achievement::SetId)
-            .Property("PercentCompleted", &Achievement::PercentCompleted, &Achievement::SetPercentCompleted)
-            .Field("Reported", &Achievement::Reported);
-    }
+    static void Reflect(TypeBuilder<Achievement>& t);
 
 private:
     std::optional<std::string> _id;
@@ -38,3 +32,5 @@ private:
 };
 
 }  // namespace Framework::User
+
+CELLBLOCK_EXTERN_TYPE(::Framework::User::Achievement)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/util/Registration.h"
+#include "framework/data/TypeInstance.h"
 #include "framework/data/internal/TextForm.h"
 
 namespace Game {
@@ -19,14 +20,9 @@ struct Color4BData {
     }
     bool operator==(const Color4BData&) const = default;
 
-    static void Reflect(Framework::TypeBuilder<Color4BData>& t) {
-        t.Name("Game", "Color4BData")
-            .ValueType()
-            .Field("r", &Color4BData::r)
-            .Field("g", &Color4BData::g)
-            .Field("b", &Color4BData::b)
-            .Field("a", &Color4BData::a);
-    }
+    static void Reflect(Framework::TypeBuilder<Color4BData>& t);
 };
 
 }  // namespace Game
+
+CELLBLOCK_EXTERN_TYPE(::Game::Color4BData)

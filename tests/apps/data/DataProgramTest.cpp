@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/data/DataProgram.h"
+
+namespace {
+
+class DataProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("cellblock-data-app-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        const auto path = (dir / name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        return DataApp::RunDataProgram(args, out, err);
+    }
+
+    std::filesystem::path dir;
+    std::ostringstream out, err;
+};
+
+// Two sound records: ("s1", WwiseName "a") and ("s2", SoundPath "p").
+const std::vector<std::uint8_t> twoSounds = {0x0A, 0x0A, 0xA2, 0x38, 0x03, 0x0A, 0x01, 'a', 0x0A, 0x02, 's', '1',
+                                             0x0A, 0x0A, 0xA2, 0x38, 0x03, 0x22, 0x01, 'p', 0x0A, 0x02, 's', '2'};
+
+}  // namespace
+
+TEST_F(DataProgramTest, PrintsEachRecordAndItsFields) {
+    const std::string file = Write("Sounds.protoqrd", twoSounds);
+    ASSERT_EQ(Run({file, "--type", "SoundData"}), 0) << err.str();
+    EXPECT_EQ(out.str(),
+              "SoundData - s1\n  WwiseName: a\n  SwitchGroup: null\n  Switch: null\n  SoundPath: null\n  ID: s1\n"
+              "SoundData - s2\n  WwiseName: null\n  SwitchGroup: null\n  Switch: null\n  SoundPath: p\n  ID: s2\n");
+}
+
+TEST_F(DataProgramTest, RefusesATruncatedFileAndBadUsage) {
+    const std::vector<std::uint8_t> cut(twoSounds.begin(), twoSounds.end() - 3);
+    const std::string file = Write("Cut.protoqrd", cut);
+    EXPECT_EQ(Run({file, "--type=SoundData"}), 1);
+    EXPECT_NE(err.str().find("does not decode as a list of SoundData: Truncated"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(Run({file, "--type", "NoSuchRecord"}), 2);
+    EXPECT_EQ(Run({file, "--kind", "SoundData"}), 2);
+    EXPECT_EQ(Run({file}), 2);
+    EXPECT_EQ(Run({(dir / "missing").string(), "--type", "SoundData"}), 1);
+}
