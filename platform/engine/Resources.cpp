@@ -2,30 +2,74 @@
 
 #include <algorithm>
 
+#include "platform/base/File.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/engine/internal/State.h"
 
 namespace Engine {
 
-void Resources::Register(const std::string& path, GameObject* object) {
-    auto& entries = Internal::State().resources;
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == path; });
-    if (object == nullptr) {
-        if (it != entries.end()) entries.erase(it);
-    } else if (it != entries.end()) {
-        it->second = object->Id();
-    } else {
-        entries.emplace_back(path, object->Id());
-    }
-}
+namespace {
 
-GameObject* Resources::Load(std::string_view path) {
-    for (const auto& [entryPath, id] : Internal::State().resources)
-        if (entryPath == path) return dynamic_cast<GameObject*>(ResolveObject(id));
+Internal::ResourceEntry* FindEntry(std::string_view path) {
+    for (auto& e : Internal::State().resources)
+        if (e.path == path) return &e;
     return nullptr;
 }
 
+Internal::ResourceEntry& EntryFor(const std::string& path) {
+    if (Internal::ResourceEntry* e = FindEntry(path)) return *e;
+    return Internal::State().resources.emplace_back(Internal::ResourceEntry{path, {}, false, {}});
+}
+
+}  // namespace
+
+void Resources::Register(const std::string& path, Object* object) {
+    if (object == nullptr) {
+        std::erase_if(Internal::State().resources, [&](const auto& e) { return e.path == path; });
+        return;
+    }
+    Internal::ResourceEntry& entry = EntryFor(path);
+    entry.object = object->Id();
+    entry.isText = false;
+    entry.text.clear();
+}
+
+void Resources::RegisterText(const std::string& path, std::string text) {
+    Internal::ResourceEntry& entry = EntryFor(path);
+    entry.object = {};
+    entry.isText = true;
+    entry.text = std::move(text);
+}
+
+GameObject* Resources::Load(std::string_view path) {
+    const Internal::ResourceEntry* entry = FindEntry(path);
+    return entry != nullptr ? dynamic_cast<GameObject*>(ResolveObject(entry->object)) : nullptr;
+}
+
+Object* Resources::Load(std::string_view path, ObjectKind kind) {
+    Internal::ResourceEntry* entry = FindEntry(path);
+    if (entry == nullptr) return nullptr;
+    Object* object = ResolveObject(entry->object);
+    if (object == nullptr && entry->isText && (kind == ObjectKind::TextAsset || kind == ObjectKind::Object)) {
+        auto* text = AssetObject::Create<TextAsset>(entry->text);
+        text->SetName(Base::Path::GetFileName(entry->path));
+        entry->object = text->Id();
+        object = text;
+    }
+    return IsOfKind(object, kind) ? object : nullptr;
+}
+
+std::shared_ptr<LoadRequest> Resources::LoadAsync(std::string_view path, ObjectKind kind) {
+    return std::make_shared<LoadRequest>(Load(path, kind));
+}
+
+void Resources::UnloadAsset(Object* object) {
+    if (auto* asset = dynamic_cast<AssetObject*>(object)) AssetObject::DestroyImmediate(asset);
+}
+
 void Resources::UnloadUnusedAssets() {
-    std::erase_if(Internal::State().resources, [](const auto& e) { return ResolveObject(e.second) == nullptr; });
+    std::erase_if(Internal::State().resources,
+                  [](const auto& e) { return !e.isText && ResolveObject(e.object) == nullptr; });
 }
 
 }  // namespace Engine

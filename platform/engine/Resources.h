@@ -1,12 +1,16 @@
 #pragma once
-// Resources by path: the template objects (usually made with GameObject::CreateTemplate)
-// the program registers under a path such as "Effects/Spark", and loads by that path.
-// Runtime::Reset forgets every entry.
+// The resource folder packed with the program, by path without extension ("UI/Icons/a").
+// The program fills it: template objects (usually made with GameObject::CreateTemplate)
+// and asset objects registered under a path, and texts that become text resources when
+// loaded. One entry per path. Runtime::Reset forgets every entry.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LoadRequest.h"
+#include "platform/engine/ObjectKind.h"
 
 namespace Engine {
 
@@ -14,8 +18,13 @@ class Resources {
 public:
     // Registers the object under the path, replacing an earlier entry of that path;
     // nullptr removes the entry.
-    static void Register(const std::string& path, GameObject* object);
-    // The live object registered under the path, or nullptr.
+    static void Register(const std::string& path, Object* object);
+    // Registers a text under the path (replacing an earlier entry): loading it as a text
+    // resource (or as any object) makes a TextAsset named after the path's last name,
+    // given again while it is alive and made anew after UnloadAsset.
+    static void RegisterText(const std::string& path, std::string text);
+
+    // The live scene object template registered under the path, or nullptr.
     static GameObject* Load(std::string_view path);
     // The first component of type T of that object, or nullptr.
     template <class T>
@@ -23,7 +32,15 @@ public:
         GameObject* object = Load(path);
         return object != nullptr ? object->GetComponent<T>() : nullptr;
     }
-    // Forgets the entries whose objects are gone.
+    // The object under the path when it is of the kind, or nullptr.
+    static Object* Load(std::string_view path, ObjectKind kind);
+    // The same as a request for routines.
+    static std::shared_ptr<LoadRequest> LoadAsync(std::string_view path, ObjectKind kind);
+
+    // Frees an asset object's data at once (the object is destroyed; a text entry makes a
+    // new one on its next load). Scene objects and templates are left alone.
+    static void UnloadAsset(Object* object);
+    // Forgets the entries whose objects are gone (text entries stay).
     static void UnloadUnusedAssets();
 };
 

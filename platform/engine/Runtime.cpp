@@ -145,6 +145,15 @@ std::vector<GameObject*> Runtime::GameObjects() {
 std::size_t Runtime::ObjectCount() { return State().objects.Count(); }
 std::size_t Runtime::RoutineCount() { return State().routines.Count(); }
 
+// ---- Asset objects ---------------------------------------------------------------------
+
+void Runtime::AddAsset(std::unique_ptr<AssetObject> asset) {
+    AssetObject* raw = asset.get();
+    raw->_id = State().objects.Add(std::move(asset));
+}
+
+void Runtime::FreeAsset(AssetObject* asset) { std::unique_ptr<Object> owned = State().objects.Remove(asset->_id); }
+
 // ---- Destroying -------------------------------------------------------------------------
 
 void Runtime::DestroyScheduled() {
@@ -160,6 +169,8 @@ void Runtime::DestroyScheduled() {
             if (object == nullptr) continue;  // went with its scene object
             if (auto* gameObject = dynamic_cast<GameObject*>(object))
                 DestroyNow(gameObject);
+            else if (auto* asset = dynamic_cast<AssetObject*>(object))
+                FreeAsset(asset);
             else
                 DestroyNow(static_cast<Component*>(object));
         }
@@ -280,6 +291,8 @@ void Runtime::Reset() {
     }
     for (GameObject* root : roots())
         for (GameObject* o : TreeBottomUp(root)) Free(o);
+    for (SlotId id : state.objects.Ids())
+        if (auto* asset = dynamic_cast<AssetObject*>(state.objects.Get(id))) FreeAsset(asset);
     RoutineScheduler::StopAll();
     state.components.clear();
     state.destroyQueue.clear();
@@ -297,6 +310,7 @@ void Runtime::Reset() {
     state.sceneName = "Main";
     ++state.sceneHandle;
     state.resources.clear();
+    state.bundles.clear();
     Base::MainThread::Set();
     Debug::console().ClearRecords();
 }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/AssetObject.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
@@ -61,13 +62,16 @@ public:
     static const std::vector<Component*>& Components();
     // Every live scene object and template, active or not, in creation order.
     static std::vector<GameObject*> GameObjects();
-    static std::size_t ObjectCount();   // scene objects and components alive
+    static std::size_t ObjectCount();   // scene objects, components and asset objects alive
     static std::size_t RoutineCount();  // routines running
 
 private:
     friend class Object;
     friend class GameObject;
     friend class Behaviour;
+    friend class AssetObject;
+    static void AddAsset(std::unique_ptr<AssetObject> asset);
+    static void FreeAsset(AssetObject* asset);
     static GameObject* CreateGameObject(std::string name);
     // Awake runs at once unless `awake` is false (copies wake once they are complete) or the
     // object belongs to a template.

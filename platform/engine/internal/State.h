@@ -37,6 +37,15 @@ struct Facts {
     static Facts Defaults();
 };
 
+// One entry of the resource folder: an object registered under a path, or a text the
+// resource folder makes a text resource from on load (and again after an unload).
+struct ResourceEntry {
+    std::string path;
+    SlotId object;
+    bool isText = false;
+    std::string text;
+};
+
 struct Clocks {
     std::shared_ptr<IClock> clock;
     double startNow = 0;
@@ -63,7 +72,9 @@ struct RuntimeState {
     // The active scene (its handle changes with every scene load) and the resources by path.
     std::string sceneName = "Main";
     int sceneHandle = 1;
-    std::vector<std::pair<std::string, SlotId>> resources;
+    std::vector<ResourceEntry> resources;
+    // The asset bundles loaded and not yet unloaded (stale ids are skipped).
+    std::vector<SlotId> bundles;
 
     // Routines.
     SlotTable<RoutineRecord> routines;
