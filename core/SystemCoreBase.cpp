@@ -4,12 +4,14 @@
 
 namespace Framework {
 
-SystemCoreBase::SystemCoreBase() {
-    if (!Engine::Application::isEditor() && Engine::Application::platform() == Engine::RuntimePlatform::WebPlayer) {
-        _allowThreading = false;
-        _useCompressedAssets = true;
-        _allowThreadBlock = false;
-    }
+SystemCoreBase::SystemCoreBase() { ReadPlatform(); }
+
+void SystemCoreBase::ReadPlatform() {
+    const bool webPlayer =
+        !Engine::Application::isEditor() && Engine::Application::platform() == Engine::RuntimePlatform::WebPlayer;
+    _allowThreading = !webPlayer;
+    _useCompressedAssets = webPlayer;
+    _allowThreadBlock = !webPlayer;
 }
 
 }  // namespace Framework

@@ -16,6 +16,10 @@ public:
     bool AllowThreadBlock() const { return _allowThreadBlock; }
     bool AllowThreading() const { return _allowThreading; }
 
+    // Takes the three switches from the platform again (the construction does it once;
+    // tests that change the platform call it).
+    void ReadPlatform();
+
 private:
     bool _useCompressedAssets = false;
     bool _allowThreadBlock = true;

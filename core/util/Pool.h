@@ -15,7 +15,6 @@
 // of the hooks reach the caller. Main thread only: nothing is locked.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -28,6 +27,7 @@
 #include "core/util/IPoolable.h"
 #include "core/util/PoolMode.h"
 #include "core/util/Registration.h"
+#include "core/util/internal/RingQueue.h"
 #include "platform/base/Exception.h"
 
 namespace Framework {
@@ -225,14 +225,15 @@ private:
     // A free item with its flag in the owned set (nullptr for a foreign item).
     struct FreeEntry {
         Item item;
-        bool* flag;
+        bool* flag = nullptr;
     };
 
     PoolMode _mode;
     ItemSet _items;
-    // The free items in the order they became free. The free set is the owned items' flags
-    // plus the free items a manual pool was handed back without owning them.
-    std::deque<FreeEntry> _freeItems;
+    // The free items in the order they became free (a ring, so that handing items out and
+    // back allocates nothing once warm). The free set is the owned items' flags plus the free
+    // items a manual pool was handed back without owning them.
+    Internal::RingQueue<FreeEntry> _freeItems;
     std::unordered_set<const T*> _foreignFreeItems;
     std::uint64_t _clears = 0;
     CreateItemAction _createItemAction;

@@ -66,7 +66,8 @@ std::string PercentDecode(std::string_view text) {
 }
 
 void ReadFile(TransferState& state, std::string_view url) {
-    const std::string path = PercentDecode(url.substr(std::strlen("file://")));
+    const std::string path =
+        StartsWith(url, "file://") ? PercentDecode(url.substr(std::strlen("file://"))) : std::string(url);
     state.finalUrl = std::string(url);
     if (auto bytes = Base::File::ReadAllBytes(path)) {
         state.body = std::move(*bytes);
@@ -142,7 +143,7 @@ WebRequest::~WebRequest() { _state->abort.store(true, std::memory_order_relaxed)
 void WebRequest::SendWebRequest() {
     if (_sent) return;
     _sent = true;
-    if (StartsWith(_url, "file://")) {
+    if (StartsWith(_url, "file://") || StartsWith(_url, "/")) {
         ReadFile(*_state, _url);
     } else if (StartsWith(_url, "http://") || StartsWith(_url, "https://")) {
         StartTransfer(_state, _url);

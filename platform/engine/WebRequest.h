@@ -2,7 +2,8 @@
 // A GET of a URL.
 //
 // - "file://" URLs read the local file when the request is sent (the path is the URL after
-//   "file://", percent codes decoded, so "file:///a/b" and "file:////a/b" both name /a/b).
+//   "file://", percent codes decoded, so "file:///a/b" and "file:////a/b" both name /a/b);
+//   so does a bare absolute path ("/a/b", taken as it is).
 // - "http://" and "https://" go through libcurl on a worker thread of their own; redirects
 //   are followed (to http and https only) and finalUrl gives the address that answered.
 //   The body is kept in memory; nothing is sent chunked.

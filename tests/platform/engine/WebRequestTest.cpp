@@ -85,6 +85,7 @@ TEST_F(WebRequestTest, FileUrlsReadTheLocalFile) {
     // Three slashes and an absolute path, as the persistent folder's URLs have four.
     EXPECT_EQ(Fetch("file://" + (folder / "a b.txt").string())->text(), "local");
     EXPECT_EQ(Fetch("file:///" + (folder / "a%20b.txt").string())->text(), "local");
+    EXPECT_EQ(Fetch((folder / "a b.txt").string())->text(), "local");
     auto missing = Fetch("file://" + (folder / "none.txt").string());
     EXPECT_EQ(missing->error(), "Cannot read file '" + (folder / "none.txt").string() + "'");
     EXPECT_TRUE(missing->data().empty());
