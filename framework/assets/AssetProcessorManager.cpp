@@ -5,14 +5,14 @@
 #include "core/Log.h"
 #include "core/util/AssemblyHelper.h"
 #include "core/util/TypeRegistry.h"
-#include "framework/assets/AssetTypes.h"
+#include "framework/assets/AssetsModule.h"
 #include "framework/assets/FileExtensionAttribute.h"
 #include "platform/base/Exception.h"
 
 namespace Framework::AssetManagement {
 
 AssetProcessorManager::AssetProcessorManager(const Processors& processors) {
-    AssetTypes::Register();
+    RegisterAssetsModule();
     for (const auto& processor : processors) {
         if (!processor) continue;
         for (const std::string& extension : FileExtensionAttribute::Of(ClassOf(*processor)))
@@ -36,7 +36,7 @@ const TypeInfo* AssetProcessorManager::ClassOf(const IAssetProcessor& processor)
 }
 
 void AssetProcessorManager::CheckMissingProcessors(const Processors& processors) {
-    AssetTypes::Register();
+    RegisterAssetsModule();
     const std::vector<const TypeInfo*> classes = AssemblyHelper::GetTypeByParent<IAssetProcessor>(true);
     for (auto it = classes.rbegin(); it != classes.rend(); ++it) {
         const TypeInfo* type = *it;

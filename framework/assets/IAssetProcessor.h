@@ -1,7 +1,7 @@
 #pragma once
 // Turns the raw source of a read file (a finished Engine::WebRequest or an AssetFileReader,
 // held in an Any) into the object to cache. Each processor class declares the extensions
-// it serves with a FileExtensionAttribute in its registration (see AssetTypes.h).
+// it serves with a FileExtensionAttribute in its registration (see AssetsModule.h).
 // Failures are thrown (they fail the load); processors log nothing themselves.
 
 #include <string>

@@ -1,4 +1,6 @@
-#include "framework/assets/AssetTypes.h"
+#include "framework/assets/AssetsModule.h"
+
+#include <mutex>
 
 #include "core/util/TypeRegistry.h"
 #include "framework/assets/AssetBundleProcessor.h"
@@ -10,9 +12,10 @@
 
 namespace Framework::AssetManagement {
 
-void AssetTypes::Register() {
-    static const bool registered = [] {
-        Module& module = TypeRegistry::Instance().AddModule("CalderFramework");
+void RegisterAssetsModule() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Module& module = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<FileExtensionAttribute>(module);
         AddType<IAssetProcessor>(module);
         AddType<DefaultProcessor>(module);
@@ -20,9 +23,7 @@ void AssetTypes::Register() {
         AddType<ImageProcessor>(module);
         AddType<SoundProcessor>(module);
         AddType<TextProcessor>(module);
-        return true;
-    }();
-    (void)registered;
+    });
 }
 
 }  // namespace Framework::AssetManagement
