@@ -118,7 +118,10 @@ public:
         return out;
     }
 
-    std::string Name() const override { return _class ? _class->Name() : std::string(); }
+    std::string Name() const override {
+        const TypeInfo* type = _class ? _class : TypeRegistry::Instance().Find(typeid(*this));
+        return type ? type->Name() : _name;
+    }
     const TypeInfo* DataType() const override { return TypeOf<T>(); }
     const TypeInfo* SerializedDataType() const override { return TypeOf<List>(); }
     const std::shared_ptr<GameDataManagerAttribute>& ManagerAttribute() const { return _managerAttribute; }
