@@ -17,6 +17,7 @@
 // them, triggers included (the rules skip triggers where they must).
 
 #include <algorithm>
+#include <type_traits>
 #include <cstdint>
 #include <vector>
 
@@ -59,24 +60,63 @@ struct Hit2D {
     bool IsStatic() const { return StaticCollider != nullptr; }
 };
 
+static_assert(std::is_trivially_copyable_v<Hit2D>);
+
+// The hits of one query, in the query's order. The first InlineCapacity hits are kept inside
+// the collection itself, so a query that finds no more than that allocates nothing; more
+// hits move to the heap.
 class HitCollection2D {
 public:
-    int32_t Count() const { return static_cast<int32_t>(_hits.size()); }
-    bool Empty() const { return _hits.empty(); }
-    const Hit2D& operator[](int32_t index) const { return _hits[static_cast<size_t>(index)]; }
-    Hit2D& operator[](int32_t index) { return _hits[static_cast<size_t>(index)]; }
-    std::vector<Hit2D>::const_iterator begin() const { return _hits.begin(); }
-    std::vector<Hit2D>::const_iterator end() const { return _hits.end(); }
+    static constexpr int32_t InlineCapacity = 16;
+
+    HitCollection2D() = default;
+    HitCollection2D(const HitCollection2D& other) { *this = other; }
+    HitCollection2D& operator=(const HitCollection2D& other);
+
+    int32_t Count() const { return _count; }
+    bool Empty() const { return _count == 0; }
+    const Hit2D& operator[](int32_t index) const { return Data()[index]; }
+    Hit2D& operator[](int32_t index) { return Data()[index]; }
+    const Hit2D* begin() const { return Data(); }
+    const Hit2D* end() const { return Data() + _count; }
 
     // Orders the hits by the distance of their Point from `point`, nearest first (exact
     // squared distances); hits at equal distances keep the order the query gave them.
     void Sort(FPVector2 point);
+    // Orders the hits by `less`, keeping the order of hits neither is less than (a stable
+    // insertion sort: queries find few hits, and it allocates nothing).
+    template <class Less>
+    void StableSort(Less less) {
+        Hit2D* hits = Data();
+        for (int32_t i = 1; i < _count; ++i) {
+            const Hit2D hit = hits[i];
+            int32_t j = i;
+            for (; j > 0 && less(hit, hits[j - 1]); --j) {
+                hits[j] = hits[j - 1];
+            }
+            hits[j] = hit;
+        }
+    }
+    // Keeps the first `count` hits (nothing when there are no more).
+    void Truncate(int32_t count) { _count = std::min(_count, std::max(count, 0)); }
 
-    void Clear() { _hits.clear(); }
-    void Add(const Hit2D& hit) { _hits.push_back(hit); }
+    void Clear();
+    void Add(const Hit2D& hit);
 
 private:
-    std::vector<Hit2D> _hits;
+    // Room for the inline hits that a new collection leaves unwritten.
+    union InlineHits {
+        InlineHits() {}
+        Hit2D Hits[InlineCapacity];
+    };
+
+    Hit2D* Data() { return _spilled ? _heap.data() : _inline.Hits; }
+    const Hit2D* Data() const { return _spilled ? _heap.data() : _inline.Hits; }
+
+    int32_t _count = 0;
+    bool _spilled = false;
+    InlineHits _inline;
+    std::vector<Hit2D> _heap;
 };
 
 }  // namespace Lockstep

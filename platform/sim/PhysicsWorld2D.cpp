@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "platform/sim/DynamicBody.h"
 #include "platform/sim/FPMath.h"
@@ -112,6 +113,7 @@ struct PhysicsWorld2D::State {
     std::vector<int32_t> Kinematics;
     detail::UniformGrid2D Grid;
     std::vector<int32_t> Candidates;
+    std::vector<int32_t> GridCandidates;
     std::vector<int32_t> StaticCandidates;
     std::vector<StaticContact2D> StaticContacts;
     std::vector<DynamicContact2D> BodyContacts;
@@ -443,18 +445,17 @@ bool BodyQueryAccepts(const PhysicsBodyEntry& entry, const WorldShape2D& placed,
 }
 
 // The body candidates of a query: the grid's, widened by the skin, plus every kinematic
-// body, ascending and each once.
+// body, ascending and each once (`scratch` holds the grid's meanwhile).
 void BodyCandidates(const detail::UniformGrid2D& grid, const std::vector<int32_t>& kinematics, FPVector2 min, FPVector2 max, FP skin,
-                    std::vector<int32_t>& out) {
+                    std::vector<int32_t>& scratch, std::vector<int32_t>& out) {
     const FPVector2 margin{skin, skin};
-    grid.Query(min - margin, max + margin, out);
     if (kinematics.empty()) {
+        grid.Query(min - margin, max + margin, out);
         return;
     }
-    const size_t gridCount = out.size();
-    out.insert(out.end(), kinematics.begin(), kinematics.end());
-    std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(gridCount), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    grid.Query(min - margin, max + margin, scratch);
+    out.clear();
+    std::set_union(scratch.begin(), scratch.end(), kinematics.begin(), kinematics.end(), std::back_inserter(out));
 }
 
 Hit2D StaticHit(const StaticCollider2D& collider, int32_t index) {
@@ -520,7 +521,7 @@ HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t laye
         }
     }
     if (options.HitKinematics || options.HitDynamics) {
-        BodyCandidates(s.Grid, s.Kinematics, query.Min, query.Max, QuerySkin, s.Candidates);
+        BodyCandidates(s.Grid, s.Kinematics, query.Min, query.Max, QuerySkin, s.GridCandidates, s.Candidates);
         for (const int32_t b : s.Candidates) {
             const PhysicsBodyEntry& entry = s.Bodies[static_cast<size_t>(b)];
             if (!BodyQueryAccepts(entry, s.Shapes[static_cast<size_t>(b)], query.Min, query.Max, QuerySkin, layerMask, options)) {
@@ -571,7 +572,7 @@ HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP d
         }
     }
     if (options.HitKinematics || options.HitDynamics) {
-        BodyCandidates(s.Grid, s.Kinematics, min, max, QuerySkin, s.Candidates);
+        BodyCandidates(s.Grid, s.Kinematics, min, max, QuerySkin, s.GridCandidates, s.Candidates);
         for (const int32_t b : s.Candidates) {
             const PhysicsBodyEntry& entry = s.Bodies[static_cast<size_t>(b)];
             if (!BodyQueryAccepts(entry, s.Shapes[static_cast<size_t>(b)], min, max, QuerySkin, layerMask, options)) {
@@ -588,16 +589,11 @@ HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP d
     }
     // Statics first, then bodies in host order; the stable sort keeps that order for equal
     // distances.
-    std::vector<Hit2D> ordered(hits.begin(), hits.end());
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Hit2D& a, const Hit2D& b) { return a.CastDistance < b.CastDistance; });
-    HitCollection2D result;
-    for (const Hit2D& hit : ordered) {
-        result.Add(hit);
-        if (firstOnly) {
-            break;
-        }
+    hits.StableSort([](const Hit2D& a, const Hit2D& b) { return a.CastDistance < b.CastDistance; });
+    if (firstOnly) {
+        hits.Truncate(1);
     }
-    return result;
+    return hits;
 }
 
 std::optional<Hit2D> PhysicsWorld2D::Raycast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask,

@@ -45,6 +45,38 @@ TEST_F(PhysicsQueries, CircleOverlapFindsWallAndPropSortedByDistance) {
     EXPECT_EQ(hits[1].Normal, FPVector2::Left);
 }
 
+// A collection keeps its first hits inside itself and the rest on the heap: across that
+// limit the hits stay in order, a sort stays stable, a copy is equal and Clear empties it.
+TEST(HitCollection, KeepsOrderAcrossItsInlineRoom) {
+    HitCollection2D hits;
+    const int32_t count = HitCollection2D::InlineCapacity * 2 + 3;
+    for (int32_t i = 0; i < count; ++i) {
+        Hit2D hit;
+        hit.StaticColliderId = i;
+        hit.Point = {FP::FromInt(i % 4), FP::Zero};
+        hits.Add(hit);
+    }
+    ASSERT_EQ(hits.Count(), count);
+    for (int32_t i = 0; i < count; ++i) {
+        ASSERT_EQ(hits[i].StaticColliderId, i);
+    }
+    const HitCollection2D copy = hits;
+    hits.Sort(FPVector2::Zero);
+    for (int32_t i = 1; i < count; ++i) {
+        const bool ordered = hits[i - 1].Point.X < hits[i].Point.X ||
+                             (hits[i - 1].Point.X == hits[i].Point.X && hits[i - 1].StaticColliderId < hits[i].StaticColliderId);
+        ASSERT_TRUE(ordered) << i;
+    }
+    ASSERT_EQ(copy.Count(), count);
+    EXPECT_EQ(copy[count - 1].StaticColliderId, count - 1);
+    hits.Truncate(2);
+    EXPECT_EQ(hits.Count(), 2);
+    hits.Clear();
+    EXPECT_TRUE(hits.Empty());
+    hits.Add(copy[5]);
+    EXPECT_EQ(hits[0].StaticColliderId, 5);
+}
+
 TEST_F(PhysicsQueries, LayerMaskAndTriggerOptionChooseWhatIsFound) {
     host.SetStatics({Wall({FP::FromInt(3), FP::Zero}, {FP::Half, FP::One}, 40)});
     host.Add(ActorType, 0, {FP::One, FP::Zero}, Kinematic(FP::Half, host.Layer("Hitboxes")));
