@@ -1,8 +1,11 @@
 #pragma once
 // The simulation's assertion: when the condition is false it logs the message as an error
 // and throws AssertionFailed, in every build type, so that a broken invariant stops the
-// simulation loudly (and a test sees it) instead of letting peers drift apart.
+// simulation loudly (and a test sees it) instead of letting peers drift apart. A message
+// that has to be put together is given as a function that makes it, called only when the
+// assertion fails (a check that holds costs no string).
 
+#include <concepts>
 #include <string_view>
 
 #include "platform/sim/Errors.h"
@@ -14,6 +17,13 @@ namespace Lockstep {
 constexpr void Assert(bool condition, std::string_view message) {
     if (!condition) [[unlikely]] {
         AssertFail(message);
+    }
+}
+
+template <std::invocable MakeMessage>
+constexpr void Assert(bool condition, MakeMessage&& makeMessage) {
+    if (!condition) [[unlikely]] {
+        AssertFail(makeMessage());
     }
 }
 

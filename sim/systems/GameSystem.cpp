@@ -47,7 +47,7 @@ void GameSystem::OnInit(Frame& f) {
     g->layerData(assets.Find<LayerData>(LayerDataPath));
     const char* timersPath = cheats.useFastTimers ? FastTimersPath : TimersPath;
     const TimersData* timers = assets.Find<TimersData>(timersPath);
-    Lockstep::Assert(timers != nullptr, std::string("GameSystem: no timer asset '") + timersPath + "'");
+    Lockstep::Assert(timers != nullptr, [&] { return std::string("GameSystem: no timer asset '") + timersPath + "'"; });
     g->timersData(timers);
     g->gameplayData(assets.Find<GameplayData>(GameplayDataPath));
 

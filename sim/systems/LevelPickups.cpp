@@ -120,8 +120,8 @@ std::vector<CoinToSpawn> LevelSystem::SplitMoney(const MoneyData& money, FP amou
         const FP value = entry.moneyValue.Y;
         const FP threshold = entry.moneyValue.X;
         const int32_t wholeValue = value.TruncateToInt();
-        Lockstep::Assert(wholeValue >= 1, "LevelSystem: the coin '" + entry.prefab + "' of the money asset '" + money.Path() +
-                                              "' is worth " + value.ToString() + ", less than 1");
+        Lockstep::Assert(wholeValue >= 1, [&] { return "LevelSystem: the coin '" + entry.prefab + "' of the money asset '" + money.Path() +
+                                              "' is worth " + value.ToString() + ", less than 1"; });
         int32_t count = remaining.TruncateToInt() / wholeValue;
         const FP rest = remaining - value * count;
         if (threshold < rest) {

@@ -56,7 +56,7 @@ void PutPlayerPointLast(std::vector<Transform2D>& shuffled, const std::vector<Tr
 template <class T>
 const T* FindByGuid(const Frame& f, const std::string& guid, const char* what) {
     const T* asset = f.Assets().FindByGuid<T>(guid);
-    Lockstep::Assert(asset != nullptr, std::string("the map names ") + what + " '" + guid + "', which is not loaded");
+    Lockstep::Assert(asset != nullptr, [&] { return std::string("the map names ") + what + " '" + guid + "', which is not loaded"; });
     return asset;
 }
 
@@ -71,7 +71,7 @@ void PlaceTrigger(Frame& f, K* entity, const Lockstep::Shape2DConfig& shape, con
 
 template <class K>
 K* Created(K* entity, const char* kind) {
-    Lockstep::Assert(entity != nullptr, std::string("the ") + kind + " pool is full: the map has more than a match can hold");
+    Lockstep::Assert(entity != nullptr, [&] { return std::string("the ") + kind + " pool is full: the map has more than a match can hold"; });
     return entity;
 }
 
@@ -160,7 +160,7 @@ std::string LevelSystem::GetRandomLootable(Frame& f, const std::string& table) {
         FP sum;
         for (const LootableWeight& weight : data->allLoot) {
             const PickupData* pickup = weight.pickup.Instance(f.Assets());
-            Lockstep::Assert(pickup != nullptr, "loot table '" + table + "' names a pickup that is not loaded");
+            Lockstep::Assert(pickup != nullptr, [&] { return "loot table '" + table + "' names a pickup that is not loaded"; });
             for (const auto& entry : entries) {
                 if (entry.first == pickup->Path()) {
                     throw Lockstep::InvalidArgument("loot table '" + table + "' names the pickup '" + pickup->Path() + "' twice");

@@ -23,7 +23,7 @@ const TimersData* Timers(const Frame& f) { return f.Global()->timersData(f); }
 
 const ActorData& DataOf(const Frame& f, const Match::Actor& actor) {
     const ActorData* data = actor.Fields.actorData(f);
-    Lockstep::Assert(data != nullptr, "ActorSystem: actor " + std::to_string(actor.EntityIndex()) + " has no actor data");
+    Lockstep::Assert(data != nullptr, [&] { return "ActorSystem: actor " + std::to_string(actor.EntityIndex()) + " has no actor data"; });
     return *data;
 }
 

@@ -26,7 +26,7 @@ bool HasAssets(const Frame& f);
 template <class T>
 const T& Require(const Frame& f, std::string_view path) {
     const T* asset = f.Assets().Find<T>(path);
-    Lockstep::Assert(asset != nullptr, "ActorSystem: the data has no asset '" + std::string(path) + "'");
+    Lockstep::Assert(asset != nullptr, [&] { return "ActorSystem: the data has no asset '" + std::string(path) + "'"; });
     return *asset;
 }
 

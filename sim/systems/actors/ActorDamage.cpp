@@ -67,9 +67,9 @@ void DropWeapons(Frame& f, Actor* actor, FPVector2 position) {
         const PickupData* pickup =
             data != nullptr ? f.Assets().Find<PickupData>(data->Path() + ActorSystem::WeaponPickupSuffix) : nullptr;
         const FP rotation = DrawRotation(f);
-        Lockstep::Assert(pickup != nullptr, "ActorSystem: the weapon of actor " + std::to_string(actor->EntityIndex()) +
+        Lockstep::Assert(pickup != nullptr, [&] { return "ActorSystem: the weapon of actor " + std::to_string(actor->EntityIndex()) +
                                                 " has no pickup asset '" + (data != nullptr ? data->Path() : "") +
-                                                ActorSystem::WeaponPickupSuffix + "'");
+                                                ActorSystem::WeaponPickupSuffix + "'"; });
         f.Signals().CreatePickup(pickup, position, rotation, FPVector2{s, -s}, DropForce, weapon->EntityRef());
         slot = EntityRefWeapon::None;
     }

@@ -22,8 +22,8 @@ namespace {
 // The damage that breaks the hiding object at once: its data's full life.
 FP FullLifeOf(const Frame& f, const DynamicDestructible& object) {
     const DestructibleData* data = DestructibleData::GetDynamicDestructibleData(f, object.Fields.index);
-    Lockstep::Assert(data != nullptr, "ActorSystem: the movable prop of index " + std::to_string(object.Fields.index) +
-                                          " has no data in the map");
+    Lockstep::Assert(data != nullptr, [&] { return "ActorSystem: the movable prop of index " + std::to_string(object.Fields.index) +
+                                          " has no data in the map"; });
     return data->baseHP;
 }
 

@@ -163,7 +163,7 @@ void ActorSystem::SetNickname(Actor* actor, std::string_view text) {
 void ActorSystem::InitActor(Frame& f, Actor* actor, const Transform2D& spawn) {
     const ActorData& data = ActorCommon::DataOf(f, *actor);
     const KCCData* kcc = data.kcc.Instance(f.Assets());
-    Lockstep::Assert(kcc != nullptr, "ActorSystem: the actor data '" + data.Path() + "' links no mover (kcc)");
+    Lockstep::Assert(kcc != nullptr, [&] { return "ActorSystem: the actor data '" + data.Path() + "' links no mover (kcc)"; });
     kcc->Init(actor->KCC);
     actor->DynamicBody = Lockstep::DynamicBody::CreateKinematic(data.shapeConfig);
     actor->DynamicBody.SetLayer("Hitboxes", f.GetPhysicsLayers());
