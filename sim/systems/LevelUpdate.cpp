@@ -1,9 +1,9 @@
 // LevelSystem: the tick of the level (pickups landing and being collected, the two exit
 // steps, doors, bushes) and hits on doors.
 
+#include <array>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/sim/FPMath.h"
 #include "platform/sim/FrameContext.h"
@@ -33,16 +33,22 @@ struct ActiveActor {
     FPVector2 position;
 };
 
-// The active actors in the frame's walk order.
-std::vector<ActiveActor> ActiveActors(Frame& f) {
-    std::vector<ActiveActor> actors;
-    actors.reserve(KindTraits<Actor>::Capacity);
-    ActorIterator it = f.GetAllActors(true);
-    while (it.Next()) {
-        actors.push_back({it.Current, MoverRadius(f, *it.Current), it.Current->Transform2D.Position});
+// The active actors in the frame's walk order, kept in place (at most a pool's worth).
+class ActiveActorList {
+public:
+    explicit ActiveActorList(Frame& f) {
+        ActorIterator it = f.GetAllActors(true);
+        while (it.Next()) {
+            _actors[_count++] = {it.Current, MoverRadius(f, *it.Current), it.Current->Transform2D.Position};
+        }
     }
-    return actors;
-}
+    const ActiveActor* begin() const { return _actors.data(); }
+    const ActiveActor* end() const { return _actors.data() + _count; }
+
+private:
+    std::array<ActiveActor, KindTraits<Actor>::Capacity> _actors;
+    size_t _count = 0;
+};
 
 // The distance from the actor to the pickup against the pickup's broad radius plus the
 // actor's mover radius: below it (-1) the actor is in reach, above it (1) out of reach.
@@ -74,7 +80,7 @@ const WeaponData* WeaponOf(const Frame& f, const PickupData& data) {
 
 // Actors starting to collect a lying pickup. False when one of them collected it at once
 // (the pickup is then gone and nobody else may take it).
-bool EnterCollectors(Frame& f, const std::vector<ActiveActor>& actors, Pickup* pickup, const PickupData& data) {
+bool EnterCollectors(Frame& f, const ActiveActorList& actors, Pickup* pickup, const PickupData& data) {
     const EntityRef ref = pickup->EntityRef();
     const EntityRefPickup typed(ref);
     const bool isWeapon = data.type == PICKUP_TYPES::WEAPON;
@@ -178,7 +184,7 @@ void LevelSystem::UpdatePickups(Frame& f) {
     if (!lying.has_value()) {
         return;
     }
-    const std::vector<ActiveActor> actors = ActiveActors(f);
+    const ActiveActorList actors(f);
     PickupIterator pickups = f.GetAllPickups(true);
     while (pickups.Next()) {
         Pickup* pickup = pickups.Current;
@@ -256,7 +262,7 @@ bool LevelSystem::IsPickupOfFirstWeapon(Frame& f, const PickupData& pickup, cons
 }
 
 void LevelSystem::UpdateDoors(Frame& f) {
-    const std::vector<ActiveActor> actors = ActiveActors(f);
+    const ActiveActorList actors(f);
     DoorIterator doors = f.GetAllDoors(true);
     while (doors.Next()) {
         Door* door = doors.Current;
@@ -299,7 +305,7 @@ void LevelSystem::UpdateDoors(Frame& f) {
 }
 
 void LevelSystem::UpdateHides(Frame& f) {
-    const std::vector<ActiveActor> actors = ActiveActors(f);
+    const ActiveActorList actors(f);
     HideIterator hides = f.GetAllHides(true);
     while (hides.Next()) {
         const Hide* hide = hides.Current;
