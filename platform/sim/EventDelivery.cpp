@@ -25,6 +25,12 @@ std::unique_ptr<EventDelivery::Record> EventDelivery::TakeRecord() {
     return record;
 }
 
+EventDelivery::RecordList::const_iterator EventDelivery::FindRecord(int32_t tick) const {
+    const auto found = std::lower_bound(_records.begin(), _records.end(), tick,
+                                        [](const auto& entry, int32_t t) { return entry.first < t; });
+    return found != _records.end() && found->first == tick ? found : _records.end();
+}
+
 void EventDelivery::Notify(const Notification& notification, int32_t tick, int32_t id, int32_t hash) {
     if (!notification) {
         return;
@@ -40,9 +46,10 @@ void EventDelivery::Deliver(FrameBase& frame, GameBase& game) {
     const int32_t tick = frame.Number();
     const bool verified = frame.IsVerified();
 
-    auto found = _records.find(tick);
-    if (found == _records.end()) {
-        found = _records.emplace(tick, TakeRecord()).first;
+    auto found = std::lower_bound(_records.begin(), _records.end(), tick,
+                                  [](const auto& entry, int32_t t) { return entry.first < t; });
+    if (found == _records.end() || found->first != tick) {
+        found = _records.emplace(found, tick, TakeRecord());
     }
     Record& record = *found->second;
 
@@ -86,8 +93,14 @@ void EventDelivery::Deliver(FrameBase& frame, GameBase& game) {
     if (!verified) {
         return;
     }
-    std::unique_ptr<Record> done = std::move(found->second);
-    _records.erase(found);
+    // Found again: a subscriber may have delivered another frame meanwhile.
+    const auto at = FindRecord(tick);
+    if (at == _records.cend()) {
+        return;
+    }
+    const auto again = _records.begin() + (at - _records.cbegin());
+    std::unique_ptr<Record> done = std::move(again->second);
+    _records.erase(again);
     for (int32_t id = 0; id < _eventTypeCount; ++id) {
         auto& table = done->Tables[static_cast<size_t>(id)];
         for (const auto& [hash, confirmed] : table) {

@@ -19,7 +19,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,7 +48,7 @@ public:
 
     // Ticks delivered but not yet verified, that is, with a delivery record.
     size_t PendingTicks() const { return _records.size(); }
-    bool HasRecord(int32_t tick) const { return _records.count(tick) != 0; }
+    bool HasRecord(int32_t tick) const { return FindRecord(tick) != _records.end(); }
 
     // Told for every remembered hash when the tick's verified frame has been delivered.
     Notification EventConfirmed;
@@ -65,7 +64,12 @@ private:
     void Notify(const Notification& notification, int32_t tick, int32_t id, int32_t hash);
 
     int32_t _eventTypeCount;
-    std::map<int32_t, std::unique_ptr<Record>> _records;
+    // The records by tick, ascending (a few ticks at a time: a sorted list that keeps its
+    // room allocates nothing once warm).
+    using RecordList = std::vector<std::pair<int32_t, std::unique_ptr<Record>>>;
+    RecordList::const_iterator FindRecord(int32_t tick) const;
+
+    RecordList _records;
     std::vector<std::unique_ptr<Record>> _recordPool;
     std::vector<EventBase*> _stack;
 };
