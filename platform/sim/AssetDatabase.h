@@ -96,6 +96,12 @@ private:
         if (asset == nullptr) {
             return nullptr;
         }
+        // The asset's own class first (a type comparison), the general cast for a base.
+        if constexpr (requires { static_cast<const T*>(asset); }) {
+            if (typeid(*asset) == typeid(T)) {
+                return static_cast<const T*>(asset);
+            }
+        }
         if (const T* typed = dynamic_cast<const T*>(asset)) {
             return typed;
         }
