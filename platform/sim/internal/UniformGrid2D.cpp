@@ -106,12 +106,16 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
 
     // Count, prefix sums, then fill in item order (so each cell lists its items ascending).
     _cellStart.assign(cells + 1, 0);
-    for (const GridItem& item : items) {
+    // Each item's cells, worked out once for both passes.
+    _ranges.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const GridItem& item = items[i];
         if (!item.Include) {
             continue;
         }
         const int32_t x0 = CellX(item.Min.X), x1 = CellX(item.Max.X);
         const int32_t y0 = CellY(item.Min.Y), y1 = CellY(item.Max.Y);
+        _ranges[i] = {x0, x1, y0, y1};
         for (int32_t y = y0; y <= y1; ++y) {
             for (int32_t x = x0; x <= x1; ++x) {
                 ++_cellStart[CellIndex(x, y) + 1];
@@ -128,8 +132,7 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
         if (!item.Include) {
             continue;
         }
-        const int32_t x0 = CellX(item.Min.X), x1 = CellX(item.Max.X);
-        const int32_t y0 = CellY(item.Min.Y), y1 = CellY(item.Max.Y);
+        const auto [x0, x1, y0, y1] = _ranges[i];
         for (int32_t y = y0; y <= y1; ++y) {
             for (int32_t x = x0; x <= x1; ++x) {
                 const size_t cell = CellIndex(x, y);
@@ -146,14 +149,20 @@ void UniformGrid2D::Query(FPVector2 min, FPVector2 max, std::vector<int32_t>& ou
     }
     const int32_t x0 = CellX(min.X), x1 = CellX(max.X);
     const int32_t y0 = CellY(min.Y), y1 = CellY(max.Y);
+    // Room for every entry of the cells visited (a row's cells list theirs one after the
+    // other), made once.
+    size_t room = 0;
+    for (int32_t y = y0; y <= y1; ++y) {
+        room += static_cast<size_t>(_cellStart[CellIndex(x1, y) + 1] - _cellStart[CellIndex(x0, y)]);
+    }
+    out.resize(room);
+    int32_t* slot = out.data();
     size_t count = 0;
     for (int32_t y = y0; y <= y1; ++y) {
         for (int32_t x = x0; x <= x1; ++x) {
             const size_t cell = CellIndex(x, y);
             const Entry* entry = _entries.data() + _cellStart[cell];
             const Entry* end = _entries.data() + _cellStart[cell + 1];
-            out.resize(count + static_cast<size_t>(end - entry));
-            int32_t* slot = out.data();
             // Branch-free: the comparisons of random bounds would mispredict.
             for (; entry != end; ++entry) {
                 // Taken in one cell only: the one holding the low corner of the overlap.

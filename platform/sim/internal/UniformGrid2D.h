@@ -67,6 +67,11 @@ private:
     std::vector<int32_t> _cellStart;
     std::vector<int32_t> _cellFill;
     std::vector<Entry> _entries;
+    // The cells of each item of the build under way.
+    struct CellRange {
+        int32_t X0, X1, Y0, Y1;
+    };
+    std::vector<CellRange> _ranges;
 };
 
 }  // namespace Lockstep::detail
