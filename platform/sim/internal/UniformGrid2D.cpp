@@ -82,7 +82,6 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
         min = {std::min(min.X, item.Min.X), std::min(min.Y, item.Min.Y)};
         max = {std::max(max.X, item.Max.X), std::max(max.Y, item.Max.Y)};
     }
-    _entries.clear();
     if (!any) {
         _width = 0;
         _height = 0;
@@ -125,7 +124,12 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
     for (size_t c = 0; c < cells; ++c) {
         _cellStart[c + 1] += _cellStart[c];
     }
-    _entries.resize(static_cast<size_t>(_cellStart[cells]));
+    // The entry list only grows: every entry a cell lists is written below, so the ones past
+    // the last cell's end are never read.
+    const size_t entries = static_cast<size_t>(_cellStart[cells]);
+    if (_entries.size() < entries) {
+        _entries.resize(entries);
+    }
     _cellFill.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (size_t i = 0; i < items.size(); ++i) {
         const GridItem& item = items[i];
