@@ -36,7 +36,12 @@ void ActorLedger::Observe(const FrameReader& frame) {
         ActorResult& result = row.Result;
         const bool inmate = actor.Fields.actorType == Match::ACTOR_TYPE::INMATE;
         result.Kind = inmate ? "inmate" : "cop";
-        result.Nickname = NicknameOf(actor);
+        if (!std::equal(row.NicknameUnits.begin(), row.NicknameUnits.end(), actor.Fields.nickname) ||
+            result.Nickname.empty()) {
+            std::copy(actor.Fields.nickname, actor.Fields.nickname + Match::ActorFields::nicknameSize,
+                      row.NicknameUnits.begin());
+            result.Nickname = NicknameOf(actor);
+        }
         const bool human = actor.Fields.controllerType == Match::CONTROLLER_TYPE::PLAYER && actor.Fields.player.IsValid();
         result.Player = human ? std::optional<int32_t>(actor.Fields.player.Player()) : std::nullopt;
         // The end of the match marks every winner escaped, cops too; only inmates escape.

@@ -9,6 +9,7 @@
 // The death events are heard through the event class's subscriber list from construction
 // to destruction: one ledger at a time per process.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -40,6 +41,9 @@ private:
         ActorResult Result;
         bool Seen = false;
         size_t Order = 0;
+        // The nickname as the record holds it, so that the text is made again only when it
+        // changes.
+        std::array<char16_t, Match::ActorFields::nicknameSize> NicknameUnits{};
     };
     using Key = std::pair<int32_t, int32_t>;  // slot index, version
 
