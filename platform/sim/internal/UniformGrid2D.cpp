@@ -1,6 +1,7 @@
 #include "platform/sim/internal/UniformGrid2D.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Lockstep::detail {
 
@@ -27,12 +28,14 @@ T FloorDiv(T a, T b) {
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-// floor((a - b) / size) for size > 0, clamped to +-CellLimit. The difference of two
-// coordinates may not fit 64 bits; it is then taken in 128.
-int64_t CellOffset(int64_t a, int64_t b, int64_t size) {
+// floor((a - b) / size) for size > 0, clamped to +-CellLimit; `shift` is log2(size) when
+// size is a power of two (the floor of the quotient is then an arithmetic shift), else -1.
+// The difference of two coordinates may not fit 64 bits; it is then taken in 128.
+int64_t CellOffset(int64_t a, int64_t b, int64_t size, int32_t shift) {
     int64_t difference = 0;
     if (!__builtin_sub_overflow(a, b, &difference)) {
-        return std::clamp(FloorDiv(difference, size), -CellLimit, CellLimit);
+        const int64_t cell = shift >= 0 ? difference >> shift : FloorDiv(difference, size);
+        return std::clamp(cell, -CellLimit, CellLimit);
     }
     const Int128 cell = FloorDiv<Int128>(Int128{a} - Int128{b}, size);
     return static_cast<int64_t>(std::clamp<Int128>(cell, -CellLimit, CellLimit));
@@ -44,16 +47,16 @@ uint64_t Span(int64_t min, int64_t max) { return static_cast<uint64_t>(max) - st
 }  // namespace
 
 int32_t UniformGrid2D::CellX(FP x) const {
-    return static_cast<int32_t>(std::clamp<int64_t>(CellOffset(x.RawValue, _origin.X.RawValue, _cellSize.RawValue), 0, _width - 1));
+    return static_cast<int32_t>(std::clamp<int64_t>(CellOffset(x.RawValue, _origin.X.RawValue, _cellSize.RawValue, _cellShift), 0, _width - 1));
 }
 
 int32_t UniformGrid2D::CellY(FP y) const {
-    return static_cast<int32_t>(std::clamp<int64_t>(CellOffset(y.RawValue, _origin.Y.RawValue, _cellSize.RawValue), 0, _height - 1));
+    return static_cast<int32_t>(std::clamp<int64_t>(CellOffset(y.RawValue, _origin.Y.RawValue, _cellSize.RawValue, _cellShift), 0, _height - 1));
 }
 
 void UniformGrid2D::CellOf(FPVector2 p, int64_t& x, int64_t& y) const {
-    x = CellOffset(p.X.RawValue, _origin.X.RawValue, _cellSize.RawValue);
-    y = CellOffset(p.Y.RawValue, _origin.Y.RawValue, _cellSize.RawValue);
+    x = CellOffset(p.X.RawValue, _origin.X.RawValue, _cellSize.RawValue, _cellShift);
+    y = CellOffset(p.Y.RawValue, _origin.Y.RawValue, _cellSize.RawValue, _cellShift);
 }
 
 std::span<const UniformGrid2D::Entry> UniformGrid2D::Cell(int64_t x, int64_t y) const {
@@ -99,6 +102,8 @@ void UniformGrid2D::Build(std::span<const GridItem> items, FP cellSize) {
     if (widest / static_cast<uint64_t>(_cellSize.RawValue) >= maxCells) {
         _cellSize = FP::FromRaw(static_cast<int64_t>(widest / (maxCells - 1) + 1));
     }
+    const uint64_t size = static_cast<uint64_t>(_cellSize.RawValue);
+    _cellShift = (size & (size - 1)) == 0 ? std::countr_zero(size) : -1;
     _width = static_cast<int32_t>(spanX / static_cast<uint64_t>(_cellSize.RawValue)) + 1;
     _height = static_cast<int32_t>(spanY / static_cast<uint64_t>(_cellSize.RawValue)) + 1;
     const size_t cells = static_cast<size_t>(_width) * static_cast<size_t>(_height);

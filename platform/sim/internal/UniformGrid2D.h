@@ -62,6 +62,8 @@ private:
 
     FPVector2 _origin;
     FP _cellSize = FP::One;
+    // log2 of the cell size's raw value when it is a power of two, else -1.
+    int32_t _cellShift = -1;
     int32_t _width = 0;
     int32_t _height = 0;
     std::vector<int32_t> _cellStart;

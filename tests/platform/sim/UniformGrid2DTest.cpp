@@ -78,5 +78,24 @@ TEST(UniformGrid2D, APointFarOutsideASmallGridHasACellFarAwayThatHoldsNothing) {
     EXPECT_EQ(found, std::vector<int32_t>{0});
 }
 
+// Cell coordinates are floor((p - origin) / size) on either side of the origin, whether the
+// cell size is a power of two (worked out by shifting) or not (by dividing).
+TEST(UniformGrid2D, CellsAreTheFloorOfTheOffsetOverTheCellSizeForEverySize) {
+    const int64_t origin = -3 * FP::RawOne;
+    const std::vector<GridItem> items = {{Raw(origin, origin), Raw(5 * FP::RawOne, 5 * FP::RawOne)}};
+    for (const int64_t size : {int64_t{1}, int64_t{2} * FP::RawOne, int64_t{3} * FP::RawOne, FP::RawOne / 2, FP::RawOne / 2 + 1}) {
+        UniformGrid2D grid;
+        grid.Build(items, FP::FromRaw(size));
+        const int64_t cell = grid.CellSize().RawValue;  // larger than asked when the grid would be too wide
+        for (int64_t offset = -7 * FP::RawOne; offset <= 7 * FP::RawOne; offset += FP::RawOne / 4 + 1) {
+            int64_t x = 0, y = 0;
+            grid.CellOf(Raw(origin + offset, origin - offset), x, y);
+            const auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0 && a < 0) ? 1 : 0); };
+            ASSERT_EQ(x, floorDiv(offset, cell)) << cell << " " << offset;
+            ASSERT_EQ(y, floorDiv(-offset, cell)) << cell << " " << offset;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Lockstep::detail
