@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/internal/Evp.h"
 #include "platform/base/Exception.h"
 
 namespace Framework {
@@ -44,6 +45,16 @@ Guid Guid::Parse(std::string_view text) {
         b[kWrittenToByte[pair++]] = static_cast<std::uint8_t>(hi << 4 | lo);
         i += 2;
     }
+    return Guid(b);
+}
+
+Guid Guid::NewGuid() {
+    Bytes b;
+    Varnok::Crypto::Evp::FillRandom(b);
+    // Written digit 13 is the version (byte 7's high nibble in the platform's order); written
+    // digit 17 carries the variant bits 10 (byte 8).
+    b[7] = static_cast<std::uint8_t>((b[7] & 0x0F) | 0x40);
+    b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80);
     return Guid(b);
 }
 

@@ -25,6 +25,8 @@ public:
     static Guid FromBytes(std::span<const std::uint8_t> bytes);
     // "00112233-4455-6677-8899-aabbccddeeff", either case; another form is a FormatException.
     static Guid Parse(std::string_view text);
+    // A random version-4 GUID (RFC 4122 variant) from the system's cryptographic random source.
+    static Guid NewGuid();
 
     // The bytes in the platform's order.
     const Bytes& ToByteArray() const { return _bytes; }
