@@ -1,5 +1,6 @@
 #include "core/util/MemberInfo.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/util/Any.h"
@@ -133,6 +134,10 @@ MethodInfo::MethodInfo(MemberTypes kind, std::string name, const TypeInfo* decla
       _invoker(std::move(invoker)) {}
 
 Any MethodInfo::Call(const Any& target, void* self, std::span<const Any> args) const {
+    if (!_invoker)
+        throw Base::InvalidOperationException(
+            "Late bound operations cannot be performed on types or methods for which ContainsGenericParameters is "
+            "true.");
     const std::size_t n = _parameters.size();
     if (args.size() == n) return _invoker(target, self, args.data());
     if (args.size() > n || !_parameters[args.size()].HasDefaultValue())
@@ -151,6 +156,39 @@ Any MethodInfo::Invoke(const Any& target, std::span<const Any> args) const {
 
 Any MethodInfo::Invoke(const Any& target, std::initializer_list<Any> args) const {
     return Invoke(target, std::span<const Any>(args.begin(), args.size()));
+}
+
+const MethodInfo* MethodInfo::GetGenericMethodDefinition() const {
+    if (!IsGenericMethod()) return nullptr;
+    return _genericDefinition ? _genericDefinition : this;
+}
+
+const MethodInfo* MethodInfo::MakeGenericMethod(std::span<const TypeInfo* const> typeArguments) const {
+    if (!IsGenericMethodDefinition())
+        throw Base::InvalidOperationException("'" + Name() + "' is not a generic method definition.");
+    if (typeArguments.size() != _genericArguments.size())
+        throw Base::ArgumentException("The number of generic arguments provided doesn't equal the arity of the "
+                                      "generic method definition.",
+                                      "typeArguments");
+    for (const auto& closed : _closedForms) {
+        if (std::ranges::equal(closed->_genericArguments, typeArguments)) return closed.get();
+    }
+    throw Base::NotSupportedException("The generic method '" + Name() +
+                                      "' has no registered form over these type arguments.");
+}
+
+const MethodInfo* MethodInfo::MakeGenericMethod(std::initializer_list<const TypeInfo*> typeArguments) const {
+    return MakeGenericMethod(std::span<const TypeInfo* const>(typeArguments.begin(), typeArguments.size()));
+}
+
+void MethodInfo::SetGenericParameters(std::vector<const TypeInfo*> parameters) {
+    _genericArguments = std::move(parameters);
+}
+
+void MethodInfo::AddClosedForm(std::unique_ptr<MethodInfo> closed, std::vector<const TypeInfo*> typeArguments) {
+    closed->_genericArguments = std::move(typeArguments);
+    closed->_genericDefinition = this;
+    _closedForms.push_back(std::move(closed));
 }
 
 ConstructorInfo::ConstructorInfo(const TypeInfo* declaringType, std::vector<ParameterInfo> parameters,
@@ -192,6 +230,24 @@ Any PropertyInfo::GetValue(const Any& target) const {
 void PropertyInfo::SetValue(const Any& target, const Any& value) const {
     if (!_setter) throw Base::ArgumentException("Property set method not found.");
     _setter->Invoke(target, std::span<const Any>(&value, 1));
+}
+
+std::span<const ParameterInfo> PropertyInfo::GetIndexParameters() const {
+    if (_getter) return _getter->GetParameters();
+    const auto params = _setter->GetParameters();
+    return params.empty() ? params : params.first(params.size() - 1);
+}
+
+Any PropertyInfo::GetValue(const Any& target, std::span<const Any> index) const {
+    if (!_getter) throw Base::ArgumentException("Property Get method was not found.");
+    return _getter->Invoke(target, index);
+}
+
+void PropertyInfo::SetValue(const Any& target, const Any& value, std::span<const Any> index) const {
+    if (!_setter) throw Base::ArgumentException("Property set method not found.");
+    std::vector<Any> args(index.begin(), index.end());
+    args.push_back(value);
+    _setter->Invoke(target, args);
 }
 
 // --- Events ----------------------------------------------------------------------------------

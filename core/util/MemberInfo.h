@@ -169,6 +169,27 @@ public:
     Any Invoke(const Any& target, std::span<const Any> args) const;
     Any Invoke(const Any& target, std::initializer_list<Any> args) const;
 
+    // --- Generic methods --------------------------------------------------------------------
+    // A generic method definition has open generic parameters (types with
+    // IsGenericParameter) and no invoker of its own; its closed forms, one per list of type
+    // arguments, are registered with it (C++ instantiates them when the program is built).
+    bool IsGenericMethod() const { return !_genericArguments.empty(); }
+    bool IsGenericMethodDefinition() const { return IsGenericMethod() && _genericDefinition == nullptr; }
+    // Whether a generic parameter is still open (the definition, not a closed form).
+    bool ContainsGenericParameters() const { return IsGenericMethodDefinition(); }
+    // The definition's generic parameters, or a closed form's type arguments.
+    std::span<const TypeInfo* const> GetGenericArguments() const { return _genericArguments; }
+    // The definition of a closed form (itself for a definition); absent when not generic.
+    const MethodInfo* GetGenericMethodDefinition() const;
+    // The closed form over `typeArguments`. A count that differs from the generic parameters'
+    // is an ArgumentException; a list no closed form was registered for a NotSupportedException.
+    const MethodInfo* MakeGenericMethod(std::span<const TypeInfo* const> typeArguments) const;
+    const MethodInfo* MakeGenericMethod(std::initializer_list<const TypeInfo*> typeArguments) const;
+
+    // Registration only.
+    void SetGenericParameters(std::vector<const TypeInfo*> parameters);
+    void AddClosedForm(std::unique_ptr<MethodInfo> closed, std::vector<const TypeInfo*> typeArguments);
+
 protected:
     MethodInfo(MemberTypes kind, std::string name, const TypeInfo* declaringType, const TypeInfo* returnType,
                std::vector<ParameterInfo> parameters, MemberAccess access, bool isStatic, Invoker invoker);
@@ -178,6 +199,9 @@ private:
     const TypeInfo* _returnType;
     std::vector<ParameterInfo> _parameters;
     Invoker _invoker;
+    std::vector<const TypeInfo*> _genericArguments;
+    const MethodInfo* _genericDefinition = nullptr;
+    std::vector<std::unique_ptr<MethodInfo>> _closedForms;
 };
 
 class ConstructorInfo final : public MethodInfo {
@@ -206,6 +230,11 @@ public:
     Any GetValue(const Any& target) const;
     // Writes through the setter of any access; no setter is an ArgumentException.
     void SetValue(const Any& target, const Any& value) const;
+    // The index parameters of an indexer (none for an ordinary property).
+    std::span<const ParameterInfo> GetIndexParameters() const;
+    // An indexer's value at `index` (one value per index parameter), and its write.
+    Any GetValue(const Any& target, std::span<const Any> index) const;
+    void SetValue(const Any& target, const Any& value, std::span<const Any> index) const;
 
     // Registration only.
     MethodInfo* MutableSetter() { return _setter.get(); }

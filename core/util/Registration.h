@@ -31,11 +31,13 @@
 // Protected(), Private()) applies to the members described after it.
 
 #include <array>
+#include <cstddef>
 #include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -45,7 +47,9 @@
 #include "core/util/Any.h"
 #include "core/util/Array.h"
 #include "core/util/Attribute.h"
+#include "core/util/CollectionEnumerator.h"
 #include "core/util/Dictionary.h"
+#include "core/util/NumericWidening.h"
 #include "core/util/TypeRegistry.h"
 #include "platform/base/Decimal.h"
 #include "platform/base/Demangle.h"
@@ -119,6 +123,8 @@ template <class T>
 struct IsContainer<std::optional<T>> : std::true_type {};
 template <class T>
 struct IsContainer<std::function<T>> : std::true_type {};
+template <class K, class V>
+struct IsContainer<std::pair<K, V>> : std::true_type {};
 // Value equality: numbers, texts, and classes with their own operator== (containers
 // compare by identity, as the platform's do).
 template <class T>
@@ -182,11 +188,29 @@ struct TupleTail<std::tuple<H, T...>> {
 
 // --- Arguments: an Any bound to a C++ parameter ----------------------------------------------
 
+// A value of one of the widening source types, converted to U.
+template <class U, class S, class... More>
+U WidenedFrom(const Any& a) {
+    if (a.Type() == TypeOf<S>()) return static_cast<U>(*static_cast<const S*>(a.Data()));
+    if constexpr (sizeof...(More) > 0) {
+        return WidenedFrom<U, More...>(a);
+    } else {
+        ThrowArgumentMismatch(a.Type(), TypeOf<U>());
+    }
+}
+template <class U>
+U WidenedNumber(const Any& a) {
+    return WidenedFrom<U, std::int32_t, float, std::int64_t, std::uint32_t, std::uint64_t, std::int16_t,
+                       std::uint16_t, std::int8_t, std::uint8_t, char16_t>(a);
+}
+
 template <class A>
 class ArgHolder {
     using U = std::remove_cvref_t<A>;
     static constexpr bool kAny = std::is_same_v<U, Any>;
     static constexpr bool kRef = std::is_lvalue_reference_v<A> && !kAny;
+    static constexpr bool kWidenable = kRef && std::is_const_v<std::remove_reference_t<A>> &&
+                                       std::is_arithmetic_v<U> && !std::is_same_v<U, bool>;
 
 public:
     explicit ArgHolder(const Any& a) {
@@ -194,6 +218,14 @@ public:
             _value = &a;
         } else if constexpr (kRef) {
             _value = a.HasValue() ? a.TryGet<U>() : nullptr;
+            if constexpr (kWidenable) {
+                // A const reference to a number takes a narrower number converted.
+                // (Held by value: the holder is moved into place after construction.)
+                if (!_value && a.HasValue() && IsNumericWidening(a.Type(), TypeOf<U>())) {
+                    _widened = WidenedNumber<U>(a);
+                    return;
+                }
+            }
             if (!_value) ThrowArgumentMismatch(a.Type(), TypeOf<U>());
         } else if constexpr (std::is_same_v<U, std::string_view>) {
             // A text parameter taken as a view reads the held string.
@@ -209,6 +241,13 @@ public:
                     return;
                 }
             }
+            if constexpr (std::is_arithmetic_v<U> && !std::is_same_v<U, bool>) {
+                // A number of a narrower numeric type arrives converted (NumericWidening.h).
+                if (a.HasValue() && a.Type() != TypeOf<U>() && IsNumericWidening(a.Type(), TypeOf<U>())) {
+                    _value.emplace(WidenedNumber<U>(a));
+                    return;
+                }
+            }
             try {
                 _value.emplace(a.template As<U>());
             } catch (const Base::InvalidCastException&) {
@@ -219,6 +258,8 @@ public:
     decltype(auto) Get() {
         if constexpr (kAny) {
             return const_cast<Any&>(*_value);
+        } else if constexpr (kWidenable) {
+            return static_cast<A>(_value ? *_value : _widened);
         } else if constexpr (kRef) {
             return static_cast<A>(*_value);
         } else {
@@ -228,6 +269,7 @@ public:
 
 private:
     std::conditional_t<kAny, const Any*, std::conditional_t<kRef, U*, std::optional<U>>> _value{};
+    [[no_unique_address]] std::conditional_t<kWidenable, U, std::tuple<>> _widened{};
 };
 
 // The Any of a value read from a member or returned by a method. Objects held by value
@@ -321,7 +363,62 @@ struct BuilderAccess {
     static void DescribeArray(TypeInfo& type, const TypeInfo* element);
 };
 
+// --- Delegates: made from Any callables, called with Any arguments -----------------------------
+
+template <class R, class... A>
+std::function<R(A...)>* FunctionBaseOf(std::function<R(A...)>*);
+
+template <class Fn>
+struct DelegateShape;
+template <class R, class... A>
+struct DelegateShape<std::function<R(A...)>> {
+    using Fn = std::function<R(A...)>;
+
+    template <class T>
+    static void Describe(TypeInfo& type) {
+        TypeOps& ops = BuilderAccess::Ops(type);
+        if constexpr (!std::is_reference_v<R>) {
+            ops.makeDelegate = [](AnyCallable callable) -> Any {
+                Fn fn = [callable = std::move(callable)](A... args) -> R {
+                    std::array<Any, sizeof...(A)> boxed{BoxResult<A&>(args, Any())...};
+                    Any answer = callable(std::span<const Any>(boxed.data(), boxed.size()));
+                    if constexpr (!std::is_void_v<R>) {
+                        ArgHolder<R> result(answer);
+                        return result.Get();
+                    }
+                };
+                return Any(T(std::move(fn)));
+            };
+        }
+        ops.invokeDelegate = [](const Any& delegate, std::span<const Any> args) -> Any {
+            T* value = delegate.HasValue() ? delegate.TryGet<T>() : nullptr;
+            if (!value) ThrowArgumentMismatch(delegate.Type(), TypeOf<T>());
+            if (args.size() != sizeof...(A)) throw Base::ArgumentException("Parameter count mismatch.");
+            Fn& fn = *value;
+            if (!fn) throw Base::NullReferenceException();
+            return InvokeWith<Fn, std::tuple<A...>, 0>(fn, static_cast<void*>(nullptr), delegate, args.data(),
+                                                       std::index_sequence_for<A...>{});
+        };
+    }
+};
+
+// The delegate operations of T when T is, or derives from, a std::function it can be made from.
+template <class T>
+void DescribeDelegate(TypeInfo& type) {
+    if constexpr (requires { FunctionBaseOf(static_cast<T*>(nullptr)); }) {
+        using Fn = std::remove_pointer_t<decltype(FunctionBaseOf(static_cast<T*>(nullptr)))>;
+        if constexpr (std::is_constructible_v<T, Fn> && std::is_copy_constructible_v<T>)
+            DelegateShape<Fn>::template Describe<T>(type);
+    }
+}
+
 }  // namespace Internal
+
+// The signature of a generic method definition over its generic parameters.
+struct GenericSignature {
+    const TypeInfo* returnType;
+    std::vector<const TypeInfo*> parameterTypes;
+};
 
 // The type lookup: describes T on first use (see TypeRegistry.h).
 template <class T>
@@ -438,6 +535,7 @@ public:
         _type._flags |= TypeInfo::DelegateFlag | TypeInfo::SealedFlag;
         _type._baseType = Internal::BuilderAccess::MulticastDelegateType();
         _type._baseUpcast = nullptr;
+        Internal::DescribeDelegate<T>(_type);
         return *this;
     }
     // For attribute classes: their attributes do not pass to subclasses of the type they
@@ -535,6 +633,24 @@ public:
     TypeBuilder& StaticProperty(std::string name, G getter, S setter = nullptr) {
         return AddProperty<true>(std::move(name), getter, setter);
     }
+    // An indexer (the platform names it "Item"): `getter` takes the object first and then the
+    // index values; `setter` (or nullptr) the object, the index values and the new value.
+    template <class G, class S = std::nullptr_t>
+    TypeBuilder& Indexer(std::string name, G getter, S setter = nullptr, std::vector<std::string> indexNames = {}) {
+        using GetArgs = typename Internal::CallableTraits<G>::Args;
+        using Ret = typename Internal::CallableTraits<G>::Ret;
+        auto get = MakeMethod<GetArgs, 1, T>("get_" + name, getter, indexNames, {}, false);
+        std::unique_ptr<MethodInfo> set;
+        if constexpr (!std::is_same_v<S, std::nullptr_t>) {
+            using SetArgs = typename Internal::CallableTraits<S>::Args;
+            std::vector<std::string> names = indexNames;
+            names.resize(std::tuple_size_v<SetArgs> - 2);
+            names.push_back("value");
+            set = MakeMethod<SetArgs, 1, T>("set_" + name, setter, names, {}, false);
+        }
+        AddMember(std::make_unique<PropertyInfo>(std::move(name), &_type, TypeOf<Ret>(), std::move(get), std::move(set)));
+        return *this;
+    }
     // The access of the setter of the property described last (its getter keeps the
     // property's access).
     TypeBuilder& SetterAccess(MemberAccess access) {
@@ -564,6 +680,54 @@ public:
                               std::vector<Any> defaults = {}) {
         using Args = typename Internal::CallableTraits<F>::Args;
         AddMethod<Args, 0, void>(std::move(name), fn, std::move(names), std::move(defaults), true);
+        return *this;
+    }
+    // A generic method definition over the generic parameters named `typeParameters`:
+    // `signature` gives its result and parameter types from those parameters (a parameter of
+    // type T, of a list of T made with TypeRegistry::MakeGenericType, ...). Its closed forms
+    // follow with Closed<A...>(fn) (ClosedStatic for a static definition), each a C++
+    // instantiation as Method (StaticMethod) takes it.
+    TypeBuilder& GenericMethod(std::string name, std::vector<std::string> typeParameters,
+                               const std::function<GenericSignature(std::span<const TypeInfo* const>)>& signature,
+                               std::vector<std::string> names = {}, bool isStatic = false) {
+        std::vector<const TypeInfo*> generic;
+        for (std::size_t i = 0; i < typeParameters.size(); ++i)
+            generic.push_back(TypeRegistry::Instance().MethodGenericParameter(typeParameters[i], static_cast<int>(i)));
+        GenericSignature sig = signature(generic);
+        std::vector<ParameterInfo> params;
+        for (std::size_t i = 0; i < sig.parameterTypes.size(); ++i)
+            params.emplace_back(sig.parameterTypes[i], i < names.size() ? names[i] : "arg" + std::to_string(i),
+                                static_cast<int>(i));
+        auto m = std::make_unique<MethodInfo>(std::move(name), &_type, sig.returnType, std::move(params), _access,
+                                              isStatic, MethodInfo::Invoker());
+        m->SetGenericParameters(std::move(generic));
+        AddMember(std::move(m));
+        return *this;
+    }
+    template <class... A, class F>
+    TypeBuilder& Closed(F fn) {
+        MethodInfo& definition = GenericDefinitionDescribedLast(false);
+        using Tr = Internal::CallableTraits<F>;
+        using Args = typename Tr::Args;
+        constexpr std::size_t offset = Tr::isMember ? 0 : 1;
+        definition.AddClosedForm(MakeMethod<Args, offset, T>(definition.Name(), fn, NamesOf(definition), {}, false),
+                                 {TypeOf<A>()...});
+        return *this;
+    }
+    template <class... A, class F>
+    TypeBuilder& ClosedStatic(F fn) {
+        MethodInfo& definition = GenericDefinitionDescribedLast(true);
+        using Args = typename Internal::CallableTraits<F>::Args;
+        definition.AddClosedForm(MakeMethod<Args, 0, void>(definition.Name(), fn, NamesOf(definition), {}, true),
+                                 {TypeOf<A>()...});
+        return *this;
+    }
+    // A method given by its invoker, which sees the target as given (for members that must
+    // keep the target alive, such as enumerators).
+    TypeBuilder& InvokerMethod(std::string name, const TypeInfo* returnType, std::vector<ParameterInfo> parameters,
+                               bool isStatic, MethodInfo::Invoker invoker) {
+        AddMember(std::make_unique<MethodInfo>(std::move(name), &_type, returnType, std::move(parameters), _access,
+                                               isStatic, std::move(invoker)));
         return *this;
     }
     // Marks the last parameter of the method described last as a variable-argument list.
@@ -631,7 +795,8 @@ private:
     }
 
     template <class Args, std::size_t Offset, class Self, class F>
-    void AddMethod(std::string name, F fn, std::vector<std::string> names, std::vector<Any> defaults, bool isStatic) {
+    std::unique_ptr<MethodInfo> MakeMethod(std::string name, F fn, std::vector<std::string> names,
+                                           std::vector<Any> defaults, bool isStatic) {
         using Tr = Internal::CallableTraits<F>;
         constexpr std::size_t n = std::tuple_size_v<Args> - Offset;
         auto params = MakeParameters<Args, Offset>(names, std::move(defaults));
@@ -639,8 +804,23 @@ private:
             return Internal::InvokeWith<F, Args, Offset>(fn, static_cast<Self*>(self), target, args,
                                                          std::make_index_sequence<n>{});
         };
-        AddMember(std::make_unique<MethodInfo>(std::move(name), &_type, TypeOf<typename Tr::Ret>(), std::move(params),
-                                               _access, isStatic, std::move(invoker)));
+        return std::make_unique<MethodInfo>(std::move(name), &_type, TypeOf<typename Tr::Ret>(), std::move(params),
+                                            _access, isStatic, std::move(invoker));
+    }
+    template <class Args, std::size_t Offset, class Self, class F>
+    void AddMethod(std::string name, F fn, std::vector<std::string> names, std::vector<Any> defaults, bool isStatic) {
+        AddMember(MakeMethod<Args, Offset, Self>(std::move(name), fn, std::move(names), std::move(defaults), isStatic));
+    }
+    MethodInfo& GenericDefinitionDescribedLast(bool isStatic) {
+        auto* m = dynamic_cast<MethodInfo*>(_last);
+        if (!m || !m->IsGenericMethodDefinition() || m->IsStatic() != isStatic)
+            throw Base::InvalidOperationException("A closed form must follow its generic method definition.");
+        return *m;
+    }
+    static std::vector<std::string> NamesOf(const MethodInfo& method) {
+        std::vector<std::string> names;
+        for (const ParameterInfo& p : method.GetParameters()) names.push_back(p.Name());
+        return names;
     }
 
     template <bool IsStatic, class G, class S>
@@ -850,6 +1030,11 @@ struct TypeDescription<ParamArrayAttribute> {
     static void Describe(TypeBuilder<ParamArrayAttribute>& b);
 };
 
+namespace Internal {
+template <class C, class E>
+void DescribeGetEnumerator(TypeBuilder<C>& b);
+}  // namespace Internal
+
 // List<T>.
 template <class T>
 struct TypeDescription<std::vector<T>> {
@@ -876,6 +1061,21 @@ struct TypeDescription<std::vector<T>> {
         if constexpr (std::is_copy_constructible_v<T>) {
             b.Method("Add", [](L& l, const T& item) { l.push_back(item); }, {"item"});
         }
+        auto at = [](const L& l, std::int32_t index) -> std::size_t {
+            if (index < 0 || static_cast<std::size_t>(index) >= l.size())
+                throw Base::ArgumentOutOfRangeException("index");
+            return static_cast<std::size_t>(index);
+        };
+        if constexpr (std::is_same_v<T, bool>) {
+            b.Indexer(
+                "Item", [at](const L& l, std::int32_t index) -> bool { return l[at(l, index)]; },
+                [at](L& l, std::int32_t index, bool value) { l[at(l, index)] = value; }, {"index"});
+        } else if constexpr (std::is_copy_assignable_v<T>) {
+            b.Indexer(
+                "Item", [at](const L& l, std::int32_t index) -> const T& { return l[at(l, index)]; },
+                [at](L& l, std::int32_t index, const T& value) { l[at(l, index)] = value; }, {"index"});
+        }
+        Internal::DescribeGetEnumerator<L, T>(b);
     }
 };
 
@@ -887,8 +1087,48 @@ struct TypeDescription<Dictionary<K, V>> {
         b.Name("System.Collections.Generic", "Dictionary`2").template GenericArguments<K, V>({"TKey", "TValue"});
         Internal::BuilderAccess::DescribeDictionary(b.Info(), TypeOf<K>(), TypeOf<V>());
         b.Property("Count", [](const D& d) { return static_cast<std::int32_t>(d.Count()); });
+        if constexpr (std::is_copy_constructible_v<K> && std::is_copy_assignable_v<V>) {
+            b.Indexer(
+                "Item", [](const D& d, const K& key) -> const V& { return d.At(key); },
+                [](D& d, const K& key, const V& value) { d.Set(key, value); }, {"key"});
+        }
+        Internal::DescribeGetEnumerator<D, std::pair<K, V>>(b);
     }
 };
+
+// KeyValuePair<K, V>: a dictionary's entry.
+template <class K, class V>
+struct TypeDescription<std::pair<K, V>> {
+    static void Describe(TypeBuilder<std::pair<K, V>>& b) {
+        using P = std::pair<K, V>;
+        b.ValueType();
+        b.Name("System.Collections.Generic", "KeyValuePair`2").template GenericArguments<K, V>({"TKey", "TValue"});
+        b.Property("Key", [](const P& p) -> const K& { return p.first; });
+        b.Property("Value", [](const P& p) -> const V& { return p.second; });
+    }
+};
+
+// List<T>+Enumerator and Dictionary<K, V>+Enumerator.
+template <class C, class E>
+struct TypeDescription<CollectionEnumerator<C, E>> {
+    static void Describe(TypeBuilder<CollectionEnumerator<C, E>>& b) {
+        using En = CollectionEnumerator<C, E>;
+        b.Name("System.Collections.Generic", "Enumerator").template NestedIn<C>();
+        b.Method("MoveNext", &En::MoveNext);
+        b.Property("Current", &En::Current);
+    }
+};
+
+namespace Internal {
+// GetEnumerator of a collection C of E: an enumerator that keeps the collection's owner.
+template <class C, class E>
+void DescribeGetEnumerator(TypeBuilder<C>& b) {
+    using En = CollectionEnumerator<C, E>;
+    b.InvokerMethod("GetEnumerator", TypeOf<En>(), {}, false, [](const Any& target, void* self, const Any*) -> Any {
+        return Any(En(std::shared_ptr<const C>(target.Owner(), static_cast<const C*>(self))));
+    });
+}
+}  // namespace Internal
 
 // T[] (and T[][] as an array of arrays).
 template <class T>

@@ -268,6 +268,52 @@ Any TypeHelper::FriendlyConvertTo(const Any& x, const TypeInfo* target) {
     return x;
 }
 
+// --- The general primitive conversion ------------------------------------------------------------
+
+bool TypeHelper::IsConvertible(const TypeInfo* type) {
+    const TypeTool* tool = FindTypeTool(type);
+    return tool && tool->customId != Kind::OBJECT && tool->customId != Kind::VOID;
+}
+
+std::string TypeHelper::InvariantText(const Any& value) {
+    const TypeTool* tool = FindTypeTool(value.Type());
+    if (!tool) return value.ToString();
+    const Base::Culture& inv = Base::Culture::Invariant();
+    auto text = [&](const Base::FormatArg& arg) { return Base::FormatWith(inv, "{0}", {arg}); };
+    switch (tool->customId) {
+        case Kind::BOOL: return value.As<bool>() ? "True" : "False";
+        case Kind::CHAR: return text(Base::FormatArg(value.As<char16_t>()));
+        case Kind::BYTE: return text(Base::FormatArg(value.As<std::uint8_t>()));
+        case Kind::SBYTE: return text(Base::FormatArg(value.As<std::int8_t>()));
+        case Kind::SHORT: return text(Base::FormatArg(value.As<std::int16_t>()));
+        case Kind::USHORT: return text(Base::FormatArg(value.As<std::uint16_t>()));
+        case Kind::INT: return text(Base::FormatArg(value.As<std::int32_t>()));
+        case Kind::UINT: return text(Base::FormatArg(value.As<std::uint32_t>()));
+        case Kind::LONG: return text(Base::FormatArg(value.As<std::int64_t>()));
+        case Kind::ULONG: return text(Base::FormatArg(value.As<std::uint64_t>()));
+        case Kind::FLOAT: return text(Base::FormatArg(value.As<float>()));
+        case Kind::DOUBLE: return text(Base::FormatArg(value.As<double>()));
+        case Kind::DECIMAL: return value.As<Base::Decimal>().ToString(inv);
+        default: return value.ToString();
+    }
+}
+
+Any TypeHelper::ChangeType(const Any& value, const TypeInfo* type) {
+    const TypeTool* wanted = FindTypeTool(type);
+    if (!wanted || !IsConvertible(type)) throw Base::InvalidCastException("Invalid cast to '" + (type ? type->FullName() : std::string("null")) + "'.");
+    if (!value.HasValue()) {
+        if (wanted->customId == Kind::STRING) return value;
+        throw Base::InvalidCastException("Null object cannot be converted to a value type.");
+    }
+    const TypeTool* source = FindTypeTool(value.Type());
+    if (!source || !IsConvertible(value.Type()))
+        throw Base::InvalidCastException("Object must implement IConvertible.");
+    if (source->customId == wanted->customId) return value;
+    if (source->customId == Kind::STRING) return ParseAs(value.As<std::string>(), wanted->customId);
+    if (wanted->customId == Kind::STRING) return Any(InvariantText(value));
+    return ConvertKind(value, source->customId, wanted->customId);
+}
+
 // --- Questions about types ---------------------------------------------------------------------
 
 bool TypeHelper::ImplementInterface(const TypeInfo* type, const TypeInfo* interfaceType) {

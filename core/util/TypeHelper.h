@@ -72,6 +72,18 @@ public:
     // Converts a keyword-kind value (not text) to the keyword type of `kind`.
     static Any ConvertKind(const Any& value, FAST_TYPE sourceKind, FAST_TYPE kind);
 
+    // The general conversion between the convertible primitive types (booleans, characters,
+    // the number kinds, decimal) and text: whether a type takes part in it, and the value
+    // converted to `type`. Text is read and written with the invariant culture whatever the
+    // device's; numbers convert between kinds as ConvertKind does. Absent converts to absent
+    // for text and is an InvalidCastException for the other types; a conversion that does
+    // not exist (a boolean to a character, ...) is an InvalidCastException, text of the wrong
+    // shape a FormatException, a value out of range an OverflowException.
+    static bool IsConvertible(const TypeInfo* type);
+    static Any ChangeType(const Any& value, const TypeInfo* type);
+    // The text of a convertible value under the invariant culture.
+    static std::string InvariantText(const Any& value);
+
     // Whether `type` is, or implements, `interfaceType`: by assignability; a generic
     // definition as `interfaceType` also matches its closed forms among the type and its
     // interfaces, and a closed generic type answers for its definition too.

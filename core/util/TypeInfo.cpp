@@ -361,4 +361,15 @@ Any TypeInfo::CreateArray(std::size_t length) const {
     return array->_ops.newArray(length);
 }
 
+Any TypeInfo::CreateDelegate(AnyCallable callable) const {
+    if (!_ops.makeDelegate)
+        throw Base::NotSupportedException("Type '" + FullName() + "' cannot make delegates from callables.");
+    return _ops.makeDelegate(std::move(callable));
+}
+
+Any TypeInfo::InvokeDelegate(const Any& delegate, std::span<const Any> args) const {
+    if (!_ops.invokeDelegate) throw Base::NotSupportedException("Type '" + FullName() + "' is not a delegate type.");
+    return _ops.invokeDelegate(delegate, args);
+}
+
 }  // namespace Framework

@@ -33,6 +33,10 @@ struct EnumValue {
     std::int64_t value;
 };
 
+// A callable that takes its arguments, and gives its answer, as Any values: what a delegate
+// type can be made from (script functions reach host callbacks this way).
+using AnyCallable = std::function<Any(std::span<const Any> args)>;
+
 // Type-erased operations on values of a type, filled by the registration of its C++ type.
 struct TypeOps {
     // A new object made by the parameterless constructor (or the default value).
@@ -48,6 +52,9 @@ struct TypeOps {
     std::function<void(void* array, std::size_t i, const Any& value)> setItem;
     // The array type whose elements are of this type, made on first use.
     std::function<const TypeInfo*()> arrayType;
+    // Delegate types: a delegate value that calls `callable`, and the call of a delegate value.
+    std::function<Any(AnyCallable callable)> makeDelegate;
+    std::function<Any(const Any& delegate, std::span<const Any> args)> invokeDelegate;
 };
 
 class TypeInfo final : public MemberInfo {
@@ -176,6 +183,15 @@ public:
     // A new array of `length` default elements of this element type. An element type
     // without arrays is a NotSupportedException.
     Any CreateArray(std::size_t length) const;
+    // A delegate value of this delegate type that calls `callable` with its arguments as Any
+    // values and converts the callable's answer to the delegate's result type. Not a
+    // delegate type: a NotSupportedException.
+    Any CreateDelegate(AnyCallable callable) const;
+    // Calls a delegate value of this type with arguments given as Any values (converted to
+    // its parameter types as MethodInfo::Invoke does); its answer as an Any (absent for void).
+    // A value of another type, or a wrong argument count, is an ArgumentException; an empty
+    // delegate a NullReferenceException.
+    Any InvokeDelegate(const Any& delegate, std::span<const Any> args) const;
     const TypeOps& Ops() const { return _ops; }
     // The C++ type described, when there is one (descriptive types have none).
     const std::type_info* CppType() const { return _cppType; }

@@ -264,6 +264,14 @@ const TypeInfo* TypeRegistry::MakeGenericType(const TypeInfo* definition, std::v
     return t;
 }
 
+const TypeInfo* TypeRegistry::MethodGenericParameter(std::string name, int position) {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    TypeInfo* p = NewType(std::move(name));
+    p->_flags = TypeInfo::GenericParameterFlag;
+    p->_rank = position;
+    return p;
+}
+
 // --- Built-in types ------------------------------------------------------------------------
 
 namespace Internal {

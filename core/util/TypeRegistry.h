@@ -62,6 +62,9 @@ public:
     // is one, else a descriptive type without members.
     const TypeInfo* MakeGenericType(const TypeInfo* definition, std::vector<const TypeInfo*> arguments);
 
+    // A new generic parameter of a generic method, at `position` of its parameter list.
+    const TypeInfo* MethodGenericParameter(std::string name, int position);
+
     // Registration plumbing, used by TypeOf<T>() and the builders.
     std::recursive_mutex& Lock() const { return _lock; }
     TypeInfo* BeginDescribe(const std::type_info& cppType, std::string fallbackName);

@@ -17,6 +17,8 @@ public:
     int Line() const { return _line; }
     // The node's text in error messages.
     virtual std::string ToString() const = 0;
+    // Whether the node is the null literal (the binder scores it as fitting any reference type).
+    virtual bool IsNullLiteral() const { return false; }
 
 private:
     int _line;
