@@ -1,5 +1,6 @@
 #include "platform/sim/BitStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/sim/Assert.h"
@@ -10,9 +11,24 @@ BitStream::BitStream(size_t capacityBytes) : _buffer(capacityBytes, 0), _writing
 
 BitStream::BitStream(std::span<const uint8_t> data) : _buffer(data.begin(), data.end()), _writing(false) {}
 
-std::vector<uint8_t> BitStream::ToArray() const {
-    return std::vector<uint8_t>(_buffer.begin(), _buffer.begin() + static_cast<std::ptrdiff_t>(BytesUsed()));
+BitStream BitStream::WriteInPlace(std::span<uint8_t> buffer) {
+    BitStream stream;
+    std::fill(buffer.begin(), buffer.end(), uint8_t{0});
+    stream._target = buffer;
+    stream._inPlace = true;
+    stream._writing = true;
+    return stream;
 }
+
+BitStream BitStream::ReadInPlace(std::span<const uint8_t> data) {
+    BitStream stream;
+    stream._view = data;
+    stream._inPlace = true;
+    stream._writing = false;
+    return stream;
+}
+
+std::vector<uint8_t> BitStream::ToArray() const { return std::vector<uint8_t>(Data(), Data() + BytesUsed()); }
 
 void BitStream::RequireMode(bool writing) const {
     Assert(_writing == writing, writing ? "BitStream: writing to a reading stream" : "BitStream: reading from a writing stream");
@@ -33,7 +49,7 @@ void BitStream::WriteBits(uint64_t value, unsigned count) {
         const unsigned offset = static_cast<unsigned>(_bitPosition & 7);
         const unsigned take = count < 8 - offset ? count : 8 - offset;
         const uint64_t mask = (uint64_t{1} << take) - 1;
-        _buffer[byte] = static_cast<uint8_t>(_buffer[byte] | ((value & mask) << offset));
+        MutableData()[byte] = static_cast<uint8_t>(MutableData()[byte] | ((value & mask) << offset));
         value = take == 64 ? 0 : value >> take;
         _bitPosition += take;
         count -= take;
@@ -57,7 +73,7 @@ uint64_t BitStream::ReadBits(unsigned count) {
         const unsigned offset = static_cast<unsigned>(_bitPosition & 7);
         const unsigned left = count - done;
         const unsigned take = left < 8 - offset ? left : 8 - offset;
-        const uint64_t bits = (static_cast<uint64_t>(_buffer[byte]) >> offset) & ((uint64_t{1} << take) - 1);
+        const uint64_t bits = (static_cast<uint64_t>(Data()[byte]) >> offset) & ((uint64_t{1} << take) - 1);
         value |= bits << done;
         _bitPosition += take;
         done += take;
@@ -75,7 +91,7 @@ void BitStream::WriteBytes(const uint8_t* data, size_t count) {
     }
     if ((_bitPosition & 7) == 0) {
         if (count > 0) {
-            std::memcpy(_buffer.data() + (_bitPosition >> 3), data, count);
+            std::memcpy(MutableData() + (_bitPosition >> 3), data, count);
         }
         _bitPosition += count * 8;
         return;
@@ -95,7 +111,7 @@ bool BitStream::ReadBytes(uint8_t* out, size_t count) {
     }
     if ((_bitPosition & 7) == 0) {
         if (count > 0) {
-            std::memcpy(out, _buffer.data() + (_bitPosition >> 3), count);
+            std::memcpy(out, Data() + (_bitPosition >> 3), count);
         }
         _bitPosition += count * 8;
         return true;

@@ -2,7 +2,9 @@
 // BitStream: the packed bit form of every record the simulation sends or snapshots.
 //
 // A stream is either writing (into a zero-filled buffer of a fixed capacity in bytes) or
-// reading (over a copy of the given bytes). Bits are packed from the lowest bit of each
+// reading (over a copy of the given bytes). The in-place forms (WriteInPlace, ReadInPlace)
+// work on the caller's bytes instead of a buffer of their own, so they allocate nothing;
+// the caller keeps those bytes alive (and, for writing, untouched) while the stream is used. Bits are packed from the lowest bit of each
 // byte upwards, values lowest bit first. Forms:
 //   bool 1 bit; uint8 8; uint16 (a UTF-16 code unit) 16; int32 and uint32 32; uint64 64;
 //   FP its raw value as two 32-bit halves, low half first; FPVector2 X then Y (FPVector3
@@ -39,6 +41,10 @@ public:
     explicit BitStream(size_t capacityBytes);
     // A reading stream over a copy of `data`.
     explicit BitStream(std::span<const uint8_t> data);
+    // A writing stream into `buffer` (zero-filled here), its capacity the buffer's size.
+    static BitStream WriteInPlace(std::span<uint8_t> buffer);
+    // A reading stream over `data` itself, not a copy.
+    static BitStream ReadInPlace(std::span<const uint8_t> data);
 
     bool Writing() const { return _writing; }
     bool Reading() const { return !_writing; }
@@ -47,7 +53,7 @@ public:
 
     bool Failed() const { return _failed; }
     size_t BitPosition() const { return _bitPosition; }
-    size_t BitCapacity() const { return _buffer.size() * 8; }
+    size_t BitCapacity() const { return Size() * 8; }
     size_t BytesUsed() const { return (_bitPosition + 7) / 8; }
     // Bits left to read (reading) or room left (writing).
     size_t BitsRemaining() const { return BitCapacity() - _bitPosition; }
@@ -95,6 +101,11 @@ public:
     void Serialize(std::optional<std::vector<uint8_t>>& value);
 
 private:
+    BitStream() = default;
+    // The stream's bytes: its own buffer, or the caller's for the in-place forms.
+    size_t Size() const { return _inPlace ? (_writing ? _target.size() : _view.size()) : _buffer.size(); }
+    const uint8_t* Data() const { return _inPlace ? (_writing ? _target.data() : _view.data()) : _buffer.data(); }
+    uint8_t* MutableData() { return _inPlace ? _target.data() : _buffer.data(); }
     void WriteBytes(const uint8_t* data, size_t count);
     // False (and the stream failed) when `count` bytes cannot be read.
     bool ReadBytes(uint8_t* out, size_t count);
@@ -103,8 +114,11 @@ private:
     void Exchange(T& value, Write write, Read read);
 
     std::vector<uint8_t> _buffer;
+    std::span<uint8_t> _target;
+    std::span<const uint8_t> _view;
+    bool _inPlace = false;
     size_t _bitPosition = 0;
-    bool _writing;
+    bool _writing = false;
     bool _inputStream = false;
     bool _failed = false;
 };

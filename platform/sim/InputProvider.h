@@ -3,6 +3,10 @@
 // local player, from its per-frame update on the thread that runs the match. The input is
 // the game's input record in its bit-stream form (an input stream); the flags are
 // InputFlags (normally Repeatable).
+//
+// The provider fills a record the caller owns and reuses from poll to poll: it replaces
+// Bytes (assign, so the buffer's capacity is kept and a warm poll allocates nothing) and
+// sets Flags.
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +21,7 @@ struct PolledInput {
 class InputProvider {
 public:
     virtual ~InputProvider() = default;
-    virtual PolledInput PollInput(int32_t player) = 0;
+    virtual void PollInput(int32_t player, PolledInput& polled) = 0;
 };
 
 }  // namespace Lockstep

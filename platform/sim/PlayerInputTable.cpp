@@ -10,28 +10,53 @@ PlayerInputTable::PlayerInputTable(int32_t playerCount, int32_t firstTick)
     Assert(playerCount > 0, "PlayerInputTable: no player");
 }
 
+namespace {
+constexpr size_t InitialRows = 16;
+}  // namespace
+
 const PlayerInputTable::Row* PlayerInputTable::RowAt(int32_t tick) const {
     Assert(tick >= _firstTick, "PlayerInputTable: the tick was discarded");
     const auto offset = static_cast<size_t>(tick - _firstTick);
-    return offset < _rows.size() ? &_rows[offset] : nullptr;
+    return offset < _count ? &_ring[(_head + offset) & (_ring.size() - 1)] : nullptr;
 }
 
-PlayerInputTable::StoreResult PlayerInputTable::Confirm(int32_t tick, int32_t player, PlayerInput input) {
+void PlayerInputTable::AddRow() {
+    if (_count == _ring.size()) {
+        std::vector<Row> ring(_ring.empty() ? InitialRows : _ring.size() * 2);
+        for (size_t i = 0; i < _count; ++i) {
+            ring[i] = std::move(_ring[(_head + i) & (_ring.size() - 1)]);
+        }
+        _ring = std::move(ring);
+        _head = 0;
+    }
+    Row& row = _ring[(_head + _count) & (_ring.size() - 1)];
+    row.Slots.resize(static_cast<size_t>(_playerCount));
+    for (Slot& slot : row.Slots) {
+        slot.Present = false;
+    }
+    row.Missing = _playerCount;
+    ++_count;
+}
+
+PlayerInputTable::StoreResult PlayerInputTable::Confirm(int32_t tick, int32_t player, const PlayerInput& input) {
     Assert(player >= 0 && player < _playerCount, "PlayerInputTable: no such player");
     if (tick < _firstTick) {
         return StoreResult::Duplicate;
     }
     const auto offset = static_cast<size_t>(tick - _firstTick);
-    while (_rows.size() <= offset) {
-        _rows.emplace_back(static_cast<size_t>(_playerCount));
-        _missing.push_back(_playerCount);
+    while (_count <= offset) {
+        AddRow();
     }
-    std::optional<PlayerInput>& slot = _rows[offset][static_cast<size_t>(player)];
-    if (slot) {
-        return *slot == input ? StoreResult::Duplicate : StoreResult::Conflict;
+    Row& row = _ring[(_head + offset) & (_ring.size() - 1)];
+    Slot& slot = row.Slots[static_cast<size_t>(player)];
+    if (slot.Present) {
+        return slot.Input == input ? StoreResult::Duplicate : StoreResult::Conflict;
     }
-    slot = std::move(input);
-    --_missing[offset];
+    slot.Input.Bytes.assign(input.Bytes.begin(), input.Bytes.end());
+    slot.Input.Flags = input.Flags;
+    slot.Input.Payload = input.Payload;
+    slot.Present = true;
+    --row.Missing;
     ExtendContiguous(player);
     return StoreResult::Added;
 }
@@ -48,14 +73,14 @@ const PlayerInput* PlayerInputTable::Confirmed(int32_t tick, int32_t player) con
     if (row == nullptr) {
         return nullptr;
     }
-    const std::optional<PlayerInput>& slot = (*row)[static_cast<size_t>(player)];
-    return slot ? &*slot : nullptr;
+    const Slot& slot = row->Slots[static_cast<size_t>(player)];
+    return slot.Present ? &slot.Input : nullptr;
 }
 
 bool PlayerInputTable::IsComplete(int32_t tick) const {
     Assert(tick >= _firstTick, "PlayerInputTable: the tick was discarded");
-    const auto offset = static_cast<size_t>(tick - _firstTick);
-    return offset < _rows.size() && _missing[offset] == 0;
+    const Row* row = RowAt(tick);
+    return row != nullptr && row->Missing == 0;
 }
 
 const PlayerInput* PlayerInputTable::InputFor(int32_t tick, int32_t player, bool& predicted) const {
@@ -74,9 +99,9 @@ const PlayerInput* PlayerInputTable::InputFor(int32_t tick, int32_t player, bool
 
 void PlayerInputTable::DiscardBefore(int32_t tick) {
     while (_firstTick < tick) {
-        if (!_rows.empty()) {
-            _rows.pop_front();
-            _missing.pop_front();
+        if (_count > 0) {
+            _head = (_head + 1) & (_ring.size() - 1);
+            --_count;
         }
         ++_firstTick;
     }

@@ -10,9 +10,12 @@
 // taken in at the tick that carries it, from the confirmed input).
 //
 // Ticks before FirstTick() have been discarded; asking about them is misuse.
+//
+// The rows are a ring that grows (doubling) only when more ticks are held at once than
+// ever before; a discarded row is reused, with its inputs' byte buffers, for a later tick,
+// so a warm table allocates nothing for inputs no larger than those it held before.
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -38,7 +41,8 @@ public:
     int32_t PlayerCount() const { return _playerCount; }
     int32_t FirstTick() const { return _firstTick; }
 
-    StoreResult Confirm(int32_t tick, int32_t player, PlayerInput input);
+    // Stores a copy of the input (see above).
+    StoreResult Confirm(int32_t tick, int32_t player, const PlayerInput& input);
     // The confirmed input, or null.
     const PlayerInput* Confirmed(int32_t tick, int32_t player) const;
     // Whether every player's input of the tick is confirmed.
@@ -55,17 +59,27 @@ public:
     void DiscardBefore(int32_t tick);
 
 private:
-    using Row = std::vector<std::optional<PlayerInput>>;
+    struct Slot {
+        PlayerInput Input;
+        bool Present = false;
+    };
+    struct Row {
+        std::vector<Slot> Slots;
+        int32_t Missing = 0;  // players not yet confirmed
+    };
 
     const Row* RowAt(int32_t tick) const;
+    // Appends a row for the tick after the last one held, with nothing confirmed.
+    void AddRow();
     // Moves the player's contiguous tick on over the inputs confirmed right after it.
     void ExtendContiguous(int32_t player);
 
     int32_t _playerCount;
     int32_t _firstTick;
-    std::deque<Row> _rows;
+    std::vector<Row> _ring;  // a power-of-two size; FirstTick's row at _head
+    size_t _head = 0;
+    size_t _count = 0;  // rows held, from FirstTick on
     std::vector<int32_t> _contiguous;
-    std::deque<int32_t> _missing;  // per row: players not yet confirmed
 };
 
 }  // namespace Lockstep

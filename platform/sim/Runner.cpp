@@ -225,17 +225,22 @@ void Runner::PollLocal(int32_t tick) {
     _polledTick = tick;
     for (size_t i = 0; i < _localPlayers.size(); ++i) {
         const int32_t slot = _localPlayers[i];
-        PolledInput polled = _params.Input->PollInput(slot);
-        if (polled.Bytes.size() > internal::SessionMessage::MaxInputBytes) {
+        _polled.Flags = 0;
+        _params.Input->PollInput(slot, _polled);
+        PlayerInput& input = _localInput;
+        if (_polled.Bytes.size() > internal::SessionMessage::MaxInputBytes) {
             Log::Error("Runner: the input of player " + std::to_string(slot) + " is over 1024 bytes; an empty one is sent");
-            polled.Bytes.clear();
+            input.Bytes.clear();
+        } else {
+            input.Bytes.assign(_polled.Bytes.begin(), _polled.Bytes.end());
         }
-        PlayerInput input{std::move(polled.Bytes), polled.Flags, {}};
+        input.Flags = _polled.Flags;
+        input.Payload.reset();
         if (!_pendingPayloads[i].empty()) {
             input.Payload = std::move(_pendingPayloads[i].front());
             _pendingPayloads[i].pop_front();
         }
-        _inputs->Confirm(tick, slot, std::move(input));
+        _inputs->Confirm(tick, slot, input);
     }
     for (int32_t slot = 0; slot < _params.PlayerCount; ++slot) {
         if (_params.SlotOwners[static_cast<size_t>(slot)] < 0) {

@@ -187,6 +187,9 @@ private:
 
     std::unique_ptr<PlayerInputTable> _inputs;
     std::vector<TickInput> _tickInputs;
+    // Kept between polls, so that a warm poll reuses their buffers.
+    PolledInput _polled;
+    PlayerInput _localInput;
     std::vector<int32_t> _localPlayers;
     std::vector<Peer> _peers;
     std::vector<std::deque<std::vector<uint8_t>>> _pendingPayloads;  // per local player

@@ -74,7 +74,8 @@ private:
         std::vector<PlayerInput>& inputs = At(_inputs, tick);
         inputs.assign(static_cast<size_t>(_options.PlayerCount), PlayerInput{{}, InputFlags::PlayerNotPresent, {}});
         for (int32_t player : _options.PolledPlayers) {
-            PolledInput polled = _input.PollInput(player);
+            PolledInput polled;
+            _input.PollInput(player, polled);
             inputs[static_cast<size_t>(player)] = PlayerInput{std::move(polled.Bytes), polled.Flags, {}};
         }
         if (tick == 1) {

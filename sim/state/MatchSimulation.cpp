@@ -35,18 +35,25 @@ Lockstep::SimulationSetup MatchSimulation::Setup(MatchSimulationConfig config) {
 }
 
 std::vector<uint8_t> MatchSimulation::EncodeInput(const Input& input) {
-    Lockstep::BitStream stream(sizeof(Input));
+    std::vector<uint8_t> bytes;
+    EncodeInput(input, bytes);
+    return bytes;
+}
+
+void MatchSimulation::EncodeInput(const Input& input, std::vector<uint8_t>& bytes) {
+    bytes.resize(sizeof(Input));
+    Lockstep::BitStream stream = Lockstep::BitStream::WriteInPlace(bytes);
     stream.SetInputStream(true);
     Input::Write(stream, input);
     Lockstep::Assert(!stream.Failed(), "MatchSimulation: an input does not fit its buffer");
-    return stream.ToArray();
+    bytes.resize(stream.BytesUsed());
 }
 
 std::optional<Input> MatchSimulation::DecodeInput(std::span<const uint8_t> bytes) {
     if (bytes.empty()) {
         return Input{};
     }
-    Lockstep::BitStream stream(bytes);
+    Lockstep::BitStream stream = Lockstep::BitStream::ReadInPlace(bytes);
     stream.SetInputStream(true);
     return Input::Read(stream);
 }
@@ -55,9 +62,10 @@ void MatchSimulation::SendPlayerData(Lockstep::Runner& runner, int32_t player, c
     runner.SendPlayerData(player, RuntimePlayer::ToByteArray(record));
 }
 
-Lockstep::PolledInput InputStreamProvider::PollInput(int32_t player) {
-    auto [input, flags] = _provider.PollInput(player);
-    return {MatchSimulation::EncodeInput(input), flags};
+void InputStreamProvider::PollInput(int32_t player, Lockstep::PolledInput& polled) {
+    const auto [input, flags] = _provider.PollInput(player);
+    MatchSimulation::EncodeInput(input, polled.Bytes);
+    polled.Flags = flags;
 }
 
 }  // namespace Match

@@ -47,6 +47,9 @@ public:
 
     // The input-stream form of a record (one bit per button), as the runner exchanges it.
     static std::vector<uint8_t> EncodeInput(const Input& input);
+    // The same into `bytes` (replaced; a buffer that held an input before is reused
+    // without allocating).
+    static void EncodeInput(const Input& input, std::vector<uint8_t>& bytes);
     // The record of that form; empty bytes give the empty input. Malformed bytes give
     // empty, with an error logged.
     static std::optional<Input> DecodeInput(std::span<const uint8_t> bytes);
@@ -66,7 +69,7 @@ public:
 class InputStreamProvider final : public Lockstep::InputProvider {
 public:
     explicit InputStreamProvider(Match::InputProvider& provider) : _provider(provider) {}
-    Lockstep::PolledInput PollInput(int32_t player) override;
+    void PollInput(int32_t player, Lockstep::PolledInput& polled) override;
 
 private:
     Match::InputProvider& _provider;

@@ -98,9 +98,10 @@ BENCHMARK(BM_MatchTick)->ArgName("players")->Arg(16)->Arg(32)->Unit(benchmark::k
 // Polls the empty input: the bots play alone.
 class NoInput final : public Lockstep::InputProvider {
 public:
-    Lockstep::PolledInput PollInput(int32_t player) override {
+    void PollInput(int32_t player, Lockstep::PolledInput& polled) override {
         (void)player;
-        return {{}, Lockstep::InputFlags::Repeatable};
+        polled.Bytes.clear();
+        polled.Flags = Lockstep::InputFlags::Repeatable;
     }
 };
 

@@ -152,7 +152,9 @@ void BM_RollbackEightTicks(benchmark::State& state) {
     std::unique_ptr<Lockstep::FrameBase> predicted = match.NewFrame();
     std::vector<std::vector<uint8_t>> bytes;
     for (int32_t player = 0; player < Players; ++player) {
-        bytes.push_back(match.input.PollInput(player).Bytes);
+        Lockstep::PolledInput polled;
+        match.input.PollInput(player, polled);
+        bytes.push_back(polled.Bytes);
     }
     std::vector<Lockstep::TickInput> inputs;
     for (const auto& input : bytes) {

@@ -125,6 +125,33 @@ TEST(BitStream, WritingBeyondTheCapacityFailsAndKeepsWhatFitted) {
     EXPECT_TRUE(tooLong.Failed());
 }
 
+// The in-place forms give the same bits as the owning ones, on the caller's bytes: writing
+// clears the buffer first and fails past its end; reading sees the bytes themselves.
+TEST(BitStream, InPlaceFormsWorkOnTheCallersBytes) {
+    std::vector<uint8_t> buffer(5, 0xAB);
+    BitStream out = BitStream::WriteInPlace(buffer);
+    EXPECT_EQ(out.BitCapacity(), 40u);
+    out.WriteBool(true);
+    out.WriteInt32(-2);
+    EXPECT_FALSE(out.Failed());
+    BitStream owning(5);
+    owning.WriteBool(true);
+    owning.WriteInt32(-2);
+    EXPECT_EQ(out.ToArray(), owning.ToArray());
+    EXPECT_EQ(buffer, (std::vector<uint8_t>{0xFD, 0xFF, 0xFF, 0xFF, 0x01}));
+    out.WriteInt32(1);
+    EXPECT_TRUE(out.Failed());
+    EXPECT_EQ(buffer[4], 0x01);
+
+    BitStream in = BitStream::ReadInPlace(buffer);
+    EXPECT_TRUE(in.ReadBool());
+    buffer[1] = 0x00;  // read in place: a change before the read is seen
+    EXPECT_EQ(in.ReadInt32(), static_cast<int32_t>(0xFFFF807E));
+    EXPECT_FALSE(in.Failed());
+    EXPECT_EQ(in.ReadInt32(), 0);  // 7 bits left
+    EXPECT_TRUE(in.Failed());
+}
+
 TEST(BitStream, SerializeReadsOrWritesByMode) {
     struct Record {
         int32_t A = 0;

@@ -74,5 +74,36 @@ TEST(PlayerInputTable, DiscardedTicksAreGoneAndLaterOnesStay) {
     EXPECT_THROW(table.Confirmed(3, 0), AssertionFailed);
 }
 
+// The rows are a ring reused after a discard and grown when more ticks are held at once:
+// a reused row starts with nothing confirmed, and every held tick keeps its own input
+// across a growth, in a run whose window of held ticks widens and narrows.
+TEST(PlayerInputTable, ReusedAndGrownRowsKeepEachTicksOwnInputs) {
+    PlayerInputTable table(2, 1);
+    int32_t first = 1;
+    for (int32_t tick = 1; tick <= 300; ++tick) {
+        table.Confirm(tick, 0, In(static_cast<uint8_t>(tick)));
+        table.Confirm(tick, 1, In(static_cast<uint8_t>(tick + 1), InputFlags::None));
+        EXPECT_TRUE(table.IsComplete(tick));
+        EXPECT_FALSE(table.IsComplete(tick + 1));
+        EXPECT_EQ(table.Confirmed(tick + 1, 0), nullptr);
+        // Held ticks: up to 40 at once (past the first ring size), then back to a few.
+        const int32_t window = tick < 150 ? 40 : 3;
+        if (tick - first >= window) {
+            first = tick - window + 1;
+            table.DiscardBefore(first);
+        }
+        for (int32_t held = first; held <= tick; ++held) {
+            ASSERT_EQ(table.Confirmed(held, 0)->Bytes, std::vector<uint8_t>{static_cast<uint8_t>(held)}) << held;
+            ASSERT_EQ(table.Confirmed(held, 1)->Flags, InputFlags::None);
+        }
+    }
+    // A tick far ahead grows the ring over an unconfirmed stretch.
+    table.Confirm(700, 0, In(7));
+    EXPECT_EQ(table.Confirmed(699, 0), nullptr);
+    EXPECT_FALSE(table.IsComplete(700));
+    EXPECT_EQ(table.ContiguousTick(0), 300);
+    EXPECT_EQ(table.Confirmed(300, 1)->Bytes, std::vector<uint8_t>{45});  // 301 % 256
+}
+
 }  // namespace
 }  // namespace Lockstep

@@ -160,9 +160,10 @@ inline SimulationSetup TallySetup(std::shared_ptr<TallySystem> system = std::mak
 // the polls.
 class ScriptedInput : public InputProvider {
 public:
-    PolledInput PollInput(int32_t player) override {
+    void PollInput(int32_t player, PolledInput& polled) override {
         const int32_t n = ++Polls[static_cast<size_t>(player)];
-        return {{static_cast<uint8_t>((player * 37 + n * 11) % 251 + 1)}, 1};
+        polled.Bytes.assign(1, static_cast<uint8_t>((player * 37 + n * 11) % 251 + 1));
+        polled.Flags = 1;
     }
     std::vector<int32_t> Polls = std::vector<int32_t>(TallyPlayers);
 };

@@ -1,10 +1,9 @@
 // Once a match is warm (its first second played), the runner, the systems, the physics,
-// the navigation and the bots reuse what they hold. What still allocates is the polled
-// input's way through the runner (its encoding into bytes, the input table's row and the
-// decoding in the tick: four allocations a tick) and, now and then, a list growing past its
-// largest size so far; so for now the ticks after the first second may allocate at most
-// MaxAllocationsPerTick on average, which keeps the per-tick allocations of the queries,
-// assertions and rule lists (about 80 a tick before) from coming back. A 16-player bots match
+// the navigation, the bots and the polled input's way through the runner reuse what they
+// hold. What still allocates is, now and then, a list growing past its largest size so far;
+// so for now the ticks after the first second may allocate at most MaxAllocationsPerTick on
+// average, which keeps the per-tick allocations of the queries, assertions, rule lists and
+// input path (about 80 a tick before) from coming back. A 16-player bots match
 // is played for a few seconds as cellblock-match plays it, with every allocation of the
 // program counted by the counting allocator.
 
@@ -21,9 +20,9 @@ namespace {
 
 using ::Testing::CountingAllocator;
 
-TEST(MatchAllocations, AfterTheFirstSecondATickAllocatesOnlyOnTheInputPathOnAverage) {
+TEST(MatchAllocations, AfterTheFirstSecondATickAllocatesOnlyNowAndThenOnAverage) {
     constexpr int32_t WarmUpTicks = TicksPerSecond;
-    constexpr double MaxAllocationsPerTick = 6.0;
+    constexpr double MaxAllocationsPerTick = 2.0;
     const MatchData& data = MatchApp::Testing::DefaultMatchData();
     const MatchOptions options = MatchApp::Testing::ShortMatch(2, 6 * TicksPerSecond, 16, 0);
     uint64_t before = 0;
