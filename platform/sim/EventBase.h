@@ -5,6 +5,7 @@
 // delivers them oldest first. Event objects are recycled through one pool per event class
 // (PooledEvent below), so a warm simulation allocates no events.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -70,6 +71,10 @@ public:
             Log::Error(std::string("EventPool: dropped an object that was not marked pooled (") + typeid(T).name() + ")");
         }
         pool._all.push_back(std::make_unique<T>());
+        // Room for every object in the free stack, so that Give never grows it.
+        if (pool._free.capacity() < pool._all.size()) {
+            pool._free.reserve(std::max(pool._free.capacity() * 2, pool._all.size()));
+        }
         return pool._all.back().get();
     }
 
