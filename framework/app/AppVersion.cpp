@@ -1,9 +1,24 @@
 #include "framework/app/AppVersion.h"
 
+#include <utility>
+
+#include "core/PlatformHelper.h"
 #include "platform/engine/Application.h"
 
 namespace Framework {
 
+namespace {
+std::string& VersionNameValue() {
+    static std::string value;
+    return value;
+}
+}  // namespace
+
 bool AppVersion::IsPlaying() { return !Engine::Application::isEditor() || Engine::Application::isPlaying(); }
+
+std::string AppVersion::VersionName() { return VersionNameValue(); }
+void AppVersion::SetVersionName(std::string value) { VersionNameValue() = std::move(value); }
+
+std::string AppVersion::RuntimePlatform() { return PlatformHelper::GetCurrentPlaform(); }
 
 }  // namespace Framework

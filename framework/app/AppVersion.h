@@ -1,6 +1,8 @@
 #pragma once
 // Facts about the installed application.
 
+#include <string>
+
 namespace Framework {
 
 class AppVersion {
@@ -8,6 +10,14 @@ public:
     // Whether the application is in play mode: always in a build; inside the editor, while
     // the engine is playing.
     static bool IsPlaying();
+
+    // The application's version name ("1.4.2"); a setting of the program, empty until set.
+    static std::string VersionName();
+    static void SetVersionName(std::string value);
+
+    // The short name of the platform the program runs on ("Android", "iOS", "Windows",
+    // "Unknown").
+    static std::string RuntimePlatform();
 };
 
 }  // namespace Framework

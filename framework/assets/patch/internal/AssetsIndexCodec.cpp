@@ -1,0 +1,110 @@
+#include "framework/assets/patch/internal/AssetsIndexCodec.h"
+
+#include <utility>
+
+#include "framework/data/proto/ProtoFields.h"
+
+namespace Framework::Patch::Internal {
+
+using namespace Data::ProtoFields;
+using Data::ProtoException;
+using Data::ProtoReader;
+using Data::ProtoWriter;
+
+namespace {
+
+using TextEntry = std::pair<std::optional<std::string>, std::optional<std::string>>;
+
+void WriteTextEntries(const AssetsIndexTable::TextMap& map, int field, ProtoWriter& w) {
+    for (const auto& [key, value] : map)
+        WriteMessage(w, field, [&] {
+            WriteString(w, 1, key);
+            WriteString(w, 2, value);
+        });
+}
+void ReadTextEntry(AssetsIndexTable::TextMap& map, ProtoReader& r) {
+    TextEntry entry;
+    ReadMessage(r, [&] {
+        while (int field = r.ReadFieldHeader()) {
+            switch (field) {
+                case 1: entry.first = r.ReadString(); break;
+                case 2: entry.second = r.ReadString(); break;
+                default: r.SkipField();
+            }
+        }
+    });
+    if (!entry.first) throw ProtoException("A map entry has no key");
+    if (!map.emplace(std::move(*entry.first), std::move(entry.second)).second)
+        throw ProtoException("An item with the same key has already been added.");
+}
+
+}  // namespace
+
+
+
+void WritePackageInfo(const PackageInfo& p, ProtoWriter& w) {
+    WriteString(w, 1, p.Name);
+    WriteInt32(w, 2, p.Version);
+    WriteEnum(w, 3, p.Type);
+    WriteInt32(w, 4, p.generation);
+}
+void ReadPackageInfo(PackageInfo& p, ProtoReader& r) {
+    while (int field = r.ReadFieldHeader()) {
+        switch (field) {
+            case 1: p.Name = r.ReadString(); break;
+            case 2: p.Version = r.ReadInt32(); break;
+            case 3: p.Type = ReadEnum<Data::PackageType>(r); break;
+            case 4: p.generation = r.ReadInt32(); break;
+            default: r.SkipField();
+        }
+    }
+}
+
+void WritePackageEntry(const PackageEntry& e, ProtoWriter& w) {
+    WriteString(w, 1, e.first);
+    if (e.second) WriteMessage(w, 2, [&] { WritePackageInfo(*e.second, w); });
+}
+void ReadPackageEntry(PackageEntry& e, ProtoReader& r) {
+    while (int field = r.ReadFieldHeader()) {
+        switch (field) {
+            case 1: e.first = r.ReadString(); break;
+            case 2:
+                if (!e.second) e.second = std::make_shared<PackageInfo>();
+                ReadMessage(r, [&] { ReadPackageInfo(*e.second, r); });
+                break;
+            default: r.SkipField();
+        }
+    }
+}
+
+void WriteAssetsIndexTable(const AssetsIndexTable& t, ProtoWriter& w) {
+    WriteTextEntries(t.Assets, 1, w);
+    WriteInt32(w, 2, t.Version);
+    for (const auto& [name, package] : t.Packages)
+        WriteMessage(w, 3, [&] { WritePackageEntry(PackageEntry(name, package), w); });
+    WriteString(w, 5, t.AppVersion);
+    WriteTextEntries(t.PackagesByAsset, 6, w);
+}
+void ReadAssetsIndexTable(AssetsIndexTable& t, ProtoReader& r) {
+    while (int field = r.ReadFieldHeader()) {
+        switch (field) {
+            case 1: ReadTextEntry(t.Assets, r); break;
+            case 2: t.Version = r.ReadInt32(); break;
+            case 3: {
+                PackageEntry entry;
+                ReadMessage(r, [&] { ReadPackageEntry(entry, r); });
+                if (!entry.first) throw ProtoException("A map entry has no key");
+                if (!entry.second) throw ProtoException("A package entry has no package");
+                if (!t.Packages.emplace(std::move(*entry.first), std::move(entry.second)).second)
+                    throw ProtoException("An item with the same key has already been added.");
+                break;
+            }
+            case 5: t.AppVersion = r.ReadString(); break;
+            case 6: ReadTextEntry(t.PackagesByAsset, r); break;
+            default: r.SkipField();
+        }
+    }
+}
+
+
+}  // namespace Framework::Patch::Internal
