@@ -7,7 +7,29 @@
 namespace Lockstep {
 
 ChecksumComparison::ChecksumComparison(std::vector<int32_t> remotePeers, FramePool& pool)
-    : _peers(std::move(remotePeers)), _pool(pool) {}
+    : _peers(std::move(remotePeers)), _pool(pool) {
+    _spareNodes.reserve(MaxLocalChecksums + 1);
+    LocalMap making;
+    for (size_t i = 0; i <= MaxLocalChecksums; ++i) {
+        making.try_emplace(0);
+        _spareNodes.push_back(making.extract(making.begin()));
+    }
+}
+
+ChecksumComparison::LocalMap::iterator ChecksumComparison::InsertLocal(int32_t tick) {
+    if (_spareNodes.empty()) {
+        return _local.try_emplace(tick).first;
+    }
+    LocalMap::node_type node = std::move(_spareNodes.back());
+    _spareNodes.pop_back();
+    node.key() = tick;
+    Local& local = node.mapped();
+    local.Checksum = 0;
+    local.Frame.reset();
+    local.Dump.clear();
+    local.Waiting.clear();
+    return _local.insert(std::move(node)).position;
+}
 
 ChecksumComparison::~ChecksumComparison() {
     for (auto& [tick, local] : _local) {
@@ -24,10 +46,10 @@ size_t ChecksumComparison::KeptFrames() const {
 }
 
 void ChecksumComparison::AddLocal(int32_t tick, uint64_t checksum, const FrameBase& frame) {
-    auto [entry, added] = _local.try_emplace(tick);
-    if (!added) {
+    if (_local.contains(tick)) {
         return;
     }
+    const auto entry = InsertLocal(tick);
     Local& local = entry->second;
     local.Checksum = checksum;
     for (int32_t peer : _peers) {
@@ -55,7 +77,7 @@ void ChecksumComparison::AddLocal(int32_t tick, uint64_t checksum, const FrameBa
     }
     while (_local.size() > MaxLocalChecksums) {
         _pool.Release(std::move(_local.begin()->second.Frame));
-        _local.erase(_local.begin());
+        _spareNodes.push_back(_local.extract(_local.begin()));
     }
     // Early reports this far behind the local ones will never be compared.
     const int32_t oldest = _local.begin()->first;

@@ -69,6 +69,11 @@ private:
         std::set<int32_t> Waiting;
     };
 
+    using LocalMap = std::map<int32_t, Local>;
+
+    // A new entry for the tick, in a node kept from an entry dropped earlier (or made ready
+    // at construction) when there is one.
+    LocalMap::iterator InsertLocal(int32_t tick);
     void Compare(int32_t peer, int32_t tick, uint64_t remote, Local& local);
     void ReleaseIfDone(std::map<int32_t, Local>::iterator entry);
 
@@ -78,6 +83,9 @@ private:
     std::map<int32_t, std::map<int32_t, uint64_t>> _early;  // peer -> tick -> checksum
     std::set<int32_t> _diverged;
     std::vector<ChecksumMismatch> _mismatches;
+    // Nodes of _local not in use: every one the map holds at most, so that remembering a
+    // checksum allocates nothing once the comparison is made.
+    std::vector<LocalMap::node_type> _spareNodes;
 };
 
 }  // namespace Lockstep

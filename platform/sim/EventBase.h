@@ -78,6 +78,24 @@ public:
         return pool._all.back().get();
     }
 
+    // Makes objects until the pool owns at least `count` (the new ones free), so that the
+    // first `count` events of the class outstanding at once are taken without allocating.
+    static void Reserve(size_t count) {
+        EventPool& pool = Instance();
+        std::lock_guard<std::mutex> guard(pool._lock);
+        if (pool._all.size() >= count) {
+            return;
+        }
+        pool._all.reserve(count);
+        pool._free.reserve(count);
+        while (pool._all.size() < count) {
+            pool._all.push_back(std::make_unique<T>());
+            T* event = pool._all.back().get();
+            event->_pooled = true;
+            pool._free.push_back(event);
+        }
+    }
+
     // Puts the object back. Null is ignored; an object already in the pool is reported
     // and not pushed twice.
     static void Give(T* event) {
@@ -119,6 +137,7 @@ template <class Derived>
 class PooledEvent : public EventBase {
 public:
     static Derived* Take() { return EventPool<Derived>::Take(); }
+    static void Reserve(size_t count) { EventPool<Derived>::Reserve(count); }
     void Release() override { EventPool<Derived>::Give(static_cast<Derived*>(this)); }
 };
 

@@ -10,7 +10,19 @@
 
 namespace Lockstep {
 
-EventDelivery::EventDelivery(int32_t eventTypeCount) : _eventTypeCount(std::max(eventTypeCount, 0)) {}
+namespace {
+
+// Room made ahead in a tick's record for this many events of each type, and in the
+// delivery's stack for this many events of a tick, so that delivering allocates nothing in
+// play.
+constexpr size_t ReservedEventsPerType = 32;
+constexpr size_t ReservedEventsPerTick = 1024;
+
+}  // namespace
+
+EventDelivery::EventDelivery(int32_t eventTypeCount) : _eventTypeCount(std::max(eventTypeCount, 0)) {
+    _stack.reserve(ReservedEventsPerTick);
+}
 
 EventDelivery::~EventDelivery() = default;
 
@@ -22,6 +34,9 @@ std::unique_ptr<EventDelivery::Record> EventDelivery::TakeRecord() {
     }
     auto record = std::make_unique<Record>();
     record->Tables.resize(static_cast<size_t>(_eventTypeCount));
+    for (auto& table : record->Tables) {
+        table.reserve(ReservedEventsPerType);
+    }
     return record;
 }
 

@@ -6,6 +6,7 @@
 // the frame is reset. Raising never fails and makes no check: the same payload raised twice
 // is two events.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "sim/state/Events.h"
@@ -18,7 +19,15 @@ class FrameEvents {
 public:
     static constexpr int32_t EVENT_TYPE_COUNT = 57;
 
+    // Objects made ready in each event class's pool at the start of a simulation, so that
+    // raising an event in play takes one without allocating.
+    static constexpr size_t PreparedEventsPerClass = 64;
+
     explicit FrameEvents(Frame* frame) : _f(frame) {}
+
+    // Makes PreparedEventsPerClass objects ready in every event class's pool (once; later
+    // calls find them made).
+    static void PreparePools();
 
 #define MATCH_RAISE_DECL1(Name, Id, Synced, Seed, T1, f1) void On##Name(T1 f1);
 #define MATCH_RAISE_DECL2(Name, Id, Synced, Seed, T1, f1, T2, f2) void On##Name(T1 f1, T2 f2);

@@ -14,6 +14,7 @@ Lockstep::SimulationSetup MatchSimulation::Setup(MatchSimulationConfig config) {
     if (config.Context == nullptr) {
         config.Context = std::make_shared<Lockstep::FrameContext>();
     }
+    FrameEvents::PreparePools();
     Lockstep::SimulationSetup setup;
     setup.Systems = std::make_shared<const Lockstep::Simulator>(config.Systems);
     setup.EventTypeCount = FrameEvents::EVENT_TYPE_COUNT;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,28 +23,34 @@ public:
 
     int64_t Add(Callback callback) {
         const int64_t handle = ++_nextHandle;
-        _entries.push_back({handle, std::move(callback)});
+        auto entries = std::make_shared<std::vector<Entry>>(*_entries);
+        entries->push_back({handle, std::move(callback)});
+        _entries = std::move(entries);
         return handle;
     }
     // False when the handle names no callback of the list.
     bool Remove(int64_t handle) {
-        for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+        for (auto it = _entries->begin(); it != _entries->end(); ++it) {
             if (it->Handle == handle) {
-                _entries.erase(it);
+                auto entries = std::make_shared<std::vector<Entry>>(*_entries);
+                entries->erase(entries->begin() + (it - _entries->begin()));
+                _entries = std::move(entries);
                 return true;
             }
         }
         return false;
     }
-    void Clear() { _entries.clear(); }
-    size_t Count() const { return _entries.size(); }
+    void Clear() { _entries = std::make_shared<const std::vector<Entry>>(); }
+    size_t Count() const { return _entries->size(); }
 
     void Invoke(Args... args) const {
-        if (_entries.empty()) {
+        if (_entries->empty()) {
             return;
         }
-        const std::vector<Entry> snapshot = _entries;
-        for (const Entry& entry : snapshot) {
+        // The list as it is now: Add and Remove replace the list rather than change it, so
+        // holding it keeps this invocation's callbacks alive without copying them.
+        const std::shared_ptr<const std::vector<Entry>> snapshot = _entries;
+        for (const Entry& entry : *snapshot) {
             try {
                 entry.Function(args...);
             } catch (const std::exception& error) {
@@ -59,7 +66,7 @@ private:
         int64_t Handle;
         Callback Function;
     };
-    std::vector<Entry> _entries;
+    std::shared_ptr<const std::vector<Entry>> _entries = std::make_shared<const std::vector<Entry>>();
     int64_t _nextHandle = 0;
 };
 

@@ -44,7 +44,7 @@ void LevelSystem::CreatePickup(Frame& f, const PickupData* data, FPVector2 posit
         return;
     }
     // Dropped ammunition carries the stock of the actor who dropped it.
-    const auto* ammunition = dynamic_cast<const PickupDataAmmunition*>(data);
+    const auto* ammunition = data->As<PickupDataAmmunition>();
     Actor* owner = LevelRules::ActorOf(f, persistentEntity);
     if (ammunition == nullptr || owner == nullptr) {
         Lockstep::Log::Error("LevelSystem: the ammunition pickup '" + data->Path() +
@@ -72,7 +72,7 @@ void LevelSystem::CreateMultiplePickups(Frame& f, FPVector2 position, AssetRefCh
     for (const LootableSlots& slot : chest->allSlots) {
         const LootableData* lootable = slot.lootable.Instance(f.Assets());
         for (int32_t i = 0; i < slot.count; ++i, --k) {
-            const std::string drawn = lootable != nullptr ? GetRandomLootable(f, lootable->Path()) : std::string();
+            const std::string_view drawn = lootable != nullptr ? GetRandomLootable(f, lootable->Path()) : std::string_view();
             const PickupData* data = drawn.empty() ? nullptr : f.Assets().Find<PickupData>(drawn);
             if (data == nullptr) {
                 Lockstep::Log::Error("LevelSystem: the loot box content '" + chest->Path() + "' gave no pickup for an item");
@@ -80,7 +80,7 @@ void LevelSystem::CreateMultiplePickups(Frame& f, FPVector2 position, AssetRefCh
             }
             const PickupDataWeapon* weaponPickup = nullptr;
             if (data->type == PICKUP_TYPES::WEAPON) {
-                weaponPickup = dynamic_cast<const PickupDataWeapon*>(data);
+                weaponPickup = data->As<PickupDataWeapon>();
                 if (weaponPickup == nullptr) {
                     throw Lockstep::InvalidCast("LevelSystem: the pickup '" + data->Path() +
                                                 "' is of type WEAPON but is no PickupDataWeapon");
@@ -115,6 +115,12 @@ void LevelSystem::CreateWeaponAmmo(Frame& f, const WeaponData& weapon, FPVector2
 
 std::vector<CoinToSpawn> LevelSystem::SplitMoney(const MoneyData& money, FP amount) {
     std::vector<CoinToSpawn> coins;
+    SplitMoney(money, amount, coins);
+    return coins;
+}
+
+void LevelSystem::SplitMoney(const MoneyData& money, FP amount, std::vector<CoinToSpawn>& coins) {
+    coins.clear();
     FP remaining = amount;
     for (const MoneyPrefab& entry : money.moneyPrefabs) {
         const FP value = entry.moneyValue.Y;
@@ -138,7 +144,6 @@ std::vector<CoinToSpawn> LevelSystem::SplitMoney(const MoneyData& money, FP amou
             remaining -= FP::FromInt(coin);
         }
     }
-    return coins;
 }
 
 void LevelSystem::SpawnMoney(Frame& f, FPVector2 position, FP amount) {
@@ -147,12 +152,15 @@ void LevelSystem::SpawnMoney(Frame& f, FPVector2 position, FP amount) {
         Lockstep::Log::Error(std::string("LevelSystem: no money asset '") + MoneyPrefabPath + "'; no coins are made");
         return;
     }
-    std::vector<CoinToSpawn> coins = SplitMoney(*money, amount);
-    std::vector<CoinToSpawn> shuffled;
-    shuffled.reserve(coins.size());
+    // The lists are the system's, kept between calls (spawning a pickup never asks for
+    // money again).
+    std::vector<CoinToSpawn>& coins = _coins;
+    std::vector<CoinToSpawn>& shuffled = _shuffledCoins;
+    SplitMoney(*money, amount, coins);
+    shuffled.clear();
     while (!coins.empty()) {
         const auto i = static_cast<size_t>(f.RNG()->Next(0, static_cast<int32_t>(coins.size())));
-        shuffled.push_back(std::move(coins[i]));
+        shuffled.push_back(coins[i]);
         coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(i));
     }
     const int32_t base = f.RNG()->Next(-180, 180);
@@ -163,7 +171,7 @@ void LevelSystem::SpawnMoney(Frame& f, FPVector2 position, FP amount) {
         const PickupData* data = f.Assets().Find<PickupData>(coin.prefab);
         const FP rotation = DrawRotation(f);
         if (data == nullptr) {
-            Lockstep::Log::Error("LevelSystem: no coin pickup '" + coin.prefab + "'; a coin of " + std::to_string(coin.amount) +
+            Lockstep::Log::Error("LevelSystem: no coin pickup '" + std::string(coin.prefab) + "'; a coin of " + std::to_string(coin.amount) +
                                  " is lost");
             continue;
         }

@@ -18,6 +18,7 @@
 #include "sim/systems/data/TimersData.h"
 #include "sim/systems/ZudiduUtils.h"
 #include "sim/systems/data/ZudiduMapData.h"
+#include "sim/systems/internal/JoinedName.h"
 
 namespace Match {
 
@@ -82,6 +83,11 @@ void LevelSystem::OnInit(Frame& f) {
     if (map == nullptr) {
         return;
     }
+    // What play draws from and spawns through is made ready here, so that play allocates
+    // nothing for it.
+    PrepareLootTables(f);
+    _coins.reserve(KindTraits<Pickup>::Capacity);
+    _shuffledCoins.reserve(KindTraits<Pickup>::Capacity);
     const Match::RuntimeConfig& config = f.RuntimeConfig();
     _globals_& globals = *f.Global();
 
@@ -134,7 +140,7 @@ void LevelSystem::OnInit(Frame& f) {
     }
     const auto spawnAll = [&](const SpawnPointsData& points, const std::string& table) {
         for (const Transform2D& point : points.positions) {
-            const std::string pickup = GetRandomLootable(f, table);
+            const std::string_view pickup = GetRandomLootable(f, table);
             const PickupData* data = pickup.empty() ? nullptr : f.Assets().Find<PickupData>(pickup);
             const FP angle = FP::FromInt(f.RNG()->Next(0, 360));
             if (data == nullptr) {
@@ -148,32 +154,62 @@ void LevelSystem::OnInit(Frame& f) {
     spawnAll(map->lootboxesSpawnPointsData, "DefaultLootBoxLootable");
 }
 
-std::string LevelSystem::GetRandomLootable(Frame& f, const std::string& table) {
-    auto cached = weightedLootable.find(table);
-    if (cached == weightedLootable.end()) {
-        const LootableData* data = f.Assets().Find<LootableData>(table);
-        if (data == nullptr) {
-            Lockstep::Log::Error("LevelSystem: no loot table '" + table + "'");
-            return {};
-        }
-        std::vector<std::pair<std::string, FP>> entries;
-        FP sum;
-        for (const LootableWeight& weight : data->allLoot) {
-            const PickupData* pickup = weight.pickup.Instance(f.Assets());
-            Lockstep::Assert(pickup != nullptr, [&] { return "loot table '" + table + "' names a pickup that is not loaded"; });
-            for (const auto& entry : entries) {
-                if (entry.first == pickup->Path()) {
-                    throw Lockstep::InvalidArgument("loot table '" + table + "' names the pickup '" + pickup->Path() + "' twice");
-                }
-            }
-            sum += weight.weight;
-            entries.emplace_back(pickup->Path(), sum);
-        }
-        weightedMax[table] = sum;
-        cached = weightedLootable.emplace(table, std::move(entries)).first;
+const LevelSystem::LootTable* LevelSystem::CachedLootTable(Frame& f, std::string_view table) {
+    if (const auto cached = weightedLootable.find(table); cached != weightedLootable.end()) {
+        return &cached->second;
     }
-    const FP r = f.RNG()->Next(FP::Zero, weightedMax.find(table)->second);
-    for (const auto& [pickup, runningSum] : cached->second) {
+    const LootableData* data = f.Assets().Find<LootableData>(table);
+    if (data == nullptr) {
+        Lockstep::Log::Error("LevelSystem: no loot table '" + std::string(table) + "'");
+        return nullptr;
+    }
+    LootTable entries;
+    for (const LootableWeight& weight : data->allLoot) {
+        const PickupData* pickup = weight.pickup.Instance(f.Assets());
+        Lockstep::Assert(pickup != nullptr, [&] { return "loot table '" + std::string(table) + "' names a pickup that is not loaded"; });
+        for (const auto& entry : entries.Entries) {
+            if (entry.first == pickup->Path()) {
+                throw Lockstep::InvalidArgument("loot table '" + std::string(table) + "' names the pickup '" + pickup->Path() +
+                                                "' twice");
+            }
+        }
+        entries.Sum += weight.weight;
+        entries.Entries.emplace_back(pickup->Path(), entries.Sum);
+    }
+    return &weightedLootable.emplace(std::string(table), std::move(entries)).first->second;
+}
+
+void LevelSystem::PrepareLootTables(Frame& f) {
+    const Lockstep::AssetDatabase& assets = f.Assets();
+    for (size_t id = 1; id <= assets.Count(); ++id) {
+        const auto* data = dynamic_cast<const LootableData*>(assets.FindById(static_cast<int32_t>(id)));
+        if (data == nullptr || weightedLootable.contains(data->Path())) {
+            continue;
+        }
+        // A table that names a missing pickup or one pickup twice is left to its first draw,
+        // which reports it.
+        bool sound = true;
+        for (size_t i = 0; i < data->allLoot.size() && sound; ++i) {
+            const PickupData* pickup = data->allLoot[i].pickup.Instance(assets);
+            sound = pickup != nullptr;
+            for (size_t j = 0; j < i && sound; ++j) {
+                const PickupData* earlier = data->allLoot[j].pickup.Instance(assets);
+                sound = earlier == nullptr || earlier->Path() != pickup->Path();
+            }
+        }
+        if (sound && assets.Find(data->Path()) == data) {
+            CachedLootTable(f, data->Path());
+        }
+    }
+}
+
+std::string_view LevelSystem::GetRandomLootable(Frame& f, std::string_view table) {
+    const LootTable* cached = CachedLootTable(f, table);
+    if (cached == nullptr) {
+        return {};
+    }
+    const FP r = f.RNG()->Next(FP::Zero, cached->Sum);
+    for (const auto& [pickup, runningSum] : cached->Entries) {
         if (runningSum > r) {
             return pickup;
         }
@@ -192,8 +228,9 @@ Pickup* LevelSystem::SpawnPickup(Frame& f, const PickupData* data, FPVector2 pos
     const auto* material = f.Assets().Find<Lockstep::PhysicsMaterial>("PickupPhysics");
     pickup->DynamicBody = Lockstep::DynamicBody::CreateDynamic(data->shapeConfig, FP::One, false,
                                                                Lockstep::AssetRefT<Lockstep::PhysicsMaterial>::From(material));
-    pickup->ViewTemplate.View =
-        Lockstep::AssetRefT<Lockstep::EntityView>::From(f.Assets().Find<Lockstep::EntityView>("Pickups/" + data->Path()));
+    pickup->ViewTemplate.View = LevelRules::WithJoinedName("Pickups/", data->Path(), [&f](std::string_view name) {
+        return Lockstep::AssetRefT<Lockstep::EntityView>::From(f.Assets().Find<Lockstep::EntityView>(name));
+    });
     pickup->Transform2D.Position = position;
     if (rotation > FP::FromInt(180)) {
         rotation -= FP::FromInt(360);

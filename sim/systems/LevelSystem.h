@@ -56,6 +56,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -115,8 +116,9 @@ public:
     void CreateExitPoint(Frame& f, Match::Actor* actor) override;
 
     // The identifier of a pickup asset drawn from the loot table identified by `table`, or
-    // the empty text. A table that names a pickup twice throws InvalidArgument.
-    std::string GetRandomLootable(Frame& f, const std::string& table);
+    // the empty text. A table that names a pickup twice throws InvalidArgument. The view
+    // stays valid while the system lives.
+    std::string_view GetRandomLootable(Frame& f, std::string_view table);
 
     // A new pickup of that asset at the position: rotation in degrees (above 180: minus 360),
     // a body of the asset's shape with the material "PickupPhysics", the view template
@@ -137,6 +139,8 @@ public:
     // below the rest; each worth whole(V) while that much remains, else whole(remaining)
     // while at least T remains, else 0. An entry worth less than 1 fails the assertion.
     static std::vector<CoinToSpawn> SplitMoney(const MoneyData& money, FP amount);
+    // The same into `coins` (cleared first).
+    static void SplitMoney(const MoneyData& money, FP amount, std::vector<CoinToSpawn>& coins);
     // The unit vector (1, 0) turned by the angle in degrees.
     static FPVector2 DirectionOfAngle(int32_t degrees);
 
@@ -177,10 +181,22 @@ private:
     static void UpdateDoors(Frame& f);
     static void UpdateHides(Frame& f);
 
-    // Loot table identifier -> (pickup identifier, running sum of the weights), in order.
-    std::map<std::string, std::vector<std::pair<std::string, FP>>, std::less<>> weightedLootable;
-    // Loot table identifier -> total weight.
-    std::map<std::string, FP, std::less<>> weightedMax;
+    // A loot table's (pickup identifier, running sum of the weights), in order, and its
+    // total weight.
+    struct LootTable {
+        std::vector<std::pair<std::string, FP>> Entries;
+        FP Sum;
+    };
+    // The cached table of that identifier, built on first use (null, logged, for none).
+    const LootTable* CachedLootTable(Frame& f, std::string_view table);
+    // Builds the caches of every sound loot table of the frame's assets ahead of play.
+    void PrepareLootTables(Frame& f);
+
+    // Loot table identifier -> its table.
+    std::map<std::string, LootTable, std::less<>> weightedLootable;
+    // SpawnMoney's coins, kept between calls (room for a coin per pickup slot).
+    std::vector<CoinToSpawn> _coins;
+    std::vector<CoinToSpawn> _shuffledCoins;
 };
 
 }  // namespace Match

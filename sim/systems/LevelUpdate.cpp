@@ -74,7 +74,7 @@ bool IsAliveInPlay(const Actor& actor) { return actor.Fields.alive && !actor.Fie
 
 // The weapon a weapon pickup gives; null for any other pickup.
 const WeaponData* WeaponOf(const Frame& f, const PickupData& data) {
-    const auto* weaponPickup = dynamic_cast<const PickupDataWeapon*>(&data);
+    const auto* weaponPickup = data.As<PickupDataWeapon>();
     return weaponPickup != nullptr ? weaponPickup->weapon.Instance(f.Assets()) : nullptr;
 }
 
@@ -132,7 +132,7 @@ void AdvanceCollectors(Frame& f, Pickup* pickup, const PickupData& data) {
     const EntityRef ref = pickup->EntityRef();
     const bool isWeapon = data.type == PICKUP_TYPES::WEAPON;
     const bool isLootBox = data.type == PICKUP_TYPES::LOOTBOX;
-    const auto* weaponPickup = dynamic_cast<const PickupDataWeapon*>(&data);
+    const auto* weaponPickup = data.As<PickupDataWeapon>();
     for (Collector& slot : pickup->Fields._collectors) {
         if (slot.picker == EntityRef::None) {
             continue;

@@ -83,17 +83,17 @@ void CollectWeapon(Frame& f, const PickupDataWeapon& data, const Pickup& pickup,
 
 void PickupCollection::OnCollect(Frame& f, const PickupData& data, Pickup* pickup, Actor* target) {
     if (target != nullptr) {
-        if (const auto* ameliorator = dynamic_cast<const PickupDataAmeliorator*>(&data)) {
+        if (const auto* ameliorator = data.As<PickupDataAmeliorator>()) {
             CollectAmeliorator(*ameliorator, *target);
-        } else if (const auto* ammunition = dynamic_cast<const PickupDataAmmunition*>(&data)) {
+        } else if (const auto* ammunition = data.As<PickupDataAmmunition>()) {
             CollectAmmunition(*ammunition, *pickup, *target);
-        } else if (const auto* lootBox = dynamic_cast<const PickupDataLootBox*>(&data)) {
+        } else if (const auto* lootBox = data.As<PickupDataLootBox>()) {
             CollectLootBox(f, *lootBox, *pickup);
-        } else if (dynamic_cast<const PickupDataMoney*>(&data) != nullptr) {
+        } else if (data.As<PickupDataMoney>() != nullptr) {
             CollectMoney(f, *pickup, *target);
-        } else if (dynamic_cast<const PickupDataToken*>(&data) != nullptr) {
+        } else if (data.As<PickupDataToken>() != nullptr) {
             CollectToken(f, *target);
-        } else if (const auto* weapon = dynamic_cast<const PickupDataWeapon*>(&data)) {
+        } else if (const auto* weapon = data.As<PickupDataWeapon>()) {
             CollectWeapon(f, *weapon, *pickup, *target);
         }
     }

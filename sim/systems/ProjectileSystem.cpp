@@ -10,6 +10,7 @@
 #include "sim/systems/WeaponSystem.h"
 #include "sim/systems/data/ProjectileData.h"
 #include "sim/systems/data/WeaponData.h"
+#include "sim/systems/internal/JoinedName.h"
 
 namespace Match {
 
@@ -83,8 +84,9 @@ void ProjectileSystem::OnCastProjectile(Frame& f, CastParams _params, const HitE
     projectile->Transform2D.Rotation = BaseRotation(f, *shooter) + offset;
     projectile->Fields.shooter = _params.shooter;
     projectile->Fields.lifeTimer = data.range / data.speed;
-    projectile->ViewTemplate.View =
-        Lockstep::AssetRefT<Lockstep::EntityView>::From(f.Assets().Find<Lockstep::EntityView>("Projectiles/" + data.Path()));
+    projectile->ViewTemplate.View = LevelRules::WithJoinedName("Projectiles/", data.Path(), [&f](std::string_view name) {
+        return Lockstep::AssetRefT<Lockstep::EntityView>::From(f.Assets().Find<Lockstep::EntityView>(name));
+    });
     projectile->Fields.projectileData(&data);
     data.ProjectileCreation(f, projectile);
 }

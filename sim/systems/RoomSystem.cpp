@@ -1,7 +1,9 @@
 #include "sim/systems/RoomSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/sim/Assert.h"
@@ -24,7 +26,7 @@ using Lockstep::FPMath;
 const RoomData& DataOf(const ZudiduMapData& map, const Room& room) {
     const int32_t index = room.Fields.roomDataIndex;
     Lockstep::Assert(index >= 0 && static_cast<size_t>(index) < map.roomsData.size(),
-                     "room data index " + std::to_string(index) + " is not a room of the map");
+                     [&] { return "room data index " + std::to_string(index) + " is not a room of the map"; });
     return map.roomsData[static_cast<size_t>(index)];
 }
 
@@ -63,7 +65,8 @@ bool HoldsActor(Frame& f, const Room& room, const Actor& actor) {
 
 // Leaves every room the actor is listed in, on both sides.
 void LeaveAllRooms(Frame& f, Actor* actor) {
-    const std::vector<EntityRef> rooms(std::begin(actor->Fields._rooms), std::end(actor->Fields._rooms));
+    std::array<EntityRef, std::extent_v<decltype(actor->Fields._rooms)>> rooms;
+    std::copy(std::begin(actor->Fields._rooms), std::end(actor->Fields._rooms), rooms.begin());
     for (const EntityRef& slot : rooms) {
         if (slot == EntityRef::None) {
             continue;

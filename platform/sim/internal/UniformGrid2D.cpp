@@ -164,6 +164,9 @@ void UniformGrid2D::Query(FPVector2 min, FPVector2 max, std::vector<int32_t>& ou
     for (int32_t y = y0; y <= y1; ++y) {
         room += static_cast<size_t>(_cellStart[CellIndex(x1, y) + 1] - _cellStart[CellIndex(x0, y)]);
     }
+    if (out.capacity() < room) {
+        out.reserve(std::max(room, _entries.capacity()));
+    }
     out.resize(room);
     int32_t* slot = out.data();
     size_t count = 0;

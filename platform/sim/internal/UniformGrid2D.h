@@ -32,7 +32,8 @@ public:
     void Clear();
 
     // Replaces `out` with the indices, ascending, of the included items whose bounds overlap
-    // (or touch) the box [min, max].
+    // (or touch) the box [min, max]. When `out` has to grow it is given room for every
+    // entry the grid has room for, so it grows again only with the grid.
     void Query(FPVector2 min, FPVector2 max, std::vector<int32_t>& out) const;
 
     // The cell holding p, in cell coordinates that may lie outside the grid (which then has

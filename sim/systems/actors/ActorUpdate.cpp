@@ -55,7 +55,8 @@ void ContinueAmeliorator(Frame& f, Actor* actor, const ActorData& data) {
         return;
     }
     fields.canUseAmeliorator = true;
-    const auto* pack = dynamic_cast<const PickupDataAmeliorator*>(fields.currentAmelioratorData(f));
+    const PickupData* held = fields.currentAmelioratorData(f);
+    const auto* pack = held != nullptr ? held->As<PickupDataAmeliorator>() : nullptr;
     const AMELIORATORS_TYPES kind = pack != nullptr ? pack->amelioratorsType : AMELIORATORS_TYPES::NONE;
     if (kind == AMELIORATORS_TYPES::SHIELD) {
         actor->Stats.Shield = FPMath::Min(actor->Stats.Shield + pack->HPAdd, data.baseShield);

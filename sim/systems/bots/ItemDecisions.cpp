@@ -104,7 +104,7 @@ bool PickUpAroundDecision::Decide(Lockstep::FrameBase& frame, Lockstep::HFSMData
     }
     const Pickup* found = NearestPickup(f, *bot, [&f](const Pickup& pickup, const PickupData& data) {
         if (data.type == PICKUP_TYPES::WEAPON) {
-            const auto* weaponPickup = dynamic_cast<const PickupDataWeapon*>(&data);
+            const auto* weaponPickup = data.As<PickupDataWeapon>();
             const WeaponData* weapon = weaponPickup == nullptr ? nullptr : weaponPickup->weapon.Instance(f.Assets());
             if (weapon != nullptr && weapon->weaponType == WEAPON_TYPE::MELEE) {
                 return false;

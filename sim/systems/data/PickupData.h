@@ -42,50 +42,68 @@ public:
     FP pickupTime = 1.5_FP;
     FP pickupTimeWhenNoWeapon = 0.2_FP;
 
+    // The asset as the class of a kind (As<PickupDataWeapon>() and so on), or null when it
+    // is of another class. The class's kind is fixed when the asset is made, whatever the
+    // data later sets `type` to, so this answers what a dynamic_cast would, without one.
+    template <class Kind>
+    const Kind* As() const {
+        return _classKind == static_cast<int32_t>(Kind::ClassKind) ? static_cast<const Kind*>(this) : nullptr;
+    }
+
 protected:
     // A kind's new asset starts with the kind's type.
-    explicit PickupData(PICKUP_TYPES kind) : type(kind) {}
+    explicit PickupData(PICKUP_TYPES kind) : type(kind), _classKind(static_cast<int32_t>(kind)) {}
+
+private:
+    // The kind of the asset's class; -1 for the base class itself.
+    int32_t _classKind = -1;
 };
 
-class PickupDataAmeliorator : public PickupData {
+class PickupDataAmeliorator final : public PickupData {
 public:
-    PickupDataAmeliorator() : PickupData(PICKUP_TYPES::AMELIORATOR) {}
+    static constexpr PICKUP_TYPES ClassKind = PICKUP_TYPES::AMELIORATOR;
+    PickupDataAmeliorator() : PickupData(ClassKind) {}
 
     AMELIORATORS_TYPES amelioratorsType = AMELIORATORS_TYPES::HP;
     FP HPAdd;
 };
 
-class PickupDataAmmunition : public PickupData {
+class PickupDataAmmunition final : public PickupData {
 public:
-    PickupDataAmmunition() : PickupData(PICKUP_TYPES::AMMUNITION) {}
+    static constexpr PICKUP_TYPES ClassKind = PICKUP_TYPES::AMMUNITION;
+    PickupDataAmmunition() : PickupData(ClassKind) {}
 
     AMMUNITION_TYPES ammunitionType = AMMUNITION_TYPES::LIGHT;
     int32_t ammunitionNumber = 0;
 };
 
-class PickupDataLootBox : public PickupData {
+class PickupDataLootBox final : public PickupData {
 public:
-    PickupDataLootBox() : PickupData(PICKUP_TYPES::LOOTBOX) {}
+    static constexpr PICKUP_TYPES ClassKind = PICKUP_TYPES::LOOTBOX;
+    PickupDataLootBox() : PickupData(ClassKind) {}
 
     ChestLootableDataLink lootTable;
     FPVector2 minMaxCoinToDrop;
 };
 
-class PickupDataMoney : public PickupData {
+class PickupDataMoney final : public PickupData {
 public:
-    PickupDataMoney() : PickupData(PICKUP_TYPES::MONEY) {}
+    static constexpr PICKUP_TYPES ClassKind = PICKUP_TYPES::MONEY;
+    PickupDataMoney() : PickupData(ClassKind) {}
 
     FPVector2 moneyValue;
 };
 
-class PickupDataToken : public PickupData {
+class PickupDataToken final : public PickupData {
 public:
-    PickupDataToken() : PickupData(PICKUP_TYPES::TOKEN) {}
+    static constexpr PICKUP_TYPES ClassKind = PICKUP_TYPES::TOKEN;
+    PickupDataToken() : PickupData(ClassKind) {}
 };
 
-class PickupDataWeapon : public PickupData {
+class PickupDataWeapon final : public PickupData {
 public:
-    PickupDataWeapon() : PickupData(PICKUP_TYPES::WEAPON) {}
+    static constexpr PICKUP_TYPES ClassKind = PICKUP_TYPES::WEAPON;
+    PickupDataWeapon() : PickupData(ClassKind) {}
 
     WeaponDataLink weapon;
     bool meleeWeapon = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,29 @@ TEST(EventPool, RecyclesObjectsAndIgnoresADoubleRelease) {
     again->Release();
     EventPool<NoteEvent>::Give(nullptr);  // ignored
     Log::SetSink(nullptr);
+}
+
+// An event class of its own, so that its pool starts empty.
+class ReadyEvent final : public PooledEvent<ReadyEvent> {};
+
+// Objects made ready ahead are handed out (unpooled, each once) before any new one is made;
+// a reserve counts every object the pool owns, handed out or not.
+TEST(EventPool, ReserveMakesFreeObjectsReady) {
+    ReadyEvent::Reserve(5);
+    EXPECT_EQ(EventPool<ReadyEvent>::FreeCount(), 5u);
+    std::vector<ReadyEvent*> taken;
+    for (int i = 0; i < 5; ++i) {
+        taken.push_back(ReadyEvent::Take());
+        EXPECT_FALSE(taken.back()->Pooled());
+    }
+    EXPECT_EQ(std::set<ReadyEvent*>(taken.begin(), taken.end()).size(), 5u);
+    ReadyEvent::Reserve(3);
+    EXPECT_EQ(EventPool<ReadyEvent>::FreeCount(), 0u);
+    taken.push_back(ReadyEvent::Take());
+    for (ReadyEvent* event : taken) {
+        event->Release();
+    }
+    EXPECT_EQ(EventPool<ReadyEvent>::FreeCount(), 6u);
 }
 
 TEST(FrameBase, CopyFromTakesNumberAndVerifiedFlag) {

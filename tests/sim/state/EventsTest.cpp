@@ -124,6 +124,23 @@ TEST_F(EventDeliveryFixture, RemovedSubscribersAreNotCalled) {
     EXPECT_TRUE(seen.empty());
 }
 
+// A subscriber that removes itself and adds another while the event is raised: the raise
+// under way calls the callbacks as they were, the next one the changed list.
+TEST_F(EventDeliveryFixture, SubscribersAddedOrRemovedDuringARaiseCountFromTheNextOne) {
+    EventOnTimerChanged::OnRaised.Clear();
+    int64_t self = 0;
+    self = EventOnTimerChanged::OnRaised.Add([this, &self](EventOnTimerChanged& e) {
+        seen.push_back("first " + std::to_string(e.timerLeft()));
+        EXPECT_TRUE(EventOnTimerChanged::OnRaised.Remove(self));
+        EventOnTimerChanged::OnRaised.Add([this](EventOnTimerChanged& later) { seen.push_back("added " + std::to_string(later.timerLeft())); });
+    });
+    EventOnTimerChanged::OnRaised.Add([this](EventOnTimerChanged& e) { seen.push_back("second " + std::to_string(e.timerLeft())); });
+    Simulate(1, true, [](FrameEvents& events) { events.OnTimerChanged(7); });
+    Simulate(2, true, [](FrameEvents& events) { events.OnTimerChanged(8); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"first 7", "second 7", "second 8", "added 8"}));
+    EXPECT_EQ(EventOnTimerChanged::OnRaised.Count(), 2u);
+}
+
 TEST_F(EventDeliveryFixture, ARecycledEventCarriesTheNumberOfTheFrameThatRaisedIt) {
     Simulate(3, true, [](FrameEvents& events) { events.OnTimerChanged(1); });
     Simulate(4, true, [](FrameEvents& events) { events.OnTimerChanged(2); });

@@ -176,5 +176,29 @@ TEST_F(MatchAssetClasses, ALinkToTheWrongKindIsAnError) {
     EXPECT_EQ(db.Find("BadPickup"), nullptr);
 }
 
+// As<Kind>() answers by the asset's class, as a dynamic_cast would, also when the data has
+// set the type field to another kind.
+TEST(PickupDataKinds, AsAnswersByTheClassOfTheAsset) {
+    const PickupData base;
+    PickupDataWeapon weapon;
+    const PickupDataAmeliorator ameliorator;
+    const PickupDataAmmunition ammunition;
+    const PickupDataLootBox lootBox;
+    const PickupDataMoney money;
+    const PickupDataToken token;
+    weapon.type = PICKUP_TYPES::MONEY;
+    const PickupData* all[] = {&base, &weapon, &ameliorator, &ammunition, &lootBox, &money, &token};
+    for (const PickupData* data : all) {
+        EXPECT_EQ(data->As<PickupDataWeapon>(), dynamic_cast<const PickupDataWeapon*>(data));
+        EXPECT_EQ(data->As<PickupDataAmeliorator>(), dynamic_cast<const PickupDataAmeliorator*>(data));
+        EXPECT_EQ(data->As<PickupDataAmmunition>(), dynamic_cast<const PickupDataAmmunition*>(data));
+        EXPECT_EQ(data->As<PickupDataLootBox>(), dynamic_cast<const PickupDataLootBox*>(data));
+        EXPECT_EQ(data->As<PickupDataMoney>(), dynamic_cast<const PickupDataMoney*>(data));
+        EXPECT_EQ(data->As<PickupDataToken>(), dynamic_cast<const PickupDataToken*>(data));
+    }
+    EXPECT_EQ(weapon.As<PickupDataWeapon>(), &weapon);
+    EXPECT_EQ(weapon.As<PickupDataMoney>(), nullptr);
+}
+
 }  // namespace
 }  // namespace Match

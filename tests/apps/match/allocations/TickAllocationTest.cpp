@@ -1,15 +1,15 @@
 // Once a match is warm (its first second played), the runner, the systems, the physics,
-// the navigation, the bots and the polled input's way through the runner reuse what they
-// hold. What still allocates is, now and then, a list growing past its largest size so far;
-// so for now the ticks after the first second may allocate at most MaxAllocationsPerTick on
-// average, which keeps the per-tick allocations of the queries, assertions, rule lists and
-// input path (about 80 a tick before) from coming back. A 16-player bots match
-// is played for a few seconds as cellblock-match plays it, with every allocation of the
-// program counted by the counting allocator.
+// the navigation, the bots, the event pools and the polled input's way through the runner
+// reuse what they hold or made ready at the start: no tick after the first second
+// allocates. A 16-player bots match is played for a few seconds as cellblock-match plays
+// it, with every allocation of the program counted by the counting allocator.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/match/MatchPlay.h"
 #include "testing/CountingAllocator.h"
@@ -20,27 +20,33 @@ namespace {
 
 using ::Testing::CountingAllocator;
 
-TEST(MatchAllocations, AfterTheFirstSecondATickAllocatesOnlyNowAndThenOnAverage) {
+TEST(MatchAllocations, NoTickAfterTheFirstSecondAllocates) {
     constexpr int32_t WarmUpTicks = TicksPerSecond;
-    constexpr double MaxAllocationsPerTick = 2.0;
     const MatchData& data = MatchApp::Testing::DefaultMatchData();
     const MatchOptions options = MatchApp::Testing::ShortMatch(2, 6 * TicksPerSecond, 16, 0);
     uint64_t before = 0;
-    uint64_t allocations = 0;
-    int32_t ticks = 0;
+    int32_t watched = 0;
+    // The ticks that allocated, with how many allocations each made.
+    std::vector<std::pair<int32_t, uint64_t>> allocating;
+    allocating.reserve(static_cast<size_t>(*options.Ticks));
     const ProgressCallback watch = [&](const MatchProgress& progress) {
-        const uint64_t now = CountingAllocator::Allocations();
+        const uint64_t made = CountingAllocator::Allocations() - before;
         if (progress.Tick > WarmUpTicks) {
-            allocations += now - before;
-            ++ticks;
+            ++watched;
+            if (made != 0) {
+                allocating.emplace_back(progress.Tick, made);
+            }
         }
         before = CountingAllocator::Allocations();
     };
     const MatchResult result = PlayMatch(data, options, watch);
     EXPECT_EQ(result.Ticks, *options.Ticks);
-    ASSERT_GT(ticks, 0);
-    const double perTick = static_cast<double>(allocations) / static_cast<double>(ticks);
-    EXPECT_LE(perTick, MaxAllocationsPerTick) << allocations << " allocations in " << ticks << " ticks";
+    EXPECT_GT(watched, 4 * TicksPerSecond);
+    std::string ticks;
+    for (size_t i = 0; i < allocating.size() && i < 10; ++i) {
+        ticks += " " + std::to_string(allocating[i].first) + " (" + std::to_string(allocating[i].second) + ")";
+    }
+    EXPECT_TRUE(allocating.empty()) << allocating.size() << " ticks allocated, first ones:" << ticks;
 }
 
 }  // namespace
