@@ -37,6 +37,9 @@ public:
     // is not None, leaving out culled entities and those pending destruction), in entity
     // kind order, then slot order. Disabled bodies may be listed; the physics skips them.
     virtual void GetBodies(std::vector<PhysicsBodyEntry>& bodies) = 0;
+    // The most bodies GetBodies can list (0: not known); the physics keeps room for that
+    // many from its first step, so that its lists never grow in play.
+    virtual size_t MaxBodies() const { return 0; }
     // The map's static colliders, null when the frame has no map.
     virtual const StaticWorld2D* GetStaticWorld() const = 0;
     // The layer table and collision matrix (PhysicsLayers::Find of the frame's assets).

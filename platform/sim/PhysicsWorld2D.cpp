@@ -12,7 +12,6 @@
 #include "platform/sim/SimulationConfig.h"
 #include "platform/sim/StaticWorld2D.h"
 #include "platform/sim/internal/Collide2D.h"
-#include "platform/sim/internal/UniformGrid2D.h"
 
 namespace Lockstep {
 
@@ -103,22 +102,35 @@ struct BodySnapshot {
     bool IsTrigger = false;
 };
 
+// A placed body in the broad phase: its bounds when placed, raw, kept with its index so
+// that the sweeps read one array.
+struct SweepEntry {
+    int64_t MinX;
+    int64_t MaxX;
+    int64_t MinY;
+    int64_t MaxY;
+    int32_t Body;
+};
+
 struct PhysicsWorld2D::State {
     std::vector<PhysicsBodyEntry> Bodies;
     std::vector<WorldShape2D> Shapes;
     std::vector<BodySnapshot> Snapshots;
     std::vector<Transform2D> Placed;
     std::vector<Shape2DConfig> PlacedShapes;
-    std::vector<detail::GridItem> Items;
     std::vector<int32_t> Kinematics;
-    detail::UniformGrid2D Grid;
+    // The placed bodies ordered by the low edge of their bounds along X (then by index).
+    std::vector<SweepEntry> Sweep;
+    // The pairs of the step's body contact search, (lower index, higher index), ascending.
+    std::vector<std::pair<int32_t, int32_t>> Pairs;
     std::vector<int32_t> Candidates;
-    std::vector<int32_t> GridCandidates;
+    std::vector<int32_t> SweepCandidates;
     std::vector<int32_t> StaticCandidates;
     std::vector<StaticContact2D> StaticContacts;
     std::vector<DynamicContact2D> BodyContacts;
     bool Valid = false;
     bool Stepping = false;
+    bool Reserved = false;
 };
 
 PhysicsWorld2D::PhysicsWorld2D(IPhysicsHost& host) : _host(host), _state(std::make_unique<State>()) {}
@@ -128,7 +140,27 @@ void PhysicsWorld2D::Invalidate() {
     _state->Valid = false;
 }
 
+void PhysicsWorld2D::Reserve() {
+    State& s = *_state;
+    if (s.Reserved) {
+        return;
+    }
+    s.Reserved = true;
+    const size_t most = _host.MaxBodies();
+    s.Bodies.reserve(most);
+    s.Shapes.reserve(most);
+    s.Snapshots.reserve(most);
+    s.Placed.reserve(most);
+    s.PlacedShapes.reserve(most);
+    s.Kinematics.reserve(most);
+    s.Sweep.reserve(most);
+    s.Pairs.reserve(most);
+    s.Candidates.reserve(most);
+    s.SweepCandidates.reserve(most);
+}
+
 void PhysicsWorld2D::Refresh() {
+    Reserve();
     _state->Bodies.clear();
     _host.GetBodies(_state->Bodies);
     Place();
@@ -138,15 +170,14 @@ void PhysicsWorld2D::Place() {
     State& s = *_state;
     const size_t count = s.Bodies.size();
     s.Shapes.resize(count);
-    s.Items.resize(count);
     s.Snapshots.resize(count);
     s.Placed.resize(count);
     s.PlacedShapes.resize(count);
     s.Kinematics.clear();
+    s.Sweep.clear();
     for (size_t i = 0; i < count; ++i) {
         const PhysicsBodyEntry& entry = s.Bodies[i];
         if (!Present(entry)) {
-            s.Items[i].Include = false;
             s.Shapes[i] = WorldShape2D{};
             s.Snapshots[i] = BodySnapshot{};
             continue;
@@ -156,12 +187,15 @@ void PhysicsWorld2D::Place() {
         s.Placed[i] = *entry.Transform;
         s.PlacedShapes[i] = body.Shape;
         s.Shapes[i] = detail::PlaceShape(body.Shape, *entry.Transform);
-        s.Items[i] = {s.Shapes[i].Min, s.Shapes[i].Max, true};
+        const WorldShape2D& shape = s.Shapes[i];
+        s.Sweep.push_back({shape.Min.X.RawValue, shape.Max.X.RawValue, shape.Min.Y.RawValue, shape.Max.Y.RawValue,
+                           static_cast<int32_t>(i)});
         if (entry.Body->IsKinematic()) {
             s.Kinematics.push_back(static_cast<int32_t>(i));
         }
     }
-    s.Grid.Build(s.Items, GridCellSize);
+    std::sort(s.Sweep.begin(), s.Sweep.end(),
+              [](const SweepEntry& a, const SweepEntry& b) { return a.MinX != b.MinX ? a.MinX < b.MinX : a.Body < b.Body; });
     s.Valid = true;
 }
 
@@ -179,6 +213,7 @@ void PhysicsWorld2D::Step() {
             s.Stepping = false;
         }
     } scope(s);
+    Reserve();
     s.Bodies.clear();
     _host.GetBodies(s.Bodies);
     Integrate();
@@ -272,65 +307,87 @@ void PhysicsWorld2D::FindBodyContacts() {
     State& s = *_state;
     const PhysicsLayers& layers = _host.GetPhysicsLayers();
     const int32_t actorType = _host.ActorEntityType();
-    for (size_t i = 0; i < s.Bodies.size(); ++i) {
-        const BodySnapshot& first = s.Snapshots[i];
-        if (!first.Enabled || first.Kind == DynamicBodyKind::None) {
+    // The pairs first, from the bodies as placed (the sweep along X finds every pair whose
+    // bounds overlap or touch), then their contacts in ascending order of the pair, so that
+    // what the callbacks do never changes which pairs are looked at.
+    s.Pairs.clear();
+    const size_t placed = s.Sweep.size();
+    for (size_t k = 0; k < placed; ++k) {
+        const SweepEntry& low = s.Sweep[k];
+        if (!s.Snapshots[static_cast<size_t>(low.Body)].Enabled) {
             continue;
         }
-        const uint32_t collides = layers.CollisionMask(first.Layer);
-        const bool firstSolidKinematic = first.Kind == DynamicBodyKind::Kinematic && !first.IsTrigger;
-        s.Grid.Query(s.Shapes[i].Min, s.Shapes[i].Max, s.Candidates);
-        const PhysicsBodyEntry& a = s.Bodies[i];
-        for (const int32_t j : s.Candidates) {
-            if (static_cast<size_t>(j) <= i) {
+        for (size_t m = k + 1; m < placed && s.Sweep[m].MinX <= low.MaxX; ++m) {
+            const SweepEntry& high = s.Sweep[m];
+            if (high.MinY > low.MaxY || high.MaxY < low.MinY) {
                 continue;
             }
-            const BodySnapshot& second = s.Snapshots[static_cast<size_t>(j)];
-            if (!second.Enabled || (first.IsTrigger && second.IsTrigger) || !OnMask(second.Layer, collides) ||
+            const auto i = static_cast<size_t>(std::min(low.Body, high.Body));
+            const auto j = static_cast<size_t>(std::max(low.Body, high.Body));
+            const BodySnapshot& first = s.Snapshots[i];
+            const BodySnapshot& second = s.Snapshots[j];
+            const bool firstSolidKinematic = first.Kind == DynamicBodyKind::Kinematic && !first.IsTrigger;
+            if (!second.Enabled || (first.IsTrigger && second.IsTrigger) ||
+                !OnMask(second.Layer, layers.CollisionMask(first.Layer)) ||
                 (firstSolidKinematic && second.Kind == DynamicBodyKind::Kinematic && !second.IsTrigger) ||
-                !detail::BoundsOverlap(s.Shapes[i], s.Shapes[static_cast<size_t>(j)])) {
+                !detail::BoundsOverlap(s.Shapes[i], s.Shapes[j])) {
                 continue;
             }
-            // A callback may have switched either body off.
-            const PhysicsBodyEntry& b = s.Bodies[static_cast<size_t>(j)];
-            if (!Active(a)) {
-                break;
+            s.Pairs.emplace_back(static_cast<int32_t>(i), static_cast<int32_t>(j));
+        }
+    }
+    std::sort(s.Pairs.begin(), s.Pairs.end());
+    // A body switched off by a callback takes no further pair of its own as the first.
+    int32_t stopped = -1;
+    for (const auto& [firstIndex, secondIndex] : s.Pairs) {
+        if (firstIndex == stopped) {
+            continue;
+        }
+        const auto i = static_cast<size_t>(firstIndex);
+        const auto j = static_cast<size_t>(secondIndex);
+        const BodySnapshot& first = s.Snapshots[i];
+        const BodySnapshot& second = s.Snapshots[j];
+        const PhysicsBodyEntry& a = s.Bodies[i];
+        const PhysicsBodyEntry& b = s.Bodies[j];
+        // A callback may have switched either body off.
+        if (!Active(a)) {
+            stopped = firstIndex;
+            continue;
+        }
+        if (!Active(b)) {
+            continue;
+        }
+        Contact2D found;
+        if (!detail::Collide(s.Shapes[i], s.Shapes[j], found)) {
+            continue;
+        }
+        DynamicContact2D contact;
+        contact.A = a;
+        contact.B = b;
+        contact.Point = found.Point;
+        contact.Normal = found.Normal;
+        contact.Penetration = found.Penetration;
+        contact.IsTrigger = first.IsTrigger || second.IsTrigger;
+        if (!_host.FilterDynamicContact(contact)) {
+            continue;
+        }
+        const bool actorA = actorType != 0 && a.Entity.Type == actorType;
+        const bool actorB = actorType != 0 && b.Entity.Type == actorType;
+        const bool pair = actorA != actorB;
+        const PhysicsBodyEntry& actor = actorA ? a : b;
+        const PhysicsBodyEntry& other = actorA ? b : a;
+        if (contact.IsTrigger) {
+            _host.OnTriggerDynamic(contact);
+            if (pair) {
+                _host.OnTriggerActorPair(actor, other, contact);
             }
-            if (!Active(b)) {
-                continue;
+        } else {
+            _host.OnCollisionDynamic(contact);
+            if (pair) {
+                _host.OnCollisionActorPair(actor, other, contact);
             }
-            Contact2D found;
-            if (!detail::Collide(s.Shapes[i], s.Shapes[static_cast<size_t>(j)], found)) {
-                continue;
-            }
-            DynamicContact2D contact;
-            contact.A = a;
-            contact.B = b;
-            contact.Point = found.Point;
-            contact.Normal = found.Normal;
-            contact.Penetration = found.Penetration;
-            contact.IsTrigger = first.IsTrigger || second.IsTrigger;
-            if (!_host.FilterDynamicContact(contact)) {
-                continue;
-            }
-            const bool actorA = actorType != 0 && a.Entity.Type == actorType;
-            const bool actorB = actorType != 0 && b.Entity.Type == actorType;
-            const bool pair = actorA != actorB;
-            const PhysicsBodyEntry& actor = actorA ? a : b;
-            const PhysicsBodyEntry& other = actorA ? b : a;
-            if (contact.IsTrigger) {
-                _host.OnTriggerDynamic(contact);
-                if (pair) {
-                    _host.OnTriggerActorPair(actor, other, contact);
-                }
-            } else {
-                _host.OnCollisionDynamic(contact);
-                if (pair) {
-                    _host.OnCollisionActorPair(actor, other, contact);
-                }
-                if (!contact.Ignore && (first.Kind == DynamicBodyKind::Dynamic || second.Kind == DynamicBodyKind::Dynamic)) {
-                    s.BodyContacts.push_back(contact);
-                }
+            if (!contact.Ignore && (first.Kind == DynamicBodyKind::Dynamic || second.Kind == DynamicBodyKind::Dynamic)) {
+                s.BodyContacts.push_back(contact);
             }
         }
     }
@@ -444,16 +501,29 @@ bool BodyQueryAccepts(const PhysicsBodyEntry& entry, const WorldShape2D& placed,
     return Present(entry) && QueryAccepts(*entry.Body, layerMask, options) && MayReach(entry, placed, min, max, skin);
 }
 
-// The body candidates of a query: the grid's, widened by the skin, plus every kinematic
-// body, ascending and each once (`scratch` holds the grid's meanwhile).
-void BodyCandidates(const detail::UniformGrid2D& grid, const std::vector<int32_t>& kinematics, FPVector2 min, FPVector2 max, FP skin,
-                    std::vector<int32_t>& scratch, std::vector<int32_t>& out) {
-    const FPVector2 margin{skin, skin};
+// The body candidates of a query: the placed bodies whose bounds, widened by the skin,
+// overlap or touch the box [min, max] (a sweep along X up to the box's high edge), plus
+// every kinematic body, ascending and each once (`scratch` holds the sweep's meanwhile).
+void BodyCandidates(const std::vector<SweepEntry>& sweep, const std::vector<int32_t>& kinematics, FPVector2 min,
+                    FPVector2 max, FP skin, std::vector<int32_t>& scratch, std::vector<int32_t>& out) {
+    const int64_t lowX = (min.X - skin).RawValue;
+    const int64_t highX = (max.X + skin).RawValue;
+    const int64_t lowY = (min.Y - skin).RawValue;
+    const int64_t highY = (max.Y + skin).RawValue;
+    std::vector<int32_t>& found = kinematics.empty() ? out : scratch;
+    found.clear();
+    for (const SweepEntry& entry : sweep) {
+        if (entry.MinX > highX) {
+            break;
+        }
+        if (entry.MaxX >= lowX && entry.MinY <= highY && entry.MaxY >= lowY) {
+            found.push_back(entry.Body);
+        }
+    }
+    std::sort(found.begin(), found.end());
     if (kinematics.empty()) {
-        grid.Query(min - margin, max + margin, out);
         return;
     }
-    grid.Query(min - margin, max + margin, scratch);
     out.clear();
     std::set_union(scratch.begin(), scratch.end(), kinematics.begin(), kinematics.end(), std::back_inserter(out));
 }
@@ -521,7 +591,7 @@ HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t laye
         }
     }
     if (options.HitKinematics || options.HitDynamics) {
-        BodyCandidates(s.Grid, s.Kinematics, query.Min, query.Max, QuerySkin, s.GridCandidates, s.Candidates);
+        BodyCandidates(s.Sweep, s.Kinematics, query.Min, query.Max, QuerySkin, s.SweepCandidates, s.Candidates);
         for (const int32_t b : s.Candidates) {
             const PhysicsBodyEntry& entry = s.Bodies[static_cast<size_t>(b)];
             if (!BodyQueryAccepts(entry, s.Shapes[static_cast<size_t>(b)], query.Min, query.Max, QuerySkin, layerMask, options)) {
@@ -572,7 +642,7 @@ HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP d
         }
     }
     if (options.HitKinematics || options.HitDynamics) {
-        BodyCandidates(s.Grid, s.Kinematics, min, max, QuerySkin, s.GridCandidates, s.Candidates);
+        BodyCandidates(s.Sweep, s.Kinematics, min, max, QuerySkin, s.SweepCandidates, s.Candidates);
         for (const int32_t b : s.Candidates) {
             const PhysicsBodyEntry& entry = s.Bodies[static_cast<size_t>(b)];
             if (!BodyQueryAccepts(entry, s.Shapes[static_cast<size_t>(b)], min, max, QuerySkin, layerMask, options)) {

@@ -2,11 +2,12 @@
 // PhysicsWorld2D: the 2D physics of one frame: the step of the physics pre-step and the
 // queries of the rules (circle and box overlaps, ray and line casts on layer masks). It is
 // bound to its host (the frame, IPhysicsHost) and holds only derived data: the body list
-// and the broad-phase grid, rebuilt by every Step and, when Invalidate was called, by the
-// next query. Queries read positions, enabled switches and layers live from the bodies, so
-// a body switched off, moved or put on another layer during a tick is seen at once;
-// kinematic bodies (the actors the rules move) are always tested, and the other bodies are
-// found through the grid with a margin of QuerySkin around the query.
+// and the broad phase (the placed bodies ordered along X), made again by every Step and,
+// when Invalidate was called, by the next query. Queries read positions, enabled switches
+// and layers live from the bodies, so a body switched off, moved or put on another layer
+// during a tick is seen at once; kinematic bodies (the actors the rules move) are always
+// tested, and the other bodies are found by their placed bounds with a margin of QuerySkin
+// around the query.
 //
 // The host calls Invalidate when bodies appear or vanish between steps (an entity with a
 // body created or destroyed, a frame copied, reset or read from bytes).
@@ -55,7 +56,6 @@ class PhysicsWorld2D {
 public:
     static constexpr uint32_t AllLayers = 0xFFFFFFFFu;
     static constexpr FP QuerySkin = FP::FromRaw(FP::RawOne / 2);
-    static constexpr FP GridCellSize = FP::FromRaw(2 * FP::RawOne);
 
     explicit PhysicsWorld2D(IPhysicsHost& host);
     ~PhysicsWorld2D();
@@ -90,6 +90,8 @@ public:
 private:
     struct State;
 
+    // Room in every list for the host's MaxBodies, once.
+    void Reserve();
     void Refresh();
     void Place();
     void Integrate();

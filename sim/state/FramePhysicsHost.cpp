@@ -101,9 +101,21 @@ void FramePhysicsHost::GetBodies(std::vector<Lockstep::PhysicsBodyEntry>& bodies
 #undef MATCH_LIST_BODIES
 }
 
+size_t FramePhysicsHost::MaxBodies() const {
+    size_t most = 0;
+#define MATCH_BODY_KIND_CAPACITY(K) most += static_cast<size_t>(KindTraits<Match::K>::Capacity);
+    MATCH_BODY_KINDS(MATCH_BODY_KIND_CAPACITY)
+#undef MATCH_BODY_KIND_CAPACITY
+    return most;
+}
+
 const Lockstep::StaticWorld2D* FramePhysicsHost::GetStaticWorld() const {
-    const auto* colliders = dynamic_cast<const IMapColliders*>(Self().Map());
-    return colliders != nullptr ? colliders->GetStaticWorld() : nullptr;
+    const Lockstep::Asset* map = Self().Map();
+    if (map != _collidersOf) {
+        _collidersOf = map;
+        _colliders = dynamic_cast<const IMapColliders*>(map);
+    }
+    return _colliders != nullptr ? _colliders->GetStaticWorld() : nullptr;
 }
 
 const Lockstep::PhysicsLayers& FramePhysicsHost::GetPhysicsLayers() const {

@@ -43,9 +43,14 @@
 #include "platform/sim/IPhysicsHost.h"
 #include "sim/state/EntityTypes.h"
 
+namespace Lockstep {
+class Asset;
+}
+
 namespace Match {
 
 class Frame;
+class IMapColliders;
 
 class FramePhysicsHost : public Lockstep::IPhysicsHost, public Lockstep::INavMeshHost {
 public:
@@ -59,6 +64,7 @@ public:
 
     // --- IPhysicsHost ---
     void GetBodies(std::vector<Lockstep::PhysicsBodyEntry>& bodies) override;
+    size_t MaxBodies() const override;
     const Lockstep::StaticWorld2D* GetStaticWorld() const override;
     const Lockstep::PhysicsLayers& GetPhysicsLayers() const override;
     const Lockstep::PhysicsSettings& GetPhysicsSettings() const override;
@@ -101,6 +107,10 @@ private:
 
     std::unique_ptr<Lockstep::PhysicsWorld2D> _world;
     PoolSignature _signature{};
+    // The map asset last looked at by GetStaticWorld and its colliders (null when it has
+    // none), so that the cross-cast is made once per map rather than per call.
+    mutable const Lockstep::Asset* _collidersOf = nullptr;
+    mutable const IMapColliders* _colliders = nullptr;
 };
 
 }  // namespace Match

@@ -194,6 +194,37 @@ TEST_F(PhysicsStep, StaticContactsAreResolvedUnreportedWhenTheSettingIsOff) {
     EXPECT_LT(prop.Transform.Position.X, 0.2_FP);
 }
 
+// Body contacts come in body order wherever the bodies lie, a query made from a callback
+// of the search leaves the pairs still to come alone, and a body switched off by a
+// callback takes no further pair.
+TEST_F(PhysicsStep, BodyContactsComeInBodyOrderWhateverCallbacksDo) {
+    host.Add(ActorType, 0, FPVector2::Zero, Actor());
+    host.Add(ExitType, 1, {1.5_FP, FP::Zero}, TriggerBox("Rooms"));
+    host.Add(ExitType, 2, {-1.5_FP, FP::Zero}, TriggerBox("Rooms"));
+    host.Add(ExitType, 3, {FP::Zero, 0.5_FP}, TriggerBox("Rooms"));
+    size_t queries = 0;
+    host.DynamicFilter = [&](DynamicContact2D&) {
+        queries += static_cast<size_t>(
+            host.Physics().OverlapCircle({FP::FromInt(40), FP::FromInt(40)}, FP::One, PhysicsWorld2D::AllLayers).Count());
+        return true;
+    };
+    host.Step();
+    ASSERT_EQ(host.TriggerDynamic.size(), 3u);
+    for (int32_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(host.TriggerDynamic[static_cast<size_t>(k)].A.Entity.Index, 0);
+        EXPECT_EQ(host.TriggerDynamic[static_cast<size_t>(k)].B.Entity.Index, k + 1);
+    }
+    EXPECT_EQ(queries, 0u);
+    host.TriggerDynamic.clear();
+    host.DynamicFilter = [&](DynamicContact2D&) {
+        host.Bodies[0].Body.Enabled = false;
+        return true;
+    };
+    host.Step();
+    ASSERT_EQ(host.TriggerDynamic.size(), 1u);
+    EXPECT_EQ(host.TriggerDynamic[0].B.Entity.Index, 1);
+}
+
 TEST_F(PhysicsStep, ManifoldFilterDropsTheContact) {
     host.SetStatics({Wall({FP::FromInt(2), FP::Zero}, {FP::One, FP::FromInt(3)}, 79)});
     FakeBody& prop = host.Add(DynamicDestructibleType, 0, {0.2_FP, FP::Zero},
