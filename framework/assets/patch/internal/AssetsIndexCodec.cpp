@@ -18,7 +18,9 @@ using TextEntry = std::pair<std::optional<std::string>, std::optional<std::strin
 void WriteTextEntries(const AssetsIndexTable::TextMap& map, int field, ProtoWriter& w) {
     for (const auto& [key, value] : map)
         WriteMessage(w, field, [&] {
-            WriteString(w, 1, key);
+            // The key as it is (a present text), without an optional copy of it.
+            w.WriteFieldHeader(1, Data::WireType::String);
+            w.WriteString(key);
             WriteString(w, 2, value);
         });
 }

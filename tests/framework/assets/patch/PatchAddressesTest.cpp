@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/assets/patch/IncludedPackages.h"
 #include "framework/assets/patch/PackageInfo.h"
 #include "framework/assets/patch/PatchConfiguration.h"
+#include "framework/assets/patch/PatchPaths.h"
 #include "framework/assets/patch/PatchVersionProvider.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
 
 namespace {
 
@@ -39,6 +44,16 @@ TEST(PatchAddressesTest, BucketPlatformPackageManifestAndFileAddresses) {
     // Resolved by URL rules.
     EXPECT_EQ(a.GenerateUrl("p/./a/../b.txt"), platform + "p/b.txt");
     EXPECT_EQ(a.GenerateUrl("/top.txt"), PatchAddresses::ObjectStorageEndpoint + "/top.txt");
+}
+
+TEST(PatchAddressesTest, FilesArePlacedInsideThePatchFolderOnly) {
+    Engine::Application::SetPersistentDataPath("/data/cellblock");
+    EXPECT_EQ(PatchPaths::FileLocation("ui.bdlpack#Windows/Main.qrw"), "/data/cellblock/patch/ui.bdlpack");
+    EXPECT_EQ(PatchPaths::FileLocation("Data/Sounds.qrd"), "/data/cellblock/patch/Data/Sounds.qrd");
+    EXPECT_EQ(PatchPaths::FileLocation("a..b/c..d"), "/data/cellblock/patch/a..b/c..d");
+    for (const std::string& bad : std::vector<std::string>{"../x", "Data/../../x", "/etc/x", "C:x", "a\\b", std::string("a\0b", 3), "", ".."})
+        EXPECT_FALSE(PatchPaths::FileLocation(bad)) << bad;
+    Engine::Runtime::Reset();
 }
 
 TEST(PatchAddressesTest, NoBucketGivesNoAddresses) {
@@ -76,6 +91,14 @@ TEST(IncludedPackagesTest, KeepsTheGreatestVersionOfWellFormedLines) {
     IncludedPackages::VersionMap versions;
     IncludedPackages::Parse(" a : -2", versions);  // the name is kept as written
     EXPECT_EQ(versions, (IncludedPackages::VersionMap{{" a ", -2}}));
+}
+
+TEST(IncludedPackagesTest, LoadReadsTheTextResource) {
+    Engine::Runtime::Reset();
+    EXPECT_TRUE(IncludedPackages::Load().empty());
+    Engine::Resources::RegisterText(IncludedPackages::ResourcePath, "1.4.2:3\nbase:1\n");
+    EXPECT_EQ(IncludedPackages::Load(), (IncludedPackages::VersionMap{{"1.4.2", 3}, {"base", 1}}));
+    Engine::Runtime::Reset();
 }
 
 }  // namespace

@@ -92,4 +92,19 @@ TEST_F(PatchVersionProviderServerTest, AFailingServiceGivesAnEmptyResult) {
     }
 }
 
+TEST_F(PatchVersionProviderServerTest, TheLookupWaitsUntilTheBlobStorageIsAvailable) {
+    blobs["patch/versions/g1/Android/a"] = "9";
+    PatchVersionProvider::BlobStorageUrl.clear();
+    std::optional<PatchVersionProvider::VersionMap> result;
+    PatchVersionProvider::GetVersionNumber({Package("a", 1)}, [&](const PatchVersionProvider::VersionMap& v) { result = v; });
+    Frames(20);  // five seconds of game time
+    EXPECT_FALSE(result);
+    PatchVersionProvider::BlobStorageUrl = http.Url("");
+    for (int i = 0; i < 1000 && !result; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    EXPECT_EQ(result, (PatchVersionProvider::VersionMap{{"a", 9}}));
+}
+
 }  // namespace
