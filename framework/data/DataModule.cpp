@@ -13,6 +13,7 @@
 #include "framework/data/Color3Data.h"
 #include "framework/data/Color4BData.h"
 #include "framework/data/Color4Data.h"
+#include "framework/data/DataProcessor.h"
 #include "framework/data/DecayData.h"
 #include "framework/data/FloatData.h"
 #include "framework/data/FloatInterval.h"
@@ -100,6 +101,7 @@ void RegisterDataModule() {
         AddType<ABTestingDataManager>(m);
         AddType<SampleDataManager>(m);
         AddType<Game::Color4BData>(m);
+        AddType<DataProcessor>(m);
         ProtobufSerializer::RegisterFrameworkKeys();
     });
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The layout record of a texture element. Its own fields are not held yet (a layout file's are
+// skipped when read); it keeps its place in the family's sub-type chain.
+
+#include "framework/ui/toolkit/QRWContainerModel.h"
+
+namespace Framework::QuorWin {
+
+class QRWImageModel : public QRWContainerModel {
+public:
+    QRWImageModel() = default;
+
+    static void Reflect(TypeBuilder<QRWImageModel>& t);
+};
+
+}  // namespace Framework::QuorWin
+
+CELLBLOCK_EXTERN_TYPE(::Framework::QuorWin::QRWImageModel)

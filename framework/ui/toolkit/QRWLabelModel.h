@@ -1,0 +1,18 @@
+#pragma once
+// The layout record of a text element. Its own fields are not held yet (a layout file's are
+// skipped when read); it keeps its place in the family's sub-type chain.
+
+#include "framework/ui/toolkit/QRWContainerModel.h"
+
+namespace Framework::QuorWin {
+
+class QRWLabelModel : public QRWContainerModel {
+public:
+    QRWLabelModel() = default;
+
+    static void Reflect(TypeBuilder<QRWLabelModel>& t);
+};
+
+}  // namespace Framework::QuorWin
+
+CELLBLOCK_EXTERN_TYPE(::Framework::QuorWin::QRWLabelModel)

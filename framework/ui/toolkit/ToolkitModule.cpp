@@ -1,0 +1,67 @@
+#include "framework/ui/toolkit/ToolkitModule.h"
+
+#include <mutex>
+
+#include "framework/data/DataModule.h"
+#include "framework/ui/toolkit/GUIProcessor.h"
+#include "framework/ui/toolkit/LayoutModelCodec.h"
+#include "framework/ui/toolkit/QRWButtonModel.h"
+#include "framework/ui/toolkit/QRWContainer.h"
+#include "framework/ui/toolkit/QRWContainerModel.h"
+#include "framework/ui/toolkit/QRWEditTextModel.h"
+#include "framework/ui/toolkit/QRWElement.h"
+#include "framework/ui/toolkit/QRWImageModel.h"
+#include "framework/ui/toolkit/QRWLabelModel.h"
+#include "framework/ui/toolkit/QRWLayoutEnums.h"
+#include "framework/ui/toolkit/QRWPrefabModel.h"
+#include "framework/ui/toolkit/QRWProgressBarModel.h"
+#include "framework/ui/toolkit/QRWReferenceModel.h"
+#include "framework/ui/toolkit/QRWScrollAreaModel.h"
+#include "framework/ui/toolkit/QRWScrollBarModel.h"
+#include "framework/ui/toolkit/QRWSkeletonModel.h"
+#include "framework/ui/toolkit/QRWSpriteModel.h"
+#include "framework/ui/toolkit/QRWToggleModel.h"
+
+namespace Framework::QuorWin {
+
+void RegisterToolkitModule() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Data::RegisterDataModule();
+        Module& m = TypeRegistry::Instance().AddModule("Calder-Framework");
+        AddType<QRWBehaviorModel>(m);
+        AddType<QRWElementModel>(m);
+        AddType<QRWContainerModel>(m);
+        AddType<QRWButtonModel>(m);
+        AddType<QRWImageModel>(m);
+        AddType<QRWLabelModel>(m);
+        AddType<QRWEditTextModel>(m);
+        AddType<QRWProgressBarModel>(m);
+        AddType<QRWScrollAreaModel>(m);
+        AddType<QRWScrollBarModel>(m);
+        AddType<QRWSpriteModel>(m);
+        AddType<QRWPrefabModel>(m);
+        AddType<QRWReferenceModel>(m);
+        AddType<QRWSkeletonModel>(m);
+        AddType<QRWToggleModel>(m);
+        AddType<QRWTextAlignment>(m);
+        AddType<QRWLabelOverflow>(m);
+        AddType<QRWLabelEffect>(m);
+        AddType<QRWStretch>(m);
+        AddType<QRWLabelVerticalAlign>(m);
+        AddType<QRWInputType>(m);
+        AddType<QRWKeyboardType>(m);
+        AddType<QRWValidationType>(m);
+        AddType<QRWReturnKeyBehaviour>(m);
+        AddType<QRWScrollMovement>(m);
+        AddType<QRWAnchorPoint>(m);
+        AddType<QRWScrollBarDirection>(m);
+        AddType<QRWCameraMode>(m);
+        AddType<QRWElement>(m);
+        AddType<QRWContainer>(m);
+        AddType<GUIProcessor>(m);
+        LayoutModelCodec::RegisterKeys();
+    });
+}
+
+}  // namespace Framework::QuorWin
