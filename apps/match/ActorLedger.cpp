@@ -18,13 +18,31 @@ std::string NicknameOf(const Match::Actor& actor) {
 }  // namespace
 
 ActorLedger::ActorLedger() {
+    std::map<Key, Row> making;
+    _readyRows.reserve(ReadyRows);
+    for (size_t i = 0; i < ReadyRows; ++i) {
+        making.try_emplace(Key{});
+        _readyRows.push_back(making.extract(making.begin()));
+    }
     _subscription = Match::EventOnActorDied::OnRaised.Add(
         [this](Match::EventOnActorDied& event) { OnDied(event.dmg().target, event.dmg().shooter); });
 }
 
 ActorLedger::~ActorLedger() { Match::EventOnActorDied::OnRaised.Remove(_subscription); }
 
-ActorLedger::Row& ActorLedger::RowOf(Match::EntityRef ref) { return _rows[Key{ref._index, ref._version}]; }
+ActorLedger::Row& ActorLedger::RowOf(Match::EntityRef ref) {
+    const Key key{ref._index, ref._version};
+    if (const auto found = _rows.find(key); found != _rows.end()) {
+        return found->second;
+    }
+    if (_readyRows.empty()) {
+        return _rows[key];
+    }
+    auto node = std::move(_readyRows.back());
+    _readyRows.pop_back();
+    node.key() = key;
+    return _rows.insert(std::move(node)).position->second;
+}
 
 void ActorLedger::Observe(const FrameReader& frame) {
     frame.ForEachActor([&](const Match::Actor& actor) {

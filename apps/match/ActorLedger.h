@@ -49,7 +49,12 @@ private:
 
     Row& RowOf(Match::EntityRef ref);
 
+    // Rows made ready at construction, so that an actor appearing in play (a cop wave) gets
+    // a row without allocating.
+    static constexpr size_t ReadyRows = 128;
+
     std::map<Key, Row> _rows;
+    std::vector<std::map<Key, Row>::node_type> _readyRows;
     size_t _nextOrder = 0;
     int64_t _subscription = 0;
 };

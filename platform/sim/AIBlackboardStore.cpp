@@ -85,6 +85,10 @@ void AIBlackboardStore::Allocate(EntityId e, AIBlackboardComponent& component, c
     memory.Board = &board;
     memory.Offset = _bytes.size();
     memory.Size = static_cast<size_t>(board.MemorySize());
+    if (_bytes.capacity() < _bytes.size() + memory.Size) {
+        // Room for as many memories of this size as the list has room for.
+        _bytes.reserve(std::max(_bytes.size() + memory.Size, _memories.capacity() * memory.Size));
+    }
     _bytes.resize(_bytes.size() + memory.Size, 0);
     WriteTypeBytes(board, _bytes.data() + memory.Offset);
     const auto at = std::lower_bound(_memories.begin(), _memories.end(), e,
@@ -144,9 +148,18 @@ void AIBlackboardStore::Clear() {
 }
 
 void AIBlackboardStore::CopyFrom(const AIBlackboardStore& other) {
+    // The copy keeps the room the source has, so that copies back and forth grow once.
+    if (_memories.capacity() < other._memories.size()) {
+        _memories.reserve(other._memories.capacity());
+    }
+    if (_bytes.capacity() < other._bytes.size()) {
+        _bytes.reserve(other._bytes.capacity());
+    }
     _memories = other._memories;
     _bytes = other._bytes;
 }
+
+void AIBlackboardStore::Reserve(size_t memories) { _memories.reserve(memories); }
 
 const AIBlackboard* AIBlackboardStore::BoardOf(EntityId e) const {
     const Memory* memory = Find(e);

@@ -47,7 +47,11 @@ public:
     void Free(EntityId e, AIBlackboardComponent& component);
     // Frees every memory.
     void Clear();
+    // Copies the other store's memories, keeping room for as many as it has room for.
     void CopyFrom(const AIBlackboardStore& other);
+    // Room for this many memories (their bytes are given room with the first one), so that
+    // giving memories to entities made in play allocates nothing.
+    void Reserve(size_t memories);
 
     bool Has(EntityId e) const { return Find(e) != nullptr; }
     size_t Count() const { return _memories.size(); }

@@ -43,7 +43,16 @@ bool NavMeshPathfinder::FindPath(const NavMesh& mesh, FPVector2 start, FPVector2
 
     const size_t count = static_cast<size_t>(mesh.TriangleCount());
     if (_nodes.size() < count) {
+        // Room for the largest search of this mesh: every link pushed once, every triangle on
+        // the way, so that later searches allocate nothing.
         _nodes.resize(count);
+        _open.reserve(3 * count + 1);
+        _triangles.reserve(count);
+        _lefts.reserve(count + 2);
+        _rights.reserve(count + 2);
+    }
+    if (corners.capacity() < count + 2) {
+        corners.reserve(count + 2);
     }
     if (++_visit == 0) {
         for (Node& node : _nodes) {

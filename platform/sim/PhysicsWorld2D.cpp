@@ -102,6 +102,9 @@ struct BodySnapshot {
     bool IsTrigger = false;
 };
 
+// Room kept for this many contacts of each sort in a step.
+constexpr size_t ReservedContacts = 256;
+
 // A placed body in the broad phase: its bounds when placed, raw, kept with its index so
 // that the sweeps read one array.
 struct SweepEntry {
@@ -155,6 +158,8 @@ void PhysicsWorld2D::Reserve() {
     s.Kinematics.reserve(most);
     s.Sweep.reserve(most);
     s.Pairs.reserve(most);
+    s.StaticContacts.reserve(ReservedContacts);
+    s.BodyContacts.reserve(ReservedContacts);
     s.Candidates.reserve(most);
     s.SweepCandidates.reserve(most);
 }

@@ -222,6 +222,8 @@ void Frame::AllocGen() {
     _entitiesBlock = Lockstep::NativeBlock(sizeof(_entities_));
     _globals = _globalsBlock.As<_globals_>();
     _entities = _entitiesBlock.As<_entities_>();
+    // A memory for every actor a bot brain may run on.
+    _blackboards.Reserve(static_cast<size_t>(KindTraits<Actor>::Capacity));
 }
 
 void Frame::InitGen() {

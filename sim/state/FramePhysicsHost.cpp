@@ -253,6 +253,9 @@ void FramePhysicsHost::GetNavMeshAgents(std::vector<Lockstep::NavMeshAgentEntry>
     if (store == nullptr) {
         return;
     }
+    if (agents.capacity() < static_cast<size_t>(KindTraits<Actor>::Capacity)) {
+        agents.reserve(static_cast<size_t>(KindTraits<Actor>::Capacity));
+    }
     ForEachListed<Actor>(*store, [&agents](Actor& actor) {
         agents.push_back({IdOf(actor._entity), &actor.Transform2D, &actor.NavMeshAgent});
     });

@@ -3,6 +3,7 @@
 // blackboard memory.
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,18 @@ namespace {
 
 using Lockstep::Transform2D;
 
-// The UTF-16 code units of a UTF-8 text; a byte that starts no valid sequence counts as
-// U+FFFD, so every peer decodes the same bytes the same way.
-std::u16string ToUtf16(std::string_view text) {
-    std::u16string units;
+// The first UTF-16 code units of a UTF-8 text, as many as `out` holds; returns how many
+// were written. A byte that starts no valid sequence counts as U+FFFD, so every peer
+// decodes the same bytes the same way.
+size_t ToUtf16(std::string_view text, std::span<char16_t> out) {
+    size_t written = 0;
+    const auto put = [&](char16_t unit) {
+        if (written < out.size()) {
+            out[written++] = unit;
+        }
+    };
     size_t i = 0;
-    while (i < text.size()) {
+    while (i < text.size() && written < out.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         uint32_t point = 0xFFFD;
         size_t length = 1;
@@ -64,14 +71,14 @@ std::u16string ToUtf16(std::string_view text) {
         }
         if (point >= 0x10000) {
             point -= 0x10000;
-            units.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FFu)));
+            put(static_cast<char16_t>(0xD800 + (point >> 10)));
+            put(static_cast<char16_t>(0xDC00 + (point & 0x3FFu)));
         } else {
-            units.push_back(static_cast<char16_t>(point));
+            put(static_cast<char16_t>(point));
         }
         i += length;
     }
-    return units;
+    return written;
 }
 
 }  // namespace
@@ -155,9 +162,7 @@ int32_t ActorSystem::InmateSpawnIndex(const Frame& f, int32_t poolIndex) {
 }
 
 void ActorSystem::SetNickname(Actor* actor, std::string_view text) {
-    const std::u16string units = ToUtf16(text);
-    const size_t count = std::min(units.size(), static_cast<size_t>(ActorFields::nicknameSize));
-    std::copy_n(units.begin(), count, actor->Fields.nickname);
+    ToUtf16(text, std::span<char16_t>(actor->Fields.nickname, static_cast<size_t>(ActorFields::nicknameSize)));
 }
 
 void ActorSystem::InitActor(Frame& f, Actor* actor, const Transform2D& spawn) {
