@@ -69,10 +69,16 @@ std::uint32_t MessagePackReader::ReadArrayLength() { return ReadContainerHeader(
 std::uint32_t MessagePackReader::ReadMapLength() { return ReadContainerHeader(true); }
 
 MessagePackItem MessagePackReader::PeekItem(std::size_t& end) const {
-    end = Internal::ItemEnd(_bytes, _position, kMaxDepth);
     const Internal::ItemHeader h = Internal::ReadHeader(_bytes, _position);
-    // Scalars are decoded here; containers by msgpack-cxx.
-    if (h.kind != Internal::HeaderKind::Array && h.kind != Internal::HeaderKind::Map) return DecodeScalar(h);
+    // Scalars are decoded here, from their header alone; containers by msgpack-cxx.
+    if (h.kind != Internal::HeaderKind::Array && h.kind != Internal::HeaderKind::Map) {
+        const std::size_t left = Remaining();
+        if (h.headerSize > left || h.contentSize > left - h.headerSize)
+            throw MessagePackException("The MessagePack data ends inside the item at byte " + std::to_string(_position) + ".");
+        end = _position + h.headerSize + static_cast<std::size_t>(h.contentSize);
+        return DecodeScalar(h);
+    }
+    end = Internal::ItemEnd(_bytes, _position, kMaxDepth);
     const char* data = reinterpret_cast<const char*>(_bytes.data());
     std::size_t offset = _position;
     try {
@@ -139,6 +145,53 @@ std::optional<std::string> MessagePackReader::ReadString() {
     return item.AsString();
 }
 
+std::optional<std::span<const std::uint8_t>> MessagePackReader::ReadBytesOf(bool text) {
+    const Internal::ItemHeader h = Internal::ReadHeader(_bytes, _position);
+    if (h.kind == Internal::HeaderKind::Nil) {
+        ++_position;
+        return std::nullopt;
+    }
+    const Internal::HeaderKind wanted = text ? Internal::HeaderKind::String : Internal::HeaderKind::Binary;
+    if (h.kind != wanted) ThrowUnexpected(text ? "a string" : "a byte string", static_cast<MessagePackItem::Kind>(h.kind));
+    if (h.contentSize > Remaining() - h.headerSize)
+        throw MessagePackException("The MessagePack data ends inside the item at byte " + std::to_string(_position) + ".");
+    const std::span<const std::uint8_t> content = _bytes.subspan(_position + h.headerSize, static_cast<std::size_t>(h.contentSize));
+    _position += h.headerSize + content.size();
+    return content;
+}
+
+std::optional<std::string_view> MessagePackReader::ReadStringView() {
+    const std::optional<std::span<const std::uint8_t>> content = ReadBytesOf(true);
+    if (!content) return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(content->data()), content->size());
+}
+
+std::optional<std::span<const std::uint8_t>> MessagePackReader::ReadBinaryView() { return ReadBytesOf(false); }
+
+std::uint64_t MessagePackReader::ReadUInt64() {
+    std::size_t end = 0;
+    const MessagePackItem item = PeekItem(end);
+    std::uint64_t value = 0;
+    if (item.kind() == MessagePackItem::Kind::UInt) {
+        value = item.AsUInt();
+    } else if (item.kind() == MessagePackItem::Kind::Int) {
+        if (item.AsInt() < 0)
+            throw MessagePackException("The MessagePack integer at byte " + std::to_string(_position) +
+                                       " does not fit an unsigned 64-bit integer.");
+        value = static_cast<std::uint64_t>(item.AsInt());
+    } else {
+        ThrowUnexpected("an integer", item.kind());
+    }
+    _position = end;
+    return value;
+}
+
+bool MessagePackReader::ReadBoolean() {
+    if (!AtEnd() && (_bytes[_position] == 0xC2 || _bytes[_position] == 0xC3)) return _bytes[_position++] == 0xC3;
+    std::size_t end = 0;
+    ThrowUnexpected("a boolean", PeekItem(end).kind());
+}
+
 std::int64_t MessagePackReader::ReadInt64() {
     std::size_t end = 0;
     const MessagePackItem item = PeekItem(end);
@@ -184,6 +237,11 @@ MessagePackItem MessagePackReader::ReadItem() {
 }
 
 bool MessagePackReader::PeekIsNil() const { return !AtEnd() && _bytes[_position] == 0xC0; }
+
+MessagePackItem::Kind MessagePackReader::PeekKind() const {
+    const Internal::HeaderKind kind = Internal::ReadHeader(_bytes, _position).kind;
+    return kind == Internal::HeaderKind::UInt ? MessagePackItem::Kind::Int : static_cast<MessagePackItem::Kind>(kind);
+}
 
 void MessagePackReader::Skip(std::uint64_t count) {
     if (count > Remaining())

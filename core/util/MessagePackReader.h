@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,8 +49,17 @@ public:
     std::uint32_t ReadMapLength();
     // A string item, or no text for nil.
     std::optional<std::string> ReadString();
+    // A string item as a view of its UTF-8 bytes inside the data (valid as long as the data),
+    // or no text for nil; builds nothing.
+    std::optional<std::string_view> ReadStringView();
+    // A byte-string item as a view of its bytes inside the data, or nothing for nil.
+    std::optional<std::span<const std::uint8_t>> ReadBinaryView();
     // An integer item in the signed 64-bit range.
     std::int64_t ReadInt64();
+    // An integer item in the unsigned 64-bit range.
+    std::uint64_t ReadUInt64();
+    // A boolean item.
+    bool ReadBoolean();
     // A float item of either width, or an integer item, as a double.
     double ReadDouble();
     // A boolean item, or no value for nil.
@@ -58,6 +68,9 @@ public:
     MessagePackItem ReadItem();
     // Whether the next item is nil (false at the end of the data); reads nothing.
     bool PeekIsNil() const;
+    // The kind of the next item, from its header alone; reads nothing. At the end of the
+    // data, or before a malformed header, a MessagePackException.
+    MessagePackItem::Kind PeekKind() const;
     // Passes over `count` complete items.
     void Skip(std::uint64_t count = 1);
 
@@ -71,6 +84,8 @@ private:
     MessagePackItem PeekItem(std::size_t& end) const;
     // A scalar item at the position, already checked to be complete.
     MessagePackItem DecodeScalar(const Internal::ItemHeader& header) const;
+    // The content of the string or byte-string item at the position (nothing for nil).
+    std::optional<std::span<const std::uint8_t>> ReadBytesOf(bool text);
     [[noreturn]] void ThrowUnexpected(const char* wanted, MessagePackItem::Kind found) const;
 
     std::vector<std::uint8_t> _owned;

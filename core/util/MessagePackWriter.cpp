@@ -70,6 +70,31 @@ void MessagePackWriter::PackDouble(double value) {
     _bytes.insert(_bytes.end(), item, item + 9);
 }
 
+void MessagePackWriter::PackUInt64(std::uint64_t value) {
+    ByteSink sink{_bytes};
+    PackerOf(sink).pack_uint64(value);
+}
+
+void MessagePackWriter::PackBoolean(bool value) { _bytes.push_back(value ? 0xC3 : 0xC2); }
+
+void MessagePackWriter::PackSingle(float value) {
+    auto bits = std::bit_cast<std::uint32_t>(value);
+    std::uint8_t item[5];
+    item[0] = 0xCA;
+    for (int i = 4; i >= 1; --i, bits >>= 8) item[i] = static_cast<std::uint8_t>(bits & 0xFF);
+    _bytes.insert(_bytes.end(), item, item + 5);
+}
+
+void MessagePackWriter::PackBinary(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > 0xFFFFFFFFu) throw Base::ArgumentOutOfRangeException("bytes", "A MessagePack byte string holds at most 4 GiB.");
+    ByteSink sink{_bytes};
+    auto packer = PackerOf(sink);
+    packer.pack_bin(static_cast<std::uint32_t>(bytes.size()));
+    packer.pack_bin_body(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()));
+}
+
+void MessagePackWriter::PackRaw(std::span<const std::uint8_t> items) { _bytes.insert(_bytes.end(), items.begin(), items.end()); }
+
 void MessagePackWriter::PackNil() {
     ByteSink sink{_bytes};
     PackerOf(sink).pack_nil();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,21 @@ public:
     void PackString(const std::optional<std::string>& text);
     // The shortest integer form that holds the value.
     void PackInt64(std::int64_t value);
+    // The shortest integer form that holds the value.
+    void PackUInt64(std::uint64_t value);
+    void PackBoolean(bool value);
     // Always the 64-bit float form.
     void PackDouble(double value);
+    // Always the 32-bit float form.
+    void PackSingle(float value);
+    // A byte string (bin) item.
+    void PackBinary(std::span<const std::uint8_t> bytes);
     void PackNil();
+    // Bytes that already hold complete items (such as keys encoded once), copied as they are.
+    void PackRaw(std::span<const std::uint8_t> items);
+
+    // Forgets the written bytes but keeps the buffer's room, for a writer that is reused.
+    void Clear() { _bytes.clear(); }
 
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
     // Hands the written bytes over; the writer is empty afterwards.

@@ -25,15 +25,19 @@ struct ServiceResponse {
 template <class T, class DataFormatter>
 class ServiceResponseFormatter {
 public:
+    // The two keys as MessagePack strings, written as raw bytes and matched on their UTF-8 bytes.
+    static constexpr std::uint8_t kStatusKey[] = {0xA6, 's', 't', 'a', 't', 'u', 's'};
+    static constexpr std::uint8_t kDataKey[] = {0xA4, 'd', 'a', 't', 'a'};
+
     static void Serialize(Varnok::Serialization::MessagePackWriter& writer, const std::optional<ServiceResponse<T>>& value) {
         if (!value) {
             writer.PackNil();
             return;
         }
         writer.PackMapHeader(2);
-        writer.PackString(std::string_view("status"));
+        writer.PackRaw(kStatusKey);
         writer.PackInt64(value->Status);
-        writer.PackString(std::string_view("data"));
+        writer.PackRaw(kDataKey);
         DataFormatter::Serialize(writer, value->Data);
     }
 
@@ -46,7 +50,7 @@ public:
         T data{};
         const std::uint32_t count = reader.ReadMapLength();
         for (std::uint32_t i = 0; i < count; ++i) {
-            const std::optional<std::string> key = reader.ReadString();
+            const std::optional<std::string_view> key = reader.ReadStringView();
             if (!key) throw Varnok::Serialization::MessagePackException("A map key of the answer is not a string.");
             if (*key == "status") {
                 const std::int64_t v = reader.ReadInt64();

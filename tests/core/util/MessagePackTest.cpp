@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/util/MessagePackException.h"
@@ -67,7 +68,65 @@ TEST(MessagePackWriter, DoublesStayFloat64EvenWhenWhole) {
     EXPECT_EQ(w.Bytes(), FromHex("cbc000000000000000" "cb8000000000000000"));
 }
 
+TEST(MessagePackWriter, WritesUnsignedBooleansSinglesBinariesAndRawItems) {
+    MessagePackWriter w;
+    w.PackUInt64(5);
+    w.PackUInt64(200);
+    w.PackUInt64(std::numeric_limits<std::uint64_t>::max());
+    w.PackBoolean(true);
+    w.PackBoolean(false);
+    w.PackSingle(1.0f);
+    w.PackBinary(FromHex("0102"));
+    w.PackRaw(FromHex("a161"));
+    EXPECT_EQ(w.Bytes(), FromHex("05" "ccc8" "cfffffffffffffffff" "c3c2" "ca3f800000" "c4020102" "a161"));
+    w.Clear();
+    EXPECT_TRUE(w.Bytes().empty());
+}
+
 // ---- Reader: typed reads -----------------------------------------------------------------
+
+TEST(MessagePackReader, ViewsUnsignedAndBooleanReads) {
+    const Bytes bytes = FromHex("a3616263" "c0" "c4020102" "c0" "cfffffffffffffffff" "07" "c3" "93");
+    MessagePackReader r(bytes);
+    const std::optional<std::string_view> text = r.ReadStringView();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "abc");
+    EXPECT_EQ(text->data(), reinterpret_cast<const char*>(bytes.data() + 1));  // inside the data, not a copy
+    EXPECT_EQ(r.ReadStringView(), std::nullopt);
+    const auto binary = r.ReadBinaryView();
+    ASSERT_TRUE(binary);
+    EXPECT_EQ(Bytes(binary->begin(), binary->end()), FromHex("0102"));
+    EXPECT_EQ(r.ReadBinaryView(), std::nullopt);
+    EXPECT_EQ(r.PeekKind(), MessagePackItem::Kind::Int);  // unsigned values count as integers
+    EXPECT_EQ(r.ReadUInt64(), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(r.ReadUInt64(), 7u);
+    EXPECT_TRUE(r.ReadBoolean());
+    EXPECT_EQ(r.PeekKind(), MessagePackItem::Kind::Array);
+}
+
+TEST(MessagePackReader, ViewsUnsignedAndBooleanReadsRefuseOtherItemsWithoutMoving) {
+    struct Case {
+        const char* hex;
+        void (*read)(MessagePackReader&);
+    };
+    const Case cases[] = {
+        {"01", [](MessagePackReader& r) { r.ReadStringView(); }},
+        {"a461", [](MessagePackReader& r) { r.ReadStringView(); }},  // cut short
+        {"a161", [](MessagePackReader& r) { r.ReadBinaryView(); }},
+        {"c403aa", [](MessagePackReader& r) { r.ReadBinaryView(); }},  // cut short
+        {"ff", [](MessagePackReader& r) { r.ReadUInt64(); }},
+        {"a0", [](MessagePackReader& r) { r.ReadUInt64(); }},
+        {"c0", [](MessagePackReader& r) { r.ReadBoolean(); }},
+        {"", [](MessagePackReader& r) { r.ReadBoolean(); }},
+        {"", [](MessagePackReader& r) { r.PeekKind(); }},
+    };
+    for (const Case& c : cases) {
+        const Bytes bytes = FromHex(c.hex);
+        MessagePackReader r(bytes);
+        EXPECT_THROW(c.read(r), MessagePackException) << c.hex;
+        EXPECT_EQ(r.Position(), 0u) << c.hex;
+    }
+}
 
 TEST(MessagePackReader, ReadsItemByItemAfterALooseHeader) {
     // A header of 1 followed by three loose items, as the LRU cache writes its entries.
