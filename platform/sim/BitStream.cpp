@@ -1,6 +1,7 @@
 #include "platform/sim/BitStream.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/sim/Assert.h"
@@ -43,6 +44,30 @@ void BitStream::WriteBits(uint64_t value, unsigned count) {
     if (count > BitsRemaining()) {
         _failed = true;
         return;
+    }
+    if (count == 0) {
+        return;
+    }
+    // The bits go in least significant first. A writing stream only moves forward through
+    // a zero-filled buffer, so past the bits written so far every bit is 0: on a
+    // little-endian machine the current byte's bits, or'ed with the value shifted by the bit
+    // offset, make the eight bytes from the current one (and the ninth what spills over),
+    // when the buffer holds them. The same bytes as the bit-by-bit form below, which takes
+    // the buffer's last bytes.
+    if constexpr (std::endian::native == std::endian::little) {
+        const size_t byte = _bitPosition >> 3;
+        if (byte + 9 <= Size()) {
+            const unsigned offset = static_cast<unsigned>(_bitPosition & 7);
+            const uint64_t bits = count == 64 ? value : value & ((uint64_t{1} << count) - 1);
+            uint8_t* at = MutableData() + byte;
+            const uint64_t word = uint64_t{at[0]} | (bits << offset);
+            std::memcpy(at, &word, sizeof(word));
+            if (offset + count > 64) {
+                at[8] = static_cast<uint8_t>(bits >> (64 - offset));
+            }
+            _bitPosition += count;
+            return;
+        }
     }
     while (count > 0) {
         const size_t byte = _bitPosition >> 3;

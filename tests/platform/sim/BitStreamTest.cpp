@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "platform/sim/RNGSession.h"
 #include "tests/platform/sim/TestPrinters.h"
 
@@ -56,6 +62,37 @@ TEST(BitStream, FPIsTwoHalvesLowFirstAndBitsFillBytesFromTheLowEnd) {
     bits.WriteBool(false);
     bits.WriteBool(true);
     EXPECT_EQ(bits.ToArray(), (std::vector<uint8_t>{0b101}));
+}
+
+// Writes of every width (0 to 64 bits, value bits above the width set too) at every bit
+// offset give the bytes of a bit-by-bit model, also over the buffer's last bytes, and read
+// back the same.
+TEST(BitStream, WritesOfAnyWidthMatchABitByBitModel) {
+    std::mt19937_64 random(20);
+    std::vector<std::pair<uint64_t, unsigned>> writes;
+    size_t bits = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const auto count = static_cast<unsigned>(random() % 65);
+        writes.emplace_back(random(), count);
+        bits += count;
+    }
+    const size_t bytes = (bits + 7) / 8;
+    std::vector<uint8_t> model(bytes, 0);
+    size_t at = 0;
+    BitStream stream(bytes);
+    for (const auto& [value, count] : writes) {
+        stream.WriteBits(value, count);
+        for (unsigned b = 0; b < count; ++b, ++at) {
+            model[at / 8] = static_cast<uint8_t>(model[at / 8] | (((value >> b) & 1u) << (at % 8)));
+        }
+    }
+    ASSERT_FALSE(stream.Failed());
+    EXPECT_EQ(stream.ToArray(), model);
+    BitStream reading(std::span<const uint8_t>(model.data(), model.size()));
+    for (const auto& [value, count] : writes) {
+        const uint64_t mask = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+        ASSERT_EQ(reading.ReadBits(count), value & mask) << count;
+    }
 }
 
 TEST(BitStream, ANullTextWritesOneBit) {
