@@ -773,6 +773,26 @@ public:
         return *this;
     }
 
+    // A static event with handlers of type Handler: `adder` and `remover` are callables taking
+    // the handler, as a Handler or, when they take a const Any&, as the value given (so a host
+    // can keep handlers as values and remove one by identity).
+    template <class Handler, class Add, class Remove>
+    TypeBuilder& StaticEvent(std::string name, Add adder, Remove remover) {
+        auto wrap = [](auto fn) {
+            return [fn](void*, const Any& handler) {
+                if constexpr (std::is_invocable_v<decltype(fn)&, const Any&>) {
+                    fn(handler);
+                } else {
+                    Internal::ArgHolder<Handler> h(handler);
+                    std::invoke(fn, h.Get());
+                }
+            };
+        };
+        AddMember(std::make_unique<EventInfo>(std::move(name), &_type, TypeOf<Handler>(), _access, true, wrap(adder),
+                                              wrap(remover)));
+        return *this;
+    }
+
 private:
     void AddMember(std::unique_ptr<MemberInfo> member) {
         _last = member.get();

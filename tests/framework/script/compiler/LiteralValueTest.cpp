@@ -1,4 +1,4 @@
-#include "framework/script/compiler/LiteralValue.h"
+#include "framework/script/runtime/LiteralValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,44 @@
+#include "framework/script/runtime/Affectation.h"
+
+#include "framework/script/runtime/CompilationException.h"
+#include "framework/script/runtime/ExportWriter.h"
+#include "framework/script/runtime/ParsingContext.h"
+#include "framework/script/runtime/TypeConversion.h"
+#include "framework/script/runtime/internal/ScriptValues.h"
+
+namespace QuorScript {
+
+Affectation::Affectation(const Token& token, std::unique_ptr<Expression> variable, std::unique_ptr<Expression> value,
+                         ParsingContext* parsingContext)
+    : Expression(token.line, parsingContext), _variable(std::move(variable)), _value(std::move(value)) {
+    const Framework::TypeInfo* target = _variable->GetEvalType();
+    const auto fail = [&](const std::string& message) {
+        throw CompilationException(token, parsingContext ? parsingContext->codeContext : std::nullopt, message);
+    };
+    int cost = 0;
+    if (_value && _value->IsNullLiteral()) {
+        if (target && target->IsValueType() && !target->GetNullableUnderlyingType())
+            fail(Internal::FullName(target) + " left value is not nullable in affectation");
+    } else if (_value) {
+        cost = TypeConversion::CanConvert(_value->GetEvalType(), target);
+    }
+    if (!_variable->CanBeAffected()) fail("Left value is read-only in affectation");
+    if (cost < 0)
+        fail("Cannot convert from " + Internal::FullName(_value->GetEvalType()) + " to " + Internal::FullName(target) +
+             " in affectation");
+}
+
+Framework::Any Affectation::Eval(const Framework::TypeInfo*) {
+    if (!_value) return Framework::Any();
+    Framework::Any value = _value->Eval(_variable->GetEvalType());
+    _variable->Affect(value);
+    return value;
+}
+
+void Affectation::ExportImpl(ExportWriter& writer, int indent) const {
+    _variable->Export(writer, indent);
+    writer.text += " = ";
+    if (_value) _value->Export(writer, indent);
+}
+
+}  // namespace QuorScript

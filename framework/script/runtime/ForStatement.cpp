@@ -1,0 +1,95 @@
+#include "framework/script/runtime/ForStatement.h"
+
+#include "framework/script/runtime/ExportWriter.h"
+#include "framework/script/runtime/internal/LoopBody.h"
+#include "framework/script/runtime/internal/ScriptValues.h"
+
+namespace QuorScript {
+
+using Internal::BodyResult;
+
+namespace {
+
+class ForStatementEnumerator : public ExpressionEnumerator {
+public:
+    ForStatementEnumerator(ForStatement* statement, FlowControl& flow)
+        : ExpressionEnumerator(statement, flow), _statement(statement) {}
+
+    bool MoveNext() override {
+        if (!_initializationDone) {
+            _statement->Initialize(currentFlowControl);
+            _initializationDone = true;
+        }
+        for (;;) {
+            if (!_subEnumerator && !_statement->Condition()) break;
+            switch (Internal::StepBody(_subEnumerator, *_statement->statements, currentFlowControl)) {
+                case BodyResult::Suspended: return true;
+                case BodyResult::Return: return false;
+                case BodyResult::Break: currentFlowControl.type = FlowControlType::Run; return false;
+                case BodyResult::Finished: _statement->Increment(); break;
+            }
+        }
+        currentFlowControl.type = FlowControlType::Run;
+        return false;
+    }
+    void Reset() override {
+        _subEnumerator.reset();
+        _initializationDone = false;
+    }
+    std::string ClassName() const override { return "ForStatementEnumerator"; }
+
+private:
+    ForStatement* _statement;
+    std::unique_ptr<ExpressionEnumerator> _subEnumerator;
+    bool _initializationDone = false;
+};
+
+}  // namespace
+
+ForStatement::ForStatement(std::unique_ptr<Expression> condition, std::unique_ptr<StatementList> statements,
+                           std::unique_ptr<Expression> initialization, std::unique_ptr<Expression> increment,
+                           const Token& token, ParsingContext* parsingContext)
+    : CodeBlock(token.line, parsingContext, std::move(statements)),
+      _condition(std::move(condition)),
+      _initialization(std::move(initialization)),
+      _increment(std::move(increment)) {}
+
+void ForStatement::Initialize(FlowControl& flowControl) {
+    if (_initialization) _initialization->Execute(flowControl);
+}
+
+bool ForStatement::Condition() { return !_condition || Internal::ToBool(_condition->Eval(nullptr)); }
+
+void ForStatement::Increment() {
+    if (_increment) _increment->Eval(nullptr);
+}
+
+void ForStatement::ExecuteVirtual(FlowControl& flowControl) {
+    Initialize(flowControl);
+    while (Condition()) {
+        switch (Internal::RunBody(*statements, flowControl)) {
+            case BodyResult::Suspended:
+            case BodyResult::Return: return;
+            case BodyResult::Break: flowControl.type = FlowControlType::Run; return;
+            case BodyResult::Finished: Increment(); break;
+        }
+    }
+    flowControl.type = FlowControlType::Run;
+}
+
+std::unique_ptr<ExpressionEnumerator> ForStatement::GetEnumerator(FlowControl& flowControl) {
+    return std::make_unique<ForStatementEnumerator>(this, flowControl);
+}
+
+void ForStatement::ExportImpl(ExportWriter& writer, int indent) const {
+    writer.text += "for (";
+    if (_initialization) _initialization->Export(writer, indent);
+    writer.text += "; ";
+    if (_condition) _condition->Export(writer, indent);
+    writer.text += "; ";
+    if (_increment) _increment->Export(writer, indent);
+    writer.text += ")\n";
+    ExportBody(writer, indent);
+}
+
+}  // namespace QuorScript

@@ -1,0 +1,154 @@
+#include "framework/script/runtime/MiniQuorBinaryExpression.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "core/util/Registration.h"
+#include "framework/script/runtime/CompilationException.h"
+#include "framework/script/runtime/ExportWriter.h"
+#include "framework/script/runtime/MethodResolution.h"
+#include "framework/script/runtime/OperatorImplementations.h"
+#include "framework/script/runtime/ParsingContext.h"
+#include "framework/script/runtime/RunTimeException.h"
+#include "framework/script/runtime/internal/ScriptValues.h"
+
+namespace QuorScript {
+
+using Framework::Any;
+using Framework::TypeInfo;
+using Framework::TypeOf;
+
+namespace {
+
+using Row = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<Row, 17> kOperatorBinding{{
+    {"*", "operator_mul"},        {"/", "operator_div"},           {"%", "operator_mod"},
+    {"+", "operator_plus"},       {"-", "operator_minus"},         {"<<", "operator_shiftleft"},
+    {">>", "operator_shiftright"}, {"<", "operator_inf"},          {">", "operator_sup"},
+    {"<=", "operator_infequal"},  {">=", "operator_supequal"},     {"==", "operator_equal"},
+    {"!=", "operator_diff"},      {"&", "operator_and"},           {"^", "operator_xor"},
+    {"|", "operator_or"},         {"is", "operator_is"},
+}};
+
+constexpr std::array<Row, 6> kOperatorClassBinding{{
+    {"*", "op_Multiply"},
+    {"/", "op_Division"},
+    {"+", "op_Addition"},
+    {"-", "op_Subtraction"},
+    {"==", "op_Equality"},
+    {"!=", "op_Inequality"},
+}};
+
+template <std::size_t N>
+std::string_view Find(const std::array<Row, N>& table, std::string_view op) {
+    for (const auto& [text, name] : table) {
+        if (text == op) return name;
+    }
+    return {};
+}
+
+template <std::size_t N>
+std::string_view TextOf(const std::array<Row, N>& table, std::string_view name) {
+    for (const auto& [text, function] : table) {
+        if (function == name) return text;
+    }
+    return {};
+}
+
+bool IsPrimitive(const TypeInfo* t) { return t && t->IsPrimitive(); }
+
+}  // namespace
+
+std::string_view MiniQuorBinaryExpression::OperatorBinding(std::string_view op) { return Find(kOperatorBinding, op); }
+
+std::string_view MiniQuorBinaryExpression::OperatorClassBinding(std::string_view op) {
+    return Find(kOperatorClassBinding, op);
+}
+
+MiniQuorBinaryExpression::MiniQuorBinaryExpression(const Token& token, std::unique_ptr<Expression> a,
+                                                   std::unique_ptr<Expression> b, ParsingContext* parsingContext)
+    : MiniQuorBinaryExpression(token.value, token, std::move(a), std::move(b), parsingContext) {}
+
+MiniQuorBinaryExpression::MiniQuorBinaryExpression(const std::string& opcode, const Token& token,
+                                                   std::unique_ptr<Expression> a, std::unique_ptr<Expression> b,
+                                                   ParsingContext* parsingContext)
+    : Expression(token.line, parsingContext), _a(std::move(a)), _b(std::move(b)) {
+    Init(opcode, token);
+}
+
+void MiniQuorBinaryExpression::Init(const std::string& op, const Token& token) {
+    const TypeInfo* ta = _a->GetEvalType();
+    const TypeInfo* tb = _b->GetEvalType();
+    const auto fail = [&](const std::string& message) {
+        const ParsingContext* context = parsingContext();
+        throw CompilationException(token, context ? context->codeContext : std::nullopt, message);
+    };
+    if (op == "&&" || op == "||") {
+        _shortcutOperator = op;
+        if (ta != TypeOf<bool>() || tb != TypeOf<bool>()) fail("Operator '" + token.value + "' need boolean expression");
+        return;
+    }
+    const std::vector<const Expression*> operands{_a.get(), _b.get()};
+    std::vector<const TypeInfo*> argTypes{ta, tb};
+    const bool builtIn =
+        op == "==" || op == "!=" || op == "is" || (IsPrimitive(ta) && IsPrimitive(tb)) || tb == TypeOf<std::string>();
+    if (builtIn) {
+        const std::string_view name = OperatorBinding(op);
+        if (!name.empty())
+            _operator = MethodResolution::Get(TypeOf<OperatorImplementations>(), true, name, argTypes, nullptr, &operands);
+    } else {
+        const std::string_view name = OperatorClassBinding(op);
+        if (!name.empty() && ta) _operator = MethodResolution::Get(ta, true, name, argTypes, nullptr, &operands);
+    }
+    if (_operator) return;
+    if (op == "+" && (ta == TypeOf<std::string>() || tb == TypeOf<std::string>())) {
+        _toStringOperation = true;
+        return;
+    }
+    fail("No valid parameter conversion for operator " + token.value + " found with " + Internal::FullName(ta) +
+         " and " + Internal::FullName(tb) + " as input");
+}
+
+Any MiniQuorBinaryExpression::Eval(const TypeInfo* context) {
+    if (!_shortcutOperator.empty()) {
+        const bool left = Internal::ToBool(_a->Eval(context));
+        if (_shortcutOperator == "&&") return Any(left && Internal::ToBool(_b->Eval(context)));
+        return Any(left || Internal::ToBool(_b->Eval(context)));
+    }
+    const std::array<Any, 2> opParams{_a->Eval(context), _b->Eval(context)};
+    if (_toStringOperation)
+        return Any(Internal::RequireValue(opParams[0]).ToString() + Internal::RequireValue(opParams[1]).ToString());
+    if (_operator) return _operator->Invoke(Any(), std::span<const Any>(opParams));
+    throw RunTimeException(this, "invalid operation while evaluating a MiniQuorBinaryExpression, please contact a developer");
+}
+
+const TypeInfo* MiniQuorBinaryExpression::GetEvalType() const {
+    if (_operator) return _operator->ReturnType();
+    if (_toStringOperation) return TypeOf<std::string>();
+    return TypeOf<bool>();
+}
+
+void MiniQuorBinaryExpression::ExportImpl(ExportWriter& writer, int indent) const {
+    std::string_view op;
+    if (!_shortcutOperator.empty()) {
+        op = _shortcutOperator;
+    } else if (_toStringOperation) {
+        op = "+";
+    } else if (_operator) {
+        op = TextOf(kOperatorBinding, _operator->Name());
+        if (op.empty()) op = TextOf(kOperatorClassBinding, _operator->Name());
+    }
+    writer.text += "(";
+    _a->Export(writer, indent);
+    if (!op.empty()) {
+        writer.text += " ";
+        writer.text += op;
+        writer.text += " ";
+    }
+    _b->Export(writer, indent);
+    writer.text += ")";
+}
+
+}  // namespace QuorScript

@@ -1,0 +1,57 @@
+#pragma once
+// A binary operator, bound when built (ta, tb the operands' static types):
+//  1. "&&" and "||" short-circuit; both operands must be exactly bool: "Operator '{0}' need
+//     boolean expression".
+//  2. The built-in path (the operator is "==", "!=" or "is", or both types are primitive, or
+//     tb is string): the OperatorImplementations function of the operator's name for (ta, tb).
+//  3. Otherwise the class's own operator ("op_Multiply", ...) found on ta only, for (ta, tb).
+//     Equality therefore never reaches a class's own operator.
+//  4. Still unbound "+" with a string operand: a concatenation of the two values' texts (an
+//     absent operand is a NullReferenceException when evaluated).
+//  5. Else "No valid parameter conversion for operator {0} found with {1} and {2} as input".
+// The operand values of an evaluation are its own (a nested evaluation of the same node
+// cannot overwrite them); the bound function is called with them as a static function.
+
+#include <memory>
+#include <string>
+
+#include "framework/script/runtime/Expression.h"
+#include "framework/script/runtime/Token.h"
+
+namespace QuorScript {
+
+class MiniQuorBinaryExpression : public Expression {
+public:
+    // The operator is the token's text.
+    MiniQuorBinaryExpression(const Token& token, std::unique_ptr<Expression> a, std::unique_ptr<Expression> b,
+                             ParsingContext* parsingContext);
+    // An explicit operator (compound assignments: "+=" builds "+"); messages name the token.
+    MiniQuorBinaryExpression(const std::string& opcode, const Token& token, std::unique_ptr<Expression> a,
+                             std::unique_ptr<Expression> b, ParsingContext* parsingContext);
+
+    std::string ClassName() const override { return "MiniQuorBinaryExpression"; }
+    Framework::Any Eval(const Framework::TypeInfo* context) override;
+    // The bound function's result type; string for a concatenation; else bool.
+    const Framework::TypeInfo* GetEvalType() const override;
+
+    // The function names of the built-in operators and of class operators ("" when none).
+    static std::string_view OperatorBinding(std::string_view op);
+    static std::string_view OperatorClassBinding(std::string_view op);
+
+    const Framework::MethodInfo* boundOperator() const { return _operator; }
+    bool toStringOperation() const { return _toStringOperation; }
+
+protected:
+    void ExportImpl(ExportWriter& writer, int indent) const override;
+
+private:
+    void Init(const std::string& op, const Token& token);
+
+    std::unique_ptr<Expression> _a;
+    std::unique_ptr<Expression> _b;
+    const Framework::MethodInfo* _operator = nullptr;
+    std::string _shortcutOperator;
+    bool _toStringOperation = false;
+};
+
+}  // namespace QuorScript

@@ -1,0 +1,86 @@
+#include "framework/script/runtime/WhileStatement.h"
+
+#include "framework/script/runtime/ExportWriter.h"
+#include "framework/script/runtime/internal/LoopBody.h"
+#include "framework/script/runtime/internal/ScriptValues.h"
+
+namespace QuorScript {
+
+using Internal::BodyResult;
+
+namespace {
+
+class WhileStatementEnumerator : public ExpressionEnumerator {
+public:
+    WhileStatementEnumerator(WhileStatement* statement, FlowControl& flow)
+        : ExpressionEnumerator(statement, flow), _statement(statement) {}
+
+    bool MoveNext() override {
+        for (;;) {
+            if (!_subEnumerator && (!_statement->doWhile() || _iterated) && !_statement->Condition()) break;
+            switch (Internal::StepBody(_subEnumerator, *_statement->statements, currentFlowControl)) {
+                case BodyResult::Suspended: return true;
+                case BodyResult::Return: return false;
+                case BodyResult::Break: currentFlowControl.type = FlowControlType::Run; return false;
+                case BodyResult::Finished: _iterated = true; break;
+            }
+        }
+        currentFlowControl.type = FlowControlType::Run;
+        return false;
+    }
+    void Reset() override {
+        _subEnumerator.reset();
+        _iterated = false;
+    }
+    std::string ClassName() const override { return "WhileStatementEnumerator"; }
+
+private:
+    WhileStatement* _statement;
+    std::unique_ptr<ExpressionEnumerator> _subEnumerator;
+    bool _iterated = false;
+};
+
+}  // namespace
+
+WhileStatement::WhileStatement(std::unique_ptr<Expression> condition, std::unique_ptr<StatementList> statements,
+                               bool doWhile, const Token& token, ParsingContext* parsingContext)
+    : CodeBlock(token.line, parsingContext, std::move(statements)), _condition(std::move(condition)), _doWhile(doWhile) {}
+
+bool WhileStatement::Condition() { return Internal::ToBool(_condition->Eval(nullptr)); }
+
+void WhileStatement::ExecuteVirtual(FlowControl& flowControl) {
+    bool iterated = false;
+    for (;;) {
+        if ((!_doWhile || iterated) && !Condition()) break;
+        iterated = true;
+        switch (Internal::RunBody(*statements, flowControl)) {
+            case BodyResult::Suspended:
+            case BodyResult::Return: return;
+            case BodyResult::Break: flowControl.type = FlowControlType::Run; return;
+            case BodyResult::Finished: break;
+        }
+    }
+    flowControl.type = FlowControlType::Run;
+}
+
+std::unique_ptr<ExpressionEnumerator> WhileStatement::GetEnumerator(FlowControl& flowControl) {
+    return std::make_unique<WhileStatementEnumerator>(this, flowControl);
+}
+
+void WhileStatement::ExportImpl(ExportWriter& writer, int indent) const {
+    if (_doWhile) {
+        writer.text += "do\n";
+        ExportBody(writer, indent);
+        AddIndent(writer.text, indent);
+        writer.text += "while (";
+        _condition->Export(writer, indent);
+        writer.text += ")\n";
+        return;
+    }
+    writer.text += "while (";
+    _condition->Export(writer, indent);
+    writer.text += ")\n";
+    ExportBody(writer, indent);
+}
+
+}  // namespace QuorScript

@@ -1,0 +1,30 @@
+#pragma once
+// Small value rules shared by the nodes.
+
+#include <string>
+
+#include "core/util/Any.h"
+#include "core/util/TypeInfo.h"
+
+namespace QuorScript::Internal {
+
+// The boolean conversion of conditions: absent is false, a bool itself, else the general
+// primitive conversion (its errors reach the caller).
+bool ToBool(const Framework::Any& value);
+// The value, or a NullReferenceException when it is absent.
+const Framework::Any& RequireValue(const Framework::Any& value);
+// The literal form of a constant in exported text.
+std::string ExportValue(const Framework::Any& value);
+// The type's name as source text writes it.
+std::string FriendlyName(const Framework::TypeInfo* type);
+// The script void type (no result).
+bool IsVoid(const Framework::TypeInfo* type);
+// The host's type-object type.
+const Framework::TypeInfo* TypeObjectType();
+// A type object (the value of a type term), and the type a value names (null when it is none).
+Framework::Any TypeObject(const Framework::TypeInfo* type);
+const Framework::TypeInfo* AsTypeObject(const Framework::Any& value);
+// A full type name for messages ("null" for none).
+std::string FullName(const Framework::TypeInfo* type);
+
+}  // namespace QuorScript::Internal
