@@ -9,6 +9,8 @@
 #include "framework/script/runtime/CompilationException.h"
 #include "framework/script/runtime/MethodCallExpression.h"
 #include "framework/script/runtime/OperatorImplementations.h"
+#include "framework/script/runtime/IncDecExpression.h"
+#include "framework/script/runtime/TernaryExpression.h"
 #include "framework/script/runtime/UnaryExpression.h"
 #include "tests/framework/script/runtime/ScriptTree.h"
 
