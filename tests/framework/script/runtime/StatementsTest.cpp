@@ -189,6 +189,14 @@ TEST(Statements, DoWhileWithAFalseConditionRunsOnceAndBreakOutsideLoopsEndsTheBo
     EXPECT_EQ(broken({}).As<std::int32_t>(), 5);
     EXPECT_EQ(Log::seen, (std::vector<std::int32_t>{1}));
 
+    // A for without condition loops as if it were true.
+    auto* n = p.Var<std::int32_t>("n");
+    auto endless = std::make_unique<QuorScript::ForStatement>(
+        nullptr, Block(Set(n, Bin("+", Ref(n), Int(1))), If(Bin("==", Ref(n), Int(3)), Block(Break()))), nullptr,
+        nullptr, Tok("for"), nullptr);
+    endless->Execute(flow);
+    EXPECT_EQ(n->GetValue().As<std::int32_t>(), 3);
+
     auto list = Block(Break());
     list->Execute(flow);
     EXPECT_EQ(flow.type, FlowControlType::Break);
