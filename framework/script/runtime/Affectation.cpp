@@ -12,9 +12,7 @@ Affectation::Affectation(const Token& token, std::unique_ptr<Expression> variabl
                          ParsingContext* parsingContext)
     : Expression(token.line, parsingContext), _variable(std::move(variable)), _value(std::move(value)) {
     const Framework::TypeInfo* target = _variable->GetEvalType();
-    const auto fail = [&](const std::string& message) {
-        throw CompilationException(token, parsingContext ? parsingContext->codeContext : std::nullopt, message);
-    };
+    const auto fail = [&](const std::string& message) { Internal::ThrowCompileError(token, parsingContext, message); };
     int cost = 0;
     if (_value && _value->IsNullLiteral()) {
         if (target && target->IsValueType() && !target->GetNullableUnderlyingType())

@@ -42,9 +42,7 @@ void CastExpression::ExportImpl(ExportWriter& writer, int indent) const {
 AsExpression::AsExpression(std::unique_ptr<Expression> expToCast, std::unique_ptr<Expression> castType,
                            const Token& token, ParsingContext* parsingContext)
     : Expression(token.line, parsingContext), _expression(std::move(expToCast)) {
-    const auto fail = [&](const std::string& message) {
-        throw CompilationException(token, parsingContext ? parsingContext->codeContext : std::nullopt, message);
-    };
+    const auto fail = [&](const std::string& message) { Internal::ThrowCompileError(token, parsingContext, message); };
     const auto* term = dynamic_cast<TerminalExpression*>(castType.get());
     if (term) _castType = Internal::AsTypeObject(term->value());
     if (!_castType) fail("'as' statement must refer to a type constant");

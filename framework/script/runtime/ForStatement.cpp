@@ -6,7 +6,7 @@
 
 namespace QuorScript {
 
-using Internal::BodyResult;
+using Internal::LoopStep;
 
 namespace {
 
@@ -22,12 +22,10 @@ public:
         }
         for (;;) {
             if (!_subEnumerator && !_statement->Condition()) break;
-            switch (Internal::StepBody(_subEnumerator, *_statement->statements, currentFlowControl)) {
-                case BodyResult::Suspended: return true;
-                case BodyResult::Return: return false;
-                case BodyResult::Break: currentFlowControl.type = FlowControlType::Run; return false;
-                case BodyResult::Finished: _statement->Increment(); break;
-            }
+            const LoopStep step = Internal::AfterIteration(
+                Internal::StepBody(_subEnumerator, *_statement->statements, currentFlowControl), currentFlowControl);
+            if (step != LoopStep::Next) return step == LoopStep::Suspend;
+            _statement->Increment();
         }
         currentFlowControl.type = FlowControlType::Run;
         return false;
@@ -67,12 +65,8 @@ void ForStatement::Increment() {
 void ForStatement::ExecuteVirtual(FlowControl& flowControl) {
     Initialize(flowControl);
     while (Condition()) {
-        switch (Internal::RunBody(*statements, flowControl)) {
-            case BodyResult::Suspended:
-            case BodyResult::Return: return;
-            case BodyResult::Break: flowControl.type = FlowControlType::Run; return;
-            case BodyResult::Finished: Increment(); break;
-        }
+        if (Internal::AfterIteration(Internal::RunBody(*statements, flowControl), flowControl) != LoopStep::Next) return;
+        Increment();
     }
     flowControl.type = FlowControlType::Run;
 }

@@ -14,7 +14,7 @@ namespace QuorScript {
 
 using Framework::Any;
 using Framework::TypeInfo;
-using Internal::BodyResult;
+using Internal::LoopStep;
 
 namespace {
 
@@ -83,12 +83,9 @@ public:
         for (;;) {
             if (!_subEnumerator && !_walk.Next()) break;
             _walk.Store();
-            switch (Internal::StepBody(_subEnumerator, *_statement->statements, currentFlowControl)) {
-                case BodyResult::Suspended: return true;
-                case BodyResult::Return: return false;
-                case BodyResult::Break: currentFlowControl.type = FlowControlType::Run; return false;
-                case BodyResult::Finished: break;
-            }
+            const LoopStep step = Internal::AfterIteration(
+                Internal::StepBody(_subEnumerator, *_statement->statements, currentFlowControl), currentFlowControl);
+            if (step != LoopStep::Next) return step == LoopStep::Suspend;
         }
         currentFlowControl.type = FlowControlType::Run;
         return false;
@@ -139,12 +136,7 @@ void ForeachStatement::ExecuteVirtual(FlowControl& flowControl) {
     walk.Start();
     while (walk.Next()) {
         walk.Store();
-        switch (Internal::RunBody(*statements, flowControl)) {
-            case BodyResult::Suspended:
-            case BodyResult::Return: return;
-            case BodyResult::Break: flowControl.type = FlowControlType::Run; return;
-            case BodyResult::Finished: break;
-        }
+        if (Internal::AfterIteration(Internal::RunBody(*statements, flowControl), flowControl) != LoopStep::Next) return;
     }
     flowControl.type = FlowControlType::Run;
 }

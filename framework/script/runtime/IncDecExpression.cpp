@@ -19,18 +19,10 @@ using Framework::Any;
 using Framework::TypeInfo;
 using Framework::TypeOf;
 
-namespace {
-
-[[noreturn]] void Fail(const Token& token, const ParsingContext* context, const std::string& message) {
-    throw CompilationException(token, context ? context->codeContext : std::nullopt, message);
-}
-
-}  // namespace
-
 IncDecExpression::IncDecExpression(const Token& token, std::unique_ptr<Expression> var, int valueToAdd,
                                    ParsingContext* parsingContext)
     : Expression(token.line, parsingContext), _var(std::move(var)), _valueToAdd(valueToAdd) {
-    if (!_var->CanBeAffected()) Fail(token, parsingContext, "Left value is read-only for operator " + token.value);
+    if (!_var->CanBeAffected()) Internal::ThrowCompileError(token, parsingContext, "Left value is read-only for operator " + token.value);
     const TypeInfo* t = _var->GetEvalType();
     const TypeInfo* found = nullptr;
     if (t) {
@@ -39,7 +31,7 @@ IncDecExpression::IncDecExpression(const Token& token, std::unique_ptr<Expressio
             found = t;
     }
     if (!found)
-        Fail(token, parsingContext,
+        Internal::ThrowCompileError(token, parsingContext,
              "No valid conversion for operator " + token.value + " found with " + Internal::FullName(t) + " as input");
 }
 

@@ -20,9 +20,7 @@ IndexerExpression::IndexerExpression(std::unique_ptr<Expression> varRef,
                                      std::vector<std::unique_ptr<Expression>> indices, const Token& token,
                                      ParsingContext* parsingContext)
     : Expression(token.line, parsingContext), _varReference(std::move(varRef)), _indices(std::move(indices)) {
-    const auto fail = [&](const std::string& message) {
-        throw CompilationException(token, parsingContext ? parsingContext->codeContext : std::nullopt, message);
-    };
+    const auto fail = [&](const std::string& message) { Internal::ThrowCompileError(token, parsingContext, message); };
     const TypeInfo* t = _varReference->GetEvalType();
     if (t && t->IsArray()) {
         _isArray = true;

@@ -63,8 +63,8 @@ MethodCallExpression::MethodCallExpression(std::unique_ptr<Expression> varRef,
         reason = e.what();
     }
     if (!reason.empty())
-        throw CompilationException(token, parsingContext ? parsingContext->codeContext : std::nullopt,
-                                   "Error resolving function '" + name + "'\nreason: " + reason);
+        Internal::ThrowCompileError(token, parsingContext,
+                                    "Error resolving function '" + name + "'\nreason: " + reason);
     const auto params = _method->GetParameters();
     if (!params.empty() && params.back().IsParams()) {
         isLastArgumentParam = true;

@@ -81,10 +81,7 @@ MiniQuorBinaryExpression::MiniQuorBinaryExpression(const std::string& opcode, co
 void MiniQuorBinaryExpression::Init(const std::string& op, const Token& token) {
     const TypeInfo* ta = _a->GetEvalType();
     const TypeInfo* tb = _b->GetEvalType();
-    const auto fail = [&](const std::string& message) {
-        const ParsingContext* context = parsingContext();
-        throw CompilationException(token, context ? context->codeContext : std::nullopt, message);
-    };
+    const auto fail = [&](const std::string& message) { Internal::ThrowCompileError(token, parsingContext(), message); };
     if (op == "&&" || op == "||") {
         _shortcutOperator = op;
         if (ta != TypeOf<bool>() || tb != TypeOf<bool>()) fail("Operator '" + token.value + "' need boolean expression");

@@ -27,8 +27,8 @@ PropertyReference::PropertyReference(std::unique_ptr<Expression> varRef, const T
         if (!_propertyInfo && !_fieldInfo) _eventInfo = MethodResolution::GetEvent(type, token.value, _isStatic);
     }
     if (!_propertyInfo && !_fieldInfo && !_eventInfo)
-        throw CompilationException(token, parsingContext ? parsingContext->codeContext : std::nullopt,
-                                   "'" + Internal::FullName(type) + "' does not contain a definition for '" +
+        Internal::ThrowCompileError(token, parsingContext,
+                                    "'" + Internal::FullName(type) + "' does not contain a definition for '" +
                                        token.value + "'");
 }
 

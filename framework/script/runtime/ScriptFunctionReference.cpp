@@ -15,9 +15,7 @@ ScriptFunctionReference::ScriptFunctionReference(const Token& token, FunctionDef
                                                  std::vector<std::unique_ptr<Expression>> functionParams,
                                                  ParsingContext* parsingContext)
     : Expression(token.line, parsingContext), _functionDef(functionDef), _functionParams(std::move(functionParams)) {
-    const auto fail = [&](const std::string& message) {
-        throw CompilationException(token, parsingContext ? parsingContext->codeContext : std::nullopt, message);
-    };
+    const auto fail = [&](const std::string& message) { Internal::ThrowCompileError(token, parsingContext, message); };
     const auto& parameters = functionDef->parameters();
     const std::string& name = functionDef->identifier();
     if (parameters.size() != _functionParams.size())

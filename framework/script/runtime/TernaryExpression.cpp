@@ -19,19 +19,11 @@ using Framework::Any;
 using Framework::TypeInfo;
 using Framework::TypeOf;
 
-namespace {
-
-[[noreturn]] void Fail(const Token& token, const ParsingContext* context, const std::string& message) {
-    throw CompilationException(token, context ? context->codeContext : std::nullopt, message);
-}
-
-}  // namespace
-
 TernaryExpression::TernaryExpression(const Token& token, std::unique_ptr<Expression> a, std::unique_ptr<Expression> b,
                                      std::unique_ptr<Expression> c, ParsingContext* parsingContext)
     : Expression(token.line, parsingContext), _a(std::move(a)), _b(std::move(b)), _c(std::move(c)) {
     if (TypeConversion::CanConvert(_a->GetEvalType(), TypeOf<bool>()) < 0)
-        Fail(token, parsingContext,
+        Internal::ThrowCompileError(token, parsingContext,
              "Cannot convert " + Internal::FullName(_a->GetEvalType()) + " to boolean for operator '?'");
     const TypeInfo* tb = _b->GetEvalType();
     const TypeInfo* tc = _c->GetEvalType();
@@ -40,7 +32,7 @@ TernaryExpression::TernaryExpression(const Token& token, std::unique_ptr<Express
     } else if (TypeConversion::CanConvert(tc, tb) >= 0) {
         _returnType = tb;
     } else {
-        Fail(token, parsingContext,
+        Internal::ThrowCompileError(token, parsingContext,
              "Cannot resolve return type from " + Internal::FullName(tb) + " and " + Internal::FullName(tc) +
                  " for operator '?'");
     }

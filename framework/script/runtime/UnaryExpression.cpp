@@ -19,14 +19,6 @@ using Framework::Any;
 using Framework::TypeInfo;
 using Framework::TypeOf;
 
-namespace {
-
-[[noreturn]] void Fail(const Token& token, const ParsingContext* context, const std::string& message) {
-    throw CompilationException(token, context ? context->codeContext : std::nullopt, message);
-}
-
-}  // namespace
-
 UnaryExpression::UnaryExpression(const Token& token, std::unique_ptr<Expression> a, ParsingContext* parsingContext)
     : Expression(token.line, parsingContext), _a(std::move(a)) {
     const std::string_view name =
@@ -38,7 +30,7 @@ UnaryExpression::UnaryExpression(const Token& token, std::unique_ptr<Expression>
         _operator = MethodResolution::Get(TypeOf<OperatorImplementations>(), true, name, argTypes, nullptr, &operands);
     }
     if (!_operator)
-        Fail(token, parsingContext,
+        Internal::ThrowCompileError(token, parsingContext,
              "No valid parameter conversion for operator " + token.value + " found with " + Internal::FullName(t) +
                  " as input");
 }

@@ -6,7 +6,7 @@
 
 namespace QuorScript {
 
-using Internal::BodyResult;
+using Internal::LoopStep;
 
 namespace {
 
@@ -18,12 +18,10 @@ public:
     bool MoveNext() override {
         for (;;) {
             if (!_subEnumerator && (!_statement->doWhile() || _iterated) && !_statement->Condition()) break;
-            switch (Internal::StepBody(_subEnumerator, *_statement->statements, currentFlowControl)) {
-                case BodyResult::Suspended: return true;
-                case BodyResult::Return: return false;
-                case BodyResult::Break: currentFlowControl.type = FlowControlType::Run; return false;
-                case BodyResult::Finished: _iterated = true; break;
-            }
+            const LoopStep step = Internal::AfterIteration(
+                Internal::StepBody(_subEnumerator, *_statement->statements, currentFlowControl), currentFlowControl);
+            if (step != LoopStep::Next) return step == LoopStep::Suspend;
+            _iterated = true;
         }
         currentFlowControl.type = FlowControlType::Run;
         return false;
@@ -53,12 +51,7 @@ void WhileStatement::ExecuteVirtual(FlowControl& flowControl) {
     for (;;) {
         if ((!_doWhile || iterated) && !Condition()) break;
         iterated = true;
-        switch (Internal::RunBody(*statements, flowControl)) {
-            case BodyResult::Suspended:
-            case BodyResult::Return: return;
-            case BodyResult::Break: flowControl.type = FlowControlType::Run; return;
-            case BodyResult::Finished: break;
-        }
+        if (Internal::AfterIteration(Internal::RunBody(*statements, flowControl), flowControl) != LoopStep::Next) return;
     }
     flowControl.type = FlowControlType::Run;
 }

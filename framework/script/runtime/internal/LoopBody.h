@@ -35,4 +35,18 @@ inline BodyResult StepBody(std::unique_ptr<ExpressionEnumerator>& sub, Statement
     return AfterBody(flow);
 }
 
+// What a loop does after one iteration: go on with the next, answer that it is suspended, or
+// stop (the flow Run again after a break, Return passed on).
+enum class LoopStep { Next, Suspend, Stop };
+
+inline LoopStep AfterIteration(BodyResult result, FlowControl& flow) {
+    switch (result) {
+        case BodyResult::Suspended: return LoopStep::Suspend;
+        case BodyResult::Return: return LoopStep::Stop;
+        case BodyResult::Break: flow.type = FlowControlType::Run; return LoopStep::Stop;
+        case BodyResult::Finished: break;
+    }
+    return LoopStep::Next;
+}
+
 }  // namespace QuorScript::Internal

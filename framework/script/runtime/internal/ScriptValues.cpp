@@ -3,6 +3,8 @@
 #include "core/util/Registration.h"
 #include "core/util/StringHelper.h"
 #include "core/util/TypeHelper.h"
+#include "framework/script/runtime/CompilationException.h"
+#include "framework/script/runtime/ParsingContext.h"
 #include "platform/base/Culture.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Format.h"
@@ -12,6 +14,10 @@ namespace QuorScript::Internal {
 using Framework::Any;
 using Framework::TypeInfo;
 using Framework::TypeOf;
+
+void ThrowCompileError(const Token& token, const ParsingContext* context, const std::string& message) {
+    throw CompilationException(token, context ? context->codeContext : std::nullopt, message);
+}
 
 bool ToBool(const Any& value) {
     if (!value.HasValue()) return false;

@@ -5,9 +5,16 @@
 
 #include "core/util/Any.h"
 #include "core/util/TypeInfo.h"
+#include "framework/script/runtime/Token.h"
+
+namespace QuorScript {
+class ParsingContext;
+}
 
 namespace QuorScript::Internal {
 
+// A CompilationException at the token, with the context's code context.
+[[noreturn]] void ThrowCompileError(const Token& token, const ParsingContext* context, const std::string& message);
 // The boolean conversion of conditions: absent is false, a bool itself, else the general
 // primitive conversion (its errors reach the caller).
 bool ToBool(const Framework::Any& value);

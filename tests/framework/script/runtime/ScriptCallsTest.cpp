@@ -130,37 +130,6 @@ TEST(ScriptCalls, StaticCallThroughATypeObjectVariableBindsWhenBuilt) {
     }
 }
 
-// A function `name(params) : returns` over a fresh function scope of the program.
-struct Function {
-    Function(Program& p, const std::string& name, const TypeInfo* returns,
-             std::vector<std::pair<std::string, const TypeInfo*>> params)
-        : context(&p.context) {
-        result = context.TopStack().AddVariable("$return", returns);
-        result->usage = VariableDefinition::Usage::Return;
-        std::vector<VariableDefinition*> list;
-        for (auto& [n, t] : params) list.push_back(context.TopStack().AddVariable(n, t));
-        def = p.context.TopStack().DeclareFunction(Tok(name), result, list, nullptr);
-    }
-    VariableDefinition* Local(const std::string& name, const TypeInfo* type) {
-        VariableDefinition* v = context.TopStack().AddVariable(name, type);
-        def->AddLocal(v);
-        return v;
-    }
-    VariableDefinition* Param(std::size_t i) const { return def->parameters()[i]; }
-    Node Return(Node value) {
-        return std::make_unique<QuorScript::ReturnExpression>(Tok("return"), Ref(result), std::move(value), &context);
-    }
-    Node CallWith(Nodes args) {
-        return std::make_unique<QuorScript::ScriptFunctionReference>(Tok(def->identifier()), def, std::move(args),
-                                                                     nullptr);
-    }
-    void Body(Nodes statements) { def->SetStatements(List(std::move(statements), &context)); }
-    Any operator()(std::vector<Any> args) { return def->CallFunction(args); }
-
-    QuorScript::ParsingContext context;
-    VariableDefinition* result;
-    FunctionDefinition* def;
-};
 
 TEST(ScriptCalls, RecursionAndHostCallbacksKeepEachActivationsParametersAndLocals) {
     Program p;

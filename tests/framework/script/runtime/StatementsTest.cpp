@@ -94,38 +94,6 @@ Node For(VariableDefinition* v, int from, Node to, std::unique_ptr<QuorScript::S
         std::make_unique<QuorScript::IncDecExpression>(Tok("++"), Ref(v), 1, nullptr), Tok("for"), nullptr);
 }
 
-// A function of the program with a body, its return variable usage chosen (Return or
-// YieldReturn).
-struct Function {
-    Function(Program& p, const std::string& name, const TypeInfo* returns,
-             std::vector<std::pair<std::string, const TypeInfo*>> params, bool routine = false)
-        : context(&p.context) {
-        result = context.TopStack().AddVariable("$return", returns);
-        result->usage = routine ? VariableDefinition::Usage::YieldReturn : VariableDefinition::Usage::Return;
-        std::vector<VariableDefinition*> list;
-        for (auto& [n, t] : params) list.push_back(context.TopStack().AddVariable(n, t));
-        def = p.context.TopStack().DeclareFunction(Tok(name), result, list, nullptr);
-    }
-    VariableDefinition* Local(const std::string& name, const TypeInfo* type) {
-        VariableDefinition* v = context.TopStack().AddVariable(name, type);
-        def->AddLocal(v);
-        return v;
-    }
-    std::unique_ptr<QuorScript::ReturnExpression> ReturnNode(Node value) {
-        return std::make_unique<QuorScript::ReturnExpression>(Tok("return"), Ref(result), std::move(value), &context);
-    }
-    Node Return(Node value) { return ReturnNode(std::move(value)); }
-    Node Yield(Node value) {
-        return std::make_unique<QuorScript::YieldExpression>(Tok("yield"), &context, ReturnNode(std::move(value)));
-    }
-    void Body(Nodes statements) { def->SetStatements(List(std::move(statements), &context)); }
-    Any operator()(std::vector<Any> args) { return def->CallFunction(args); }
-    VariableDefinition* Param(std::size_t i) const { return def->parameters()[i]; }
-
-    QuorScript::ParsingContext context;
-    VariableDefinition* result;
-    QuorScript::FunctionDefinition* def;
-};
 
 // The values a routine yields until it ends (at most `limit` steps).
 std::vector<Any> Drain(const Any& routine, int limit = 50) {
