@@ -615,16 +615,16 @@ HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t laye
     return hits;
 }
 
-HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask,
-                                     QueryOptions options, bool firstOnly) {
+template <class Found>
+bool PhysicsWorld2D::VisitCast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask,
+                               QueryOptions options, Found&& found) {
     State& s = *_state;
     if (!s.Valid && !s.Stepping) {
         Refresh();
     }
-    HitCollection2D hits;
     const FPVector2 unit = direction.Normalized();
     if (unit == FPVector2::Zero || distance < FP::Zero) {
-        return hits;
+        return false;
     }
     const FPVector2 end = origin + unit * distance;
     const FPVector2 min{FPMath::Min(origin.X, end.X), FPMath::Min(origin.Y, end.Y)};
@@ -636,14 +636,11 @@ HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP d
             if (!StaticQueryAccepts(*world, c, layerMask, options)) {
                 continue;
             }
-            const StaticCollider2D& collider = world->Collider(static_cast<size_t>(c));
             detail::CastHit2D cast;
             if (!detail::CastSegment(world->Shape(static_cast<size_t>(c)), origin, unit, distance, cast)) {
                 continue;
             }
-            Hit2D hit = StaticHit(collider, c);
-            SetCast(hit, cast);
-            hits.Add(hit);
+            found(&world->Collider(static_cast<size_t>(c)), c, static_cast<const PhysicsBodyEntry*>(nullptr), cast);
         }
     }
     if (options.HitKinematics || options.HitDynamics) {
@@ -657,11 +654,22 @@ HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP d
             if (!detail::CastSegment(ShapeNow(s, static_cast<size_t>(b)), origin, unit, distance, cast)) {
                 continue;
             }
-            Hit2D hit = BodyHit(entry);
-            SetCast(hit, cast);
-            hits.Add(hit);
+            found(static_cast<const StaticCollider2D*>(nullptr), -1, &entry, cast);
         }
     }
+    return true;
+}
+
+HitCollection2D PhysicsWorld2D::Cast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask,
+                                     QueryOptions options, bool firstOnly) {
+    HitCollection2D hits;
+    VisitCast(origin, direction, distance, layerMask, options,
+              [&](const StaticCollider2D* collider, int32_t c, const PhysicsBodyEntry* entry,
+                  const detail::CastHit2D& cast) {
+                  Hit2D hit = entry != nullptr ? BodyHit(*entry) : StaticHit(*collider, c);
+                  SetCast(hit, cast);
+                  hits.Add(hit);
+              });
     // Statics first, then bodies in host order; the stable sort keeps that order for equal
     // distances.
     hits.StableSort([](const Hit2D& a, const Hit2D& b) { return a.CastDistance < b.CastDistance; });
@@ -697,6 +705,21 @@ HitCollection2D PhysicsWorld2D::LinecastAll(FPVector2 start, FPVector2 end, uint
         return {};
     }
     return RaycastAll(start, end - start, (end - start).Magnitude(), layerMask, options);
+}
+
+int32_t PhysicsWorld2D::LinecastCount(FPVector2 start, FPVector2 end, uint32_t layerMask, QueryOptions options,
+                                      EntityId except) {
+    if (start == end) {
+        return 0;
+    }
+    int32_t count = 0;
+    VisitCast(start, end - start, (end - start).Magnitude(), layerMask, options,
+              [&](const StaticCollider2D*, int32_t, const PhysicsBodyEntry* entry, const detail::CastHit2D&) {
+                  if (entry == nullptr || entry->Entity != except) {
+                      ++count;
+                  }
+              });
+    return count;
 }
 
 }  // namespace Lockstep

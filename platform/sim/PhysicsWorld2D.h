@@ -86,6 +86,10 @@ public:
     // The same along the segment from `start` to `end` (nothing when they are equal).
     std::optional<Hit2D> Linecast(FPVector2 start, FPVector2 end, uint32_t layerMask, QueryOptions options = {});
     HitCollection2D LinecastAll(FPVector2 start, FPVector2 end, uint32_t layerMask, QueryOptions options = {});
+    // How many of LinecastAll's hits are not the body of `except` (static colliders always
+    // count), found without keeping the hits, so any number of them costs no memory.
+    int32_t LinecastCount(FPVector2 start, FPVector2 end, uint32_t layerMask, QueryOptions options = {},
+                          EntityId except = EntityId::None());
 
 private:
     struct State;
@@ -102,6 +106,12 @@ private:
     HitCollection2D Overlap(const detail::WorldShape2D& query, uint32_t layerMask, QueryOptions options);
     HitCollection2D Cast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask, QueryOptions options,
                          bool firstOnly);
+    // Calls found(static collider or nullptr, its index or -1, body entry or nullptr, cast) for every collider the
+    // ray crosses: statics first, then bodies in host order. False for a zero direction or a
+    // negative distance (nothing visited).
+    template <class Found>
+    bool VisitCast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask, QueryOptions options,
+                   Found&& found);
 
     IPhysicsHost& _host;
     std::unique_ptr<State> _state;

@@ -2,6 +2,7 @@
 // inmate and cop counters, an inmate's escape, and a dead human inmate's revival as a cop.
 
 #include <string>
+#include <string_view>
 
 #include "platform/sim/AIBlackboardStore.h"
 #include "sim/systems/ActorSystem.h"
@@ -18,6 +19,7 @@
 #include "sim/systems/data/TimersData.h"
 #include "sim/systems/data/WeaponData.h"
 #include "sim/systems/data/ZudiduMapData.h"
+#include "sim/systems/internal/JoinedName.h"
 #include "sim/systems/internal/LevelRules.h"
 
 namespace Match {
@@ -65,7 +67,9 @@ void DropWeapons(Frame& f, Actor* actor, FPVector2 position) {
         const FP s = (i % 2 == 0) ? FP::One : -FP::One;
         const WeaponData* data = weapon->Fields.weaponData(f);
         const PickupData* pickup =
-            data != nullptr ? f.Assets().Find<PickupData>(data->Path() + ActorSystem::WeaponPickupSuffix) : nullptr;
+            data != nullptr ? LevelRules::WithJoinedName(data->Path(), ActorSystem::WeaponPickupSuffix,
+                                                         [&f](std::string_view name) { return f.Assets().Find<PickupData>(name); })
+                            : nullptr;
         const FP rotation = DrawRotation(f);
         Lockstep::Assert(pickup != nullptr, [&] { return "ActorSystem: the weapon of actor " + std::to_string(actor->EntityIndex()) +
                                                 " has no pickup asset '" + (data != nullptr ? data->Path() : "") +

@@ -13,15 +13,8 @@ namespace {
 // The hits of the line that block the view: every solid body and collider it crosses but
 // the bot's own body, which holds the line's start.
 int32_t CountBlockingHits(Frame& f, FPVector2 start, FPVector2 end, Lockstep::EntityId self) {
-    const Lockstep::HitCollection2D hits =
-        f.Physics().LinecastAll(start, end, Lockstep::PhysicsWorld2D::AllLayers, Lockstep::QueryOptions::WithoutTriggers());
-    int32_t count = 0;
-    for (const Lockstep::Hit2D& hit : hits) {
-        if (hit.Entity != self) {
-            ++count;
-        }
-    }
-    return count;
+    return f.Physics().LinecastCount(start, end, Lockstep::PhysicsWorld2D::AllLayers, Lockstep::QueryOptions::WithoutTriggers(),
+                                     self);
 }
 
 }  // namespace

@@ -221,6 +221,27 @@ TEST_F(PhysicsQueries, LinecastCountsEveryHitInDistanceOrder) {
     const std::optional<Hit2D> first = physics.Linecast(start, end, host.Mask({"Walls", "Hitboxes"}));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->StaticColliderId, 45);
+
+    // The counting form finds the same hits, less the excepted body (statics always count).
+    const EntityId actor = all[2].Entity;
+    EXPECT_EQ(physics.LinecastCount(start, end, PhysicsWorld2D::AllLayers), 4);
+    EXPECT_EQ(physics.LinecastCount(start, end, PhysicsWorld2D::AllLayers, QueryOptions::WithoutTriggers(), actor), 2);
+    EXPECT_EQ(physics.LinecastCount(start, end, host.Mask({"Walls"}), {}, actor), 2);
+    EXPECT_EQ(physics.LinecastCount(start, start, PhysicsWorld2D::AllLayers), 0);
+}
+
+// More hits than a collection keeps inline are counted like the ones LinecastAll returns.
+TEST_F(PhysicsQueries, LinecastCountTakesMoreHitsThanACollectionKeepsInline) {
+    const int32_t walls = HitCollection2D::InlineCapacity + 9;
+    std::vector<StaticCollider2D> statics;
+    for (int32_t i = 0; i < walls; ++i) {
+        statics.push_back(Wall({FP::FromInt(2 * i + 1), FP::Zero}, {FP::Half, FP::One}, 100 + i));
+    }
+    host.SetStatics(statics);
+    const FPVector2 end{FP::FromInt(2 * walls + 1), FP::Zero};
+    PhysicsWorld2D& physics = host.Physics();
+    EXPECT_EQ(physics.LinecastAll(FPVector2::Zero, end, PhysicsWorld2D::AllLayers).Count(), walls);
+    EXPECT_EQ(physics.LinecastCount(FPVector2::Zero, end, PhysicsWorld2D::AllLayers), walls);
 }
 
 TEST_F(PhysicsQueries, NewBodiesAreFoundAfterInvalidate) {

@@ -1,8 +1,9 @@
 // Once a match is warm (its first second played), the runner, the systems, the physics,
 // the navigation, the bots, the event pools and the polled input's way through the runner
 // reuse what they hold or made ready at the start: no tick after the first second
-// allocates. A 16-player bots match is played for a few seconds as cellblock-match plays
-// it, with every allocation of the program counted by the counting allocator.
+// allocates. A 16-player and a 32-player bots match are each played for a few seconds as
+// cellblock-match plays them, with every allocation of the program counted by the counting
+// allocator.
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,12 @@ namespace {
 
 using ::Testing::CountingAllocator;
 
-TEST(MatchAllocations, NoTickAfterTheFirstSecondAllocates) {
+class MatchAllocations : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(MatchAllocations, NoTickAfterTheFirstSecondAllocates) {
     constexpr int32_t WarmUpTicks = TicksPerSecond;
     const MatchData& data = MatchApp::Testing::DefaultMatchData();
-    const MatchOptions options = MatchApp::Testing::ShortMatch(2, 6 * TicksPerSecond, 16, 0);
+    const MatchOptions options = MatchApp::Testing::ShortMatch(2, 6 * TicksPerSecond, GetParam(), 0);
     uint64_t before = 0;
     int32_t watched = 0;
     // The ticks that allocated, with how many allocations each made.
@@ -48,6 +51,8 @@ TEST(MatchAllocations, NoTickAfterTheFirstSecondAllocates) {
     }
     EXPECT_TRUE(allocating.empty()) << allocating.size() << " ticks allocated, first ones:" << ticks;
 }
+
+INSTANTIATE_TEST_SUITE_P(Players, MatchAllocations, ::testing::Values(16, 32));
 
 }  // namespace
 }  // namespace MatchApp
