@@ -21,6 +21,14 @@ BitStream BitStream::WriteInPlace(std::span<uint8_t> buffer) {
     return stream;
 }
 
+BitStream BitStream::WriteOver(std::span<uint8_t> buffer) {
+    BitStream stream;
+    stream._target = buffer;
+    stream._inPlace = true;
+    stream._writing = true;
+    return stream;
+}
+
 BitStream BitStream::ReadInPlace(std::span<const uint8_t> data) {
     BitStream stream;
     stream._view = data;
@@ -35,7 +43,7 @@ void BitStream::RequireMode(bool writing) const {
     Assert(_writing == writing, writing ? "BitStream: writing to a reading stream" : "BitStream: reading from a writing stream");
 }
 
-void BitStream::WriteBits(uint64_t value, unsigned count) {
+void BitStream::WriteBitsChecked(uint64_t value, unsigned count) {
     RequireMode(true);
     Assert(count <= 64, "BitStream: more than 64 bits at once");
     if (_failed) {
@@ -45,36 +53,15 @@ void BitStream::WriteBits(uint64_t value, unsigned count) {
         _failed = true;
         return;
     }
-    if (count == 0) {
-        return;
-    }
-    // The bits go in least significant first. A writing stream only moves forward through
-    // a zero-filled buffer, so past the bits written so far every bit is 0: on a
-    // little-endian machine the current byte's bits, or'ed with the value shifted by the bit
-    // offset, make the eight bytes from the current one (and the ninth what spills over),
-    // when the buffer holds them. The same bytes as the bit-by-bit form below, which takes
-    // the buffer's last bytes.
-    if constexpr (std::endian::native == std::endian::little) {
-        const size_t byte = _bitPosition >> 3;
-        if (byte + 9 <= Size()) {
-            const unsigned offset = static_cast<unsigned>(_bitPosition & 7);
-            const uint64_t bits = count == 64 ? value : value & ((uint64_t{1} << count) - 1);
-            uint8_t* at = MutableData() + byte;
-            const uint64_t word = uint64_t{at[0]} | (bits << offset);
-            std::memcpy(at, &word, sizeof(word));
-            if (offset + count > 64) {
-                at[8] = static_cast<uint8_t>(bits >> (64 - offset));
-            }
-            _bitPosition += count;
-            return;
-        }
-    }
+    // Least significant bits first; each byte keeps its bits below the offset (the ones
+    // written so far) and gets zeros above the new ones, whatever the buffer held there.
     while (count > 0) {
         const size_t byte = _bitPosition >> 3;
         const unsigned offset = static_cast<unsigned>(_bitPosition & 7);
         const unsigned take = count < 8 - offset ? count : 8 - offset;
         const uint64_t mask = (uint64_t{1} << take) - 1;
-        MutableData()[byte] = static_cast<uint8_t>(MutableData()[byte] | ((value & mask) << offset));
+        const unsigned kept = MutableData()[byte] & ((1u << offset) - 1);
+        MutableData()[byte] = static_cast<uint8_t>(kept | ((value & mask) << offset));
         value = take == 64 ? 0 : value >> take;
         _bitPosition += take;
         count -= take;
@@ -145,26 +132,6 @@ bool BitStream::ReadBytes(uint8_t* out, size_t count) {
         out[i] = static_cast<uint8_t>(ReadBits(8));
     }
     return true;
-}
-
-void BitStream::WriteBool(bool value) { WriteBits(value ? 1 : 0, 1); }
-void BitStream::WriteByte(uint8_t value) { WriteBits(value, 8); }
-void BitStream::WriteUInt16(uint16_t value) { WriteBits(value, 16); }
-void BitStream::WriteInt32(int32_t value) { WriteBits(static_cast<uint32_t>(value), 32); }
-void BitStream::WriteUInt32(uint32_t value) { WriteBits(value, 32); }
-void BitStream::WriteUInt64(uint64_t value) {
-    WriteBits(value & 0xFFFFFFFFu, 32);
-    WriteBits(value >> 32, 32);
-}
-void BitStream::WriteFP(FP value) { WriteUInt64(static_cast<uint64_t>(value.RawValue)); }
-void BitStream::WriteFPVector2(FPVector2 value) {
-    WriteFP(value.X);
-    WriteFP(value.Y);
-}
-void BitStream::WriteFPVector3(FPVector3 value) {
-    WriteFP(value.X);
-    WriteFP(value.Y);
-    WriteFP(value.Z);
 }
 
 void BitStream::WriteString(const std::optional<std::string>& value) {
@@ -255,34 +222,19 @@ std::optional<std::vector<uint8_t>> BitStream::ReadByteArray() {
     return bytes;
 }
 
-template <class T, class Write, class Read>
-void BitStream::Exchange(T& value, Write write, Read read) {
+void BitStream::Serialize(std::optional<std::string>& value) {
     if (_writing) {
-        (this->*write)(value);
+        WriteString(value);
     } else {
-        value = (this->*read)();
+        value = ReadString();
     }
 }
-
-void BitStream::Serialize(bool& value) { Exchange(value, &BitStream::WriteBool, &BitStream::ReadBool); }
-void BitStream::Serialize(uint8_t& value) { Exchange(value, &BitStream::WriteByte, &BitStream::ReadByte); }
-void BitStream::Serialize(uint16_t& value) { Exchange(value, &BitStream::WriteUInt16, &BitStream::ReadUInt16); }
-void BitStream::Serialize(char16_t& value) {
-    uint16_t unit = static_cast<uint16_t>(value);
-    Serialize(unit);
-    value = static_cast<char16_t>(unit);
-}
-void BitStream::Serialize(int32_t& value) { Exchange(value, &BitStream::WriteInt32, &BitStream::ReadInt32); }
-void BitStream::Serialize(uint32_t& value) { Exchange(value, &BitStream::WriteUInt32, &BitStream::ReadUInt32); }
-void BitStream::Serialize(uint64_t& value) { Exchange(value, &BitStream::WriteUInt64, &BitStream::ReadUInt64); }
-void BitStream::Serialize(FP& value) { Exchange(value, &BitStream::WriteFP, &BitStream::ReadFP); }
-void BitStream::Serialize(FPVector2& value) { Exchange(value, &BitStream::WriteFPVector2, &BitStream::ReadFPVector2); }
-void BitStream::Serialize(FPVector3& value) { Exchange(value, &BitStream::WriteFPVector3, &BitStream::ReadFPVector3); }
-void BitStream::Serialize(std::optional<std::string>& value) {
-    Exchange(value, &BitStream::WriteString, &BitStream::ReadString);
-}
 void BitStream::Serialize(std::optional<std::vector<uint8_t>>& value) {
-    Exchange(value, &BitStream::WriteByteArray, &BitStream::ReadByteArray);
+    if (_writing) {
+        WriteByteArray(value);
+    } else {
+        value = ReadByteArray();
+    }
 }
 
 }  // namespace Lockstep

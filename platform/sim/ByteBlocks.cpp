@@ -1,6 +1,7 @@
 #include "platform/sim/ByteBlocks.h"
 
 #include "platform/sim/Assert.h"
+#include "platform/sim/Crc64.h"
 
 namespace Lockstep {
 
@@ -20,6 +21,16 @@ std::vector<uint8_t> ByteBlocks::Pack(std::span<const std::vector<uint8_t>> bloc
         bytes.insert(bytes.end(), block.begin(), block.end());
     }
     return bytes;
+}
+
+uint64_t ByteBlocks::ContinueChecksum(std::span<const uint8_t> block, uint64_t crc) {
+    Assert(block.size() <= 0x7FFFFFFF, "ByteBlocks: a block larger than 2 GiB");
+    const uint32_t length = static_cast<uint32_t>(block.size());
+    uint8_t prefix[4];
+    for (int i = 0; i < 4; ++i) {
+        prefix[i] = static_cast<uint8_t>(length >> (8 * i));
+    }
+    return Crc64::Compute(block, Crc64::Compute(prefix, sizeof(prefix), crc));
 }
 
 std::optional<std::vector<std::vector<uint8_t>>> ByteBlocks::Split(std::span<const uint8_t> bytes) {

@@ -566,8 +566,21 @@ void Frame::Free() {
 
 uint64_t Frame::CalculateChecksum() const {
     if (_sessionConfig.ChecksumCrossPlatformDeterminism) {
-        const std::vector<uint8_t> bytes = Serialize();
-        return bytes.empty() ? 0 : Lockstep::Crc64::Compute(bytes);
+        // The CRC-64 of Serialize()'s bytes, taken block by block as they are written into a
+        // buffer kept between checksums, without packing them.
+        thread_local std::vector<uint8_t> buffer;
+        uint64_t crc = 0;
+        auto add = [&crc](std::span<const uint8_t> block) {
+            crc = Lockstep::ByteBlocks::ContinueChecksum(block, crc);
+        };
+        add(internal::FrameSerializer::WritePlayerData(_playerData));
+        add(internal::FrameSerializer::WriteGlobals(*_globals, buffer));
+        add(internal::FrameSerializer::WriteEntities(*_entities, buffer));
+        const std::vector<uint8_t> blackboards = _blackboards.GetBytes();
+        if (!blackboards.empty()) {
+            add(blackboards);
+        }
+        return crc;
     }
     const uint64_t a = Lockstep::Crc64::Compute(_globalsBlock.Bytes());
     const uint64_t b = Lockstep::Crc64::Compute(_entitiesBlock.Bytes());

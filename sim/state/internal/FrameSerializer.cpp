@@ -18,14 +18,31 @@ namespace Match::internal {
 
 namespace {
 
-// Writes a record through its walk into a stream of twice its size.
+constexpr const char* GlobalsTooLarge = "Frame::Serialize: the global record does not fit its block";
+constexpr const char* EntitiesTooLarge = "Frame::Serialize: the entity store does not fit its block";
+
+// Writes a record through its walk over the first twice its size of `buffer` (made that
+// large here, and kept by the caller between writes: nothing is cleared or allocated once
+// it is); the bytes written.
 template <class R>
-std::vector<uint8_t> WriteRecord(R& record, const char* what) {
-    Lockstep::BitStream stream(2 * sizeof(R));
+std::span<const uint8_t> WriteRecord(R& record, const char* what, std::vector<uint8_t>& buffer) {
+    constexpr size_t capacity = 2 * sizeof(R);
+    if (buffer.size() < capacity) {
+        buffer.resize(capacity);
+    }
+    Lockstep::BitStream stream = Lockstep::BitStream::WriteOver(std::span<uint8_t>(buffer.data(), capacity));
     Lockstep::RecordStream walk(stream);
     VisitRecord(walk, record);
     Lockstep::Assert(!stream.Failed(), what);
-    return stream.ToArray();
+    return {buffer.data(), stream.BytesUsed()};
+}
+
+// The same into a block of its own.
+template <class R>
+std::vector<uint8_t> WriteRecord(R& record, const char* what) {
+    thread_local std::vector<uint8_t> buffer;
+    const std::span<const uint8_t> bytes = WriteRecord(record, what, buffer);
+    return {bytes.begin(), bytes.end()};
 }
 
 // Reads a record through its walk; the whole block must be used.
@@ -314,7 +331,11 @@ bool FrameSerializer::ReadPlayerData(std::span<const uint8_t> block, Lockstep::P
 }
 
 std::vector<uint8_t> FrameSerializer::WriteGlobals(_globals_& globals) {
-    return WriteRecord(globals, "Frame::Serialize: the global record does not fit its block");
+    return WriteRecord(globals, GlobalsTooLarge);
+}
+
+std::span<const uint8_t> FrameSerializer::WriteGlobals(_globals_& globals, std::vector<uint8_t>& buffer) {
+    return WriteRecord(globals, GlobalsTooLarge, buffer);
 }
 
 bool FrameSerializer::ReadGlobals(std::span<const uint8_t> block, _globals_& globals, std::string& error) {
@@ -322,7 +343,11 @@ bool FrameSerializer::ReadGlobals(std::span<const uint8_t> block, _globals_& glo
 }
 
 std::vector<uint8_t> FrameSerializer::WriteEntities(_entities_& store) {
-    return WriteRecord(store, "Frame::Serialize: the entity store does not fit its block");
+    return WriteRecord(store, EntitiesTooLarge);
+}
+
+std::span<const uint8_t> FrameSerializer::WriteEntities(_entities_& store, std::vector<uint8_t>& buffer) {
+    return WriteRecord(store, EntitiesTooLarge, buffer);
 }
 
 bool FrameSerializer::ReadEntities(std::span<const uint8_t> block, _entities_& store, std::string& error) {

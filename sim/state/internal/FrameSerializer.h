@@ -48,8 +48,13 @@ public:
 
     // The records are only read (the walk takes them by reference for both directions).
     static std::vector<uint8_t> WriteGlobals(_globals_& globals);
+    // The same block written over `buffer`, which the caller keeps between writes (it is
+    // made large enough here; nothing is cleared): the bytes of the block, valid until the
+    // buffer's next use.
+    static std::span<const uint8_t> WriteGlobals(_globals_& globals, std::vector<uint8_t>& buffer);
     static bool ReadGlobals(std::span<const uint8_t> block, _globals_& globals, std::string& error);
     static std::vector<uint8_t> WriteEntities(_entities_& store);
+    static std::span<const uint8_t> WriteEntities(_entities_& store, std::vector<uint8_t>& buffer);
     // Reads the block and checks the pools (CheckEntityStore).
     static bool ReadEntities(std::span<const uint8_t> block, _entities_& store, std::string& error);
 

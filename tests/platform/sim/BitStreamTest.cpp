@@ -14,6 +14,19 @@
 namespace Lockstep {
 namespace {
 
+// `n` writes of random widths (0 to 64 bits) and values, and the bytes they take.
+std::pair<std::vector<std::pair<uint64_t, unsigned>>, size_t> RandomWrites(uint64_t seed, int n) {
+    std::mt19937_64 random(seed);
+    std::vector<std::pair<uint64_t, unsigned>> writes;
+    size_t bits = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto count = static_cast<unsigned>(random() % 65);
+        writes.emplace_back(random(), count);
+        bits += count;
+    }
+    return {writes, (bits + 7) / 8};
+}
+
 TEST(BitStream, EveryFormRoundTripsWithItsBitCount) {
     BitStream out(256);
     out.WriteBool(true);
@@ -68,15 +81,7 @@ TEST(BitStream, FPIsTwoHalvesLowFirstAndBitsFillBytesFromTheLowEnd) {
 // offset give the bytes of a bit-by-bit model, also over the buffer's last bytes, and read
 // back the same.
 TEST(BitStream, WritesOfAnyWidthMatchABitByBitModel) {
-    std::mt19937_64 random(20);
-    std::vector<std::pair<uint64_t, unsigned>> writes;
-    size_t bits = 0;
-    for (int i = 0; i < 3000; ++i) {
-        const auto count = static_cast<unsigned>(random() % 65);
-        writes.emplace_back(random(), count);
-        bits += count;
-    }
-    const size_t bytes = (bits + 7) / 8;
+    const auto [writes, bytes] = RandomWrites(20, 3000);
     std::vector<uint8_t> model(bytes, 0);
     size_t at = 0;
     BitStream stream(bytes);
@@ -93,6 +98,43 @@ TEST(BitStream, WritesOfAnyWidthMatchABitByBitModel) {
         const uint64_t mask = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
         ASSERT_EQ(reading.ReadBits(count), value & mask) << count;
     }
+}
+
+// A stream written over a buffer full of set bits gives the bytes of one written into a
+// cleared buffer, for writes of every width at every offset, through the buffer's last bytes.
+TEST(BitStream, WritingOverABufferGivesTheBytesOfACleanOne) {
+    const auto writes = RandomWrites(21, 2000).first;
+    // Every third write is of its width, the others three typed ones of 97 bits: the
+    // buffer holds exactly that, so the last writes take its last bytes.
+    size_t bits = 0;
+    for (size_t i = 0; i < writes.size(); ++i) {
+        bits += i % 3 == 0 ? writes[i].second : 97;
+    }
+    const size_t bytes = (bits + 7) / 8;
+    std::vector<uint8_t> dirty(bytes, 0xFF);
+    BitStream over = BitStream::WriteOver(dirty);
+    BitStream clean(bytes);
+    for (size_t i = 0; i < writes.size(); ++i) {
+        const auto [value, count] = writes[i];
+        if (i % 3 == 0) {
+            over.WriteBits(value, count);
+            clean.WriteBits(value, count);
+        } else {  // the typed forms, as the record walks use them
+            uint64_t wide = value;
+            int32_t narrow = static_cast<int32_t>(value);
+            bool flag = (value & 1) != 0;
+            over.Serialize(wide);
+            clean.Serialize(wide);
+            over.Serialize(narrow);
+            clean.Serialize(narrow);
+            over.Serialize(flag);
+            clean.Serialize(flag);
+        }
+    }
+    ASSERT_FALSE(over.Failed());
+    ASSERT_FALSE(clean.Failed());
+    EXPECT_EQ(over.BytesUsed(), bytes);
+    EXPECT_EQ(over.ToArray(), clean.ToArray());
 }
 
 TEST(BitStream, ANullTextWritesOneBit) {
