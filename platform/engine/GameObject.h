@@ -47,6 +47,11 @@ public:
     Transform* transform() { return &_transform; }
     const Transform* transform() const { return &_transform; }
 
+    // The tag ("Untagged" unless set); copies keep it.
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
     // 0 to 31; another layer is refused with an out-of-range error.
     int layer() const { return _layer; }
     void SetLayer(int layer);
@@ -77,6 +82,13 @@ public:
         return found;
     }
     const std::vector<Component*>& GetComponents() const { return _components; }
+    // The same into a list the caller keeps (emptied first; its storage is reused).
+    template <class T>
+    void GetComponents(std::vector<T*>& found) const {
+        found.clear();
+        for (Component* c : _components)
+            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    }
 
     // The components of type T on this object and below it, depth first (an object before
     // its children, children in order); objects that are not active in the hierarchy are
@@ -86,6 +98,12 @@ public:
         std::vector<T*> found;
         CollectInChildren<T>(this, includeInactive, found, false);
         return found;
+    }
+    // The same into a list the caller keeps (emptied first; its storage is reused).
+    template <class T>
+    void GetComponentsInChildren(bool includeInactive, std::vector<T*>& found) const {
+        found.clear();
+        CollectInChildren<T>(this, includeInactive, found, false);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -124,6 +142,7 @@ private:
     bool IsAncestorOrSelf(const GameObject* other) const;
 
     std::string _name;
+    std::string _tag = "Untagged";
     bool _activeSelf = true;
     bool _survivesSceneChanges = false;
     bool _template = false;

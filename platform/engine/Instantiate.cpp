@@ -23,6 +23,7 @@ struct Object::CopyBuilder {
             GameObject* copy = Runtime::CreateGameObject(from->_name);
             copy->_activeSelf = from->_activeSelf;
             copy->_layer = from->_layer;
+            copy->_tag = from->_tag;
             copy->SetHideFlags(from->hideFlags());
             copy->_transform.SetLocalPosition(from->_transform.localPosition());
             copy->_transform.SetLocalRotation(from->_transform.localRotation());

@@ -22,4 +22,28 @@ void Screen::SetSize(int width, int height) {
     });
 }
 
+float Screen::dpi() {
+    return WithFacts([](Internal::Facts& f) { return f.screenDpi; });
+}
+void Screen::SetDpi(float value) {
+    WithFacts([&](Internal::Facts& f) { f.screenDpi = value; });
+}
+
+Rect Screen::safeArea() {
+    return WithFacts([](Internal::Facts& f) {
+        return f.safeAreaSet ? f.safeArea
+                             : Rect(0, 0, static_cast<float>(f.screenWidth), static_cast<float>(f.screenHeight));
+    });
+}
+void Screen::SetSafeArea(const Rect& area) {
+    if (area.width < 0 || area.height < 0) throw Base::ArgumentOutOfRangeException("area");
+    WithFacts([&](Internal::Facts& f) {
+        f.safeAreaSet = true;
+        f.safeArea = area;
+    });
+}
+void Screen::ResetSafeArea() {
+    WithFacts([](Internal::Facts& f) { f.safeAreaSet = false; });
+}
+
 }  // namespace Engine

@@ -43,6 +43,14 @@ public:
     // Takes the tween off the timeline without completing it; no callback runs.
     void Kill();
 
+    // What the tween acts on (usually a scene object or component), for killing the tweens
+    // of one target together (Tweens::Kill); none by default. Only compared, never used.
+    Tweener& SetTarget(const void* target) {
+        _target = target;
+        return *this;
+    }
+    const void* Target() const { return _target; }
+
     // Runs once when the tween reaches its end while advancing (after the delayed call's own
     // callback). Replaces an earlier one.
     Tweener& OnComplete(Callback callback);
@@ -69,6 +77,7 @@ private:
     bool _playing = true;
     bool _complete = false;
     bool _killed = false;
+    const void* _target = nullptr;
     Callback _onComplete;
 };
 

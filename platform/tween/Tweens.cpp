@@ -73,6 +73,21 @@ std::size_t Tweens::KillAll() {
     return runner != nullptr ? runner->KillTweens() : 0;
 }
 
+std::size_t Tweens::Kill(const void* target) {
+    TweenRunner* runner = LiveRunner();
+    if (runner == nullptr || target == nullptr) return 0;
+    std::size_t killed = 0;
+    // By index and on a copy of each pointer: killing runs no callback, but the list may be
+    // walked by the update that called us.
+    for (std::size_t i = 0; i < runner->tweens().size(); ++i) {
+        const TweenerPtr tween = runner->tweens()[i];
+        if (tween->Target() != target || !tween->IsActive()) continue;
+        tween->Kill();
+        ++killed;
+    }
+    return killed;
+}
+
 void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
     TweenRunner* runner = LiveRunner();
     if (runner == nullptr) return;

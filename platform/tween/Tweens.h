@@ -23,6 +23,8 @@ public:
     static std::size_t ActiveCount();
     // Kills every tween; returns how many there were.
     static std::size_t KillAll();
+    // Kills the active tweens whose target is `target` (none for nullptr); returns how many.
+    static std::size_t Kill(const void* target);
 
 private:
     friend class Tweener;

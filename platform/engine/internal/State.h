@@ -11,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/internal/RoutineRecord.h"
 #include "platform/engine/internal/SlotTable.h"
 
@@ -33,6 +34,9 @@ struct Facts {
     std::string deviceModel;
     int screenWidth = 1920;
     int screenHeight = 1080;
+    float screenDpi = 96;
+    bool safeAreaSet = false;
+    Rect safeArea;
 
     static Facts Defaults();
 };

@@ -127,4 +127,22 @@ TEST_F(TweensTest, TheTimelineIsHiddenAndGoesWithTheRuntime) {
     EXPECT_EQ(Trace(), (std::vector<std::string>{"1.fresh"}));
 }
 
+TEST_F(TweensTest, KillingByTargetKillsOnlyThatTargetsActiveTweens) {
+    int object = 0;
+    int other = 0;
+    TweenerPtr first = Call(1.0f, "first");
+    first->SetTarget(&object);
+    TweenerPtr second = Call(2.0f, "second");
+    second->SetTarget(&object);
+    Call(1.0f, "other")->SetTarget(&other);
+    Call(1.0f, "untargeted");
+    EXPECT_EQ(Tweens::Kill(nullptr), 0u);
+    EXPECT_EQ(Tweens::Kill(&object), 2u);
+    EXPECT_EQ(Tweens::Kill(&object), 0u);
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_FALSE(first->IsComplete());
+    Steps(8);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"4.other", "4.untargeted"}));
+}
+
 }  // namespace

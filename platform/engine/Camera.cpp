@@ -1,0 +1,111 @@
+#include "platform/engine/Camera.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Screen.h"
+
+namespace Engine {
+
+Camera* Camera::main() {
+    for (Component* component : Runtime::Components()) {
+        auto* camera = dynamic_cast<Camera*>(component);
+        if (camera == nullptr || camera->IsDestroyScheduled() || !camera->isActiveAndEnabled()) continue;
+        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Component> Camera::Clone() const {
+    auto copy = std::make_unique<Camera>();
+    copy->_orthographic = _orthographic;
+    copy->_orthographicSize = _orthographicSize;
+    copy->_fieldOfView = _fieldOfView;
+    copy->_near = _near;
+    copy->_far = _far;
+    copy->_depth = _depth;
+    copy->_rect = _rect;
+    return copy;
+}
+
+Rect Camera::pixelRect() const {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    return {_rect.x * w, _rect.y * h, _rect.width * w, _rect.height * h};
+}
+
+int Camera::pixelWidth() const { return static_cast<int>(pixelRect().width); }
+int Camera::pixelHeight() const { return static_cast<int>(pixelRect().height); }
+
+float Camera::aspect() const {
+    const Rect r = pixelRect();
+    return r.width > 0 && r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform* t = transform();
+    const Matrix4x4 placement = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
+    return Matrix4x4::Scale({1, 1, -1}) * placement.inverse();
+}
+
+Matrix4x4 Camera::cameraToWorldMatrix() const {
+    const Transform* t = transform();
+    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()) * Matrix4x4::Scale({1, 1, -1});
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    if (!_orthographic) return Matrix4x4::Perspective(_fieldOfView, aspect(), _near, _far);
+    const float halfWidth = _orthographicSize * aspect();
+    return Matrix4x4::Ortho(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize, _near, _far);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
+    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(position);
+    const Vector3 ndc = projectionMatrix().MultiplyPoint(view);
+    return {(ndc.x + 1) * 0.5f, (ndc.y + 1) * 0.5f, -view.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& p) const {
+    const Rect r = pixelRect();
+    return {r.x + p.x * r.width, r.y + p.y * r.height, p.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& p) const {
+    const Rect r = pixelRect();
+    return {r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? (p.y - r.y) / r.height : 0, p.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(position));
+}
+
+Vector3 Camera::ViewPoint(float nx, float ny, float distance) const {
+    // Computed directly rather than through the inverse projection, which loses precision
+    // over a long depth range.
+    const float halfHeight = _orthographic ? _orthographicSize
+                                           : distance * std::tan(_fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    return {nx * halfHeight * aspect(), ny * halfHeight, -distance};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& p) const {
+    return cameraToWorldMatrix().MultiplyPoint3x4(ViewPoint(p.x * 2 - 1, p.y * 2 - 1, p.z));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(position));
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& p) const {
+    const Matrix4x4 toWorld = cameraToWorldMatrix();
+    const float nx = p.x * 2 - 1;
+    const float ny = p.y * 2 - 1;
+    const Vector3 nearPoint = toWorld.MultiplyPoint3x4(ViewPoint(nx, ny, _near));
+    const Vector3 direction = _orthographic ? toWorld.MultiplyVector({0, 0, -1}) : nearPoint - transform()->position();
+    return Ray(nearPoint, direction);
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& position) const { return ViewportPointToRay(ScreenToViewportPoint(position)); }
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#pragma once
+// A camera: where it looks from (its object's position and rotation; it looks along its
+// object's forward axis, local +z), how it projects (perspective
+// with a vertical field of view, or orthographic with a half height) and which part of the
+// screen it draws to (a viewport rectangle in fractions of the screen).
+//
+// Coordinates: viewport (0, 0) is the bottom left of the camera's rectangle and (1, 1) its
+// top right; screen points are pixels from the bottom left of the screen. The z of a
+// viewport or screen point is the distance in front of the camera, along its forward axis.
+// Conversions of a point behind a perspective camera are mirrored, as the projection gives
+// them.
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Ray.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector3.h"
+
+namespace Engine {
+
+class Camera : public Behaviour {
+public:
+    // The first enabled camera, in creation order, on an object active in the hierarchy and
+    // tagged "MainCamera"; nullptr when there is none.
+    static Camera* main();
+
+    bool orthographic() const { return _orthographic; }
+    void SetOrthographic(bool value) { _orthographic = value; }
+    // Half the height of the view, in world units (orthographic). Default 5.
+    float orthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float value) { _orthographicSize = value; }
+    // Vertical field of view in degrees (perspective). Default 60.
+    float fieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float value) { _fieldOfView = value; }
+    float nearClipPlane() const { return _near; }
+    void SetNearClipPlane(float value) { _near = value; }
+    float farClipPlane() const { return _far; }
+    void SetFarClipPlane(float value) { _far = value; }
+    float depth() const { return _depth; }
+    void SetDepth(float value) { _depth = value; }
+
+    // The viewport rectangle in fractions of the screen (default 0, 0, 1, 1).
+    const Rect& rect() const { return _rect; }
+    void SetRect(const Rect& value) { _rect = value; }
+    // The same in pixels, and its size truncated to whole pixels.
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // pixel width / pixel height (1 for an empty rectangle).
+    float aspect() const;
+
+    // World to the camera's view space (right-handed, looking down -z): the inverse of the
+    // object's placement without its scale, with z flipped.
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 cameraToWorldMatrix() const;
+    Matrix4x4 projectionMatrix() const;
+
+    Vector3 WorldToViewportPoint(const Vector3& position) const;
+    Vector3 WorldToScreenPoint(const Vector3& position) const;
+    Vector3 ViewportToWorldPoint(const Vector3& position) const;
+    Vector3 ScreenToWorldPoint(const Vector3& position) const;
+    Vector3 ScreenToViewportPoint(const Vector3& position) const;
+    Vector3 ViewportToScreenPoint(const Vector3& position) const;
+    // From the near plane through the point (its z is not used).
+    Ray ViewportPointToRay(const Vector3& position) const;
+    Ray ScreenPointToRay(const Vector3& position) const;
+
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    // The point of view space under normalised device coordinates (nx, ny) at `distance` in
+    // front of the camera.
+    Vector3 ViewPoint(float nx, float ny, float distance) const;
+
+    bool _orthographic = false;
+    float _orthographicSize = 5;
+    float _fieldOfView = 60;
+    float _near = 0.3f;
+    float _far = 1000;
+    float _depth = 0;
+    Rect _rect{0, 0, 1, 1};
+};
+
+}  // namespace Engine

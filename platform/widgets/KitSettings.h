@@ -1,0 +1,39 @@
+#pragma once
+// The widget kit's settings that the window toolkit maps its own enumerations onto.
+
+namespace Widgets {
+
+// A point of a widget's rectangle that its position refers to.
+enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// How the stretch component sizes its widget to its container.
+enum class StretchStyle { None, Horizontal, Vertical, Both, BasedOnHeight, FillKeepingRatio, FitInternalKeepingRatio };
+
+// The direction a progress bar fills in.
+enum class FillDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+// The directions a scroll view moves in.
+enum class ScrollMovement { Horizontal, Vertical, Unrestricted, Custom };
+
+// What a label does with text that does not fit.
+enum class LabelOverflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
+
+// What an input accepts.
+enum class InputValidation { None, Integer, Float, Alphanumeric, Username, Name };
+
+// The on-screen keyboard an input asks for.
+enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, NamePhonePad, EmailAddress };
+
+// How an input shows and corrects its text.
+enum class InputType { Standard, AutoCorrect, Password };
+
+// What the return key of an input does.
+enum class ReturnKeyBehaviour { Default, Submit, NewLine };
+
+// The effect drawn under a label's text.
+enum class LabelEffect { None, Shadow, Outline };
+
+// The horizontal alignment of a label's lines.
+enum class TextAlignment { Automatic, Left, Center, Right, Justified };
+
+}  // namespace Widgets

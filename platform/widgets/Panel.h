@@ -1,0 +1,59 @@
+#pragma once
+// A panel of the kit: it draws the widgets under it, in their depth order, in one batch
+// ordered among panels by its own depth. It may clip to a rectangle (its centre and size in
+// the panel's space, moved by the clip offset, with soft edges) and takes its render queue
+// automatically or from a given start.
+
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
+
+namespace Widgets {
+
+enum class RenderQueue { Automatic, StartAt, Explicit };
+
+class Panel final : public Engine::Component {
+public:
+    int depth() const { return _depth; }
+    void SetDepth(int value) { _depth = value; }
+    float alpha() const { return _alpha; }
+    void SetAlpha(float value) { _alpha = value; }
+
+    // The clip rectangle: x and y are its centre.
+    const Engine::Rect& clipRegion() const { return _clip; }
+    void SetRect(float x, float y, float width, float height) { _clip = {x, y, width, height}; }
+    const Engine::Vector2& clipOffset() const { return _clipOffset; }
+    void SetClipOffset(const Engine::Vector2& value) { _clipOffset = value; }
+    const Engine::Vector2& clipSoftness() const { return _clipSoftness; }
+    void SetClipSoftness(const Engine::Vector2& value) { _clipSoftness = value; }
+
+    RenderQueue renderQueue() const { return _renderQueue; }
+    void SetRenderQueue(RenderQueue value) { _renderQueue = value; }
+    int startingRenderQueue() const { return _startingRenderQueue; }
+    void SetStartingRenderQueue(int value) { _startingRenderQueue = value; }
+
+    std::unique_ptr<Engine::Component> Clone() const override {
+        auto copy = std::make_unique<Panel>();
+        copy->_depth = _depth;
+        copy->_alpha = _alpha;
+        copy->_clip = _clip;
+        copy->_clipOffset = _clipOffset;
+        copy->_clipSoftness = _clipSoftness;
+        copy->_renderQueue = _renderQueue;
+        copy->_startingRenderQueue = _startingRenderQueue;
+        return copy;
+    }
+
+private:
+    int _depth = 0;
+    float _alpha = 1;
+    Engine::Rect _clip;
+    Engine::Vector2 _clipOffset;
+    Engine::Vector2 _clipSoftness;
+    RenderQueue _renderQueue = RenderQueue::Automatic;
+    int _startingRenderQueue = 3000;
+};
+
+}  // namespace Widgets

@@ -1,0 +1,46 @@
+#include "platform/widgets/Widget.h"
+
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+namespace Widgets {
+
+void Widget::Invalidate(bool includeChildren) {
+    ++_invalidations;
+    if (!includeChildren || gameObject() == nullptr) return;
+    for (Widget* w : gameObject()->GetComponentsInChildren<Widget>(true))
+        if (w != this) ++w->_invalidations;
+}
+
+std::array<Engine::Vector3, 4> Widget::worldCorners() const {
+    const int p = static_cast<int>(_pivot);
+    // The pivot's place in the rectangle, 0 to 1 from the left and from the bottom.
+    const float px = static_cast<float>(p % 3) * 0.5f;
+    const float py = 1.0f - static_cast<float>(p / 3) * 0.5f;
+    const float w = static_cast<float>(_width);
+    const float h = static_cast<float>(_height);
+    const float x0 = -px * w;
+    const float y0 = -py * h;
+    const Engine::Transform* t = transform();
+    return {t->TransformPoint({x0, y0, 0}), t->TransformPoint({x0, y0 + h, 0}), t->TransformPoint({x0 + w, y0 + h, 0}),
+            t->TransformPoint({x0 + w, y0, 0})};
+}
+
+void Widget::CopyTo(Widget& other) const {
+    other._width = _width;
+    other._height = _height;
+    other._depth = _depth;
+    other._color = _color;
+    other._pivot = _pivot;
+    other._anchoredH = _anchoredH;
+    other._anchoredV = _anchoredV;
+}
+
+std::unique_ptr<Engine::Component> Widget::Clone() const {
+    auto copy = std::make_unique<Widget>();
+    CopyTo(*copy);
+    return copy;
+}
+
+}  // namespace Widgets

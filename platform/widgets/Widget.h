@@ -1,0 +1,73 @@
+#pragma once
+// A widget of the kit: a rectangle of whole pixels (width, height) around its pivot point,
+// with a depth (higher is drawn over lower within a panel), a colour whose alpha is the
+// widget's alpha, and for each axis whether the kit anchors it (an anchored axis is sized
+// by the kit, not by its owner). Nothing is drawn: Invalidate and the parent-changed notice
+// are counted, for their callers to be checked.
+
+#include <array>
+#include <memory>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+#include "platform/widgets/KitSettings.h"
+
+namespace Widgets {
+
+class Widget : public Engine::Component {
+public:
+    Widget() = default;
+
+    // Never below 0.
+    int width() const { return _width; }
+    void SetWidth(int value) { _width = value < 0 ? 0 : value; }
+    int height() const { return _height; }
+    void SetHeight(int value) { _height = value < 0 ? 0 : value; }
+    int depth() const { return _depth; }
+    void SetDepth(int value) { _depth = value; }
+
+    const Engine::Color& color() const { return _color; }
+    void SetColor(const Engine::Color& value) { _color = value; }
+    float alpha() const { return _color.a; }
+    void SetAlpha(float value) { _color.a = value; }
+
+    Pivot pivot() const { return _pivot; }
+    void SetPivot(Pivot value) { _pivot = value; }
+
+    bool isAnchoredHorizontally() const { return _anchoredH; }
+    bool isAnchoredVertically() const { return _anchoredV; }
+    void SetAnchored(bool horizontally, bool vertically) {
+        _anchoredH = horizontally;
+        _anchoredV = vertically;
+    }
+
+    // Asks for a redraw of the widget, and with includeChildren of every widget under its
+    // object (inactive ones included).
+    void Invalidate(bool includeChildren);
+    int invalidations() const { return _invalidations; }
+    // The notice that the object's parent changed.
+    void ParentHasChanged() { ++_parentChanges; }
+    int parentChanges() const { return _parentChanges; }
+
+    // The rectangle's corners in world space: bottom left, top left, top right, bottom right.
+    std::array<Engine::Vector3, 4> worldCorners() const;
+
+    std::unique_ptr<Engine::Component> Clone() const override;
+
+protected:
+    void CopyTo(Widget& other) const;
+
+private:
+    int _width = 100;
+    int _height = 100;
+    int _depth = 0;
+    Engine::Color _color = Engine::Color::white();
+    Pivot _pivot = Pivot::Center;
+    bool _anchoredH = false;
+    bool _anchoredV = false;
+    int _invalidations = 0;
+    int _parentChanges = 0;
+};
+
+}  // namespace Widgets

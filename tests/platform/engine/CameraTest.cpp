@@ -1,0 +1,116 @@
+// Camera projections and conversions, the main camera, and the screen's safe area.
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Exception.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+class CameraTest : public EngineTests::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(800, 600);
+    }
+    void TearDown() override {
+        Screen::SetSize(1920, 1080);
+        Screen::ResetSafeArea();
+        EngineTest::TearDown();
+    }
+    Camera* Make(bool orthographic) {
+        GameObject* o = GameObject::Create("Camera");
+        auto* c = o->AddComponent<Camera>();
+        c->SetOrthographic(orthographic);
+        return c;
+    }
+};
+
+void ExpectNear(const Vector3& got, const Vector3& expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(got.x, expected.x, tolerance);
+    EXPECT_NEAR(got.y, expected.y, tolerance);
+    EXPECT_NEAR(got.z, expected.z, tolerance);
+}
+
+TEST_F(CameraTest, AnOrthographicCameraMapsItsHalfHeightToTheScreenEdges) {
+    Camera* camera = Make(true);
+    camera->SetOrthographicSize(3);
+    camera->transform()->SetPosition({10, 20, -5});
+    // Aspect 800 / 600: the view is 8 wide and 6 high around (10, 20).
+    struct Case {
+        Vector3 world;
+        Vector3 screen;
+    };
+    for (const Case c : {Case{{10, 20, 0}, {400, 300, 5}}, Case{{14, 23, 0}, {800, 600, 5}},
+                         Case{{6, 17, 2}, {0, 0, 7}}, Case{{12, 20, 0}, {600, 300, 5}}}) {
+        ExpectNear(camera->WorldToScreenPoint(c.world), c.screen);
+        ExpectNear(camera->ScreenToWorldPoint(c.screen), c.world);
+    }
+    const Ray ray = camera->ScreenPointToRay({600, 300, 0});
+    ExpectNear(ray.direction, {0, 0, 1});
+    ExpectNear(ray.origin, {12, 20, -5 + camera->nearClipPlane()});
+}
+
+TEST_F(CameraTest, APerspectiveCameraProjectsThroughItsFieldOfView) {
+    Camera* camera = Make(false);
+    camera->SetFieldOfView(90);  // at distance d the view is 2d high
+    struct Case {
+        Vector3 world;
+        Vector3 viewport;
+    };
+    for (const Case c : {Case{{0, 0, 10}, {0.5f, 0.5f, 10}}, Case{{0, 10, 10}, {0.5f, 1, 10}},
+                         Case{{0, -5, 10}, {0.5f, 0.25f, 10}}, Case{{10, 0, 5}, {1.25f, 0.5f, 5}}}) {
+        ExpectNear(camera->WorldToViewportPoint(c.world), c.viewport);
+        ExpectNear(camera->ViewportToWorldPoint(c.viewport), c.world);
+    }
+    const Ray ray = camera->ViewportPointToRay({0.5f, 1, 0});
+    ExpectNear(ray.direction, Vector3(0, 1, 1) / std::sqrt(2.0f));
+    ExpectNear(ray.origin, {0, 0.3f, 0.3f});
+}
+
+TEST_F(CameraTest, ConversionsFollowTheCameraPlacementAndViewportRectangle) {
+    Camera* camera = Make(false);
+    camera->transform()->SetPosition({1, 2, 3});
+    camera->transform()->SetEulerAngles({0, 90, 0});  // looks along +x
+    camera->SetRect({0.5f, 0, 0.5f, 1});              // the right half of the screen
+    EXPECT_EQ(camera->pixelRect(), Rect(400, 0, 400, 600));
+    EXPECT_EQ(camera->pixelWidth(), 400);
+    EXPECT_FLOAT_EQ(camera->aspect(), 400.0f / 600.0f);
+    ExpectNear(camera->WorldToScreenPoint({11, 2, 3}), {600, 300, 10});
+    ExpectNear(camera->ScreenToViewportPoint({600, 150, 4}), {0.5f, 0.25f, 4});
+    ExpectNear(camera->ViewportToScreenPoint({0.5f, 0.25f, 4}), {600, 150, 4});
+    const Matrix4x4 round = camera->worldToCameraMatrix() * camera->cameraToWorldMatrix();
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) EXPECT_NEAR(round(i, j), i == j ? 1 : 0, 1e-5f);
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledActiveOneTaggedMainCamera) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* untagged = Make(false);
+    Camera* first = Make(false);
+    Camera* second = Make(false);
+    first->gameObject()->SetTag("MainCamera");
+    second->gameObject()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), second);
+    second->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_TRUE(untagged->gameObject()->CompareTag("Untagged"));
+}
+
+TEST_F(CameraTest, TheSafeAreaIsTheWholeScreenUntilSet) {
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 800, 600));
+    Screen::SetSafeArea({0, 40, 800, 520});
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 40, 800, 520));
+    EXPECT_THROW(Screen::SetSafeArea({0, 0, -1, 10}), Base::ArgumentOutOfRangeException);
+    Screen::SetDpi(326);
+    EXPECT_FLOAT_EQ(Screen::dpi(), 326);
+}
+
+}  // namespace
