@@ -21,10 +21,12 @@
 #include "core/util/Any.h"
 #include "core/util/TypeInfo.h"
 #include "core/util/TypeRegistry.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Ray.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
@@ -188,6 +190,13 @@ public:
     static Engine::Quaternion ClampRotationAroundXAxis(Engine::Quaternion q, float min, float max);
     // The layer of the object and of everything below it, active or not.
     static void SetLayerRecursively(Engine::GameObject* gameObject, int layer);
+
+    // ---- Camera projections ----
+
+    // The ray from the camera through a screen point (pixels from the bottom left; z is not
+    // used), from the camera's pixel size and its camera-to-world and inverse projection
+    // matrices: from the near plane towards the far plane. A zero ray for no camera.
+    static Engine::Ray CustomScreenPointToRay(const Engine::Camera* camera, const Engine::Vector3& screenPosition);
 
 private:
     static void CopyDeclaredMembers(const TypeInfo& type, const Any& target, const Any& source);
