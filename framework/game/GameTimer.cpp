@@ -24,6 +24,14 @@ int TruncateToInt(double value) {
 
 Base::DateTime Now() { return GameClock::Current().Now(); }
 
+// Calls the handler through a copy, so a handler that replaces itself or drops the timer
+// runs to its end.
+void Call(const GameTimer::OnCompleteHandler& handler, GameTimer& timer) {
+    if (!handler) return;
+    const GameTimer::OnCompleteHandler running = handler;
+    running(timer);
+}
+
 }  // namespace
 
 GameTimer::GameTimer() : _scheduler(std::make_unique<Invoker>("TimerModel")) {
@@ -114,16 +122,15 @@ void GameTimer::Complete() {
     const std::shared_ptr<bool> alive = _alive;
     if (!Loop()) {
         _endDate = Now();
-        if (OnComplete) OnComplete(*this);
+        Call(OnComplete, *this);
         if (*alive) Destroy();
         return;
     }
     const int periods = TruncateToInt(-GetTimeLeft() / Duration()) + 1;
     if (MaxTick() < 1) {
-        if (OnComplete) OnComplete(*this);
+        Call(OnComplete, *this);
     } else {
-        for (int i = 0; *alive && i < std::min(periods, MaxTick()); ++i)
-            if (OnComplete) OnComplete(*this);
+        for (int i = 0; *alive && i < std::min(periods, MaxTick()); ++i) Call(OnComplete, *this);
     }
     if (!*alive || !Loop()) return;
     const Base::DateTime restart = Now().AddSeconds(std::fmod(GetTimeLeft(), Duration()));
@@ -133,9 +140,10 @@ void GameTimer::Complete() {
 void GameTimer::OnApplicationPause(bool paused) {
     if (!_scheduler) return;
     if (paused) {
+        const std::shared_ptr<bool> alive = _alive;
         RegisterPauseHandler();
         CheckIfCompleted();
-        Invoker::Pause(_scheduler.get());
+        if (*alive) Invoker::Pause(_scheduler.get());
         return;
     }
     if (GameClock::Current().IsSessionRunning()) {

@@ -221,6 +221,15 @@ TEST_F(GameTimerTest, AHandlerThatDropsTheTimerEndsItsCompletion) {
     raw->Start(Ago(100), 10);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(timer, nullptr);
+
+    // Completing while the application is being suspended.
+    timer = Counting();
+    timer->OnComplete = [&](GameTimer&) { timer.reset(); };
+    timer->Start(clock->now, 10);
+    clock->now = clock->now.AddSeconds(11);
+    Engine::Runtime::SendPause(true);
+    EXPECT_EQ(timer, nullptr);
+    Engine::Runtime::SendPause(false);
 }
 
 TEST_F(GameTimerTest, SchedulersAreLabelledAfterTheIdentifier) {
