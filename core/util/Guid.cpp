@@ -4,6 +4,7 @@
 
 #include "core/util/internal/Evp.h"
 #include "platform/base/Exception.h"
+#include "platform/base/PercentCoding.h"
 
 namespace Framework {
 
@@ -13,12 +14,7 @@ constexpr int kWrittenToByte[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13
 // Positions of the dashes in the written form.
 constexpr bool IsDashAt(std::size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+using Base::PercentCoding::HexValue;
 }  // namespace
 
 Guid Guid::FromBytes(std::span<const std::uint8_t> bytes) {

@@ -3,12 +3,14 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <map>
 #include <cstring>
 #include <mutex>
 #include <thread>
 
 #include "platform/base/Encoding.h"
 #include "platform/base/File.h"
+#include "platform/base/PercentCoding.h"
 
 namespace Engine {
 
@@ -45,29 +47,9 @@ const std::vector<std::uint8_t>& NoBytes() {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecode(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 void ReadFile(TransferState& state, std::string_view url) {
     const std::string path =
-        StartsWith(url, "file://") ? PercentDecode(url.substr(std::strlen("file://"))) : std::string(url);
+        StartsWith(url, "file://") ? Base::PercentCoding::Decode(url.substr(std::strlen("file://"))) : std::string(url);
     state.finalUrl = std::string(url);
     if (auto bytes = Base::File::ReadAllBytes(path)) {
         state.body = std::move(*bytes);
@@ -89,7 +71,16 @@ int Progress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_
     return state->abort.load(std::memory_order_relaxed) ? 1 : 0;
 }
 
-void Transfer(const std::shared_ptr<TransferState>& state, const std::string& url) {
+// What goes out: the address, the method, the body and the headers.
+struct Outgoing {
+    std::string url;
+    std::string method;
+    std::vector<std::uint8_t> body;
+    std::map<std::string, std::string> headers;
+};
+
+void Transfer(const std::shared_ptr<TransferState>& state, const Outgoing& out) {
+    const std::string& url = out.url;
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
         state->error = "Cannot start a transfer";
@@ -109,7 +100,18 @@ void Transfer(const std::shared_ptr<TransferState>& state, const std::string& ur
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, state.get());
+    if (out.method != "GET") {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, out.method.c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(out.body.data()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(out.body.size()));
+    }
+    curl_slist* headers = nullptr;
+    // An empty "Expect:" keeps libcurl from waiting for "100 Continue" before a body.
+    if (out.method != "GET") headers = curl_slist_append(headers, "Expect:");
+    for (const auto& [name, value] : out.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    if (headers != nullptr) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     const CURLcode result = curl_easy_perform(curl);
+    curl_slist_free_all(headers);
     char* effective = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective != nullptr)
         state->finalUrl = effective;
@@ -125,11 +127,11 @@ void Transfer(const std::shared_ptr<TransferState>& state, const std::string& ur
     state->Finish();
 }
 
-void StartTransfer(std::shared_ptr<TransferState> state, std::string url) {
+void StartTransfer(std::shared_ptr<TransferState> state, Outgoing out) {
     static std::once_flag global;
     std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    state->finalUrl = url;
-    std::thread([state = std::move(state), url = std::move(url)] { Transfer(state, url); }).detach();
+    state->finalUrl = out.url;
+    std::thread([state = std::move(state), out = std::move(out)] { Transfer(state, out); }).detach();
 }
 
 }  // namespace
@@ -138,15 +140,21 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return std::make_
 
 WebRequest::WebRequest(std::string url) : _url(std::move(url)), _state(std::make_shared<TransferState>()) {}
 
+WebRequest::WebRequest(std::string url, std::string method, std::vector<std::uint8_t> body)
+    : _url(std::move(url)), _method(std::move(method)), _body(std::move(body)), _state(std::make_shared<TransferState>()) {}
+
+void WebRequest::SetRequestHeader(const std::string& name, std::string value) { _headers[name] = std::move(value); }
+
 WebRequest::~WebRequest() { _state->abort.store(true, std::memory_order_relaxed); }
 
 void WebRequest::SendWebRequest() {
     if (_sent) return;
     _sent = true;
-    if (StartsWith(_url, "file://") || StartsWith(_url, "/")) {
+    const bool http = StartsWith(_url, "http://") || StartsWith(_url, "https://");
+    if (_method == "GET" && (StartsWith(_url, "file://") || StartsWith(_url, "/"))) {
         ReadFile(*_state, _url);
-    } else if (StartsWith(_url, "http://") || StartsWith(_url, "https://")) {
-        StartTransfer(_state, _url);
+    } else if (http) {
+        StartTransfer(_state, Outgoing{_url, _method, std::move(_body), _headers});
     } else {
         _state->finalUrl = _url;
         _state->error = "Unsupported protocol";

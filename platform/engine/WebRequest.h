@@ -1,12 +1,13 @@
 #pragma once
-// A GET of a URL.
+// A GET of a URL, or a request of another method with a body.
 //
 // - "file://" URLs read the local file when the request is sent (the path is the URL after
 //   "file://", percent codes decoded, so "file:///a/b" and "file:////a/b" both name /a/b);
 //   so does a bare absolute path ("/a/b", taken as it is).
 // - "http://" and "https://" go through libcurl on a worker thread of their own; redirects
 //   are followed (to http and https only) and finalUrl gives the address that answered.
-//   The body is kept in memory; nothing is sent chunked.
+//   The body is kept in memory; nothing is sent chunked. A request made with a method
+//   ("POST", "PUT") sends its body and its headers; such requests take http and https only.
 // - Any other scheme fails with "Unsupported protocol".
 //
 // Once isDone: error is empty on success, else its text ("HTTP 404" for an answer outside
@@ -20,6 +21,7 @@
 // request aborts its transfer.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,11 +41,17 @@ class WebRequest {
 public:
     static std::shared_ptr<WebRequest> Get(std::string url);
     explicit WebRequest(std::string url);
+    WebRequest(std::string url, std::string method, std::vector<std::uint8_t> body = {});
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
     virtual ~WebRequest();
 
     const std::string& url() const { return _url; }
+    const std::string& method() const { return _method; }
+
+    // A header sent with the request (one value per name; a later call replaces it). Only
+    // before SendWebRequest.
+    void SetRequestHeader(const std::string& name, std::string value);
 
     // Starts the transfer; later calls do nothing.
     void SendWebRequest();
@@ -77,6 +85,9 @@ public:
 private:
     bool Succeeded() const;
     std::string _url;
+    std::string _method = "GET";
+    std::vector<std::uint8_t> _body;
+    std::map<std::string, std::string> _headers;
     std::shared_ptr<Internal::TransferState> _state;
     bool _sent = false;
     bool _disposed = false;

@@ -14,6 +14,12 @@ namespace {
 
 using Engine::WebRequest;
 
+std::shared_ptr<WebRequest> Send(std::shared_ptr<WebRequest> request) {
+    request->SendWebRequest();
+    while (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return request;
+}
+
 std::shared_ptr<WebRequest> Fetch(const std::string& url) {
     auto request = WebRequest::Get(url);
     request->SendWebRequest();
@@ -36,6 +42,12 @@ protected:
         http.server.Get("/image.png", [](const httplib::Request&, httplib::Response& res) {
             const auto png = EngineTests::MakePng(5, 3);
             res.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
+        // Echoes what came: method, content type, a header and the body.
+        http.server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.method + " " + req.get_header_value("Content-Type") + " " + req.get_header_value("X-Tag") +
+                                " " + req.body,
+                            "text/plain");
         });
         http.Start();
     }
@@ -94,6 +106,23 @@ TEST_F(WebRequestTest, FileUrlsReadTheLocalFile) {
 
 TEST_F(WebRequestTest, OtherSchemesAreRefused) {
     EXPECT_EQ(Fetch("ftp://127.0.0.1/x")->error(), "Unsupported protocol");
+    // A body goes over http only.
+    EXPECT_EQ(Send(std::make_shared<WebRequest>("/tmp/x", "POST"))->error(), "Unsupported protocol");
+}
+
+TEST_F(WebRequestTest, PostSendsItsBodyAndHeaders) {
+    const std::string body = "[\"a\",\"b\"]";
+    auto request = std::make_shared<WebRequest>(http.Url("/echo"), "POST", std::vector<std::uint8_t>(body.begin(), body.end()));
+    request->SetRequestHeader("Content-Type", "application/json");
+    request->SetRequestHeader("X-Tag", "first");
+    request->SetRequestHeader("X-Tag", "seven");
+    Send(request);
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text(), "POST application/json seven " + body);
+    // An empty body is still a POST.
+    auto empty = Send(std::make_shared<WebRequest>(http.Url("/echo"), "POST"));
+    EXPECT_EQ(empty->responseCode(), 200);
+    EXPECT_EQ(empty->text().substr(0, 5), "POST ");
 }
 
 TEST_F(WebRequestTest, DisposeLetsGoOfTheBody) {

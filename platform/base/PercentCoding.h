@@ -1,0 +1,16 @@
+#pragma once
+// Percent escapes of addresses ("%20" for a space).
+
+#include <string>
+#include <string_view>
+
+namespace Base::PercentCoding {
+
+// The value of a hexadecimal digit (either case); -1 for any other character.
+int HexValue(char c);
+
+// Every "%" followed by two hexadecimal digits becomes that byte; anything else stays as it
+// is ("%zz" and a "%" near the end included).
+std::string Decode(std::string_view text);
+
+}  // namespace Base::PercentCoding
