@@ -12,12 +12,19 @@ std::string& VersionNameValue() {
     static std::string value;
     return value;
 }
+std::string& VersionBuildValue() {
+    static std::string value;
+    return value;
+}
 }  // namespace
 
 bool AppVersion::IsPlaying() { return !Engine::Application::isEditor() || Engine::Application::isPlaying(); }
 
 std::string AppVersion::VersionName() { return VersionNameValue(); }
 void AppVersion::SetVersionName(std::string value) { VersionNameValue() = std::move(value); }
+
+std::string AppVersion::VersionBuild() { return VersionBuildValue(); }
+void AppVersion::SetVersionBuild(std::string value) { VersionBuildValue() = std::move(value); }
 
 std::string AppVersion::RuntimePlatform() { return PlatformHelper::GetCurrentPlaform(); }
 

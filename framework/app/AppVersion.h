@@ -15,6 +15,11 @@ public:
     static std::string VersionName();
     static void SetVersionName(std::string value);
 
+    // The application's build number as decimal text ("142"); a setting of the program,
+    // empty until set.
+    static std::string VersionBuild();
+    static void SetVersionBuild(std::string value);
+
     // The short name of the platform the program runs on ("Android", "iOS", "Windows",
     // "Unknown").
     static std::string RuntimePlatform();
