@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "framework/app/AppVersion.h"
+#include "framework/app/GameLogicProvider.h"
+#include "framework/app/SoundManager.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/assets/patch/AssetsIndexFile.h"
 #include "framework/assets/patch/PatchAddresses.h"
@@ -348,6 +350,19 @@ TEST_F(PatchManagerTest, UnusablePackageNamesAreRefused) {
     m->DownloadPackage("../up");
     EXPECT_FALSE(m->IsPackagePending("../up"));
     EXPECT_TRUE(m->AddPackage("dlc/one", Framework::Data::PackageType::Content, -1, true));
+}
+
+TEST_F(PatchManagerTest, TheApplicationHooksTellTheGameLogicAndTheSoundEngines) {
+    int dataUpdates = 0;
+    std::vector<std::string> banks;
+    auto data = Framework::GameLogicProvider::Instance()->DataUpdated().Add([&] { ++dataUpdates; });
+    auto bank = Framework::SoundManager::SoundBankUpdated().Add([&](const std::string& name) { banks.push_back(name); });
+    PatchHelper::OnGameDataUpdated({{"Data/unbound.qrd", "patch/unbound.qrd"}}, "p");
+    PatchHelper::OnSoundbankUpdated({{"Sound/a.bnk", "patch/a.bnk"}}, "voices");
+    Framework::GameLogicProvider::Instance()->DataUpdated().Remove(data);
+    Framework::SoundManager::SoundBankUpdated().Remove(bank);
+    EXPECT_EQ(dataUpdates, 1);
+    EXPECT_EQ(banks, std::vector<std::string>{"voices"});
 }
 
 // A hotfix download held by the server until the test lets it go.
