@@ -1,5 +1,7 @@
 #include "core/util/AssemblyHelper.h"
 
+#include <unordered_set>
+
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
@@ -167,6 +169,30 @@ std::vector<const TypeInfo*> AssemblyHelper::TryGetTypes(const Module* module) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+namespace {
+
+void AddWithNested(const TypeInfo* t, std::vector<const TypeInfo*>& out, std::unordered_set<const TypeInfo*>& seen) {
+    if (!seen.insert(t).second) return;
+    out.push_back(t);
+    for (const TypeInfo* nested : t->GetNestedTypes(BindingFlags::Public)) AddWithNested(nested, out, seen);
+}
+
+}  // namespace
+
+std::vector<const TypeInfo*> AssemblyHelper::TryGetTypesWithNested(const Module* module) {
+    std::vector<const TypeInfo*> out;
+    std::unordered_set<const TypeInfo*> seen;
+    for (const TypeInfo* t : TryGetTypes(module)) {
+        if (!t) continue;
+        try {
+            AddWithNested(t, out, seen);
+        } catch (const std::exception&) {
+            // A type whose nested types cannot be listed contributes itself only.
+        }
+    }
+    return out;
 }
 
 bool AssemblyHelper::TypeSequence::Enumerator::MoveNext() {

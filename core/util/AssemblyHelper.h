@@ -62,6 +62,11 @@ public:
     // type failed); on any other failure none. Never fails itself.
     static std::vector<const TypeInfo*> TryGetTypes(const Module* module);
 
+    // The module's types that loaded (failed ones left out), in order, each followed by its
+    // public nested types, theirs in turn, at every depth; each type once (a module may list
+    // a nested type itself). Never fails itself.
+    static std::vector<const TypeInfo*> TryGetTypesWithNested(const Module* module);
+
     // Every type of the module in order, each followed by its public nested types (one
     // level), listed when the sequence is first advanced.
     class TypeSequence {

@@ -17,6 +17,7 @@ Module::Module(std::string name, std::string version, int index)
     : _name(std::move(name)),
       _version(std::move(version)),
       _fullName(_name + ", Version=" + _version + ", Culture=neutral, PublicKeyToken=null"),
+      _location(_name + ".dll"),
       _index(index) {}
 
 std::vector<const TypeInfo*> Module::GetTypes() const {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     // The simple name: "CalderFramework-Core".
     const std::string& Name() const { return _name; }
     const std::string& Version() const { return _version; }
+    // The file the module was read from ("Name.dll" unless registered otherwise); absent when
+    // it cannot be read (a module made in memory).
+    const std::optional<std::string>& Location() const { return _location; }
     // The position in the registration order.
     int Index() const { return _index; }
 
@@ -63,6 +67,7 @@ private:
     std::string _name;
     std::string _version;
     std::string _fullName;
+    std::optional<std::string> _location;
     int _index;
     mutable std::mutex _lock;
     std::vector<const TypeInfo*> _types;

@@ -51,6 +51,7 @@
 #include "core/util/Dictionary.h"
 #include "core/util/NumericWidening.h"
 #include "core/util/TypeRegistry.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/Decimal.h"
 #include "platform/base/Demangle.h"
 #include "platform/base/Format.h"
@@ -1024,6 +1025,11 @@ struct TypeDescription<Base::Decimal> {
         b.ValueType();
         Internal::BuilderAccess::DescribeScalar(b.Info(), "Decimal");
     }
+};
+// The platform's date-and-time value.
+template <>
+struct TypeDescription<Base::DateTime> {
+    static void Describe(TypeBuilder<Base::DateTime>& b);
 };
 template <>
 struct TypeDescription<Any> {

@@ -180,6 +180,11 @@ public:
     // The array type of this element type (rank 1), made on first use; absent when the
     // element type cannot have arrays.
     const TypeInfo* MakeArrayType() const;
+    // The array type of this element type with `rank` dimensions ("Int32[,]" for 2), made
+    // once per rank; rank 1 is MakeArrayType() where that has one. Arrays of two or more
+    // dimensions, and those of element types that cannot have arrays (arrays of arrays), only
+    // describe the type: they have no values. Absent for a rank below 1.
+    const TypeInfo* MakeArrayType(int rank) const;
     // A new array of `length` default elements of this element type. An element type
     // without arrays is a NotSupportedException.
     Any CreateArray(std::size_t length) const;

@@ -89,6 +89,14 @@ Module& TypeRegistry::AddModule(std::string simpleName, std::string version) {
     return *_modules.back();
 }
 
+Module& TypeRegistry::LoadModule(std::string simpleName, std::string version, std::optional<std::string> location) {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    _modules.push_back(
+        std::unique_ptr<Module>(new Module(std::move(simpleName), std::move(version), static_cast<int>(_modules.size()))));
+    _modules.back()->_location = std::move(location);
+    return *_modules.back();
+}
+
 std::vector<const Module*> TypeRegistry::Modules() const {
     std::lock_guard<std::recursive_mutex> lock(_lock);
     std::vector<const Module*> out;
@@ -264,6 +272,31 @@ const TypeInfo* TypeRegistry::MakeGenericType(const TypeInfo* definition, std::v
     return t;
 }
 
+const TypeInfo* TypeRegistry::DescribeArrayType(const TypeInfo* element, int rank) {
+    if (!element || rank < 1) return nullptr;
+    const std::string suffix = rank == 1 ? "[]" : "[" + std::string(static_cast<std::size_t>(rank - 1), ',') + "]";
+    const std::string full = element->FullName() + suffix;
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    for (const TypeInfo* t : GetTypes(full)) {
+        if (t->GetElementType() == element && t->GetArrayRank() == rank) return t;
+    }
+    TypeInfo* t = NewType(element->Name() + suffix);
+    t->_namespace = element->Namespace();
+    t->_flags = TypeInfo::ArrayFlag | TypeInfo::SealedFlag;
+    t->_baseType = RoleTypes().arrayType;
+    t->_elementType = element;
+    t->_rank = rank;
+    Publish(t);
+    return t;
+}
+
+const TypeInfo* TypeInfo::MakeArrayType(int rank) const {
+    if (rank == 1) {
+        if (const TypeInfo* a = MakeArrayType()) return a;
+    }
+    return TypeRegistry::Instance().DescribeArrayType(this, rank);
+}
+
 const TypeInfo* TypeRegistry::MethodGenericParameter(std::string name, int position) {
     std::lock_guard<std::recursive_mutex> lock(_lock);
     TypeInfo* p = NewType(std::move(name));
@@ -366,6 +399,10 @@ void TypeDescription<TypeInfo>::Describe(TypeBuilder<TypeInfo>& b) {
     ops.toText = [](const Any& value) { return static_cast<const TypeInfo*>(value.Data())->ToString(); };
 }
 
+void TypeDescription<Base::DateTime>::Describe(TypeBuilder<Base::DateTime>& b) {
+    b.Name("System", "DateTime").ValueType();
+}
+
 void TypeDescription<Attribute>::Describe(TypeBuilder<Attribute>& b) { b.Name("System", "Attribute").Abstract(); }
 
 void TypeDescription<ParamArrayAttribute>::Describe(TypeBuilder<ParamArrayAttribute>& b) {
@@ -426,6 +463,7 @@ void TypeRegistry::RegisterBuiltIns() {
     m.Add(TypeOf<std::uint32_t>());
     m.Add(TypeOf<std::uint64_t>());
     m.Add(TypeOf<void>());
+    m.Add(TypeOf<Base::DateTime>());
     m.Add(TypeOf<TypeInfo>());
     m.Add(TypeOf<Attribute>());
     m.Add(TypeOf<ParamArrayAttribute>());

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -35,6 +36,10 @@ public:
     // Registers a module after the others; a module of that simple name already
     // registered is returned as it is.
     Module& AddModule(std::string simpleName, std::string version = "1.0.0.0");
+    // Registers one more module after the others even when one of that simple name exists:
+    // a module loaded again while the game runs. `location` is the file it was read from;
+    // absent for a module made in memory, whose location cannot be read.
+    Module& LoadModule(std::string simpleName, std::string version, std::optional<std::string> location);
     // The modules in registration order.
     std::vector<const Module*> Modules() const;
     // The module whose simple name is exactly `simpleName`, or absent.
@@ -61,6 +66,10 @@ public:
     // The closed generic type of a definition over arguments: the described one when there
     // is one, else a descriptive type without members.
     const TypeInfo* MakeGenericType(const TypeInfo* definition, std::vector<const TypeInfo*> arguments);
+
+    // The array type of `element` with `rank` dimensions as a description only (no values),
+    // made once per element and rank; see TypeInfo::MakeArrayType(int).
+    const TypeInfo* DescribeArrayType(const TypeInfo* element, int rank);
 
     // A new generic parameter of a generic method, at `position` of its parameter list.
     const TypeInfo* MethodGenericParameter(std::string name, int position);

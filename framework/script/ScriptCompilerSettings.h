@@ -1,27 +1,68 @@
 #pragma once
-// The script compiler's settings that keep modules out of host-type search.
+// The script compiler's settings: the modules and namespaces left out of host-type search, and
+// the modules that replace a module of the same full name while the game runs.
 //
 // The excluded-module list holds simple module names. After each reset (on first use, and
 // again at the framework's start-up) it holds "Boo.Lang" and "Calder"; start-up then adds
 // the configuration's CompilerExcludedAssemblies. Every reset installs IsAssemblyExcluded as
 // the core utilities' module-exclusion hook, so AssemblyHelper::FindType leaves these
 // modules out (the core library cannot call this library itself).
+//
+// The excluded namespaces are texts: a type whose text form contains one of them, in any
+// letter case, is never found by the compiler. A reset empties them. The override modules are
+// kept across resets.
+//
+// The compiler and the script manager sit above this library: they register what a reset and
+// a module replacement must also do (SetCompilerHooks, SetAssemblyReloadTrigger).
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Framework {
+class Module;
+class TypeInfo;
+}  // namespace Framework
 
 namespace QuorScript {
 
 class ScriptCompilerSettings {
 public:
-    // The excluded modules become the two defaults.
+    // The excluded modules become the two defaults, the excluded namespaces none; then the
+    // compiler's type-name caches are reset.
     static void Reset();
     static void ExcludeAssembly(const std::string& name);
     // Adds each name; an absent list adds nothing.
     static void ExcludeAssembly(const std::vector<std::string>* names);
     // Exact, case-sensitive membership of the excluded list.
     static bool IsAssemblyExcluded(std::string_view name);
+
+    static void ExcludeNameSpace(const std::string& text);
+    // Adds each text; an absent list adds nothing.
+    static void ExcludeNameSpace(const std::vector<std::string>* texts);
+    // Whether `text` contains any excluded namespace text, ignoring letter case.
+    static bool IsNameSpaceExcluded(std::string_view text);
+
+    // Registers `module` as the replacement of the module of its full name (absent: ignored).
+    // When a replacement of that full name was registered before, the compiler forgets the
+    // old one's types and searches the new one in its place, and the module-reloaded event
+    // is raised; a first registration does neither.
+    static void OverrideAssembly(const Framework::Module* module);
+    // Registers each module by full name (an absent list is ignored). A full name registered
+    // already is an ArgumentException.
+    static void OverrideAssembly(const std::vector<const Framework::Module*>* modules);
+    static bool IsAssemblyOverride(std::string_view fullName);
+    // The first type, over the override modules in registration order and their loaded
+    // types, whose full name is `type`'s; absent for an absent type or when none holds one.
+    static const Framework::TypeInfo* GetTypeFromOverride(const Framework::TypeInfo* type);
+
+    // What the compiler does on a reset and when a module replaces another.
+    using ResetHook = std::function<void()>;
+    using ModuleReplacedHook = std::function<void(const Framework::Module* oldModule, const Framework::Module* newModule)>;
+    static void SetCompilerHooks(ResetHook reset, ModuleReplacedHook moduleReplaced);
+    // Raises the script manager's module-reloaded event for the new module.
+    static void SetAssemblyReloadTrigger(std::function<void(const Framework::Module* module)> trigger);
 };
 
 }  // namespace QuorScript

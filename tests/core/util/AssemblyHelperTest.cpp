@@ -115,6 +115,20 @@ TEST(AssemblyHelperModules, AllTypesListsPublicNestedTypesTwice) {
     EXPECT_EQ(AssemblyHelper::GetTypeName(nullptr), std::nullopt);
 }
 
+TEST(AssemblyHelperModules, TypesWithNestedListEachTypeOnceAndSurviveFailures) {
+    const auto listed = AssemblyHelper::TryGetTypesWithNested(GetTestModules().a);
+    const auto outer = std::find(listed.begin(), listed.end(), TypeOf<Plugins::Outer>());
+    ASSERT_NE(outer, listed.end());
+    ASSERT_NE(outer + 1, listed.end());
+    EXPECT_EQ(*(outer + 1), TypeOf<Plugins::Outer::Inner>());
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), TypeOf<Plugins::Outer::Inner>()), 1);
+    EXPECT_EQ(listed.front(), TypeOf<AsmA::Thing>());
+    // The type that loaded is kept, the failed one left out.
+    EXPECT_EQ(AssemblyHelper::TryGetTypesWithNested(GetTestModules().broken),
+              std::vector<const TypeInfo*>{TypeOf<Broken::Fine>()});
+    EXPECT_TRUE(AssemblyHelper::TryGetTypesWithNested(nullptr).empty());
+}
+
 TEST(AssemblyDetectorChoice, SystemModulesAndExclusions) {
     const TestModules& m = GetTestModules();
     const auto& base = Framework::TypeRegistry::Instance().BaseModule();

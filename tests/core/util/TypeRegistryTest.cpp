@@ -413,4 +413,56 @@ TEST(TypeRegistryModules, ListedTypesAndLookupByName) {
               "RegistryTest.Square, TestRegistryModule, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null");
 }
 
+TEST(TypeRegistryModules, ModulesLoadedAgainKeepTheirOwnEntryAndLocation) {
+    auto& registry = Framework::TypeRegistry::Instance();
+    Framework::Module& first = registry.AddModule("TestReloadedModule");
+    EXPECT_EQ(first.Location(), std::optional<std::string>("TestReloadedModule.dll"));
+    Framework::Module& again = registry.LoadModule("TestReloadedModule", "1.0.0.0", "Patch/TestReloadedModule.dll");
+    Framework::Module& inMemory = registry.LoadModule("TestReloadedModule", "2.0.0.0", std::nullopt);
+    EXPECT_NE(&again, &first);
+    EXPECT_EQ(again.FullName(), first.FullName());
+    EXPECT_EQ(again.Location(), std::optional<std::string>("Patch/TestReloadedModule.dll"));
+    EXPECT_EQ(inMemory.Location(), std::nullopt);
+    const auto modules = registry.Modules();
+    EXPECT_EQ(std::count_if(modules.begin(), modules.end(), [](const Framework::Module* m) {
+                  return m->Name() == "TestReloadedModule";
+              }),
+              3);
+    EXPECT_EQ(registry.GetModule("TestReloadedModule"), &first);
+    // Each module has its own type of one full name.
+    const TypeInfo* a = registry.DescribeByName(first, "Reload", "Thing", 0);
+    const TypeInfo* b = registry.DescribeByName(again, "Reload", "Thing", 0);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b->GetModule(), &again);
+}
+
+TEST(TypeRegistryValues, ArraysOfEveryRankAndTheBuiltInDate) {
+    const TypeInfo* element = TypeOf<int>();
+    EXPECT_EQ(element->MakeArrayType(1), element->MakeArrayType());
+    EXPECT_EQ(element->MakeArrayType(0), nullptr);
+    const TypeInfo* square = element->MakeArrayType(2);
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(square, element->MakeArrayType(2));
+    EXPECT_NE(square, element->MakeArrayType(3));
+    EXPECT_TRUE(square->IsArray());
+    EXPECT_EQ(square->GetArrayRank(), 2);
+    EXPECT_EQ(square->GetElementType(), element);
+    EXPECT_EQ(square->Name(), "Int32[,]");
+    EXPECT_EQ(element->MakeArrayType(3)->FullName(), "System.Int32[,,]");
+    EXPECT_EQ(square->GetModule(), &Framework::TypeRegistry::Instance().BaseModule());
+    EXPECT_EQ(element->MakeArrayType()->MakeArrayType(2)->FullName(), "System.Int32[][,]");
+    // Arrays of arrays exist as descriptions.
+    const TypeInfo* jagged = element->MakeArrayType()->MakeArrayType(1);
+    ASSERT_NE(jagged, nullptr);
+    EXPECT_EQ(jagged, element->MakeArrayType()->MakeArrayType(1));
+    EXPECT_EQ(jagged->FullName(), "System.Int32[][]");
+    EXPECT_EQ(jagged->GetElementType(), element->MakeArrayType());
+    EXPECT_EQ(TypeOf<TypeInfo>()->FullName(), "System.Type");
+
+    const TypeInfo* date = TypeOf<::Base::DateTime>();
+    EXPECT_EQ(date->FullName(), "System.DateTime");
+    EXPECT_TRUE(date->IsValueType());
+    EXPECT_EQ(date->GetModule(), &Framework::TypeRegistry::Instance().BaseModule());
+}
+
 }  // namespace RegistryTest

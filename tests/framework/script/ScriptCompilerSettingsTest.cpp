@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,44 @@ TEST(ScriptCompilerSettings, FindTypeSkipsExcludedModulesBySimpleName) {
     EXPECT_EQ(AssemblyHelper::FindType("No.Such.Type"), nullptr);
     EXPECT_EQ(AssemblyHelper::FindType("Ui.Widget"), TypeOf<Calder::Widget>());
     ScriptCompilerSettings::Reset();
+}
+
+TEST(ScriptCompilerSettings, NamespaceTextsMatchInsideNamesInAnyLetterCase) {
+    ScriptCompilerSettings::Reset();
+    EXPECT_FALSE(ScriptCompilerSettings::IsNameSpaceExcluded("Game.Debug.Console"));
+    ScriptCompilerSettings::ExcludeNameSpace("DEBUG");
+    const std::vector<std::string> configured{"Editor."};
+    ScriptCompilerSettings::ExcludeNameSpace(&configured);
+    ScriptCompilerSettings::ExcludeNameSpace(nullptr);
+    struct Case {
+        const char* text;
+        bool excluded;
+    } cases[] = {
+        {"Game.Debug.Console", true}, {"Game.DebugTools", true}, {"debug", true},       {"Game.Editor.Grid", true},
+        {"Game.Editor", false},       {"Game.Debu", false},      {"", false},           {"System.Int32", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ScriptCompilerSettings::IsNameSpaceExcluded(c.text), c.excluded) << c.text;
+    ScriptCompilerSettings::Reset();
+    EXPECT_FALSE(ScriptCompilerSettings::IsNameSpaceExcluded("Game.Debug.Console"));
+}
+
+TEST(ScriptCompilerSettings, OverridesGiveTheTypesThatLoaded) {
+    auto& registry = Framework::TypeRegistry::Instance();
+    Framework::Module& original = registry.AddModule("SettingsPatched");
+    const Framework::TypeInfo* kept = registry.DescribeByName(original, "Patched", "Kept", 0);
+    Framework::Module& patch = registry.LoadModule("SettingsPatched", "1.0.0.0", "Patch/SettingsPatched.dll");
+    patch.AddDescribed([]() -> const Framework::TypeInfo* { throw std::runtime_error("Patched.Bad failed"); });
+    const Framework::TypeInfo* patched = registry.DescribeByName(patch, "Patched", "Kept", 0);
+    ASSERT_THROW(patch.GetTypes(), Framework::ReflectionTypeLoadException);
+
+    EXPECT_EQ(ScriptCompilerSettings::GetTypeFromOverride(kept), nullptr);
+    const std::vector<const Framework::Module*> overrides{&patch};
+    ScriptCompilerSettings::OverrideAssembly(&overrides);
+    EXPECT_TRUE(ScriptCompilerSettings::IsAssemblyOverride(patch.FullName()));
+    EXPECT_EQ(ScriptCompilerSettings::GetTypeFromOverride(kept), patched);
+    // A reset keeps the overrides.
+    ScriptCompilerSettings::Reset();
+    EXPECT_TRUE(ScriptCompilerSettings::IsAssemblyOverride(original.FullName()));
 }
 
 }  // namespace ScriptSettingsTest
