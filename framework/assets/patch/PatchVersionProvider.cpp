@@ -1,6 +1,6 @@
 #include "framework/assets/patch/PatchVersionProvider.h"
 
-#include <memory>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -8,18 +8,16 @@
 #include "core/Loom.h"
 #include "framework/app/AppVersion.h"
 #include "framework/assets/patch/PatchConstants.h"
+#include "framework/online/BlobStorage.h"
+#include "framework/online/StorageMapper.h"
 #include "platform/base/Parse.h"
 #include "platform/engine/Waits.h"
-#include "platform/engine/WebRequest.h"
 
 namespace Framework::Patch {
 
 std::string PatchVersionProvider::versionCategory = "patch-Cellblock1";
-std::string PatchVersionProvider::BlobStorageUrl;
 
 namespace {
-
-constexpr long NotFound = 404;
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -50,7 +48,7 @@ void PatchVersionProvider::GetVersionNumber(std::vector<PackageInfo> packages, C
 
 Engine::Routine PatchVersionProvider::FindVersionNumber(std::vector<PackageInfo> packages, Callback callback) {
     Engine::WaitForSeconds timer(1);
-    while (BlobStorageUrl.empty()) co_await timer;
+    while (!Online::ServiceComponent<Online::BlobStorage>::Available()) co_await timer;
 
     const std::string platform = AppVersion::RuntimePlatform();
     std::vector<std::string> names;
@@ -58,42 +56,34 @@ Engine::Routine PatchVersionProvider::FindVersionNumber(std::vector<PackageInfo>
     for (const PackageInfo& package : packages) names.push_back(VersionBlobName(package, platform));
     Log::TraceCategory(PatchConstants::LogCategory, "FindVersionNumber for {0} package(s):\n{1}", names.size(), Joined(names));
 
-    std::vector<std::shared_ptr<Engine::WebRequest>> requests;
-    requests.reserve(names.size());
-    for (const std::string& name : names) {
-        requests.push_back(Engine::WebRequest::Get(BlobStorageUrl + "/raw/" + name));
-        requests.back()->SendWebRequest();
+    Online::BatchOperationResult<Online::Blob> batch;
+    Online::IFileStorage* storage = Online::StorageMapper::GetStorage(Online::StorageDurability::Best);
+    if (storage) co_await storage->GetBatch(names, &batch);
+    if (!batch.Successful() || !batch.HasData()) {
+        if (callback) callback(VersionMap());
+        co_return;
     }
-    co_await Engine::WaitUntil([&requests] {
-        for (const auto& request : requests)
-            if (!request->isDone()) return false;
-        return true;
-    });
 
     VersionMap versions;
     std::vector<std::string> report;
-    std::size_t returned = 0;
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        const Engine::WebRequest& request = *requests[i];
-        if (request.HasError()) {
-            // A blob the storage does not hold is left out, as a batch answer leaves it out;
-            // any other failure fails the lookup.
-            if (request.responseCode() == NotFound) continue;
-            Log::TraceCategory(PatchConstants::LogCategory, "FindVersionNumber failed for {0}: {1}", names[i], request.error());
-            if (callback) callback(VersionMap());
-            co_return;
-        }
-        ++returned;
-        if (request.data().empty()) {
-            report.push_back(names[i] + " - No content");
+    for (const Online::Blob& blob : *batch.Data) {
+        const std::string& blobName = blob.Name;
+        if (!blob.Content || blob.Content->empty()) {
+            report.push_back(blobName + " - No content");
             continue;
         }
-        const std::string text = request.text();
+        const auto requested = std::find(names.begin(), names.end(), blobName);
+        if (requested == names.end()) {
+            report.push_back(blobName + " - Unexpected, could not an associated requestedName");
+            continue;
+        }
+        const std::string text(blob.Content->begin(), blob.Content->end());
         const std::optional<std::int32_t> version = Base::TryParseInteger<std::int32_t>(text, Base::Culture::Invariant());
-        if (version) versions[packages[i].Name.value_or(std::string())] = *version;
-        report.push_back(names[i] + " - '" + text + "' - " + std::to_string(version.value_or(0)));
+        if (version) versions[packages[requested - names.begin()].Name.value_or(std::string())] = *version;
+        report.push_back(blobName + " - '" + text + "' - " + std::to_string(version.value_or(0)));
     }
-    Log::TraceCategory(PatchConstants::LogCategory, "FindVersionNumber results for {0} package(s):\n{1}", returned, Joined(report));
+    Log::TraceCategory(PatchConstants::LogCategory, "FindVersionNumber results for {0} package(s):\n{1}", batch.Data->size(),
+                       Joined(report));
     if (callback) callback(versions);
 }
 

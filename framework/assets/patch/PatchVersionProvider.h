@@ -6,10 +6,9 @@
 // version as decimal text (blanks around and a sign allowed); -666 orders the package's
 // removal from the device.
 //
-// Blobs are read over HTTP from the blob storage's file service (GET of "/raw/" + name
-// under BlobStorageUrl, one request per package, all in flight together). A package whose
-// blob is missing (404), empty or not a number is absent from the result; a request that
-// fails otherwise fails the whole lookup, which then answers an empty map.
+// All the blobs are asked of the backend's best storage in one batch. A package whose blob
+// is missing, empty or not a number is absent from the result; a batch that fails or brings
+// nothing answers an empty map.
 
 #include <cstdint>
 #include <functional>
@@ -30,17 +29,14 @@ public:
     // The release line under which this build's version blobs are stored: "patch-" and the
     // engine's name and version. A build setting.
     static std::string versionCategory;
-    // The base address of the blob storage's file service; the service counts as
-    // unavailable while it is empty. A setting.
-    static std::string BlobStorageUrl;
 
     // The name of the package's version blob on the platform.
     static std::string VersionBlobName(const PackageInfo& package, const std::string& platformName);
 
     // Starts FindVersionNumber on the main-thread dispatcher; the callback runs once, later.
     static void GetVersionNumber(std::vector<PackageInfo> packages, Callback callback);
-    // The lookup: waits (1 second at a time) until the blob storage is available, reads
-    // every package's blob and calls the callback with the versions found.
+    // The lookup: waits (1 second at a time) until the blob storage service is available,
+    // reads every package's blob in one batch and calls the callback with the versions found.
     static Engine::Routine FindVersionNumber(std::vector<PackageInfo> packages, Callback callback);
 };
 

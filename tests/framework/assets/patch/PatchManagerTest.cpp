@@ -25,6 +25,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "tests/framework/assets/AssetsFixture.h"
+#include "tests/framework/assets/patch/VersionBlobService.h"
 #include "tests/platform/engine/LocalHttpServer.h"
 
 namespace {
@@ -43,15 +44,7 @@ protected:
         Framework::AppVersion::SetVersionBuild("142");
         Write(streaming, "Config/patch.config", std::string(R"({"IsEnabled":true,"Bucket":"bucket"})"));
         TrackingManager::Instance()->Clear();
-        http.server.Get(R"(/raw/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard guard(lock);
-            const auto it = blobs.find(req.matches[1].str());
-            if (it == blobs.end()) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(it->second, "text/plain");
-        });
+        versionBlobs.AddRoutes(http);
         http.server.Get(R"(/bucket/Android/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
             const std::string path = req.matches[1].str();
             if (path == slowPath) {
@@ -70,13 +63,13 @@ protected:
         http.Start();
         savedEndpoint = PatchAddresses::ObjectStorageEndpoint;
         PatchAddresses::ObjectStorageEndpoint = http.Url("");
-        PatchVersionProvider::BlobStorageUrl = http.Url("");
+        versionBlobs.Connect(http);
     }
     void TearDown() override {
         releaseSlow = true;
         PatchManager::Release();
         PatchAddresses::ObjectStorageEndpoint = savedEndpoint;
-        PatchVersionProvider::BlobStorageUrl.clear();
+        PatchTests::VersionBlobService::Disconnect();
         Framework::AppVersion::SetVersionName("");
         Framework::AppVersion::SetVersionBuild("");
         TrackingManager::Instance()->Clear();
@@ -85,8 +78,7 @@ protected:
 
     // The version blob of a package looked up under the build's category.
     void Blob(const std::string& package, int version) {
-        std::lock_guard guard(lock);
-        blobs["patch/versions/" + PatchVersionProvider::versionCategory + "/Android/" + package] = std::to_string(version);
+        versionBlobs.Set("patch/versions/" + PatchVersionProvider::versionCategory + "/Android/" + package, std::to_string(version));
     }
     void Published(const std::string& package, const std::string& path, const std::string& content) {
         std::lock_guard guard(lock);
@@ -141,9 +133,8 @@ protected:
     }
     bool OnDisk(const std::string& relative) const { return std::filesystem::exists(persistent + "/" + relative); }
 
-    EngineTests::LocalHttpServer http;
     std::mutex lock;
-    std::map<std::string, std::string> blobs;
+    PatchTests::VersionBlobService versionBlobs;
     std::map<std::string, std::string> files;
     std::map<std::string, int> requests;
     std::string slowPath;
