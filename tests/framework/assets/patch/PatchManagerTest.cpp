@@ -146,6 +146,7 @@ protected:
     std::vector<std::string> started;
     std::vector<int> searchFrames;
     std::vector<std::string> installed;
+    EngineTests::LocalHttpServer http;  // stopped first, before what its routes use
 };
 
 TEST_F(PatchManagerTest, ANewVersionIsDownloadedIndexedAndAnnounced) {

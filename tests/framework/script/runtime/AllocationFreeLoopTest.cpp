@@ -1,28 +1,13 @@
 // Running a numeric loop at once allocates nothing per iteration: numbers stay inline, the
 // operator arguments live on the stack and no statement makes an enumerator. (This program
-// counts every allocation made through operator new.)
+// links the counting allocator.)
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "framework/script/runtime/ForStatement.h"
 #include "framework/script/runtime/IncDecExpression.h"
+#include "testing/CountingAllocator.h"
 #include "tests/framework/script/runtime/ScriptTree.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace AllocationFreeLoopTest {
 
@@ -45,9 +30,9 @@ TEST(ScriptAllocations, ANumericLoopRunAtOnceAllocatesNothingPerIteration) {
                       nullptr),
                   sum.Return(Ref(total))));
     auto run = [&](std::int32_t n) {
-        const long before = allocations.load();
+        const auto before = Testing::CountingAllocator::Allocations();
         EXPECT_EQ(sum({Any(n)}).As<std::int32_t>(), n * (n - 1) - n);
-        return allocations.load() - before;
+        return static_cast<long>(Testing::CountingAllocator::Allocations() - before);
     };
     run(3);  // warm: the value stack and the argument vector of the call
     const long few = run(10);
