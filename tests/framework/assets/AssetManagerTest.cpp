@@ -176,9 +176,9 @@ protected:
         std::lock_guard lock(hitsLock);
         return hits[path];
     }
-    EngineTests::LocalHttpServer http;
     std::mutex hitsLock;
     std::map<std::string, int> hits;
+    EngineTests::LocalHttpServer http;  // stopped first, before what its routes use
 };
 
 TEST_F(QueuedOverHttpTest, QueuedBatchesCompleteInOrderAndShareWhatTheFirstRead) {

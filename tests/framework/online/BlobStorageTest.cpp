@@ -78,12 +78,12 @@ protected:
         ASSERT_FALSE(handle.IsRunning());
     }
 
-    EngineTests::LocalHttpServer http;
     std::map<std::string, std::string> files;
     std::vector<std::string> batchBodies;
     std::vector<std::string> batchContentTypes;
     std::string batchAnswer;
     BlobStorage* storage = nullptr;
+    EngineTests::LocalHttpServer http;  // stopped first, before what its routes use
 };
 
 TEST_F(BlobStorageTest, TheStorageIsAvailableOnceRegisteredAndEveryDurabilityLeadsToIt) {

@@ -72,10 +72,10 @@ protected:
         return n;
     }
 
-    EngineTests::LocalHttpServer http;
     Bytes png;
     std::map<std::string, int> hits;
     std::vector<std::string> calls;
+    EngineTests::LocalHttpServer http;  // stopped first, before what its routes use
 };
 
 TEST_F(ExternalUrlTest, LocalPathOfAnAddress) {
