@@ -33,6 +33,14 @@ public:
     // past the end, "Unexpected token '{0}', expected identifier" at a token of another kind.
     static std::string EatIdentifier(const std::vector<Token>& tokens, int& index);
 
+    // --- Entry points (QuorScriptCompilerStatements.cpp) ------------------------------------
+    // Compiles a program body in `context` (which the caller owns and keeps as long as the
+    // tree): the top-level statement list, or a NopExpression for a text without tokens.
+    static std::unique_ptr<Expression> ParseExecExpression(std::string_view text, ParsingContext* context);
+    // Compiles one expression in a fresh context handed back through `context`.
+    static std::unique_ptr<Expression> ParseEvalExpression(std::string_view text,
+                                                           std::unique_ptr<ParsingContext>& context);
+
     // --- Type names (QuorScriptCompilerTypeNames.cpp) ------------------------------------
     // Scripts name host types by their short name; see QuorScriptCompilerTypeNames.cpp for
     // the search, its caches and its module order.
