@@ -6,6 +6,7 @@
 
 #include "platform/base/Culture.h"
 #include "platform/base/Exception.h"
+#include "platform/base/Hex.h"
 #include "platform/base/Parse.h"
 
 namespace QuorScript {
@@ -18,18 +19,13 @@ bool EndsWith(std::string_view s, std::string_view end) {
 
 // Hexadecimal digits of at most `width` bits, read as the bit pattern of the result.
 std::uint64_t ParseHex(std::string_view digits, int width) {
-    if (digits.empty()) throw Base::FormatException();
     std::uint64_t value = 0;
-    for (const char c : digits) {
-        int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else throw Base::FormatException();
-        if (value >> (width - 4) != 0) throw Base::OverflowException();
-        value = (value << 4) | static_cast<std::uint64_t>(d);
+    switch (Base::ParseHexDigits(digits, width, value)) {
+        case Base::ParseDetail::Outcome::Ok: return value;
+        case Base::ParseDetail::Outcome::BadFormat: throw Base::FormatException();
+        case Base::ParseDetail::Outcome::Overflow: break;
     }
-    return value;
+    throw Base::OverflowException();
 }
 
 Framework::Any NumberValue(std::string_view text) {

@@ -9,6 +9,7 @@
 #include "platform/base/Culture.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Format.h"
+#include "platform/base/Hex.h"
 #include "platform/base/Parse.h"
 #include "platform/engine/Screen.h"
 
@@ -50,19 +51,13 @@ std::string_view Trim(std::string_view text) {
 
 // A hexadecimal integer of at most 32 bits, blanks around it allowed.
 std::uint32_t ParseHex(std::string_view text) {
-    const std::string_view digits = Trim(text);
-    if (digits.empty()) throw Base::FormatException();
     std::uint64_t value = 0;
-    for (const char c : digits) {
-        int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else throw Base::FormatException();
-        value = value * 16 + static_cast<std::uint64_t>(d);
-        if (value > 0xFFFFFFFFu) throw Base::OverflowException("Value was either too large or too small for an Int32.");
+    switch (Base::ParseHexDigits(Trim(text), 32, value)) {
+        case Base::ParseDetail::Outcome::Ok: return static_cast<std::uint32_t>(value);
+        case Base::ParseDetail::Outcome::BadFormat: throw Base::FormatException();
+        case Base::ParseDetail::Outcome::Overflow: break;
     }
-    return static_cast<std::uint32_t>(value);
+    throw Base::OverflowException("Value was either too large or too small for an Int32.");
 }
 
 }  // namespace
