@@ -21,6 +21,7 @@
 #include "framework/ui/toolkit/QRWSkeletonModel.h"
 #include "framework/ui/toolkit/QRWSpriteModel.h"
 #include "framework/ui/toolkit/QRWToggleModel.h"
+#include "framework/ui/toolkit/internal/LayoutModelFields.h"
 #include "platform/base/Demangle.h"
 
 namespace Framework::QuorWin {
@@ -33,6 +34,8 @@ using Data::ProtoReader;
 using Data::ProtoWriter;
 using S = Data::ProtobufSerializer;
 using Codec = LayoutModelCodec;
+using LayoutModelFields::ReadOwnField;
+using LayoutModelFields::WriteOwnFields;
 
 constexpr int elementKey = 48;
 
@@ -141,8 +144,6 @@ std::shared_ptr<L> ReadLevel(std::shared_ptr<L> record, ProtoReader& r, std::spa
     return record;
 }
 
-constexpr auto NoOwnFields = [](auto&, int) { return false; };
-
 template <class R>
 std::shared_ptr<R> MakePlain() {
     return std::make_shared<R>();
@@ -151,13 +152,15 @@ std::shared_ptr<R> MakePlain() {
 // ---- The records without sub-types below them ------------------------------------------------
 
 template <class R>
-void WriteLeaf(const R& record, ProtoWriter&) {
+void WriteLeaf(const R& record, ProtoWriter& w) {
     RequireExactly(record);
+    WriteOwnFields(record, w);
 }
 template <class R>
 std::shared_ptr<R> ReadLeaf(std::shared_ptr<R> record, ProtoReader& r) {
     if (!record) record = std::make_shared<R>();
-    while (r.ReadFieldHeader()) r.SkipField();
+    while (int field = r.ReadFieldHeader())
+        if (!ReadOwnField(*record, field, r)) r.SkipField();
     return record;
 }
 
@@ -181,9 +184,11 @@ const SubType<QRWLabelModel> labelSubTypes[] = {
 
 void WriteLabel(const QRWLabelModel& record, ProtoWriter& w) {
     WriteSubType<QRWLabelModel>(record, w, labelSubTypes, true);
+    WriteOwnFields(record, w);
 }
 std::shared_ptr<QRWLabelModel> ReadLabel(std::shared_ptr<QRWLabelModel> record, ProtoReader& r) {
-    return ReadLevel<QRWLabelModel>(std::move(record), r, labelSubTypes, MakePlain<QRWLabelModel>, NoOwnFields);
+    return ReadLevel<QRWLabelModel>(std::move(record), r, labelSubTypes, MakePlain<QRWLabelModel>,
+                                    [&](QRWLabelModel& l, int field) { return ReadOwnField(l, field, r); });
 }
 
 // ---- Container ------------------------------------------------------------------------------
@@ -231,12 +236,8 @@ bool ReadElementField(QRWElementModel& e, int field, ProtoReader& r) {
             e.QRWBehaviors.push_back(std::move(behavior));
             return true;
         }
-        case 4: e.Id = r.ReadString(); return true;
-        case 5: e.Width = r.ReadSingle(); return true;
-        case 6: e.Height = r.ReadSingle(); return true;
-        case 7: e.Script = r.ReadString(); return true;
     }
-    return false;
+    return ReadOwnField(e, field, r);
 }
 
 // ---- Key entries ----------------------------------------------------------------------------
@@ -293,10 +294,7 @@ void LayoutModelCodec::WriteQRWElementModel(const QRWElementModel& record, Proto
         if (!behavior) throw ProtoException("A behaviour of " + record.ToString() + " is null");
         WriteMessage(w, 1, [&] { WriteBehavior(*behavior, w); });
     }
-    WriteString(w, 4, record.Id);
-    WriteSingle(w, 5, record.Width);
-    WriteSingle(w, 6, record.Height);
-    WriteString(w, 7, record.Script);
+    WriteOwnFields(record, w);
 }
 
 std::shared_ptr<QRWElementModel> LayoutModelCodec::ReadQRWElementModel(std::shared_ptr<QRWElementModel> record,

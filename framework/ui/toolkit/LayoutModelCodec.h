@@ -9,8 +9,9 @@
 // bar, 700 sprite, 800 object view) and field 1 once per child, each a whole element
 // message; the label message holds 301 for an edit text. A writer writes the sub-type field
 // first, then the level's own fields in number order (strings when set, numbers always).
-// Element fields held: 1 QRWBehaviors (one QRWBehaviorModel message, field 1 Type, per
-// entry), 4 Id, 5 Width, 6 Height (floats), 7 Script; every other field is skipped.
+// The element level holds 1 QRWBehaviors (one QRWBehaviorModel message, field 1 Type, per
+// entry) and its fields 2 to 29; every level's own fields are listed in
+// internal/LayoutModelFields.cpp. Unknown fields are skipped.
 //
 // Failures (ProtoException, which fails the whole read or write):
 // - a writer given a record that is not exactly of a class it knows at its level:

@@ -1,14 +1,34 @@
 #pragma once
-// The layout record of a button (a container with a caption). Its own fields are not held yet (a layout file's are
-// skipped when read); it keeps its place in the family's sub-type chain.
+// The layout record of a button (a container with a caption label), with its own fields as layout files hold them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "framework/ui/toolkit/QRWContainerModel.h"
+#include "framework/ui/toolkit/QRWLayoutEnums.h"
 
 namespace Framework::QuorWin {
 
 class QRWButtonModel : public QRWContainerModel {
 public:
     QRWButtonModel() = default;
+
+    std::optional<std::string> Text;
+    std::optional<std::string> TextColor;
+    std::optional<std::string> FontPath;
+    std::int32_t TextSize = 12;
+    QRWTextAlignment TextAlignment = QRWTextAlignment::Center;
+    QRWLabelOverflow Overflow = QRWLabelOverflow::ShrinkContent;
+    std::optional<std::string> TopGradientColor;
+    std::optional<std::string> BottomGradientColor;
+    std::optional<std::string> StrokeOrShadowColor;
+    QRWLabelEffect Effect = QRWLabelEffect::None;
+    float EffectX = 0;
+    float EffectY = 0;
+    std::int32_t SpaceX = 0;
+    std::int32_t SpaceY = 0;
+    std::int32_t MaxLine = 0;
 
     static void Reflect(TypeBuilder<QRWButtonModel>& t);
 };

@@ -1,14 +1,21 @@
 #pragma once
-// The layout record of a progress bar. Its own fields are not held yet (a layout file's are
-// skipped when read); it keeps its place in the family's sub-type chain.
+// The layout record of a progress bar, with its own fields as layout files hold them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "framework/ui/toolkit/QRWContainerModel.h"
+#include "framework/ui/toolkit/QRWLayoutEnums.h"
 
 namespace Framework::QuorWin {
 
 class QRWProgressBarModel : public QRWContainerModel {
 public:
     QRWProgressBarModel() = default;
+
+    float Value = 0;
+    std::optional<std::string> ProgressionColor;
 
     static void Reflect(TypeBuilder<QRWProgressBarModel>& t);
 };

@@ -1,14 +1,21 @@
 #pragma once
-// The layout record of an element that embeds another registered window. Its own fields are not held yet (a layout file's are
-// skipped when read); it keeps its place in the family's sub-type chain.
+// The layout record of an embedded registered window, with its own fields as layout files hold them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "framework/ui/toolkit/QRWElementModel.h"
+#include "framework/ui/toolkit/QRWLayoutEnums.h"
 
 namespace Framework::QuorWin {
 
 class QRWReferenceModel : public QRWElementModel {
 public:
     QRWReferenceModel() = default;
+
+    std::optional<std::string> WindowId;
+    bool AllowResize = false;
 
     static void Reflect(TypeBuilder<QRWReferenceModel>& t);
 };

@@ -1,14 +1,21 @@
 #pragma once
-// The layout record of a scroll bar. Its own fields are not held yet (a layout file's are
-// skipped when read); it keeps its place in the family's sub-type chain.
+// The layout record of a scroll bar, with its own fields as layout files hold them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "framework/ui/toolkit/QRWContainerModel.h"
+#include "framework/ui/toolkit/QRWLayoutEnums.h"
 
 namespace Framework::QuorWin {
 
 class QRWScrollBarModel : public QRWContainerModel {
 public:
     QRWScrollBarModel() = default;
+
+    std::optional<std::string> ScrollIndicatorColor;
+    QRWScrollBarDirection Direction = QRWScrollBarDirection::LeftToRight;
 
     static void Reflect(TypeBuilder<QRWScrollBarModel>& t);
 };

@@ -1,14 +1,22 @@
 #pragma once
-// The layout record of a sprite taken from an atlas. Its own fields are not held yet (a layout file's are
-// skipped when read); it keeps its place in the family's sub-type chain.
+// The layout record of a sprite of an atlas, with its own fields as layout files hold them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "framework/ui/toolkit/QRWContainerModel.h"
+#include "framework/ui/toolkit/QRWLayoutEnums.h"
 
 namespace Framework::QuorWin {
 
 class QRWSpriteModel : public QRWContainerModel {
 public:
     QRWSpriteModel() = default;
+
+    std::optional<std::string> spriteName;
+    std::optional<std::string> AtlasName;
+    bool PixelPefect = false;
 
     static void Reflect(TypeBuilder<QRWSpriteModel>& t);
 };

@@ -1,14 +1,20 @@
 #pragma once
-// The layout record of a toggle. Its own fields are not held yet (a layout file's are
-// skipped when read); it keeps its place in the family's sub-type chain.
+// The layout record of a toggle, with its own fields as layout files hold them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "framework/ui/toolkit/QRWElementModel.h"
+#include "framework/ui/toolkit/QRWLayoutEnums.h"
 
 namespace Framework::QuorWin {
 
 class QRWToggleModel : public QRWElementModel {
 public:
     QRWToggleModel() = default;
+
+    bool Active = false;
 
     static void Reflect(TypeBuilder<QRWToggleModel>& t);
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/proto/ProtoFields.h"
 #include "framework/data/proto/ProtobufSerializer.h"
 #include "framework/ui/toolkit/LayoutModelCodec.h"
 #include "framework/ui/toolkit/QRWButtonModel.h"
@@ -101,11 +102,13 @@ TEST_F(LayoutModelCodecTest, TheEightByteFileIsOneWindowWithItsDefaults) {
     EXPECT_EQ(w.Height, 50);
     EXPECT_EQ(w.Script, std::nullopt);
 
-    // Written back, the record adds its width and height, always written.
+    // Written back, the record adds its numbers, always written in field order: X, Y, then
+    // the Id and the width and height.
     const Bytes written = WriteOk(Any(windows));
-    const Bytes expected = {0x0A, 0x10, 0xA2, 0x06, 0x00, 0x22, 0x01, 0x77, 0x2D, 0x00, 0x00, 0x48,
-                            0x43, 0x35, 0x00, 0x00, 0x48, 0x42};
-    EXPECT_EQ(written, expected);
+    const Bytes expected = {0xA2, 0x06, 0x00, 0x15, 0x00, 0x00, 0x00, 0x00, 0x1D, 0x00, 0x00, 0x00, 0x00, 0x22,
+                            0x01, 0x77, 0x2D, 0x00, 0x00, 0x48, 0x43, 0x35, 0x00, 0x00, 0x48, 0x42};
+    ASSERT_GT(written.size(), expected.size() + 2);
+    EXPECT_EQ(Bytes(written.begin() + 2, written.begin() + 2 + static_cast<std::ptrdiff_t>(expected.size())), expected);
     EXPECT_TRUE(ReadWindows({})->empty());
 }
 
@@ -166,11 +169,12 @@ TEST_F(LayoutModelCodecTest, FieldsBeforeALowerSubTypeAreCarriedIntoTheNamedClas
     EXPECT_EQ(w.Children[1]->Id, "b");
 
     // A label field before 301 makes a plain label, which 301 turns into an edit text:
-    // element 100 { 300 { field 1 "t" (label text, skipped), 301 { } } }.
+    // element 100 { 300 { field 1 "t" (the label's text), 301 { } } }.
     const Bytes editFile = {0x0A, 0x0C, 0xA2, 0x06, 0x09, 0xE2, 0x12, 0x06, 0x0A, 0x01, 't', 0xEA, 0x12, 0x00};
     auto edits = ReadWindows(editFile);
     ASSERT_NE(edits, nullptr);
-    EXPECT_EQ(typeid(*(*edits)[0]), typeid(QRWEditTextModel));
+    ASSERT_EQ(typeid(*(*edits)[0]), typeid(QRWEditTextModel));
+    EXPECT_EQ(static_cast<const QRWEditTextModel&>(*(*edits)[0]).Text, "t");
 }
 
 TEST_F(LayoutModelCodecTest, MalformedChainsFailTheWholeFile) {
@@ -212,9 +216,12 @@ TEST_F(LayoutModelCodecTest, AWriterRefusesARecordOfAnotherClass) {
     Data::ProtoWriter w;
     EXPECT_THROW(model.Serialize(15, Any(std::shared_ptr<QRWLabelModel>(std::make_shared<StrayLabelModel>())), w),
                  Data::ProtoException);
-    // An edit text is a label with its sub-type: field 301 holding an empty message.
+    // An edit text is a label with its sub-type first: field 301, then the label's fields.
     model.Serialize(15, Any(std::shared_ptr<QRWLabelModel>(std::make_shared<QRWEditTextModel>())), w);
-    EXPECT_EQ(w.Take(), (Bytes{0xEA, 0x12, 0x00}));
+    const Bytes edit = w.Take();
+    ASSERT_GE(edit.size(), 2u);
+    EXPECT_EQ(edit[0], 0xEA);
+    EXPECT_EQ(edit[1], 0x12);
 }
 
 TEST_F(LayoutModelCodecTest, StandAloneEnumerationValuesAreCheckedExceptTheAnchorPoint) {
@@ -228,4 +235,115 @@ TEST_F(LayoutModelCodecTest, StandAloneEnumerationValuesAreCheckedExceptTheAncho
     auto anchor = model.Read(TypeOf<QRWAnchorPoint>(), WriteOk(Any(static_cast<QRWAnchorPoint>(42))));
     ASSERT_TRUE(anchor.has_value());
     EXPECT_EQ(anchor->As<QRWAnchorPoint>(), static_cast<QRWAnchorPoint>(42));
+}
+
+namespace {
+
+// Every field of the element level away from its default.
+void FillElement(QRWElementModel& e, std::string id) {
+    e.Id = std::move(id);
+    e.X = 1.5f, e.Y = -2.5f, e.Width = 30, e.Height = 40, e.Script = "s";
+    e.XRotation = 1, e.YRotation = 2, e.ZRotation = 3, e.XScale = 0.5f, e.YScale = -2, e.Opacity = 0.25f;
+    e.TouchTolerance = 1.5f, e.Anchor = "Top, Left", e.AutoScaleWithAspectRatio = true;
+    e.AutoPositionWithAspectRatio = true, e.RightMargin = 4, e.LeftMargin = 5, e.TopMargin = 6, e.BottomMargin = 7;
+    e.BorderXPadding = -8, e.BorderYPadding = 9, e.StretchId = "bg", e.StretchStyle = QRWStretch::Vertical;
+    e.Color = "#ff0000", e.Style = "QuorWin_Label", e.Enabled = false, e.Visible = false;
+}
+
+}  // namespace
+
+TEST_F(LayoutModelCodecTest, EveryFieldOfEveryRecordComesBack) {
+    auto root = Model<QRWContainerModel>("root");
+    FillElement(*root, "root");
+    auto button = std::make_shared<QRWButtonModel>();
+    button->Text = "b", button->TextColor = "red", button->FontPath = "", button->TextSize = 20;
+    button->TextAlignment = QRWTextAlignment::Right, button->Overflow = QRWLabelOverflow::ClampContent;
+    button->TopGradientColor = "t", button->BottomGradientColor = "u", button->StrokeOrShadowColor = "v";
+    button->Effect = QRWLabelEffect::Shadow, button->EffectX = 1, button->EffectY = 2, button->SpaceX = 3;
+    button->SpaceY = 4, button->MaxLine = 5;
+    auto edit = std::make_shared<QRWEditTextModel>();
+    edit->Text = "e", edit->TextSize = 9, edit->FontPath = "f", edit->TextColor = "c";
+    edit->TextAlignment = QRWTextAlignment::Left, edit->TopGradientColor = "t", edit->BottomGradientColor = "u";
+    edit->StrokeOrShadowColor = "v", edit->Effect = QRWLabelEffect::Outline;
+    edit->VerticalAlign = QRWLabelVerticalAlign::Bottom, edit->Overflow = QRWLabelOverflow::ResizeHeight;
+    edit->EffectX = 1, edit->EffectY = 2, edit->SpaceX = 3, edit->SpaceY = 4, edit->MaxLine = 5;
+    edit->PlaceHolder = "p", edit->PlaceHolderColor = "q", edit->EditionColor = "r", edit->CaretColor = "s";
+    edit->SelectionColor = "t", edit->InputType = QRWInputType::Password, edit->KeyboardType = QRWKeyboardType::Email;
+    edit->ValidationType = QRWValidationType::Name, edit->MaxCharacters = 12;
+    edit->ReturnKeyBehaviour = QRWReturnKeyBehaviour::Submit;
+    auto image = std::make_shared<QRWImageModel>();
+    image->Uri = "tex", image->UVRectX = 0.1f, image->UVRectY = 0.2f, image->UVRectWidth = 0.3f;
+    image->UVRectHeight = 0.4f, image->PixelPefect = true;
+    auto sprite = std::make_shared<QRWSpriteModel>();
+    sprite->spriteName = "n", sprite->AtlasName = "a", sprite->PixelPefect = true;
+    auto progress = std::make_shared<QRWProgressBarModel>();
+    progress->Value = 0.75f, progress->ProgressionColor = "#00ff00";
+    auto area = std::make_shared<QRWScrollAreaModel>();
+    area->SoftnessX = 1, area->SoftnessY = 2, area->ContentOffsetX = 3, area->ContentOffsetY = 4;
+    area->ScrollHorizontalId = "h", area->ScrollVerticalId = "v", area->ScrollMovement = QRWScrollMovement::Custom;
+    area->ContentAnchorPoint = static_cast<QRWAnchorPoint>(42), area->InfiniteScroll = true;
+    area->DisableDragIfFits = true, area->UseOptimisation = true;
+    auto bar = std::make_shared<QRWScrollBarModel>();
+    bar->ScrollIndicatorColor = "i", bar->Direction = QRWScrollBarDirection::RightToLeft;
+    auto prefab = std::make_shared<QRWPrefabModel>();
+    prefab->Prefab = "Chair", prefab->OffsetX = 1, prefab->OffsetY = 2, prefab->OffsetZ = 3, prefab->RotationX = 4;
+    prefab->RotationY = 5, prefab->RotationZ = 6, prefab->Scale = 7, prefab->CameraMode = QRWCameraMode::Ortographic;
+    prefab->FOV = 30, prefab->Static = false;
+    auto reference = std::make_shared<QRWReferenceModel>();
+    reference->WindowId = "Other", reference->AllowResize = true;
+    auto skeleton = std::make_shared<QRWSkeletonModel>();
+    skeleton->Loop = true, skeleton->TexturePath = "t", skeleton->AtlasPath = "a", skeleton->JsonPath = "j";
+    skeleton->AnimationName = "idle", skeleton->Scale = 2;
+    auto toggle = std::make_shared<QRWToggleModel>();
+    toggle->Active = true;
+    root->Children = {button, edit, image, sprite, progress, area, bar, prefab, reference, skeleton, toggle};
+    for (std::size_t i = 0; i < root->Children.size(); ++i) FillElement(*root->Children[i], "c" + std::to_string(i));
+
+    // The writer writes every field, so a field the reader drops writes back differently.
+    const Bytes first = WriteOk(Any(std::make_shared<Windows>(Windows{root})));
+    auto back = ReadWindows(first);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(WriteOk(Any(back)), first);
+    const QRWContainerModel& w = *(*back)[0];
+    ASSERT_EQ(w.Children.size(), 11u);
+    EXPECT_EQ(w.StretchStyle, QRWStretch::Vertical);
+    EXPECT_EQ(w.Anchor, "Top, Left");
+    EXPECT_FALSE(w.Visible);
+    EXPECT_EQ(static_cast<const QRWEditTextModel&>(*w.Children[1]).ReturnKeyBehaviour, QRWReturnKeyBehaviour::Submit);
+    EXPECT_EQ(static_cast<const QRWEditTextModel&>(*w.Children[1]).VerticalAlign, QRWLabelVerticalAlign::Bottom);
+    EXPECT_EQ(static_cast<const QRWScrollAreaModel&>(*w.Children[5]).ContentAnchorPoint, static_cast<QRWAnchorPoint>(42));
+    EXPECT_EQ(static_cast<const QRWSkeletonModel&>(*w.Children[9]).AnimationName, "idle");
+    EXPECT_EQ(static_cast<const QRWButtonModel&>(*w.Children[0]).FontPath, "");
+}
+
+TEST_F(LayoutModelCodecTest, FieldEncodingsAndRanges) {
+    // A label with no text still writes its text size: field 2 of the label message, never field 1.
+    Data::ProtoWriter w;
+    model.Serialize(15, Any(std::make_shared<QRWLabelModel>()), w);
+    const Bytes label = w.Take();
+    ASSERT_GE(label.size(), 2u);
+    EXPECT_EQ(label[0], 0x10);  // field 2, varint
+    EXPECT_EQ(label[1], 12);
+
+    // Element 100 {}, then field 22 (StretchStyle) with the value given.
+    auto stretch = [](std::int32_t v) {
+        Data::ProtoWriter e;
+        Data::ProtoFields::WriteMessage(e, 100, [] {});
+        Data::ProtoFields::WriteInt32(e, 22, v);
+        Bytes element = e.Take();
+        Bytes file = {0x0A, static_cast<std::uint8_t>(element.size())};
+        file.insert(file.end(), element.begin(), element.end());
+        return file;
+    };
+    for (std::int32_t bad : {7, -1})
+        EXPECT_NE(ReadError(stretch(bad)).find("QRWStretch"), std::string::npos) << bad;
+    auto six = ReadWindows(stretch(6));
+    ASSERT_NE(six, nullptr);
+    EXPECT_EQ((*six)[0]->StretchStyle, QRWStretch::Vertical);
+
+    // An unknown field (90) after the record exists is skipped; the Id after it is still read.
+    const Bytes unknown = {0x0A, 0x09, 0xA2, 0x06, 0x00, 0xD0, 0x05, 0x01, 0x22, 0x01, 'k'};
+    auto k = ReadWindows(unknown);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ((*k)[0]->Id, "k");
 }
