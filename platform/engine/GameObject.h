@@ -124,6 +124,7 @@ public:
 private:
     friend class Object;
     friend class Runtime;
+    friend class Transform;
     explicit GameObject(std::string name) : _name(std::move(name)), _transform(this) {}
     template <class T>
     static void CollectInChildren(const GameObject* o, bool includeInactive, std::vector<T*>& found, bool firstOnly) {

@@ -1,5 +1,6 @@
 #include "platform/engine/Transform.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -57,6 +58,15 @@ int Transform::childCount() const { return _gameObject->childCount(); }
 Transform* Transform::GetChild(int index) const {
     GameObject* child = _gameObject->GetChild(index);
     return child != nullptr ? child->transform() : nullptr;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* p = _gameObject->parent();
+    if (p == nullptr) return;
+    std::vector<GameObject*>& siblings = p->_children;
+    std::erase(siblings, _gameObject);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, _gameObject);
 }
 
 int Transform::GetSiblingIndex() const {

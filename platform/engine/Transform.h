@@ -43,6 +43,9 @@ public:
     // The child at the index, or nullptr when out of range.
     Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
+    // Moves the transform to that place among its siblings (clamped to the first and the
+    // last); nothing for a root.
+    void SetSiblingIndex(int index);
     // The direct child of that name (the first in order, active or not), or a path of names
     // separated by "/" walked from this transform; nullptr when there is none.
     Transform* Find(std::string_view nameOrPath) const;

@@ -9,8 +9,17 @@ namespace Widgets {
 void Widget::Invalidate(bool includeChildren) {
     ++_invalidations;
     if (!includeChildren || gameObject() == nullptr) return;
-    for (Widget* w : gameObject()->GetComponentsInChildren<Widget>(true))
-        if (w != this) ++w->_invalidations;
+    // Walks the objects below without collecting them: layout passes call this for every
+    // element.
+    struct Walk {
+        const Widget* self;
+        void operator()(const Engine::GameObject& o) const {
+            for (Engine::Component* c : o.GetComponents())
+                if (auto* w = dynamic_cast<Widget*>(c); w && w != self) ++w->_invalidations;
+            for (const Engine::GameObject* child : o.children()) (*this)(*child);
+        }
+    };
+    Walk{this}(*gameObject());
 }
 
 std::array<Engine::Vector3, 4> Widget::worldCorners() const {

@@ -33,10 +33,12 @@ const std::string& PrefabCacheManager::PrefabPath() { return Shared().prefabPath
 Engine::GameObject* PrefabCacheManager::GetPrefab(std::string_view prefabFile, const std::type_info& elementClass) {
     const std::string name = prefabFile.empty() ? GetDefaultPrefab(elementClass) : std::string(prefabFile);
     State& state = Shared();
-    if (const auto found = state.cache.find(name); found != state.cache.end()) return found->second.Get();
+    // A template that was found and has since been destroyed is looked up again.
+    if (const auto found = state.cache.find(name); found != state.cache.end() && (found->second.IsNone() || found->second))
+        return found->second.Get();
     Engine::GameObject* prefab = Engine::Resources::Load(Base::Path::Combine(state.prefabPath, name));
     if (prefab == nullptr) prefab = Engine::Resources::Load(Base::Path::Combine(FallbackDirectory, name));
-    state.cache.emplace(name, Engine::MakeHandle(prefab));
+    state.cache.insert_or_assign(name, Engine::MakeHandle(prefab));
     return prefab;
 }
 

@@ -3,7 +3,8 @@
 // name from its layout) or else the default template name of its class, loaded from the
 // packaged resources under the template directory and then under "GUI/Prefabs". Every
 // answer, found or not, is kept for the rest of the run: a template missing once stays
-// missing, and a later change of the directory does not reach names already looked up.
+// missing, and a later change of the directory does not reach names already looked up. A
+// template found and later destroyed (the engine was reset) is looked up again.
 // Main thread only.
 //
 //   PrefabCacheManager::Initialize("UI/Prefabs");

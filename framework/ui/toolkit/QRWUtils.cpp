@@ -5,6 +5,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "framework/ui/toolkit/QRWContainer.h"
 #include "framework/util/ColorHelper.h"
 #include "platform/base/Culture.h"
 #include "platform/base/Exception.h"
@@ -297,6 +298,16 @@ Geometry::Rect QRWUtils::GetRectScreenToViewport(const Geometry::Rect& rect, boo
     const float x = rect.x() + 0.5f * w;
     const float y = origineTop ? 0.5f * h - rect.y() - rect.height() : rect.y() + 0.5f * h;
     return {x + margin.x(), y + margin.y(), rect.width() + margin.width(), rect.height() + margin.height()};
+}
+
+bool QRWUtils::IsInScroller(QRWElement* element, QRWContainer*& scroller) {
+    for (QRWElement* e = element; e; e = e->Parent()) {
+        if (!e->IsScroller()) continue;
+        scroller = dynamic_cast<QRWContainer*>(e);
+        if (scroller) return true;
+    }
+    scroller = nullptr;
+    return false;
 }
 
 }  // namespace Framework::QuorWin

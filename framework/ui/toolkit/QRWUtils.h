@@ -20,6 +20,9 @@
 
 namespace Framework::QuorWin {
 
+class QRWContainer;
+class QRWElement;
+
 class QRWUtils {
 public:
     // Read by element destruction; false unless the application shell sets it.
@@ -68,6 +71,10 @@ public:
     // with origineTop, from the top left, y down), plus the margin rectangle.
     static Geometry::Rect GetRectScreenToViewport(const Geometry::Rect& rect, bool origineTop,
                                                   const Geometry::Rect& margin);
+
+    // From the element up through its parents, the first scroller (a scroll area or a scroll
+    // content): scroller is set to it and the answer is true; else scroller is nullptr.
+    static bool IsInScroller(QRWElement* element, QRWContainer*& scroller);
 };
 
 }  // namespace Framework::QuorWin

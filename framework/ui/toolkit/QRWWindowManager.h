@@ -16,6 +16,8 @@
 #include "core/util/Vector2.h"
 #include "framework/ui/toolkit/QRWContainerModel.h"
 #include "framework/ui/toolkit/WindowInfo.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Handle.h"
 
 namespace Framework::QuorWin {
 
@@ -27,6 +29,9 @@ public:
     // are scaled by (1 otherwise).
     float LayoutAspectRatioReference = 1.7786666f;
     float LayoutAspectAdapter = 1;
+    // The cameras that show interface objects (tagged "2DUI") and every other object.
+    Engine::Handle<Engine::Camera> Camera;
+    Engine::Handle<Engine::Camera> Camera3D;
 
     QRWWindowManager() = default;
 

@@ -61,6 +61,8 @@ void RegisterToolkitModule() {
         AddType<QRWContainer>(m);
         AddType<GUIProcessor>(m);
         LayoutModelCodec::RegisterKeys();
+        QRWElement::RegisterClass<QRWElement>();
+        QRWElement::RegisterClass<QRWContainer>();
     });
 }
 
