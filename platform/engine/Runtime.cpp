@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/internal/RoutineScheduler.h"
 #include "platform/engine/internal/State.h"
+#include "platform/engine/internal/WebTransfers.h"
 
 namespace Engine {
 
@@ -242,6 +243,7 @@ void Runtime::RunFrame() {
     clocks.time += clocks.deltaTime;
     clocks.unscaledTime += unscaled;
 
+    Internal::WebTransfers::Advance();
     ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
     RoutineScheduler::ResumeFrameWaiters();
     for (int pass = 0; pass < state.guiPasses; ++pass) ForEachBehaviour(true, [](Behaviour* b) { b->OnGUI(); });

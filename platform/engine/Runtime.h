@@ -4,15 +4,17 @@
 // RunFrame, in this order:
 // 1. frameCount + 1; unscaled time = clock now - clock at the previous frame (never below
 //    0); deltaTime = unscaled × timeScale; time += deltaTime.
-// 2. Update of every running behaviour, in creation order (behaviours added during this
+// 2. The web requests' transfers move on (one non-blocking perform); those that ended are
+//    done from here on.
+// 3. Update of every running behaviour, in creation order (behaviours added during this
 //    step get their first Update in the next frame).
-// 3. Routines waiting for the next frame, for seconds that are due, or for a predicate
+// 4. Routines waiting for the next frame, for seconds that are due, or for a predicate
 //    that now holds, in the order they began waiting. Routines of a behaviour whose destroy
-//    is scheduled are not resumed any more (here or in step 5); step 6 stops them.
-// 4. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass.
-// 5. End of frame: the EndOfFrame waiters, in order; a wait begun here ends at the end of
+//    is scheduled are not resumed any more (here or in step 6); step 7 stops them.
+// 5. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass.
+// 6. End of frame: the EndOfFrame waiters, in order; a wait begun here ends at the end of
 //    the next frame.
-// 6. Deferred destroys: OnDisable (when it was running) and OnDestroy of the destroyed
+// 7. Deferred destroys: OnDisable (when it was running) and OnDestroy of the destroyed
 //    behaviours, their routines stopped; then they are freed.
 // A running behaviour: enabled, its object active in the hierarchy, no destroy scheduled.
 //

@@ -1,40 +1,16 @@
 #include "platform/engine/WebRequest.h"
 
-#include <curl/curl.h>
-
-#include <atomic>
-#include <map>
+#include <algorithm>
+#include <cctype>
 #include <cstring>
-#include <mutex>
-#include <thread>
 
 #include "platform/base/Encoding.h"
 #include "platform/base/File.h"
 #include "platform/base/PercentCoding.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/internal/WebTransfers.h"
 
 namespace Engine {
-
-namespace Internal {
-
-// Shared by the request and its worker thread. The worker writes the results, then sets
-// `done` (release); the request reads them only once it sees `done` (acquire).
-struct TransferState {
-    std::atomic<bool> done{false};
-    std::atomic<bool> abort{false};
-    std::atomic<float> progress{0};
-    std::string error;
-    std::string finalUrl;
-    long responseCode = 0;
-    std::vector<std::uint8_t> body;
-
-    void Finish() {
-        if (!error.empty()) body.clear();
-        progress.store(1, std::memory_order_relaxed);
-        done.store(true, std::memory_order_release);
-    }
-};
-
-}  // namespace Internal
 
 namespace {
 
@@ -47,91 +23,29 @@ const std::vector<std::uint8_t>& NoBytes() {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
 void ReadFile(TransferState& state, std::string_view url) {
     const std::string path =
         StartsWith(url, "file://") ? Base::PercentCoding::Decode(url.substr(std::strlen("file://"))) : std::string(url);
     state.finalUrl = std::string(url);
     if (auto bytes = Base::File::ReadAllBytes(path)) {
         state.body = std::move(*bytes);
+        state.Finish();
     } else {
-        state.error = "Cannot read file '" + path + "'";
+        state.Fail("Cannot read file '" + path + "'");
     }
-    state.Finish();
 }
 
-std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* state = static_cast<TransferState*>(user);
-    state->body.insert(state->body.end(), data, data + size * count);
-    return size * count;
-}
-
-int Progress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-    auto* state = static_cast<TransferState*>(user);
-    if (total > 0) state->progress.store(static_cast<float>(now) / static_cast<float>(total) * 0.999f, std::memory_order_relaxed);
-    return state->abort.load(std::memory_order_relaxed) ? 1 : 0;
-}
-
-// What goes out: the address, the method, the body and the headers.
-struct Outgoing {
-    std::string url;
-    std::string method;
-    std::vector<std::uint8_t> body;
-    std::map<std::string, std::string> headers;
-};
-
-void Transfer(const std::shared_ptr<TransferState>& state, const Outgoing& out) {
-    const std::string& url = out.url;
-    CURL* curl = curl_easy_init();
-    if (curl == nullptr) {
-        state->error = "Cannot start a transfer";
-        state->Finish();
-        return;
-    }
-    char curlError[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 20L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, state.get());
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, state.get());
-    if (out.method != "GET") {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, out.method.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(out.body.data()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(out.body.size()));
-    }
-    curl_slist* headers = nullptr;
-    // An empty "Expect:" keeps libcurl from waiting for "100 Continue" before a body.
-    if (out.method != "GET") headers = curl_slist_append(headers, "Expect:");
-    for (const auto& [name, value] : out.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    if (headers != nullptr) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    const CURLcode result = curl_easy_perform(curl);
-    curl_slist_free_all(headers);
-    char* effective = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective != nullptr)
-        state->finalUrl = effective;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->responseCode);
-    if (result == CURLE_ABORTED_BY_CALLBACK) {
-        state->error = "Request aborted";
-    } else if (result != CURLE_OK) {
-        state->error = curlError[0] != '\0' ? curlError : curl_easy_strerror(result);
-    } else if (state->responseCode < 200 || state->responseCode > 299) {
-        state->error = "HTTP " + std::to_string(state->responseCode);
-    }
-    curl_easy_cleanup(curl);
-    state->Finish();
-}
-
-void StartTransfer(std::shared_ptr<TransferState> state, Outgoing out) {
-    static std::once_flag global;
-    std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    state->finalUrl = out.url;
-    std::thread([state = std::move(state), out = std::move(out)] { Transfer(state, out); }).detach();
+// "Name: value"; an empty value needs libcurl's "Name;" form (a bare "Name:" removes it).
+std::string HeaderLine(const std::string& name, const std::string& value) {
+    return value.empty() ? name + ";" : name + ": " + value;
 }
 
 }  // namespace
@@ -141,11 +55,41 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return std::make_
 WebRequest::WebRequest(std::string url) : _url(std::move(url)), _state(std::make_shared<TransferState>()) {}
 
 WebRequest::WebRequest(std::string url, std::string method, std::vector<std::uint8_t> body)
-    : _url(std::move(url)), _method(std::move(method)), _body(std::move(body)), _state(std::make_shared<TransferState>()) {}
+    : WebRequest(std::move(url), std::move(method), std::move(body), std::string()) {}
 
-void WebRequest::SetRequestHeader(const std::string& name, std::string value) { _headers[name] = std::move(value); }
+WebRequest::WebRequest(std::string url, std::string method, std::vector<std::uint8_t> body, std::string contentType)
+    : _url(std::move(url)),
+      _method(std::move(method)),
+      _body(std::move(body)),
+      _contentType(std::move(contentType)),
+      _state(std::make_shared<TransferState>()) {}
 
-WebRequest::~WebRequest() { _state->abort.store(true, std::memory_order_relaxed); }
+WebRequest::~WebRequest() { Abort(); }
+
+void WebRequest::SetRequestHeader(const std::string& name, std::string value) {
+    if (name.empty() || name.find(':') != std::string::npos || HasLineBreak(name) || HasLineBreak(value)) {
+        Debug::LogError("Refused the request header '" + name + "': invalid characters");
+        return;
+    }
+    for (auto& [setName, setValue] : _headers) {
+        if (!SameName(setName, name)) continue;
+        setValue = std::move(value);
+        return;
+    }
+    _headers.emplace_back(name, std::move(value));
+}
+
+std::string WebRequest::GetRequestHeader(const std::string& name) const {
+    for (const auto& [setName, value] : _headers)
+        if (SameName(setName, name)) return value;
+    return {};
+}
+
+void WebRequest::SetTimeout(int seconds) { _timeoutSeconds = std::max(0, seconds); }
+
+void WebRequest::SetCertificateAuthorityFile(std::string pemPath) {
+    Internal::WebTransfers::SetCertificateAuthorityFile(std::move(pemPath));
+}
 
 void WebRequest::SendWebRequest() {
     if (_sent) return;
@@ -154,17 +98,30 @@ void WebRequest::SendWebRequest() {
     if (_method == "GET" && (StartsWith(_url, "file://") || StartsWith(_url, "/"))) {
         ReadFile(*_state, _url);
     } else if (http) {
-        StartTransfer(_state, Outgoing{_url, _method, std::move(_body), _headers});
+        Internal::Outgoing out{_url, _method, std::move(_body), {}, _timeoutSeconds};
+        bool typed = false;
+        for (const auto& [name, value] : _headers) {
+            typed = typed || SameName(name, "Content-Type");
+            out.headerLines.push_back(HeaderLine(name, value));
+        }
+        if (!typed && !_contentType.empty()) out.headerLines.push_back(HeaderLine("Content-Type", _contentType));
+        Internal::WebTransfers::Start(_state, std::move(out));
     } else {
         _state->finalUrl = _url;
-        _state->error = "Unsupported protocol";
-        _state->Finish();
+        _state->Fail("Unsupported protocol");
     }
 }
 
-bool WebRequest::isDone() const { return _state->done.load(std::memory_order_acquire); }
+bool WebRequest::isDone() const {
+    if (_state->done.load(std::memory_order_acquire)) return true;
+    if (!_sent) return false;
+    Internal::WebTransfers::AdvanceIfIdle();
+    return _state->done.load(std::memory_order_acquire);
+}
 
 float WebRequest::downloadProgress() const { return _state->progress.load(std::memory_order_relaxed); }
+
+float WebRequest::uploadProgress() const { return _state->uploadProgress.load(std::memory_order_relaxed); }
 
 std::string WebRequest::error() const { return isDone() ? _state->error : std::string(); }
 
@@ -174,7 +131,7 @@ std::string WebRequest::finalUrl() const { return isDone() ? _state->finalUrl : 
 
 bool WebRequest::Succeeded() const { return isDone() && !_disposed && _state->error.empty(); }
 
-const std::vector<std::uint8_t>& WebRequest::data() const { return Succeeded() ? _state->body : NoBytes(); }
+const std::vector<std::uint8_t>& WebRequest::data() const { return isDone() && !_disposed ? _state->body : NoBytes(); }
 
 std::string WebRequest::text() const {
     std::span<const std::uint8_t> bytes(data());
@@ -207,7 +164,9 @@ AssetBundle* WebRequest::GetAssetBundle() {
     return bundle;
 }
 
-void WebRequest::Abort() { _state->abort.store(true, std::memory_order_relaxed); }
+void WebRequest::Abort() {
+    if (_sent && !_state->done.load(std::memory_order_acquire)) Internal::WebTransfers::Abort(*_state);
+}
 
 void WebRequest::Dispose() {
     Abort();
