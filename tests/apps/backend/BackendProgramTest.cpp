@@ -1,0 +1,139 @@
+// Runs cellblock-backend as a new user would: start it, read where it listens, ask it over
+// https with its certificate, stop it with SIGTERM.
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program running with its standard output on a pipe.
+class Program {
+public:
+    explicit Program(std::vector<std::string> arguments) {
+        int pipes[2];
+        if (::pipe(pipes) != 0) throw std::runtime_error("pipe");
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::dup2(pipes[1], STDOUT_FILENO);
+            ::close(pipes[0]);
+            ::close(pipes[1]);
+            std::vector<char*> argv{const_cast<char*>(CELLBLOCK_BACKEND_PROGRAM)};
+            for (std::string& a : arguments) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(pipes[1]);
+        _out = ::fdopen(pipes[0], "r");
+    }
+    ~Program() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGKILL);
+            Wait();
+        }
+        if (_out != nullptr) std::fclose(_out);
+    }
+    // Lines up to the one that begins with `last` (or the end of the output).
+    std::vector<std::string> ReadUntil(const std::string& last) {
+        std::vector<std::string> lines;
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof(buffer), _out) != nullptr) {
+            std::string line(buffer);
+            if (!line.empty() && line.back() == '\n') line.pop_back();
+            lines.push_back(line);
+            if (line.rfind(last, 0) == 0) break;
+        }
+        return lines;
+    }
+    void Signal(int signal) { ::kill(_pid, signal); }
+    // The exit code (-1 when it did not exit normally).
+    int Wait() {
+        int status = 0;
+        ::waitpid(_pid, &status, 0);
+        _pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t _pid = -1;
+    FILE* _out = nullptr;
+};
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+// The status and body of a GET, trusting only `caFile`; status 0 without an answer.
+std::pair<long, std::string> Fetch(const std::string& url, const std::string& caFile) {
+    CURL* curl = curl_easy_init();
+    std::string body;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    long code = 0;
+    if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    curl_easy_cleanup(curl);
+    return {code, body};
+}
+
+// "name: value" lines of the program's output.
+std::map<std::string, std::string> Fields(const std::vector<std::string>& lines) {
+    std::map<std::string, std::string> fields;
+    for (const std::string& line : lines) {
+        const std::size_t colon = line.find(": ");
+        if (colon != std::string::npos) fields[line.substr(0, colon)] = line.substr(colon + 2);
+    }
+    return fields;
+}
+
+TEST(BackendProgram, ServesHttpsWithItsCertificateUntilSigterm) {
+    const std::string cert = (std::filesystem::temp_directory_path() / ("backend-program-" + std::to_string(::getpid()) + ".pem")).string();
+    Program program({"--port", "0", "--http-port", "0", "--cert-out", cert});
+    const std::vector<std::string> lines = program.ReadUntil("Serving until");
+    std::map<std::string, std::string> fields = Fields(lines);
+    ASSERT_EQ(fields.count("https"), 1u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(fields["certificate"], cert);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "-----BEGIN CERTIFICATE-----"), lines.end());
+    EXPECT_EQ(Fetch(fields["https"] + "/", cert), (std::pair<long, std::string>{200, "cellblock-backend\n"}));
+    EXPECT_EQ(Fetch(fields["http"] + "/", cert).first, 200);
+    EXPECT_EQ(Fetch(fields["https"] + "/api/none", cert).first, 404);
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.ReadUntil("Stopping"), std::vector<std::string>{"Stopping (SIGTERM)."});
+    EXPECT_EQ(program.Wait(), 0);
+    // The certificate file it was asked for stays.
+    EXPECT_TRUE(std::filesystem::exists(cert));
+    std::filesystem::remove(cert);
+}
+
+TEST(BackendProgram, HelpAndBadFlagsExitAtOnce) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int code;
+        std::string firstLine;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: cellblock-backend [--port P] [--http-port Q] [--cert-out FILE]"},
+        {{"--bogus"}, 2, ""},
+        {{"--port", "70000"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        Program program(c.arguments);
+        const std::vector<std::string> lines = program.ReadUntil("\x01");
+        EXPECT_EQ(lines.empty() ? "" : lines[0], c.firstLine);
+        EXPECT_EQ(program.Wait(), c.code);
+    }
+}
+
+}  // namespace
