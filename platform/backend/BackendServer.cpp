@@ -12,6 +12,7 @@
 #include <regex>
 #include <thread>
 
+#include "platform/backend/internal/Listener.h"
 #include "platform/backend/internal/SelfSignedCertificate.h"
 #include "platform/base/File.h"
 
@@ -25,11 +26,6 @@ struct RouteEntry {
     RouteHandler handler;
     RouteOptions options;
 };
-
-// Headers the HTTP layer adds to every request itself; they never came on the wire.
-bool IsLayerHeader(const std::string& name) {
-    return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
-}
 
 std::string QueryOf(const std::string& target) {
     const std::size_t mark = target.find('?');
@@ -54,11 +50,13 @@ void Send(httplib::Response& res, const Reply& reply) {
     res.set_content(reply.body, reply.contentType);
 }
 
-// The status line and headers go out, then the connection closes before the body.
-void Drop(httplib::Response& res, int status) {
-    res.status = status;
-    res.set_content_provider(
-        1, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> TlsContext(const Internal::SelfSignedCertificate& certificate) {
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    if (context == nullptr || SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_use_certificate(context.get(), certificate.certificate.get()) != 1 ||
+        SSL_CTX_use_PrivateKey(context.get(), certificate.key.get()) != 1)
+        return {nullptr, SSL_CTX_free};
+    return context;
 }
 
 }  // namespace
@@ -77,22 +75,23 @@ struct BackendServer::State {
     Internal::SelfSignedCertificate certificate;
     std::string certificateFile;
     bool ownsCertificateFile = false;
-    std::unique_ptr<httplib::SSLServer> https;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls{nullptr, SSL_CTX_free};  // outlives the listeners
+    std::unique_ptr<Internal::Listener> https;
+    std::unique_ptr<Internal::Listener> http;
     int httpsPort = 0;
     int httpPort = 0;
     std::vector<std::thread> threads;
     bool started = false;
     bool stopped = false;
 
-    void Handle(const httplib::Request& req, httplib::Response& res, bool secure);
+    void Handle(const httplib::Request& req, httplib::Response& res);
     std::optional<RouteEntry> FindRoute(const std::string& method, const std::string& path, std::vector<std::string>& matches);
 };
 
-void BackendServer::State::Handle(const httplib::Request& req, httplib::Response& res, bool secure) {
-    RecordedRequest request{req.method, req.path, QueryOf(req.target), {}, req.body, secure};
-    for (const auto& [name, value] : req.headers)
-        if (!IsLayerHeader(name)) request.headers.emplace_back(name, value);
+void BackendServer::State::Handle(const httplib::Request& req, httplib::Response& res) {
+    Internal::Connection* connection = Internal::Connection::Current();
+    RecordedRequest request{req.method, req.path, QueryOf(req.target), connection->HeaderLines(), req.body,
+                            connection->secure()};
 
     std::optional<ScriptedAnswer> scripted;
     bool identityOk = true;
@@ -110,7 +109,7 @@ void BackendServer::State::Handle(const httplib::Request& req, httplib::Response
     if (scripted) {
         if (scripted->delay.count() > 0) std::this_thread::sleep_for(scripted->delay);
         if (scripted->drop)
-            Drop(res, scripted->status);
+            connection->Drop();
         else
             Send(res, Reply{scripted->status, scripted->body, scripted->contentType});
         return;
@@ -179,8 +178,7 @@ BackendServer::~BackendServer() { Stop(); }
 
 namespace {
 
-template <class Server>
-void Configure(Server& server, const std::function<void(const httplib::Request&, httplib::Response&)>& handle) {
+void Configure(httplib::Server& server, const std::function<void(const httplib::Request&, httplib::Response&)>& handle) {
     // Every path of every method comes to one dispatcher (HEAD goes with GET).
     const auto each = [handle](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
     server.Get(".*", each);
@@ -189,8 +187,6 @@ void Configure(Server& server, const std::function<void(const httplib::Request&,
     server.Patch(".*", each);
     server.Delete(".*", each);
     server.Options(".*", each);
-    // Idle keep-alive connections close soon, so Stop does not wait long for them.
-    server.set_keep_alive_timeout(1);
     // The address may be taken again at once after a stop, but never shared with a
     // listener that is still there (a taken port fails to bind).
     server.set_socket_options([](int socket) {
@@ -200,8 +196,7 @@ void Configure(Server& server, const std::function<void(const httplib::Request&,
 }
 
 // Binds `port` (0: a free one); the bound port, or 0.
-template <class Server>
-int Bind(Server& server, int port) {
+int Bind(httplib::Server& server, int port) {
     if (port == 0) return std::max(0, server.bind_to_any_port("127.0.0.1"));
     return server.bind_to_port("127.0.0.1", port) ? port : 0;
 }
@@ -226,17 +221,23 @@ bool BackendServer::Start() {
         _lastError = "cannot write the certificate to '" + state.certificateFile + "'";
         return false;
     }
+    state.tls = TlsContext(state.certificate);
+    if (state.tls == nullptr) {
+        _lastError = "cannot set up TLS";
+        return false;
+    }
     State* raw = &state;
-    state.https = std::make_unique<httplib::SSLServer>(state.certificate.certificate.get(), state.certificate.key.get());
-    Configure(*state.https, [raw](const httplib::Request& req, httplib::Response& res) { raw->Handle(req, res, true); });
-    state.httpsPort = state.https->is_valid() ? Bind(*state.https, state.options.httpsPort) : 0;
+    const auto handle = [raw](const httplib::Request& req, httplib::Response& res) { raw->Handle(req, res); };
+    state.https = std::make_unique<Internal::Listener>(state.tls.get());
+    Configure(*state.https, handle);
+    state.httpsPort = Bind(*state.https, state.options.httpsPort);
     if (state.httpsPort == 0) {
         _lastError = "cannot listen for https on 127.0.0.1:" + std::to_string(state.options.httpsPort);
         return false;
     }
     if (state.options.plainHttp) {
-        state.http = std::make_unique<httplib::Server>();
-        Configure(*state.http, [raw](const httplib::Request& req, httplib::Response& res) { raw->Handle(req, res, false); });
+        state.http = std::make_unique<Internal::Listener>();
+        Configure(*state.http, handle);
         state.httpPort = Bind(*state.http, state.options.httpPort);
         if (state.httpPort == 0) {
             _lastError = "cannot listen for http on 127.0.0.1:" + std::to_string(state.options.httpPort);

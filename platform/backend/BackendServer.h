@@ -56,8 +56,7 @@ struct ServerOptions {
 };
 
 // A scripted answer to one request: {status, body, content type}, after `delay` of real
-// time; a dropped one sends its status line and headers, then closes the connection before
-// the body (the client gets no whole answer).
+// time; a dropped one closes the connection without a byte of answer.
 struct ScriptedAnswer {
     ScriptedAnswer(int status = 200, std::string body = "", std::string contentType = "application/json")
         : status(status), body(std::move(body)), contentType(std::move(contentType)) {}

@@ -11,8 +11,7 @@ struct RecordedRequest {
     std::string method;  // "GET", "POST", ...
     std::string path;    // without the query, percent codes decoded
     std::string query;   // the text after '?' as it came ("" without one)
-    // Every header line, names as sent. Lines of different names come in name order (the
-    // HTTP layer does not keep their order on the wire); lines of one name in wire order.
+    // Every header line as it came on the wire, in order (names as sent, values trimmed).
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     bool https = false;

@@ -74,6 +74,11 @@ TEST_F(BackendServerTest, EveryRequestIsRecordedAsItCame) {
     EXPECT_EQ(first.Header("Authorization"), "kez t");
     EXPECT_EQ(first.Header("Content-Type"), "application/json");
     EXPECT_FALSE(first.HasHeader("REMOTE_ADDR"));
+    // In the order they came: the caller's, then the content type the request adds.
+    std::vector<std::string> names;
+    for (const auto& [name, value] : first.headers)
+        if (name == "X-Second" || name == "Authorization" || name == "Content-Type") names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"X-Second", "Authorization", "Content-Type"}));
     EXPECT_FALSE(requests[1].https);
     EXPECT_EQ(backend.CountOf("GET", "/api/hello/plain"), 1u);
     backend.ClearRequests();
