@@ -430,6 +430,7 @@ void TypeRegistry::RegisterBuiltIns() {
         return GenericDefinition(&m, ns, name, params, kInterface);
     };
     const TypeInfo* enumerable = iface("System.Collections", "IEnumerable", {});
+    iface("System.Collections", "IEnumerator", {});
     const TypeInfo* collection = iface("System.Collections", "ICollection", {enumerable});
     iface("System.Collections", "IList", {collection, enumerable});
     iface("System.Collections", "IDictionary", {collection, enumerable});

@@ -28,6 +28,7 @@
 #include "core/util/TypeRegistry.h"
 #include "framework/script/ScriptCompilerSettings.h"
 #include "framework/script/compiler/QuorScriptCompiler.h"
+#include "framework/script/compiler/internal/TypeReading.h"
 #include "framework/script/runtime/Expression.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exception.h"
@@ -253,6 +254,22 @@ const TypeInfo* QuorScriptCompiler::ParseType(const std::vector<Token>& tokens, 
 const TypeInfo* QuorScriptCompiler::ParseType(const std::vector<Token>& tokens, int& index,
                                               std::vector<std::unique_ptr<Expression>>& dimensionExpressions,
                                               ParsingContext* context, bool allowVoid, bool onlyTypeReference) {
+    const DimensionReader reader = State().dimensionReader;
+    return Internal::ParseTypeReference(tokens, index, dimensionExpressions, context, allowVoid, onlyTypeReference,
+                                        reader);
+}
+
+const TypeInfo* Internal::ParseTypeWithDimensions(const std::vector<Token>& tokens, int& index,
+                                                  std::vector<std::unique_ptr<Expression>>& dimensionExpressions,
+                                                  ParsingContext* context,
+                                                  const QuorScriptCompiler::DimensionReader& reader) {
+    return ParseTypeReference(tokens, index, dimensionExpressions, context, false, false, reader);
+}
+
+const TypeInfo* Internal::ParseTypeReference(const std::vector<Token>& tokens, int& index,
+                                             std::vector<std::unique_ptr<Expression>>& dimensionExpressions,
+                                             ParsingContext* context, bool allowVoid, bool onlyTypeReference,
+                                             const QuorScriptCompiler::DimensionReader& reader) {
     TypeNameState& s = State();
     if (index < 0 || static_cast<std::size_t>(index) >= tokens.size())
         throw Base::ArgumentOutOfRangeException("index");
@@ -269,22 +286,22 @@ const TypeInfo* QuorScriptCompiler::ParseType(const std::vector<Token>& tokens, 
         result = s.varType;
     } else {
         for (;;) {
-            result = ParseTypeWithGeneric(name, tokens, position, context, false);
+            result = QuorScriptCompiler::ParseTypeWithGeneric(name, tokens, position, context, false);
             if (result) break;
-            if (!LookAhead(".", tokens, position)) return nullptr;
+            if (!QuorScriptCompiler::LookAhead(".", tokens, position)) return nullptr;
             position += 2;
             name.clear();
             const int end = std::min(position, static_cast<int>(tokens.size()));
             for (int i = index; i < end; ++i) name += tokens[static_cast<std::size_t>(i)].value;
         }
         // Nested types written after their enclosing type.
-        while (LookAhead(".", tokens, position) && static_cast<std::size_t>(position + 1) < tokens.size()) {
+        while (QuorScriptCompiler::LookAhead(".", tokens, position) && static_cast<std::size_t>(position + 1) < tokens.size()) {
             const std::string& nestedName = tokens[static_cast<std::size_t>(position + 1)].value;
             const TypeInfo* nested = result->GetNestedType(nestedName, Framework::BindingFlags::Public);
             if (!nested) break;
             int after = position + 2;
             const std::string dotted = name + "." + nestedName;
-            const TypeInfo* found = ParseTypeWithGeneric(dotted, tokens, after, context, true);
+            const TypeInfo* found = QuorScriptCompiler::ParseTypeWithGeneric(dotted, tokens, after, context, true);
             // A nested type whose dotted name does not resolve (its enclosing type has a
             // namespace) is no type reference at all.
             if (!found) return nullptr;
@@ -293,21 +310,21 @@ const TypeInfo* QuorScriptCompiler::ParseType(const std::vector<Token>& tokens, 
             position = after;
         }
         // Array suffixes: only the last bracket pair's expressions are kept.
-        while (LookAhead("[", tokens, position)) {
+        while (QuorScriptCompiler::LookAhead("[", tokens, position)) {
             dimensionExpressions.clear();
             ++position;
             int rank = 1;
             auto readDimension = [&] {
-                if (!s.dimensionReader) return;
-                if (auto e = s.dimensionReader(tokens, position, context)) dimensionExpressions.push_back(std::move(e));
+                if (!reader) return;
+                if (auto e = reader(tokens, position, context)) dimensionExpressions.push_back(std::move(e));
             };
             readDimension();
-            while (LookAhead(",", tokens, position)) {
+            while (QuorScriptCompiler::LookAhead(",", tokens, position)) {
                 ++position;
                 ++rank;
                 readDimension();
             }
-            Eat("]", tokens, position);
+            QuorScriptCompiler::Eat("]", tokens, position);
             result = result->MakeArrayType(rank);
             if (!result) return nullptr;
         }

@@ -52,6 +52,7 @@ namespace QuorScript {
 
 void ExpressionEnumerator::Reflect(Framework::TypeBuilder<ExpressionEnumerator>& type) {
     type.Name("QuorScript", "ExpressionEnumerator")
+        .Implements(Framework::Internal::BuilderAccess::Interface("System.Collections.IEnumerator"))
         .Method("MoveNext", [](ExpressionEnumerator& e) { return e.MoveNext(); })
         .Property("Current", [](ExpressionEnumerator& e) { return e.Current(); })
         .Method("Reset", [](ExpressionEnumerator& e) { e.Reset(); });

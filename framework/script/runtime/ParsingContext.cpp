@@ -19,11 +19,23 @@ ParsingContext::ParsingContext(ParsingContext* parent) : _parent(parent) {
 
 ParsingContext::~ParsingContext() = default;
 
+ParsingContext* ParsingContext::CreateChildContext() {
+    ParsingContext* root = this;
+    while (root->_parent) root = root->_parent;
+    root->_children.push_back(std::make_unique<ParsingContext>(this));
+    return root->_children.back().get();
+}
+
 void ParsingContext::PushStack() { _privateVariables.push_back(std::make_shared<VariablesContext>()); }
 
 void ParsingContext::PopStack() {
     // The stack is never empty.
-    if (_privateVariables.size() > 1) _privateVariables.pop_back();
+    // A popped scope stays alive with the context: the variables of a loop's header live in
+    // it, and only the nodes built inside refer to them.
+    if (_privateVariables.size() > 1) {
+        _poppedScopes.push_back(std::move(_privateVariables.back()));
+        _privateVariables.pop_back();
+    }
 }
 
 VariableDefinition* ParsingContext::FindVariable(std::string_view name) const {

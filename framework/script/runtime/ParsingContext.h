@@ -34,6 +34,7 @@ public:
     ParsingContext* parentContext() const { return _parent; }
 
     void PushStack();
+    // Leaves the innermost scope (never the last one); the scope is kept as long as the context.
     void PopStack();
     VariablesContext& TopStack() const { return *_privateVariables.back(); }
     // The scopes, outermost first.
@@ -46,11 +47,17 @@ public:
     VariableDefinition* returnVar();
     // The name of every variable of every scope.
     void GetSymbols(std::set<std::string>& symbols) const;
+    // A new context over this one's scopes (as the second constructor makes) for a function
+    // body, owned by the outermost context of the parent chain: it lives as long as that one,
+    // which is as long as the tree built in it.
+    ParsingContext* CreateChildContext();
 
 private:
     std::vector<std::shared_ptr<VariablesContext>> _privateVariables;
     ParsingContext* _parent = nullptr;
     VariableDefinition* _returnVar = nullptr;
+    std::vector<std::shared_ptr<VariablesContext>> _poppedScopes;
+    std::vector<std::unique_ptr<ParsingContext>> _children;
 };
 
 }  // namespace QuorScript

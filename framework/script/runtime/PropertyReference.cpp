@@ -50,6 +50,12 @@ bool PropertyReference::CanBeAffected() const {
     return true;
 }
 
+const Framework::MemberInfo* PropertyReference::member() const {
+    if (_propertyInfo) return _propertyInfo;
+    if (_fieldInfo) return _fieldInfo;
+    return _eventInfo;
+}
+
 Any PropertyReference::Target(const TypeInfo* context) {
     if (_isStatic) return Any();
     Any target = _varReference->Eval(context);

@@ -28,6 +28,8 @@ public:
     const Framework::TypeInfo* GetEvalType() const override;
 
     const Framework::EventInfo* eventInfo() const { return _eventInfo; }
+    // The bound property, field or event.
+    const Framework::MemberInfo* member() const;
 
 protected:
     void ExportImpl(ExportWriter& writer, int indent) const override;

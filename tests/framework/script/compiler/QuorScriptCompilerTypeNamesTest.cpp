@@ -54,36 +54,42 @@ struct Fixture {
     Module* hot;
 };
 
-// Registers the test modules, then makes the compiler build its module list (it is built on
-// the first cache miss and kept for the process).
-const Fixture& TestTypes() {
-    static Fixture f = [] {
-        TypeRegistry& r = TypeRegistry::Instance();
-        Fixture x{};
-        Module& a = r.AddModule("TypeNamesA");
-        Framework::AddType<Outer>(a);
-        Framework::AddType<Holder>(a);
-        x.hiddenGadget = r.DescribeByName(a, "Secret.Hidden", "Gadget", kClass);
-        x.plainClash = r.DescribeByName(a, "Plain", "Clash", kClass);
-        Module& b = r.AddModule("TypeNamesB");
-        x.visibleGadget = r.DescribeByName(b, "Visible", "Gadget", kClass);
-        x.priorityClash = r.DescribeByName(r.AddModule("GameScripts"), "Prio", "Clash", kClass);
-        x.reloadedOld = r.DescribeByName(r.AddModule("Reloaded", "1.0.0.0"), "Reload", "Thing", kClass);
-        x.keptSkipA = r.DescribeByName(r.AddModule("Skipped", "1.0.0.0"), "Skip", "Kept", kClass);
-        x.reloadedNew = r.DescribeByName(r.LoadModule("Reloaded", "2.0.0.0", "Mods/Reloaded.dll"), "Reload", "Thing",
-                                         kClass);
-        r.DescribeByName(r.LoadModule("Skipped", "2.0.0.0", "C:/Game/Calder.EXE"), "Skip", "Kept", kClass);
-        r.DescribeByName(r.LoadModule("Skipped", "3.0.0.0", std::nullopt), "Skip", "Kept", kClass);
-        x.pluginType = r.DescribeByName(r.AddModule("Plugin.dll"), "Plug", "Only", kClass);
-        x.hot = &r.AddModule("Hot");
-        x.hotTool = r.DescribeByName(*x.hot, "Hot", "Tool", kClass);
-        ScriptCompilerSettings::Reset();
-        ScriptCompilerSettings::ExcludeAssembly("Plugin");
-        EXPECT_EQ(QuorScriptCompiler::FindType("NoSuchTypeAnywhere", 0, false), nullptr);
-        return x;
-    }();
+// Registers the test modules before any test runs (the compiler builds its module list on the
+// first cache miss, whichever test of the program makes it, and keeps it for the process).
+const Fixture registeredTypes = [] {
+    TypeRegistry& r = TypeRegistry::Instance();
+    Fixture x{};
+    Module& a = r.AddModule("TypeNamesA");
+    Framework::AddType<Outer>(a);
+    Framework::AddType<Holder>(a);
+    x.hiddenGadget = r.DescribeByName(a, "Secret.Hidden", "Gadget", kClass);
+    x.plainClash = r.DescribeByName(a, "Plain", "Clash", kClass);
+    Module& b = r.AddModule("TypeNamesB");
+    x.visibleGadget = r.DescribeByName(b, "Visible", "Gadget", kClass);
+    x.priorityClash = r.DescribeByName(r.AddModule("GameScripts"), "Prio", "Clash", kClass);
+    x.reloadedOld = r.DescribeByName(r.AddModule("Reloaded", "1.0.0.0"), "Reload", "Thing", kClass);
+    x.keptSkipA = r.DescribeByName(r.AddModule("Skipped", "1.0.0.0"), "Skip", "Kept", kClass);
+    x.reloadedNew = r.DescribeByName(r.LoadModule("Reloaded", "2.0.0.0", "Mods/Reloaded.dll"), "Reload", "Thing",
+                                     kClass);
+    r.DescribeByName(r.LoadModule("Skipped", "2.0.0.0", "C:/Game/Calder.EXE"), "Skip", "Kept", kClass);
+    r.DescribeByName(r.LoadModule("Skipped", "3.0.0.0", std::nullopt), "Skip", "Kept", kClass);
+    x.pluginType = r.DescribeByName(r.AddModule("Plugin.dll"), "Plug", "Only", kClass);
+    x.hot = &r.AddModule("Hot");
+    x.hotTool = r.DescribeByName(*x.hot, "Hot", "Tool", kClass);
     ScriptCompilerSettings::Reset();
-    return f;
+    ScriptCompilerSettings::ExcludeAssembly("Plugin");
+    return x;
+}();
+
+// The test modules, with the module list built.
+const Fixture& TestTypes() {
+    static const bool built = [] {
+        EXPECT_EQ(QuorScriptCompiler::FindType("NoSuchTypeAnywhere", 0, false), nullptr);
+        return true;
+    }();
+    (void)built;
+    ScriptCompilerSettings::Reset();
+    return registeredTypes;
 }
 
 std::vector<Token> Tokens(const std::string& text) { return QuorScript::MiniQuorTokenizer().TokenizeExpression(text); }
@@ -159,6 +165,7 @@ TEST(QuorScriptCompilerTypeNames, NestedGenericArgumentsCloseWithTwoAngleTokens)
 
 TEST(QuorScriptCompilerTypeNames, MalformedReferencesFailAtTheirToken) {
     TestTypes();
+    QuorScriptCompiler::SetDimensionReader(nullptr);
     struct Case {
         std::string text;
         std::string message;
