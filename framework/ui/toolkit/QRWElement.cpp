@@ -149,6 +149,12 @@ const std::string& QRWElement::objectHierarchyPath() {
     return *_objectHierarchyPath;
 }
 
+std::string QRWElement::GetMethodCallDesc(std::string_view functionName) {
+    std::string desc = objectHierarchyPath();
+    desc.append(".\"").append(functionName).append("\"");
+    return desc;
+}
+
 void QRWElement::GetHierarchyPrint(std::string* sb, int hierarchyDepth) {
     if (!sb) throw Base::ArgumentNullException("sb");
     const TypeInfo* type = TypeRegistry::Instance().Find(typeid(*this));

@@ -107,6 +107,8 @@ public:
     virtual std::string ToString() const;
     // Cached: the parent's path, ".", the id; the id alone at the top.
     const std::string& objectHierarchyPath();
+    // The hierarchy path, ".", and the function name in double quotes (w.ok."OnClick").
+    std::string GetMethodCallDesc(std::string_view functionName);
     // Appends "*", hierarchyDepth "-", the id, " (", the class name, ")"; containers add
     // their children. A null builder is an ArgumentNullException for "sb".
     virtual void GetHierarchyPrint(std::string* sb, int hierarchyDepth);

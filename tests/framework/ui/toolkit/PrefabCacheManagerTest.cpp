@@ -59,3 +59,12 @@ TEST_F(PrefabCacheManagerTest, AnEmptyStyleTakesTheDefaultTemplateOfTheExactClas
 }
 
 }  // namespace
+
+TEST_F(PrefabCacheManagerTest, ATemplateDestroyedSinceItWasFoundIsLookedUpAgain) {
+    PrefabCacheManager::Initialize("");
+    Template("GUI/Prefabs/Tile_Reset");
+    ASSERT_NE(PrefabCacheManager::GetPrefab("Tile_Reset", typeid(QRWElement)), nullptr);
+    Engine::Runtime::Reset();
+    GameObject* again = Template("GUI/Prefabs/Tile_Reset");
+    EXPECT_EQ(PrefabCacheManager::GetPrefab("Tile_Reset", typeid(QRWElement)), again);
+}

@@ -191,3 +191,14 @@ TEST_F(QRWContainerTest, TheFactoryMatchesTheRecordsExactClass) {
     EXPECT_EQ(QRWFactory::ElementTypeOf(typeid(QRWContainerModel)), std::type_index(typeid(QRWContainer)));
     EXPECT_FALSE(QRWFactory::Exists("Nothing"));
 }
+
+TEST_F(QRWContainerTest, AChildOutlivingItsContainerLosesItsParent) {
+    std::shared_ptr<QRWElement> kept;
+    {
+        auto w = Window(Box("w", {Leaf("a")}));
+        kept = w->FindChild(0);
+    }
+    EXPECT_EQ(kept->Parent(), nullptr);
+    EXPECT_EQ(kept->RootWindow(), nullptr);
+    EXPECT_EQ(kept->ToString(), "a");
+}

@@ -132,6 +132,9 @@ TEST_F(QRWElementLayoutTest, ScreenRectanglesAndBoundings) {
     const Geometry::Rect b = e->GetBounding(0, 0, 1, 1);
     EXPECT_FLOAT_EQ(b.x(), 0);
     EXPECT_FLOAT_EQ(b.width(), 200);
+    // No layout height yet: nothing to scale by.
+    QRWWindowManager::Instance()->SetLayoutSize({0, 0});
+    EXPECT_EQ(e->GetScreenRect(), Geometry::Rect::zero());
     e->Destroy();
     EXPECT_EQ(e->GetScreenRect(), Geometry::Rect::zero());
     EXPECT_EQ(e->CalculateScreenRect(), Geometry::Rect::zero());

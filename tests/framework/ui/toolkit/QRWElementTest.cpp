@@ -223,4 +223,5 @@ TEST_F(QRWElementTest, HierarchyPrint) {
     window->GetHierarchyPrint(&sb, 0);
     EXPECT_EQ(sb, "*w (QRWContainer)\n*-a (QRWElement)\n*-b (QRWContainer)\n*--c (QRWElement)");
     EXPECT_THROW(window->GetHierarchyPrint(nullptr, 0), Base::ArgumentNullException);
+    EXPECT_EQ(window->FindChild("c", true)->GetMethodCallDesc("OnClick"), "w.b.c.\"OnClick\"");
 }
