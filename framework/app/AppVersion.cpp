@@ -20,6 +20,8 @@ std::string& VersionBuildValue() {
 
 bool AppVersion::IsPlaying() { return !Engine::Application::isEditor() || Engine::Application::isPlaying(); }
 
+bool AppVersion::IsEditor() { return Engine::Application::isEditor(); }
+
 std::string AppVersion::VersionName() { return VersionNameValue(); }
 void AppVersion::SetVersionName(std::string value) { VersionNameValue() = std::move(value); }
 

@@ -10,6 +10,8 @@ public:
     // Whether the application is in play mode: always in a build; inside the editor, while
     // the engine is playing.
     static bool IsPlaying();
+    // Whether the application runs inside the engine's editor; false in a device build.
+    static bool IsEditor();
 
     // The application's version name ("1.4.2"); a setting of the program, empty until set.
     static std::string VersionName();

@@ -1,9 +1,39 @@
 #include "framework/app/TrackingManager.h"
 
+#include "core/Log.h"
+#include "core/Loom.h"
+
 namespace Framework {
+
+namespace {
+
+void AddNamed(TrackingManager::Properties& properties, std::initializer_list<const TrackingManager::Pair*> pairs) {
+    for (const TrackingManager::Pair* pair : pairs)
+        if (!pair->first.empty()) properties[pair->first] = pair->second;
+}
+
+}  // namespace
 
 void TrackingManager::LogEvent(const std::string& name, const Properties& properties) {
     _events.push_back({name, properties});
+    if (BackendEvents) BackendEvents(name, properties);
+}
+
+void TrackingManager::LogEvent(const std::string& name, const Pair& p1, const Pair& p2, const Pair& p3,
+                               const Pair& p4, const Pair& p5) {
+    Properties properties;
+    AddNamed(properties, {&p1, &p2, &p3, &p4, &p5});
+    LogEvent(name, properties);
+}
+
+void TrackingManager::LogBug(const std::string& errorType, const Pair& p1, const Pair& p2, const Pair& p3) {
+    std::string text = errorType;
+    for (const Pair* pair : {&p1, &p2, &p3})
+        if (!pair->first.empty()) text += "\n" + pair->first + ": " + pair->second;
+    Log::ErrorCategory("Bug", "{0}", text);
+    Properties properties{{"type", errorType}};
+    AddNamed(properties, {&p1, &p2, &p3});
+    Loom::QueueOnMainThread([properties = std::move(properties)] { Instance()->LogEvent("[BUG]", properties); });
 }
 
 void TrackingManager::UpdateUserProperties() {

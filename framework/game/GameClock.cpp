@@ -1,5 +1,6 @@
 #include "framework/game/GameClock.h"
 
+#include "framework/game/TrustedGameClock.h"
 #include "platform/base/Clock.h"
 
 namespace Framework::Game {
@@ -14,9 +15,9 @@ std::shared_ptr<GameClock>& Installed() {
 Base::DateTime DeviceClock::Now() { return Base::Clock::Now(); }
 
 GameClock& GameClock::Current() {
-    static DeviceClock device;
+    static TrustedGameClock trusted;
     const std::shared_ptr<GameClock>& installed = Installed();
-    return installed ? *installed : static_cast<GameClock&>(device);
+    return installed ? *installed : static_cast<GameClock&>(trusted);
 }
 
 void GameClock::Set(std::shared_ptr<GameClock> clock) { Installed() = std::move(clock); }

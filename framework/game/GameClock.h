@@ -1,10 +1,10 @@
 #pragma once
-// The clock that game timers measure on. By default it is the device clock; the backend
-// client installs its trusted clock (one that the player cannot move by changing the
-// phone's time) with Set when it starts.
+// The clock that game timers measure on. By default it is the application's trusted clock
+// (TrustedGameClock: one that the player cannot move by changing the phone's time); another
+// clock can be installed with Set.
 //
 //   Framework::Game::GameClock::Current().Now();
-//   Framework::Game::GameClock::Set(std::make_shared<MyClock>());   // nullptr: device clock
+//   Framework::Game::GameClock::Set(std::make_shared<MyClock>());   // nullptr: trusted clock
 //
 // Main thread only.
 
@@ -26,7 +26,7 @@ public:
     // The clock has started and its online check has finished (successfully or not).
     virtual bool IsSessionRunning() = 0;
 
-    // The installed clock (the device clock when none is).
+    // The installed clock (the trusted clock when none is).
     static GameClock& Current();
     static void Set(std::shared_ptr<GameClock> clock);
 };

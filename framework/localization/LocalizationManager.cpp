@@ -1,8 +1,72 @@
 #include "framework/localization/LocalizationManager.h"
 
+#include <array>
+#include <utility>
+
 #include "core/Log.h"
 
 namespace Framework::Localization {
+
+namespace {
+
+// The ids of the language table, in its order.
+constexpr std::array<std::pair<std::string_view, Language>, 18> kLanguageIds = {{
+    {"GD", LocalizationManager::Language_GD},
+    {"EN", Language::ENGLISH},
+    {"FR", Language::FRENCH},
+    {"DE", Language::GERMAN},
+    {"ES", Language::ESPAGNOL},
+    {"IT", Language::ITALIAN},
+    {"BR", Language::BRAZIL},
+    {"RU", Language::RUSSIAN},
+    {"CN", Language::CHINESE},
+    {"KR", Language::KOREAN},
+    {"JP", Language::JAPANESE},
+    {"IN", Language::INDONESIAN},
+    {"TH", Language::THAI},
+    {"VI", Language::VIETNAMESE},
+    {"TW", Language::CHINESE_TRADITIONAL},
+    {"AR", Language::ARAB},
+    {"NL", Language::NETHERLANDS},
+    {"TR", Language::TURK},
+}};
+
+}  // namespace
+
+Language LocalizationManager::GetSystemLanguage() {
+    switch (DeviceLanguage::systemLanguage) {
+        case SystemLanguage::French: return Language::FRENCH;
+        case SystemLanguage::German: return Language::GERMAN;
+        case SystemLanguage::Spanish: return Language::ESPAGNOL;
+        case SystemLanguage::Italian: return Language::ITALIAN;
+        case SystemLanguage::Portuguese: return Language::BRAZIL;
+        case SystemLanguage::Russian: return Language::RUSSIAN;
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified: return Language::CHINESE;
+        case SystemLanguage::ChineseTraditional: return Language::CHINESE_TRADITIONAL;
+        case SystemLanguage::Korean: return Language::KOREAN;
+        case SystemLanguage::Japanese: return Language::JAPANESE;
+        case SystemLanguage::Indonesian: return Language::INDONESIAN;
+        case SystemLanguage::Thai: return Language::THAI;
+        case SystemLanguage::Vietnamese: return Language::VIETNAMESE;
+        case SystemLanguage::Arabic: return Language::ARAB;
+        case SystemLanguage::Dutch: return Language::NETHERLANDS;
+        case SystemLanguage::Turkish: return Language::TURK;
+        default: return Language::ENGLISH;
+    }
+}
+
+std::optional<std::string> LocalizationManager::GetLanguageKey(Language lang) {
+    for (const auto& [id, language] : kLanguageIds)
+        if (language == lang) return std::string(id);
+    return std::nullopt;
+}
+
+Language LocalizationManager::GetLanguageKey(std::string_view id) {
+    for (const auto& [key, language] : kLanguageIds)
+        if (key == id) return language;
+    return Language_GD;
+}
 
 LocalizationManager::LocalizationManager() { SetLanguage(Language::ENGLISH); }
 

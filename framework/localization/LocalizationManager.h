@@ -12,6 +12,8 @@
 // The tables are set by code for now (one per language, replaced whole). Only non-empty
 // texts count as found. Main thread only.
 
+#include <optional>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "core/HandlerList.h"
 #include "core/Singleton.h"
 #include "framework/localization/Language.h"
+#include "framework/localization/SystemLanguage.h"
 #include "platform/base/Format.h"
 
 namespace Framework::Localization {
@@ -43,10 +46,23 @@ public:
     // Starts in ENGLISH.
     LocalizationManager();
 
+    // The supported language of the device's language (DeviceLanguage): Chinese and
+    // Chinese simplified give CHINESE, Chinese traditional CHINESE_TRADITIONAL, Portuguese
+    // BRAZIL; a language without a table gives ENGLISH.
+    static Language GetSystemLanguage();
+    // The id of the language in the language table ("FR"; "GD" for Language_GD); none for a
+    // value without a row.
+    static std::optional<std::string> GetLanguageKey(Language lang);
+    // The language whose id is exactly `id` (case-sensitive); Language_GD for an unknown id.
+    static Language GetLanguageKey(std::string_view id);
+
     Language CurrentLanguage() const { return _currentLanguage; }
+    Language currentLanguage() const { return _currentLanguage; }
     // Nothing for the current language; otherwise traces "Language set to <name>", raises
     // onLanguageChanged and makes the language's table current.
     void SetLanguage(Language lang);
+    // The language of the id (GetLanguageKey): an unknown id sets Language_GD.
+    void SetLanguage(std::string_view id) { SetLanguage(GetLanguageKey(id)); }
 
     // Replaces the table of a language (Language_GD: the fallback table).
     void SetTable(Language lang, Table entries);

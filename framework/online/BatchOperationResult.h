@@ -1,17 +1,18 @@
 #pragma once
-// An operation result whose data is a list of items, with a callback an operation may call
-// for each item as it is decoded.
+// Results whose data is a list of items, with a callback an operation may call for each item
+// as it is decoded. Callers set ItemCallback themselves.
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "framework/online/OperationResult.h"
+#include "framework/online/ProcessResult.h"
 
 namespace Framework::Online {
 
-template <class T>
-class BatchOperationResult : public OperationResult<std::vector<T>> {
+namespace Internal {
+template <class Base, class T>
+class BatchOf : public Base {
 public:
     std::function<void(const T&)> ItemCallback;
 
@@ -20,5 +21,12 @@ public:
         if (ItemCallback) ItemCallback(item);
     }
 };
+}  // namespace Internal
+
+template <class T>
+class BatchOperationResult : public Internal::BatchOf<OperationResult<std::vector<T>>, T> {};
+
+template <class T>
+class BatchProcessResult : public Internal::BatchOf<ProcessResult<std::vector<T>>, T> {};
 
 }  // namespace Framework::Online

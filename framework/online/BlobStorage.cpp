@@ -41,7 +41,7 @@ Engine::Routine BlobStorage::GetBlob(std::string name, OperationResult<Blob>* re
     lastBlobDownloaded = name;
     RequestParams request;
     request.Url = MakeGameApiUrl(serviceName, MakeBlobPath(name));
-    co_await RunRequest(request, result->Code, result->ResponseData);
+    co_await RunRequest(request, result);
     if (result->Successful()) {
         Blob blob;
         blob.Name = name;
@@ -65,19 +65,20 @@ Engine::Routine BlobStorage::GetBatch(std::vector<std::string> names, BatchOpera
     request.Url = MakeGameApiUrl(serviceName, "/batch");
     const std::string body = JsonUtils::Serialize(list);
     request.Body.assign(body.begin(), body.end());
-    co_await RunRequest(request, result->Code, result->ResponseData);
-    if (result->Successful()) {
+    co_await RunRequest(request, static_cast<OperationResult<std::vector<Blob>>*>(result));
+    std::optional<FilePack> pack;
+    if (result->Successful()) pack = DecodeJson<FilePack>(result->ResponseData);
+    if (pack) {
         auto& blobs = result->Data.emplace();
-        FilePack pack = JsonUtils::Deserialize<FilePack>(std::span<const std::uint8_t>(result->ResponseData));
-        if (pack.Files) {
-            for (auto& [fileName, content] : *pack.Files) {
+        if (pack->Files) {
+            for (auto& [fileName, content] : *pack->Files) {
                 Blob blob;
                 blob.Name = fileName;
                 blob.Content = std::move(content);
                 blob.CacheTtl = 0;
                 blobs.push_back(std::move(blob));
             }
-            downloadsCount += static_cast<std::int64_t>(pack.Files->size());
+            downloadsCount += static_cast<std::int64_t>(pack->Files->size());
         }
     }
     result->Finish();

@@ -26,7 +26,7 @@ public:
     Engine::Routine GetBlob(std::string name, OperationResult<Blob>* result) override;
     // An empty list sends nothing and leaves the result unfinished (code 0, no callback). On
     // success Data lists one Blob per file of the answer, in the answer's order; an answer
-    // that is no readable file pack is logged and gives an empty list.
+    // that is no readable file pack is logged and gives no data (the result still finishes).
     Engine::Routine GetBatch(std::vector<std::string> names, BatchOperationResult<Blob>* result) override;
 
     // Diagnostics: blob fetches started plus the files each successful batch returned, and

@@ -1,8 +1,10 @@
 #pragma once
-// The description of one backend request.
+// The description of one backend request. Made with "GET", no address, the content type
+// "application/json", no body and no extra headers.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,12 @@ struct RequestParams {
     std::string Method = "GET";
     // The full address.
     std::string Url;
-    std::string ContentType = "application/json";
+    // The label of the body and of the "Content-Type" header; none sends
+    // "application/x-msgpack".
+    std::optional<std::string> ContentType = "application/json";
+    // Empty sends no body.
     std::vector<std::uint8_t> Body;
+    // Extra request headers, sent in the map's order.
     std::map<std::string, std::string> Headers;
 };
 

@@ -1,34 +1,130 @@
 #include "framework/online/ServiceComponent.h"
 
-#include <memory>
+#include <algorithm>
+#include <cctype>
 
+#include "framework/online/OnlineConstants.h"
+#include "framework/online/internal/IdentityTarget.h"
+#include "platform/base/Format.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/WebRequest.h"
-#include "platform/engine/Waits.h"
 
 namespace Framework::Online {
 
-std::string ServiceComponentBase::MakeGameApiUrl(std::string_view service, std::string_view path) {
-    std::string url = OnlineSettings::Protocol;
-    url += "://";
-    url += OnlineSettings::MetaApiHost;
-    url += "/api/";
-    url += service;
-    url += path;
-    return url;
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
-Engine::Routine ServiceComponentBase::RunRequest(const RequestParams& request, std::int64_t& code,
-                                                 std::vector<std::uint8_t>& responseData) {
-    code = 0;
-    responseData.clear();
-    if (!OnlineSettings::OnlineEnabled) co_return;
+bool HasHeader(const RequestParams& request, std::string_view name) {
+    return std::any_of(request.Headers.begin(), request.Headers.end(),
+                       [name](const auto& header) { return SameName(header.first, name); });
+}
+
+// The address as logged: without its query and fragment, which may carry secrets.
+std::string LoggableUrl(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
+
+std::string AnswerText(const Engine::WebRequest& web) { return web.text(); }
+
+// The warning of an answer other than 200, counted as failed.
+void ReportFailedAnswer(const RequestParams& request, const Engine::WebRequest& web) {
+    OnlineCore* core = OnlineCore::Instance();
+    if (core == nullptr || web.responseCode() == 200) return;
+    Engine::Debug::LogWarning(Base::FormatV("[Online] Request Error: {0}, error: {1},\nURL: {2},\nMethod: {3},\n{4}",
+                                           web.responseCode(), web.error(), LoggableUrl(request.Url),
+                                           request.Method, AnswerText(web)));
+    ++core->RequestsFailed;
+}
+
+}  // namespace
+
+namespace Internal {
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return SameName(a, b); }
+}  // namespace Internal
+
+void ServiceComponentBase::InitBase() {
+    _core = Engine::Handle<OnlineCore>(gameObject()->GetComponent<OnlineCore>());
+    _messagePack = MessagePackHelper();
+}
+
+std::string ServiceComponentBase::MakeGameApiUrl(std::string_view service, std::string_view path) {
+    return Base::FormatV(OnlineConstants::GameApiUrlFormat, OnlineSettings::Protocol, OnlineSettings::MetaApiHost,
+                        service, path);
+}
+
+std::string ServiceComponentBase::MakeFunctionUrl(std::string_view name) {
+    return Base::FormatV(OnlineConstants::FunctionUrlFormat, OnlineSettings::FunctionHostPath, OnlineSettings::Env,
+                        name);
+}
+
+std::shared_ptr<Engine::WebRequest> ServiceComponentBase::FireRequest(const RequestParams& request) {
+    OnlineCore* core = OnlineCore::Instance();
+    if (!OnlineSettings::OnlineEnabled || core == nullptr) return nullptr;
+    const std::string contentType = request.ContentType.value_or(std::string(OnlineConstants::MessagePackContentType));
     auto web = std::make_shared<Engine::WebRequest>(request.Url, request.Method, request.Body);
-    if (request.Method != "GET" || !request.Body.empty()) web->SetRequestHeader("Content-Type", request.ContentType);
-    for (const auto& [name, value] : request.Headers) web->SetRequestHeader(name, value);
+    for (const auto& [name, value] : request.Headers)
+        if (!SameName(name, OnlineConstants::ContentTypeHeader)) web->SetRequestHeader(name, value);
+    web->SetRequestHeader(std::string(OnlineConstants::ContentTypeHeader), contentType);
+    if (Internal::IsIdentityTarget(request.Url)) {
+        if (!core->ProfileId.empty() && !HasHeader(request, OnlineConstants::ProfileIdHeader))
+            web->SetRequestHeader(std::string(OnlineConstants::ProfileIdHeader), core->ProfileId);
+        if (!core->AuthToken.empty() && !HasHeader(request, OnlineConstants::AuthorizationHeader))
+            web->SetRequestHeader(std::string(OnlineConstants::AuthorizationHeader),
+                                  OnlineCore::FormatAuthTokenHeader(core->AuthToken));
+    }
+    ++core->RequestsCount;
     web->SendWebRequest();
-    co_await Engine::WaitUntil([&web] { return web->isDone(); });
-    code = web->responseCode();
-    responseData = web->data();
+    return web;
+}
+
+Engine::Routine ServiceComponentBase::RunRequest(RequestParams request) {
+    const std::shared_ptr<Engine::WebRequest> web = FireRequest(request);
+    if (!web) co_return;
+    Engine::WebRequest* waiting = web.get();
+    co_await Engine::WaitUntil([waiting] { return waiting->isDone(); });
+    ReportFailedAnswer(request, *web);
+    web->Dispose();
+}
+
+Engine::Routine ServiceComponentBase::RunAttempts(RequestParams request, std::int64_t& code, Bytes& responseData,
+                                                  RetryStatus& retry) {
+    for (;;) {
+        const std::shared_ptr<Engine::WebRequest> web = FireRequest(request);
+        if (!web) co_return;
+        Engine::WebRequest* waiting = web.get();
+        co_await Engine::WaitUntil([waiting] { return waiting->isDone(); });
+        ReportFailedAnswer(request, *web);
+        responseData = web->data();
+        std::int64_t answered = web->responseCode();
+        const std::string text = AnswerText(*web);
+        if (text.find(OnlineConstants::SignInPageMarker) != std::string::npos) {
+            Engine::Debug::LogWarning(Base::FormatV(
+                "[Online] Request Error: Failed accessing Google service\nURL: {0},\nMethod: {1},\n{2}",
+                LoggableUrl(request.Url), request.Method, text));
+            if (OnlineCore* core = OnlineCore::Instance()) ++core->RequestsFailed;
+            answered = 500;
+        }
+        code = answered;
+        retry.Increment();
+        web->Dispose();
+        if (code == 200 || retry.Finished()) co_return;
+        co_await Engine::WaitForSecondsRealtime(std::max(1.0f, retry.NextRetryDelay));
+    }
+}
+
+namespace {
+Engine::Routine AwaitAndDispose(std::shared_ptr<Engine::WebRequest> web) {
+    Engine::WebRequest* waiting = web.get();
+    co_await Engine::WaitUntil([waiting] { return waiting->isDone(); });
+    web->Dispose();
+}
+}  // namespace
+
+void ServiceComponentBase::FireAndForget(RequestParams request) {
+    if (std::shared_ptr<Engine::WebRequest> web = FireRequest(request)) StartCoroutine(AwaitAndDispose(std::move(web)));
 }
 
 }  // namespace Framework::Online

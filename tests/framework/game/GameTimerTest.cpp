@@ -7,6 +7,8 @@
 #include "framework/game/GameClock.h"
 #include "framework/game/GameModule.h"
 #include "framework/game/GameTimer.h"
+#include "framework/app/TrustedClock.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/Runtime.h"
 #include "tests/core/UpdateLoopFixture.h"
 
@@ -243,6 +245,27 @@ TEST_F(GameTimerTest, SchedulersAreLabelledAfterTheIdentifier) {
     EXPECT_EQ(unnamed.Scheduler()->objectId, "TimerModel_");
     unnamed.Stop();
     EXPECT_EQ(unnamed.Scheduler(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameClockDefault, IsTheTrustedClock) {
+    Framework::Game::GameClock::Set(nullptr);
+    Framework::TrustedClock* trusted = Framework::TrustedClock::Instance();
+    Base::Clock::SetSource([] { return std::int64_t{1'000'000'000'000}; });
+    trusted->localTimeOffset = 3600;
+    trusted->SetClockReliability(1);
+    trusted->sessionStarted = trusted->onlineCheckFinished = false;
+    GameClock& clock = GameClock::Current();
+    EXPECT_EQ(clock.Now(), trusted->Now());
+    EXPECT_EQ(clock.Now(), Base::Clock::Now().AddSeconds(-3600));
+    EXPECT_EQ(clock.ClockReliability(), 1);
+    EXPECT_FALSE(clock.IsSessionRunning());
+    trusted->localTimeOffset = 0;
+    trusted->SetClockReliability(0);
+    Base::Clock::ResetSource();
 }
 
 }  // namespace

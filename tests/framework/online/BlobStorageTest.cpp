@@ -14,6 +14,7 @@
 #include "core/util/Base64.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/download/AssetManagerExternalUrlExtension.h"
+#include "framework/online/OnlineCore.h"
 #include "framework/online/StorageMapper.h"
 #include "framework/util/JsonUtils.h"
 #include "platform/engine/Application.h"
@@ -60,7 +61,9 @@ protected:
         OnlineSettings::OnlineEnabled = true;
         OnlineSettings::Protocol = "http";
         OnlineSettings::MetaApiHost = http.Url("").substr(std::string("http://").size());
-        storage = Engine::GameObject::Create("Online")->AddComponent<BlobStorage>();
+        Engine::GameObject* online = Engine::GameObject::Create("Online");
+        online->AddComponent<OnlineCore>();
+        storage = online->AddComponent<BlobStorage>();
     }
     void TearDown() override {
         OnlineSettings::OnlineEnabled = true;
@@ -141,15 +144,25 @@ TEST_F(BlobStorageTest, ABatchPostsTheNamesAsJsonAndGivesTheReturnedFilesInTheAn
     EXPECT_EQ(storage->lastBlobDownloaded, "b");
 }
 
-TEST_F(BlobStorageTest, ABatchAnswerThatIsNoFilePackIsLoggedAndGivesAnEmptyList) {
-    for (const std::string answer : {"not json", R"({"files":{"a":"not base64!"}})", R"({"context":"c"})"}) {
-        SCOPED_TRACE(answer);
-        batchAnswer = answer;
+TEST_F(BlobStorageTest, ABatchAnswerThatIsNoFilePackIsLoggedAndGivesNoDataButFinishes) {
+    struct Case {
+        std::string answer;
+        bool data;  // a readable pack: an empty list
+    };
+    for (const Case& c : {Case{"not json", false}, Case{R"({"files":{"a":"not base64!"}})", false},
+                          Case{R"({"context":"c"})", true}}) {
+        SCOPED_TRACE(c.answer);
+        batchAnswer = c.answer;
         BatchOperationResult<Blob> result;
+        int finished = 0;
+        result.Callback = [&](OperationResult<std::vector<Blob>>&) { ++finished; };
         Run(storage->GetBatch({"a"}, &result));
+        EXPECT_EQ(finished, 1);
         EXPECT_TRUE(result.Successful());
-        ASSERT_TRUE(result.HasData());
-        EXPECT_TRUE(result.Data->empty());
+        ASSERT_EQ(result.HasData(), c.data);
+        if (c.data) {
+            EXPECT_TRUE(result.Data->empty());
+        }
     }
     EXPECT_EQ(LoggedWith("From type"), 2);
 }
@@ -185,7 +198,10 @@ TEST_F(BlobStorageTest, OperationResultCodes) {
     };
     for (const Case& c : {Case{0, false, false, false, false}, Case{200, true, false, false, false},
                           Case{400, false, false, true, false}, Case{421, false, false, true, false},
-                          Case{503, false, true, false, true}, Case{504, false, false, false, true}}) {
+                          Case{499, false, false, true, false}, Case{500, false, false, false, true},
+                          Case{502, false, true, false, true}, Case{503, false, true, false, true},
+                          Case{504, false, false, false, true}, Case{201, false, false, false, false},
+                          Case{600, false, false, false, false}}) {
         OperationResult<int> result;
         result.Code = c.code;
         EXPECT_EQ(result.Successful(), c.successful) << c.code;

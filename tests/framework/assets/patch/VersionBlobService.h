@@ -10,6 +10,7 @@
 
 #include "core/util/Base64.h"
 #include "framework/online/BlobStorage.h"
+#include "framework/online/OnlineCore.h"
 #include "framework/online/OnlineSettings.h"
 #include "framework/util/JsonUtils.h"
 #include "platform/engine/GameObject.h"
@@ -42,7 +43,9 @@ public:
         Framework::Online::OnlineSettings::OnlineEnabled = true;
         Framework::Online::OnlineSettings::Protocol = "http";
         Framework::Online::OnlineSettings::MetaApiHost = http.Url("").substr(std::string("http://").size());
-        Engine::GameObject::Create("Online")->AddComponent<Framework::Online::BlobStorage>();
+        Engine::GameObject* online = Engine::GameObject::Create("Online");
+        online->AddComponent<Framework::Online::OnlineCore>();
+        online->AddComponent<Framework::Online::BlobStorage>();
     }
     // The online settings back to their defaults.
     static void Disconnect() {
