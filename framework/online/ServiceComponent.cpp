@@ -19,11 +19,6 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
-bool HasHeader(const RequestParams& request, std::string_view name) {
-    return std::any_of(request.Headers.begin(), request.Headers.end(),
-                       [name](const auto& header) { return SameName(header.first, name); });
-}
-
 // The address as logged: without its query and fragment, which may carry secrets.
 std::string LoggableUrl(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
 
@@ -64,16 +59,19 @@ std::shared_ptr<Engine::WebRequest> ServiceComponentBase::FireRequest(const Requ
     OnlineCore* core = OnlineCore::Instance();
     if (!OnlineSettings::OnlineEnabled || core == nullptr) return nullptr;
     const std::string contentType = request.ContentType.value_or(std::string(OnlineConstants::MessagePackContentType));
-    auto web = std::make_shared<Engine::WebRequest>(request.Url, request.Method, request.Body);
+    auto web = std::make_shared<Engine::WebRequest>(request.Url, request.Method, request.Body, contentType);
+    web->SetTimeout(OnlineSettings::RequestTimeoutSeconds);
     for (const auto& [name, value] : request.Headers)
         if (!SameName(name, OnlineConstants::ContentTypeHeader)) web->SetRequestHeader(name, value);
-    web->SetRequestHeader(std::string(OnlineConstants::ContentTypeHeader), contentType);
+    const std::string contentTypeHeader(OnlineConstants::ContentTypeHeader);
+    const std::string profileIdHeader(OnlineConstants::ProfileIdHeader);
+    const std::string authorizationHeader(OnlineConstants::AuthorizationHeader);
+    web->SetRequestHeader(contentTypeHeader, contentType);
     if (Internal::IsIdentityTarget(request.Url)) {
-        if (!core->ProfileId.empty() && !HasHeader(request, OnlineConstants::ProfileIdHeader))
-            web->SetRequestHeader(std::string(OnlineConstants::ProfileIdHeader), core->ProfileId);
-        if (!core->AuthToken.empty() && !HasHeader(request, OnlineConstants::AuthorizationHeader))
-            web->SetRequestHeader(std::string(OnlineConstants::AuthorizationHeader),
-                                  OnlineCore::FormatAuthTokenHeader(core->AuthToken));
+        if (!core->ProfileId.empty() && web->GetRequestHeader(profileIdHeader).empty())
+            web->SetRequestHeader(profileIdHeader, core->ProfileId);
+        if (!core->AuthToken.empty() && web->GetRequestHeader(authorizationHeader).empty())
+            web->SetRequestHeader(authorizationHeader, OnlineCore::FormatAuthTokenHeader(core->AuthToken));
     }
     ++core->RequestsCount;
     web->SendWebRequest();

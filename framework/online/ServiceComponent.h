@@ -45,6 +45,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Waits.h"
 
@@ -124,6 +125,21 @@ public:
             return std::nullopt;
         }
     }
+
+    // The stored text of the key decoded by DeserializeFromString when the engine's
+    // preferences hold the key; none otherwise.
+    template <class T>
+    static std::optional<T> GetPlayerPref(const std::string& key) {
+        if (!Engine::Preferences::HasKey(key)) return std::nullopt;
+        return DeserializeFromString<T>(Engine::Preferences::GetString(key));
+    }
+    // Stores SerializeAsString of the value under the key and saves the preferences at once.
+    template <class T>
+    static void SetPlayerPref(const std::string& key, const T& value) {
+        Engine::Preferences::SetString(key, SerializeAsString(value));
+        Engine::Preferences::Save();
+    }
+    static void ClearPlayerPref(const std::string& key) { Engine::Preferences::DeleteKey(key); }
 
     // The JSON text decoded with the framework's settings; none (logged "From type <T>")
     // when it does not decode.
