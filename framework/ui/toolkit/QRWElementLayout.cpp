@@ -21,8 +21,6 @@ float ManagerAspectAdapter() {
     return manager ? manager->LayoutAspectAdapter : 1.0f;
 }
 
-bool IsAnchored(AnchorBitfield anchor, AnchorBitfield test) { return HasFlag(anchor, test); }
-
 }  // namespace
 
 void QRWElement::UpdateLocalRenderingInfo() {

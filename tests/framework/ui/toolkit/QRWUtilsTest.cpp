@@ -108,3 +108,20 @@ TEST(QRWUtilsTest, ScreenRectanglesBecomeViewportPixelsFromEitherOrigin) {
 }
 
 }  // namespace
+
+TEST(AnchorBitfieldTest, AnchorTests) {
+    EXPECT_TRUE(IsAnchored(AnchorBitfield::Top | AnchorBitfield::Left, AnchorBitfield::Left));
+    EXPECT_FALSE(IsAnchored(AnchorBitfield::Left, AnchorBitfield::Left | AnchorBitfield::Right));
+    EXPECT_TRUE(IsAnchored(AnchorBitfield::Right, AnchorBitfield::None));
+    // Left, right, top, bottom for each of the nine points in order.
+    const bool edges[9][4] = {{true, false, true, false},  {false, false, true, false}, {false, true, true, false},
+                              {true, false, false, false}, {false, false, false, false}, {false, true, false, false},
+                              {true, false, false, true},  {false, false, false, true}, {false, true, false, true}};
+    for (int i = 0; i < 9; ++i) {
+        const auto p = static_cast<QRWAnchorPoint>(i);
+        EXPECT_EQ(IsAnchoredLeft(p), edges[i][0]) << i;
+        EXPECT_EQ(IsAnchoredRight(p), edges[i][1]) << i;
+        EXPECT_EQ(IsAnchoredTop(p), edges[i][2]) << i;
+        EXPECT_EQ(IsAnchoredBottom(p), edges[i][3]) << i;
+    }
+}
