@@ -39,9 +39,13 @@ public:
 
     // --- Entry points (QuorScriptCompilerStatements.cpp) ------------------------------------
     // Compiles a program body in `context` (which the caller owns and keeps as long as the
-    // tree): the top-level statement list, or a NopExpression for a text without tokens.
+    // tree; the contexts of the function bodies are owned by it): the top-level statement
+    // list, or a NopExpression for a text without tokens. Compile errors are
+    // CompilationExceptions carrying the context's code context; a text that ends inside a
+    // statement is an ArgumentOutOfRangeException.
     static std::unique_ptr<Expression> ParseExecExpression(std::string_view text, ParsingContext* context);
-    // Compiles one expression in a fresh context handed back through `context`.
+    // Compiles one expression in a fresh context handed back through `context` (keep it as
+    // long as the tree). A text without tokens is a plain Base::Exception "Expression is empty".
     static std::unique_ptr<Expression> ParseEvalExpression(std::string_view text,
                                                            std::unique_ptr<ParsingContext>& context);
 

@@ -440,9 +440,11 @@ std::unique_ptr<Expression> QuorScriptCompiler::ParseYieldExpression(const std::
                                                                      ParsingContext* context) {
     const Token& returnToken = Internal::At(tokens, index);
     if (returnToken.value != "return") Fail(returnToken, context, "Expected return after a yield expression");
+    VariableDefinition* returnVariable = context->returnVar();
+    if (!returnVariable)
+        Fail(returnToken, context, "Cannot declare a 'yield' expression outside of a function definition");
     ++index;
     Node value = ParseExpression(tokens, index, context);
-    VariableDefinition* returnVariable = context->returnVar();
     const TypeInfo* enumeratorType = returnVariable->varType();
     // The value is checked against the universal object type: a routine yields anything.
     returnVariable->SetType(TypeOf<Any>());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ using Framework::TypeOf;
 // event.
 struct Sprocket {
     std::int32_t size = 3;
+    std::function<void()> action;
     static inline std::vector<Any> handlers;
     static void Reflect(Framework::TypeBuilder<Sprocket>& t) {
         t.Name("ParserTest", "Sprocket")
@@ -31,6 +33,15 @@ struct Sprocket {
             .Property("Name", [](const Sprocket&) { return std::string("gadget"); })
             .Field("Size", &Sprocket::size)
             .StaticMethod("Twice", [](std::int32_t v) { return v * 2; }, {"v"})
+            .Property("Action", [](const Sprocket& s) { return s.action; },
+                      [](Sprocket& s, std::function<void()> f) { s.action = std::move(f); })
+            .Method("Fire", [](Sprocket& s) { s.action(); })
+            .GenericMethod(
+                "Echo", {"T"},
+                [](std::span<const Framework::TypeInfo* const> p) { return Framework::GenericSignature{p[0], {p[0]}}; },
+                {"v"}, true)
+            .ClosedStatic<std::int32_t>([](std::int32_t v) { return v; })
+            .ClosedStatic<std::vector<std::int32_t>>([](std::vector<std::int32_t> v) { return v; })
             .StaticEvent<std::function<void()>>(
                 "Changed", [](const Any& h) { handlers.push_back(h); },
                 [](const Any& h) { std::erase_if(handlers, [&](const Any& x) { return x.ReferenceEquals(h); }); });
@@ -67,6 +78,10 @@ TEST(QuorScriptExpressions, OperatorsGroupByTheTable) {
         {"Sprocket g = new Sprocket(); g.Size = 8; int r = g.Size;", Int(8)},
         {"int[] a = new int[3]; a[1] = 4; int r = a[1] + a[0] + a.Length;", Int(7)},
         {"List<int> l = new List<int>(); l.Add(3); l.Add(4); int r = l.Count;", Int(2)},
+        {"int r = Sprocket.Echo<int>(5);", Int(5)},
+        {"List<int> l = new List<int>(); l.Add(1); int r = Sprocket.Echo<List<int>>(l).Count;", Int(1)},
+        // a function beside a member that is no event is assigned as a delegate
+        {"int r = 0; void Hit() { r += 4; } Sprocket g = new Sprocket(); g.Action = Hit; g.Fire(); g.Fire();", Int(8)},
     });
 }
 
