@@ -1,4 +1,4 @@
-// The compiler's type-name search over a registry of 2,000 more host types: a cold lookup
+// The compiler's type-name search over a registry of 2,000 more host types (BenchTypes.h): a cold lookup
 // (the cache reset, so the name is found by scanning the modules; the searched type is the last
 // one registered), a lookup answered from the cache, and a miss (always a full scan). Heap
 // allocations per lookup are reported as "allocs".
@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/util/TypeRegistry.h"
-#include "framework/script/ScriptCompilerSettings.h"
+#include "bench/framework/script/BenchTypes.h"
 #include "framework/script/compiler/QuorScriptCompiler.h"
 #include "testing/CountingAllocator.h"
 
@@ -17,20 +16,7 @@ namespace {
 
 using QuorScript::QuorScriptCompiler;
 
-constexpr int kTypes = 2000;
-
-void RegisterBenchTypes() {
-    static bool done = [] {
-        auto& registry = Framework::TypeRegistry::Instance();
-        Framework::Module& m = registry.AddModule("BenchTypeNames");
-        for (int i = 0; i < kTypes; ++i)
-            registry.DescribeByName(m, "Bench.Group" + std::to_string(i / 100), "Type" + std::to_string(i), 0);
-        QuorScript::ScriptCompilerSettings::Reset();
-        QuorScript::ScriptCompilerSettings::ExcludeNameSpace("Bench.Excluded");
-        return true;
-    }();
-    (void)done;
-}
+constexpr int kTypes = BenchTypes::kTypes;
 
 void ReportAllocations(benchmark::State& state, std::uint64_t before) {
     state.counters["allocs"] = benchmark::Counter(
@@ -38,7 +24,6 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
 }
 
 void BM_FindTypeCold(benchmark::State& state) {
-    RegisterBenchTypes();
     const std::string name = "Type" + std::to_string(kTypes - 1);
     const std::uint64_t before = Testing::CountingAllocator::Allocations();
     for (auto _ : state) {
@@ -50,7 +35,6 @@ void BM_FindTypeCold(benchmark::State& state) {
 BENCHMARK(BM_FindTypeCold);
 
 void BM_FindTypeCached(benchmark::State& state) {
-    RegisterBenchTypes();
     const std::string name = "Type" + std::to_string(kTypes - 1);
     QuorScriptCompiler::FindType(name, 0, false);
     const std::uint64_t before = Testing::CountingAllocator::Allocations();
@@ -60,7 +44,6 @@ void BM_FindTypeCached(benchmark::State& state) {
 BENCHMARK(BM_FindTypeCached);
 
 void BM_FindTypeMissWithNested(benchmark::State& state) {
-    RegisterBenchTypes();
     const std::uint64_t before = Testing::CountingAllocator::Allocations();
     for (auto _ : state) benchmark::DoNotOptimize(QuorScriptCompiler::FindType("NoSuchType", 0, true));
     ReportAllocations(state, before);
