@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "core/HandlerList.h"
 #include "framework/data/MessagePackHelper.h"
@@ -41,6 +43,7 @@ public:
     // The provider's value when Available (the provider is not called otherwise), else R's
     // default.
     template <class Provider>
+        requires(!std::is_void_v<decltype(std::declval<const Provider&>()())>)
     static auto IfAvailable(const Provider& provider) -> decltype(provider()) {
         if (!Available()) return {};
         return provider();

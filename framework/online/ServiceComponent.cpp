@@ -97,11 +97,11 @@ Engine::Routine ServiceComponentBase::RunAttempts(RequestParams request, std::in
         ReportFailedAnswer(request, *web);
         responseData = web->data();
         std::int64_t answered = web->responseCode();
-        const std::string text = AnswerText(*web);
-        if (text.find(OnlineConstants::SignInPageMarker) != std::string::npos) {
+        const std::string_view bytes(reinterpret_cast<const char*>(responseData.data()), responseData.size());
+        if (bytes.find(OnlineConstants::SignInPageMarker) != std::string_view::npos) {
             Engine::Debug::LogWarning(Base::FormatV(
                 "[Online] Request Error: Failed accessing Google service\nURL: {0},\nMethod: {1},\n{2}",
-                LoggableUrl(request.Url), request.Method, text));
+                LoggableUrl(request.Url), request.Method, AnswerText(*web)));
             if (OnlineCore* core = OnlineCore::Instance()) ++core->RequestsFailed;
             answered = 500;
         }
