@@ -188,6 +188,24 @@ TEST_F(RequestPipelineTest, FailedAnswersAreRetriedAsThePolicyAllowsInRealTime) 
     EXPECT_EQ(LoggedWith("secret"), 0);
 }
 
+TEST_F(RequestPipelineTest, RoutinesWithoutAResultSendOnceAndOnlyLogAFailure) {
+    backend.Script("GET", "/api/echo/once", {Answer(503, "busy"), Answer(503, "busy")});
+    RequestParams request = Get("/once");
+    Run(ServiceComponentBase::RunRequest(request));
+    EXPECT_EQ(backend.CountOf("GET", "/api/echo/once"), 1u);
+    EXPECT_EQ(core->RequestsFailed, 1);
+    EXPECT_EQ(LoggedWith("[Online] Request Error: 503"), 1);
+
+    service->FireAndForget(Get("/forgotten"));
+    for (int i = 0; i < 5000 && backend.CountOf("GET", "/api/echo/forgotten") == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Frame();
+    }
+    Frames(4);
+    EXPECT_EQ(backend.CountOf("GET", "/api/echo/forgotten"), 1u);
+    EXPECT_EQ(core->RequestsCount, 2);
+}
+
 TEST_F(RequestPipelineTest, FailuresWithoutAnAnswerGiveCodeZeroAndOfflineSendsNothing) {
     // Online off: nothing sent, nothing changed.
     OnlineSettings::OnlineEnabled = false;
