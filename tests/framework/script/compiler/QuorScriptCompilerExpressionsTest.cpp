@@ -10,6 +10,7 @@
 #include "core/util/Registration.h"
 #include "core/util/TypeRegistry.h"
 #include "framework/script/runtime/CompilationException.h"
+#include "framework/script/runtime/RunTimeException.h"
 #include "platform/base/Exception.h"
 #include "tests/framework/script/compiler/CompiledScript.h"
 
@@ -78,6 +79,7 @@ TEST(QuorScriptExpressions, OperatorsGroupByTheTable) {
         {"Sprocket g = new Sprocket(); g.Size = 8; int r = g.Size;", Int(8)},
         {"int[] a = new int[3]; a[1] = 4; int r = a[1] + a[0] + a.Length;", Int(7)},
         {"List<int> l = new List<int>(); l.Add(3); l.Add(4); int r = l.Count;", Int(2)},
+        {"int Second() { List<int> l = new List<int>(); l.Add(3); l.Add(4); return l[1]; } int r = Second();", Int(4)},
         {"int r = Sprocket.Echo<int>(5);", Int(5)},
         {"List<int> l = new List<int>(); l.Add(1); int r = Sprocket.Echo<List<int>>(l).Count;", Int(1)},
         // a function beside a member that is no event is assigned as a delegate
@@ -136,6 +138,16 @@ TEST(QuorScriptExpressions, AFunctionNamedBesideAnEventSubscribesIt) {
     remove.Run();
     EXPECT_EQ(Sprocket::handlers.size(), 1u);
     Sprocket::handlers.clear();
+}
+
+TEST(QuorScriptExpressions, RunTimeErrorsNameTheLineOfTheirNode) {
+    Program p("Sprocket g = null;\nint r = 1;\nr = r +\n  g.Size;");
+    try {
+        p.Run();
+        ADD_FAILURE() << "a member of null was read";
+    } catch (const QuorScript::RunTimeException& e) {
+        EXPECT_NE(std::string(e.what()).find("line 4"), std::string::npos) << e.what();
+    }
 }
 
 TEST(QuorScriptExpressions, RunningOutOfTokensInsideAProgramIsOutOfRange) {
