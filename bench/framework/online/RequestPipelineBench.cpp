@@ -50,7 +50,7 @@ struct Setup {
         backend.Route("GET", "/api/bench/small", [](const Backend::Call&) { return Backend::Reply::Envelope({{"n", 1}}); });
         Framework::Json rows = Framework::Json::array();
         while (bigJson.size() < 5'000'000) {
-            for (int i = 0; i < 1000; ++i)
+            for (int i = 0; i < 20000; ++i)
                 rows.push_back({{"id", static_cast<int>(rows.size())}, {"name", "row name " + std::to_string(i)}, {"score", i * 0.5}});
             bigJson = Framework::Json{{"status", 200}, {"data", rows}}.dump();
         }
