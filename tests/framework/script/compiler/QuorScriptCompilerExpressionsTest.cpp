@@ -118,6 +118,7 @@ TEST(QuorScriptExpressions, CompileErrorsNameTheirToken) {
         {"Sprocket g = new Sprocket();\ng.Make<int>;", "Unhandled syntax yet", 2},
         {"object o = null;\nbool r = o as string == null;", "'as' statement must refer to a type constant", 2},
         {"int x = 1 +\n;", "Unrecognized identifier ';'", 2},
+        {"string r = \"a\" \"+\" \"b\";", "Unexpected token '+', expected ';'", 1},  // a quoted "+" is a text
         {"int x = 0;\nbool c = true;\nx = c ? 1 : 2;",
          "Cannot convert from System.Boolean to System.Int32 in affectation", 3},  // (x = c) ? 1 : 2
     });
