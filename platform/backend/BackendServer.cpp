@@ -196,9 +196,11 @@ void Configure(httplib::Server& server, const std::function<void(const httplib::
 }
 
 // Binds `port` (0: a free one); the bound port, or 0.
-int Bind(httplib::Server& server, int port) {
-    if (port == 0) return std::max(0, server.bind_to_any_port("127.0.0.1"));
-    return server.bind_to_port("127.0.0.1", port) ? port : 0;
+int Bind(Internal::Listener& server, int port) {
+    const int bound = port == 0 ? std::max(0, server.bind_to_any_port("127.0.0.1"))
+                                : (server.bind_to_port("127.0.0.1", port) ? port : 0);
+    if (bound != 0) server.WidenBacklog();
+    return bound;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -119,6 +120,11 @@ std::vector<std::pair<std::string, std::string>> ParseHead(const std::string& by
 
 Connection* Connection::Current() { return current; }
 
+void Listener::WidenBacklog() {
+    const socket_t socket = svr_sock_;
+    if (socket != INVALID_SOCKET) ::listen(socket, SOMAXCONN);
+}
+
 std::vector<std::pair<std::string, std::string>> Connection::HeaderLines() const { return ParseHead(_record); }
 
 bool Listener::WaitForRequest(int socket, SSL* ssl, bool buffered) const {
@@ -133,6 +139,9 @@ bool Listener::process_and_close_socket(socket_t sock) {
     const timeval silence{kSilenceSeconds, 0};
     ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &silence, sizeof(silence));
     ::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &silence, sizeof(silence));
+    // An answer goes out in several writes (head, then body): none waits for the last ACK.
+    const int yes = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     SSL* ssl = nullptr;
     bool ready = true;
     if (_context != nullptr) {

@@ -39,6 +39,9 @@ class Listener : public httplib::Server {
 public:
     // Plain without a context; otherwise TLS with it (not owned; it must outlive the listener).
     explicit Listener(SSL_CTX* context = nullptr) : _context(context) {}
+    // After binding: room for many connections waiting to be accepted at once (the layer's
+    // own queue holds five, and a burst beyond it waits for the client's SYN retries).
+    void WidenBacklog();
 
 private:
     bool process_and_close_socket(socket_t sock) override;

@@ -28,12 +28,24 @@ struct Loop {
     std::chrono::steady_clock::time_point lastPerform;
 };
 
+// At most this many connections to one host at a time, as browsers do; further transfers
+// wait for one of them and reuse it. A burst then costs a few TLS handshakes on the main
+// thread instead of one per request, and a server that gives each connection a thread of
+// its own is not asked for more than it has.
+constexpr long kConnectionsPerHost = 8;
+
+CURLM* NewMulti() {
+    CURLM* multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+    return multi;
+}
+
 // Never destroyed: requests may still be dropped while statics go away at exit.
 Loop& TheLoop() {
     static Loop* loop = [] {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         auto* made = new Loop;
-        made->multi = curl_multi_init();
+        made->multi = NewMulti();
         return made;
     }();
     return *loop;
@@ -74,9 +86,6 @@ void Configure(CURL* curl, Transfer& transfer, const std::string& caFile) {
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 20L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    // A connection closes with its transfer: none lingers idle (a server that stops waits
-    // for its open connections).
-    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
@@ -136,6 +145,14 @@ void Complete(Loop& loop, CURL* curl, CURLcode result) {
     state.Finish();
 }
 
+// Connections are reused while other transfers are under way, and closed once none is:
+// nothing lingers between bursts (a server that stops would wait for its open connections).
+void CloseIdleConnections(Loop& loop) {
+    if (!loop.transfers.empty()) return;
+    curl_multi_cleanup(loop.multi);
+    loop.multi = NewMulti();
+}
+
 void PerformLocked(Loop& loop) {
     loop.lastPerform = std::chrono::steady_clock::now();
     if (loop.transfers.empty()) return;
@@ -145,6 +162,7 @@ void PerformLocked(Loop& loop) {
     while (CURLMsg* message = curl_multi_info_read(loop.multi, &left)) {
         if (message->msg == CURLMSG_DONE) Complete(loop, message->easy_handle, message->data.result);
     }
+    CloseIdleConnections(loop);
 }
 
 }  // namespace
@@ -186,6 +204,7 @@ void Abort(TransferState& state) {
         if (transfer->state.get() != &state) continue;
         std::unique_ptr<Transfer> released = Release(loop, curl);
         released->state->Fail("Request aborted");
+        CloseIdleConnections(loop);
         return;
     }
 }

@@ -3,7 +3,9 @@
 // frame pump calls Advance once per frame (one non-blocking perform); a caller that waits
 // for a request without frames (polling isDone in a loop) moves it on through
 // AdvanceIfIdle, which performs only when nobody did for a millisecond. Both finish the
-// transfers that ended. The handle and its transfers are guarded by one lock, so requests
+// transfers that ended. Connections are reused while transfers follow one another in a burst
+// (at most eight to one host; more transfers wait for a free one) and closed as soon as no
+// transfer is under way. The handle and its transfers are guarded by one lock, so requests
 // may be polled from any thread.
 
 #include <atomic>
