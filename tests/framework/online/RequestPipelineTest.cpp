@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -30,9 +31,12 @@ struct Item {
     int id = 0;
     std::string name;
 };
+// The thread that decoded the last item.
+std::atomic<std::thread::id> decodingThread;
 void from_json(const Framework::Json& json, Item& item) {
     item.id = json.value("id", 0);
     item.name = json.value("name", "");
+    decodingThread.store(std::this_thread::get_id());
 }
 
 Backend::ScriptedAnswer Answer(int status, std::string body = {}) {
@@ -269,6 +273,7 @@ TEST_F(RequestPipelineTest, JsonAnswersDecodeOnAWorkerWhileFramesGoOn) {
     EXPECT_EQ(big.Data->Status, 200);
     ASSERT_EQ(big.Data->Data.size(), 20000u);
     EXPECT_EQ(big.Data->Data[19999].name, "item 19999");
+    EXPECT_NE(decodingThread.load(), std::this_thread::get_id());
 
     for (const bool async : {false, true}) {
         SCOPED_TRACE(async);
