@@ -1,10 +1,10 @@
 #include "framework/online/ServiceComponent.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "framework/online/OnlineConstants.h"
 #include "framework/online/internal/IdentityTarget.h"
+#include "platform/base/Culture.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/WebRequest.h"
@@ -13,11 +13,7 @@ namespace Framework::Online {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+bool SameName(std::string_view a, std::string_view b) { return Base::Culture::Invariant().EqualsIgnoreCase(a, b); }
 
 // The address as logged: without its query and fragment, which may carry secrets.
 std::string LoggableUrl(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
@@ -35,10 +31,6 @@ void ReportFailedAnswer(const RequestParams& request, const Engine::WebRequest& 
 }
 
 }  // namespace
-
-namespace Internal {
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return SameName(a, b); }
-}  // namespace Internal
 
 void ServiceComponentBase::InitBase() {
     _core = Engine::Handle<OnlineCore>(gameObject()->GetComponent<OnlineCore>());

@@ -9,21 +9,18 @@
 
 #include "framework/data/ServiceResponse.h"
 #include "framework/util/JsonUtils.h"
+#include "platform/base/Culture.h"
 #include "platform/base/Exception.h"
 
 namespace Framework::Online {
-
-namespace Internal {
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-}
 
 template <class T>
 void from_json(const Json& json, ServiceResponse<T>& response) {
     if (!json.is_object()) throw Base::FormatException("The answer envelope is not a JSON object.");
     for (const auto& [key, value] : json.items()) {
-        if (Internal::EqualsIgnoringCase(key, "status"))
+        if (Base::Culture::Invariant().EqualsIgnoreCase(key, "status"))
             value.get_to(response.Status);
-        else if (Internal::EqualsIgnoringCase(key, "data"))
+        else if (Base::Culture::Invariant().EqualsIgnoreCase(key, "data"))
             value.get_to(response.Data);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/online/OnlineSettings.h"
+#include "platform/base/Culture.h"
 
 namespace Framework::Online::Internal {
 
@@ -15,11 +16,7 @@ struct Authority {
     std::string port;  // empty when not given
 };
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string Lower(std::string_view text) { return Base::Culture::Invariant().ToLower(text); }
 
 // Host names of letters, digits, '-' and '.', or a bracketed IPv6 address; anything else
 // (user information, escapes, backslashes) gives none.
