@@ -1,5 +1,5 @@
 #pragma once
-// Small conversions between the engine's vectors and screen coordinates.
+// Small conversions between the engine's vectors and screen coordinates, and clamping.
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/Vector2.h"
@@ -9,6 +9,14 @@ namespace Framework {
 
 class MathHelper {
 public:
+    // min when the value is below min or not a number, max when it is above max, otherwise
+    // the value.
+    static float Clamp(float value, float min, float max) {
+        if (!(value >= min)) return min;
+        if (value > max) return max;
+        return value;
+    }
+
     static Engine::Vector2 AsVector2(const Engine::Vector3& v) { return {v.x, v.y}; }
     static Engine::Vector3 AsVector3(const Engine::Vector2& v) { return {v.x, v.y, 0}; }
 

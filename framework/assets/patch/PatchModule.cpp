@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "framework/assets/patch/AssetsIndexTable.h"
+#include "framework/assets/patch/PackageManager.h"
 #include "framework/assets/patch/internal/AssetsIndexCodec.h"
 #include "framework/data/DataModule.h"
 #include "framework/data/proto/ProtobufSerializer.h"
@@ -17,6 +18,7 @@ void RegisterPatchModule() {
         auto& module = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<AssetsIndexTable>(module);
         AddType<PackageInfo>(module);
+        AddType<PackageManager>(module);
         S::RegisterKey(44, S::RecordKey<AssetsIndexTable, Internal::WriteAssetsIndexTable, Internal::ReadAssetsIndexTable>(true));
         S::RegisterKey(45, S::RecordKey<PackageInfo, Internal::WritePackageInfo, Internal::ReadPackageInfo>(true));
         S::RegisterKey(52, S::ValueKey<PackageEntry, Internal::WritePackageEntry, Internal::ReadPackageEntry>());

@@ -1,8 +1,9 @@
 #pragma once
-// Lists the patch types in the framework's module and registers the asset index's keys in
-// the game-data type model: 44 AssetsIndexTable, 45 PackageInfo and 52 the entry of a
-// package map (a name and a PackageInfo). Called once at start-up (the index file functions
-// call it too); later calls do nothing.
+// Lists the patch types in the framework's module (the package manager among them, so the
+// game-data loader finds it) and registers the asset index's keys in the game-data type
+// model: 44 AssetsIndexTable, 45 PackageInfo and 52 the entry of a package map (a name and
+// a PackageInfo). Called once at start-up (the index file functions call it too); later
+// calls do nothing.
 //
 // Messages. AssetsIndexTable: 1 Assets entry (once per entry), 2 Version (always), 3
 // Packages entry, 5 AppVersion (when present), 6 PackagesByAsset entry. A text entry: 1 key,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "framework/util/ColorHelper.h"
@@ -47,6 +49,18 @@ TEST(MathHelperTest, ScreenPositionsAreDividedByTheWidthOnBothAxes) {
     Engine::Screen::SetSize(1920, 1080);
     EXPECT_EQ(MathHelper::AsVector2({1, 2, 3}), Engine::Vector2(1, 2));
     EXPECT_EQ(MathHelper::AsVector3({1, 2}), Engine::Vector3(1, 2, 0));
+}
+
+TEST(MathHelperTest, ClampKeepsTheValueInsideTheRangeAndGivesMinForNaN) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value, min, max, expected;
+    } cases[] = {
+        {0.5f, 0, 1, 0.5f}, {-0.1f, 0, 1, 0},  {1.5f, 0, 1, 1}, {0, 0, 1, 0},
+        {1, 0, 1, 1},       {nan, 0.25f, 1, 0.25f}, {inf, 0, 1, 1}, {-inf, 0, 1, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MathHelper::Clamp(c.value, c.min, c.max), c.expected) << c.value;
 }
 
 }  // namespace
