@@ -1,16 +1,38 @@
 #pragma once
-// The framework's configuration record, filled in by the application at start-up.
+// The framework's configuration record, filled in by the application at start-up: read from
+// the configuration file of the streaming-assets folder (framework/app/startup), then
+// completed by the program.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 
 namespace Framework {
 
 struct SystemConfiguration {
+    // The data files of one manager class: the class's public static AddDataFile is called
+    // with each file, in order, at start-up.
+    struct QrdBinding {
+        std::string StorageClass;
+        std::vector<std::string> Files;
+    };
+
+    // Namespaces hidden from window scripts.
+    std::optional<std::vector<std::string>> CompilerExcludedNamespaces;
+    // Code modules (simple names) hidden from window scripts.
+    std::optional<std::vector<std::string>> CompilerExcludedAssemblies;
+    std::optional<std::vector<QrdBinding>> QrdBindings;
+
     // The pass-phrase complements of the save-file encryption: a secret of the program. One
     // ten-letter word by default; deployments replace it while they fill their start-up
     // task queue, before the saves are initialised. Never written to a log or a report.
     std::vector<std::string> SavePassPhraseComplements = {"Turnstiles"};
+
+    // Run-time references, never read from the file: the entry object.
+    Engine::Handle<Engine::GameObject> MainSceneObject;
 };
 
 }  // namespace Framework

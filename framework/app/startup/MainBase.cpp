@@ -1,0 +1,97 @@
+#include "framework/app/startup/MainBase.h"
+
+#include <set>
+
+#include "core/CoroutineTask.h"
+#include "core/SystemUpdater.h"
+#include "core/TaskQueue.h"
+#include "framework/app/startup/AssetsListProcessor.h"
+#include "framework/app/startup/StartupModule.h"
+#include "framework/app/SystemCore.h"
+#include "framework/app/startup/SystemCoreStartup.h"
+#include "framework/assets/AssetBundleProcessor.h"
+#include "framework/assets/DefaultProcessor.h"
+#include "framework/assets/ImageProcessor.h"
+#include "framework/assets/SoundProcessor.h"
+#include "framework/assets/TextProcessor.h"
+#include "framework/assets/patch/PatchHelper.h"
+#include "framework/assets/patch/PatchManager.h"
+#include "framework/data/DataProcessor.h"
+#include "framework/data/GameDataBrokerLoader.h"
+#include "framework/ui/toolkit/GUIProcessor.h"
+#include "platform/engine/ObjectKind.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Waits.h"
+
+namespace Framework {
+
+using AssetManagement::AssetManager;
+
+MainBase::~MainBase() = default;
+
+AssetManager::Processors MainBase::Processors() {
+    RegisterStartupModule();
+    AssetManager::Processors processors{
+        std::make_shared<AssetManagement::DefaultProcessor>(), std::make_shared<AssetManagement::AssetBundleProcessor>(),
+        std::make_shared<AssetManagement::ImageProcessor>(),   std::make_shared<AssetManagement::SoundProcessor>(),
+        std::make_shared<AssetManagement::TextProcessor>(),    std::make_shared<Data::DataProcessor>(),
+        std::make_shared<QuorWin::GUIProcessor>()};
+    if (scriptProcessor)
+        if (std::shared_ptr<AssetManagement::IAssetProcessor> script = scriptProcessor()) processors.push_back(std::move(script));
+    processors.push_back(std::make_shared<AssetsListProcessor>());
+    return processors;
+}
+
+void MainBase::Awake() {
+    PrepareGameLoading();
+    Engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void MainBase::PrepareGameLoading() {
+    AssetManager* assets = AssetManager::Instantiate(Processors());
+    assets->AddExtension(".csv", Engine::ObjectKind::TextAsset, std::make_shared<AssetManagement::TextProcessor>());
+
+    SystemCore::Instantiate();
+    SystemCoreStartup* startup = SystemCoreStartup::Instantiate();
+    SystemCoreStartup::LoadConfig(configFileName);
+    InitializeGameConfig();
+    SystemCore::config().MainSceneObject = Engine::Handle<Engine::GameObject>(gameObject());
+    startup->InitializeFramework();
+    InitPatchManager();
+    BuildInitializationQueue();
+    StartCoroutine(StartOthers());
+}
+
+void MainBase::InitPatchManager() {
+    SystemCoreStartup::Instance()->InitializePatch({".qrd", ".qrw", ".protoqrd", ".protoqrw"});
+    Patch::PatchManager* patch = Patch::PatchManager::Instance();
+    if (Patch::PatchManagerUpdater* updater = patch->UpdaterSystem()) updater->Register();
+    patch->PatchInstalled().Add(&Patch::PatchHelper::OnPatchInstalled);
+    patch->InstallFilter().AddFilesInstallFilter({".qrd", ".protoqrd"}, &Patch::PatchHelper::OnGameDataUpdated);
+    patch->InstallFilter().AddFilesInstallFilter({".qrw", ".protoqrw"}, &Patch::PatchHelper::OnUIUpdated);
+    patch->InstallFilter().AddFilesInstallFilter({".bnk"}, &Patch::PatchHelper::OnSoundbankUpdated);
+    patch->SetRefreshDelay(patchRefreshDelay);
+}
+
+void MainBase::BuildInitializationQueue() {
+    _initializationQueue = std::make_unique<TaskQueue>(TaskQueueType::DelayedCoroutine);
+    TaskQueue& queue = *_initializationQueue;
+    if (!mainScene.empty())
+        queue.Enqueue(std::make_shared<CoroutineTask>("LoadMainScene", [this] { return LoadMainScene(); }));
+    queue.Enqueue(Data::GameDataBrokerLoader::GetInitializeTask());
+    queue.Enqueue(SystemCoreStartup::Instance()->GetInitializeTask());
+    FillGameQueue(queue);
+    queue.onQueueEnd().Add([this] { _gameStarted = true; });
+}
+
+Engine::Routine MainBase::StartOthers() {
+    co_await Engine::EndOfFrame{};
+    if (_initializationQueue) _initializationQueue->Start();
+}
+
+Engine::Routine MainBase::LoadMainScene() {
+    Engine::SceneManager::LoadScene(mainScene);
+    co_await Engine::NextFrame{};
+}
+
+}  // namespace Framework

@@ -1,0 +1,26 @@
+#include "framework/app/startup/StartupModule.h"
+
+#include <mutex>
+
+#include "core/util/TypeRegistry.h"
+#include "framework/app/startup/AssetsList.h"
+#include "framework/app/startup/AssetsListProcessor.h"
+#include "framework/assets/patch/PatchModule.h"
+#include "framework/data/DataModule.h"
+#include "framework/ui/toolkit/ToolkitModule.h"
+
+namespace Framework {
+
+void RegisterStartupModule() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Data::RegisterDataModule();
+        QuorWin::RegisterToolkitModule();
+        Patch::RegisterPatchModule();
+        Module& module = TypeRegistry::Instance().AddModule("Calder-Framework");
+        AddType<AssetsList>(module);
+        AddType<AssetsListProcessor>(module);
+    });
+}
+
+}  // namespace Framework

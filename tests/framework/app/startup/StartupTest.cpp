@@ -1,0 +1,194 @@
+// The start-up sequence end to end: configuration, data-file bindings, script settings, the
+// patch manager's set-up and hooks, the initialisation queue, and a patch found, installed
+// and served first on the next start.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ITask.h"
+#include "core/SimpleTask.h"
+#include "core/TaskQueue.h"
+#include "framework/app/GameLogicProvider.h"
+#include "framework/app/startup/AssetsList.h"
+#include "framework/app/startup/ConfigurationFile.h"
+#include "framework/app/startup/StartupModule.h"
+#include "framework/assets/patch/AssetsIndexTable.h"
+#include "framework/data/SoundDataManager.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "tests/framework/app/startup/StartupFixture.h"
+
+namespace {
+
+using namespace Framework;
+using AssetManagement::AssetOrigin;
+using Data::SoundDataManager;
+using PatchTests::Hotfix;
+using StartupTests::StartupTest;
+
+std::vector<std::string> SoundIds() {
+    std::vector<std::string> ids;
+    if (SoundDataManager* sounds = SoundDataManager::Instance())
+        if (const auto& data = sounds->GetData())
+            for (const auto& record : *data) ids.push_back(record->ID.value_or(""));
+    return ids;
+}
+
+constexpr const char* Config = R"({
+    "QrdBindings": [{"StorageClass": "Framework.Data.SoundDataManager", "Files": ["Data/Sounds.qrd"]}],
+    "CompilerExcludedNamespaces": ["Secret"],
+    "CompilerExcludedAssemblies": ["Mods"]
+})";
+
+TEST_F(StartupTest, AStartInstallsANewHotfixAndTheNextStartServesItFirst) {
+    WriteConfig(Config);
+    Write(streaming, "Data/Sounds.protoqrd", SoundsFile({"packed"}));
+    Blob(Hotfix, 2);
+    PublishedManifest(Hotfix, 2,
+                      R"({"Version":2,"Assets":{"Data/Sounds.protoqrd":"data/Sounds.protoqrd","UI/Main.protoqrw":"ui/Main.protoqrw"}})");
+    Published(Hotfix, "data/Sounds.protoqrd", SoundsFile({"packed", "patched"}));
+    Published(Hotfix, "ui/Main.protoqrw", LayoutFile({"main", "shop"}));
+    int dataUpdates = 0;
+    auto logic = GameLogicProvider::Instance()->DataUpdated().Add([&] { ++dataUpdates; });
+
+    Start();
+    Watch();
+    EXPECT_TRUE(QuorScript::ScriptCompilerSettings::IsNameSpaceExcluded("Secret.Things"));
+    EXPECT_TRUE(QuorScript::ScriptCompilerSettings::IsAssemblyExcluded("Mods"));
+    EXPECT_EQ(Data::GameDataManager<Data::SoundData>::FilesURI(), std::vector<std::string>{"Data/Sounds.qrd"});
+    ASSERT_TRUE(RunStart());
+    GameLogicProvider::Instance()->DataUpdated().Remove(logic);
+
+    EXPECT_TRUE(SystemCore::Instance()->isInitialized);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_TRUE(finished[0].Success);
+    EXPECT_EQ(installed, std::vector<std::string>{Hotfix});
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"PatchingStarted", "PatchingFinished"}));
+    EXPECT_EQ(Patch::PatchManager::Instance()->GetRealPath("UI/Main.protoqrw"), "patch/ui/Main.protoqrw");
+    EXPECT_EQ(manager->GetPathInfo("Data/Sounds.protoqrd")->Origin(), AssetOrigin::PersistentDataPath);
+    // The sound data manager was reloaded from the installed copy, the game logic told, the
+    // layout's windows registered.
+    EXPECT_EQ(SoundIds(), (std::vector<std::string>{"packed", "patched"}));
+    EXPECT_GE(dataUpdates, 1);
+    EXPECT_TRUE(QuorWin::QRWWindowManager::Instance()->HasModel(std::string("shop")));
+
+    // The next start reads the index and serves the installed files before the packed ones.
+    const int fileRequests = FileRequests();
+    Stop();
+    QuorWin::QRWWindowManager::Release();
+    QuorWin::QRWWindowManager::Instantiate()->SetLayoutSize({1920, 1080});
+    TrackingManager::Instance()->Clear();
+    finished.clear();
+    WriteConfig(Config);
+    Start();
+    EXPECT_EQ(manager->GetPathInfo("Data/Sounds.protoqrd")->Origin(), AssetOrigin::PersistentDataPath);
+    EXPECT_EQ(manager->GetPathInfo("UI/Main.protoqrw")->Origin(), AssetOrigin::PersistentDataPath);
+    Watch();
+    ASSERT_TRUE(RunStart());
+    EXPECT_EQ(SoundIds(), (std::vector<std::string>{"packed", "patched"}));
+    EXPECT_EQ(FileRequests(), fileRequests);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_TRUE(finished[0].Success);
+    EXPECT_TRUE(EventNames().empty());
+}
+
+TEST_F(StartupTest, BindingsOfUnknownClassesOrOfClassesWithoutAddDataFileAreLoggedAndSkipped) {
+    SystemCore::config() = *ConfigurationFile::Parse(R"({"QrdBindings": [
+        {"StorageClass": "Framework.Data.SoundDataManager", "Files": ["Data/Sounds.qrd", "Data/More.qrd"]},
+        {"StorageClass": "Game.NoSuchManager", "Files": ["Data/Lost.qrd"]},
+        {"StorageClass": "Framework.Data.SoundData", "Files": ["Data/Lost.qrd"]},
+        {"StorageClass": "Framework.Data.SoundDataManager", "Files": ["Data/Last.qrd"]}]})");
+    SystemCoreStartup::InitializeDataBindings();
+    EXPECT_EQ(Data::GameDataManager<Data::SoundData>::FilesURI(),
+              (std::vector<std::string>{"Data/Sounds.qrd", "Data/More.qrd", "Data/Last.qrd"}));
+    EXPECT_EQ(LoggedWith("Could not load type: Game.NoSuchManager"), 1);
+    EXPECT_EQ(LoggedWith("Could not find function: Framework.Data.SoundData.AddDataFile"), 1);
+}
+
+// An entry component whose game sets a main scene and adds a task of its own.
+class SceneMain : public MainBase {
+public:
+    SceneMain() { mainScene = "Prison"; }
+
+protected:
+    void FillGameQueue(TaskQueue& queue) override {
+        queue.Enqueue(std::make_shared<SimpleTask>("GameSystems", [] {}));
+    }
+};
+
+TEST_F(StartupTest, TheQueueLoadsTheMainSceneThenTheDataThenTheGameTasks) {
+    main = Engine::GameObject::Create("Main")->AddComponent<SceneMain>();
+    std::vector<std::string> tasks;
+    main->InitializationQueue()->onTaskStart().Add([&](ITask& task) { tasks.push_back(task.Name().value_or("")); });
+    EXPECT_TRUE(tasks.empty());  // the queue starts at the end of the frame
+    ASSERT_TRUE(RunUntil([&] { return main->GameStarted(); }));
+    EXPECT_EQ(tasks, (std::vector<std::string>{"LoadMainScene", "QRDs", "CoreEnd", "GameSystems"}));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Prison");
+    EXPECT_NE(Data::GameDataBroker::Instance()->GetManager<SoundDataManager>(), nullptr);
+}
+
+TEST_F(StartupTest, AMissingConfigurationLeavesAnEmptyRecordAndTheProcessorsServeTheirExtensions) {
+    Start();
+    EXPECT_EQ(LoggedWith("Could not load streaming asset calderZedir.conf"), 1);
+    EXPECT_FALSE(SystemCore::config().QrdBindings.has_value());
+    EXPECT_EQ(SystemCore::config().SavePassPhraseComplements.size(), 1u);  // defaults kept
+    Write(streaming, "Lists/packed.assets", std::string(R"({"Assets":{"UI/a.qrw":"ui/a.qrw"}})"));
+    Write(streaming, "Lists/bad.assets", std::string("[1,2]"));
+    Write(streaming, "Texts/names.csv", std::string("a;b"));
+    auto* list = manager->GetAsset<AssetsList>("Lists/packed.assets");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Assets.at("UI/a.qrw"), "ui/a.qrw");
+    EXPECT_FALSE(manager->TryGetAsset("Lists/bad.assets").HasValue());
+    auto* text = manager->GetAsset<std::string>("Texts/names.csv");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, "a;b");
+    EXPECT_EQ(MainBase::Processors().size(), 8u);  // the script processor's place is empty
+}
+
+TEST_F(StartupTest, AnIdOfThePackedTableThatIsAlsoIndexedIsServedFromTheDownload) {
+    UsePlatform(Engine::RuntimePlatform::Android);
+    Start();
+    auto* config = Engine::AssetObject::Create<Patch::AssetBundleConfig>();
+    Patch::AssetBundleDescription packed;
+    packed.name = "packed";
+    packed.usage = Patch::AssetBundleUsage::IncludeInBuild;
+    config->bundleDescriptions = {packed};
+    Engine::Resources::Register("AssetBundleConfig", config);
+    Patch::AssetBundleConfig::Reset();
+    Write(streaming, "AssetBundles/Android/index.assets.json",
+          std::string(R"({"Assets":{"UI/a.qrw":"AssetBundles/Android/ui/a.qrw","UI/b.qrw":"AssetBundles/Android/ui/b.qrw"}})"));
+    Patch::AssetsIndexTable index;
+    index.Assets["UI/a.qrw"] = "patch/ui/a.qrw";
+    SystemCoreStartup::UpdateAssetManagerPaths(index);
+    EXPECT_EQ(manager->GetMappingPath("UI/a.qrw")->Origin(), AssetOrigin::PersistentDataPath);
+    EXPECT_EQ(manager->GetMappingPath("UI/b.qrw")->Origin(), AssetOrigin::StreamingAssets);
+    EXPECT_EQ(manager->GetMappingPath("packed")->Origin(), AssetOrigin::StreamingAssets);
+}
+
+// The bucket root also serves the online configuration tree.
+class OnlineTreeTest : public StartupTest {
+protected:
+    void ExtraRoutes() override {
+        http.server.Get("/bucket/config.json", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"system":{"onlineConfigUpdateDelay":60}})", "application/json");
+        });
+    }
+};
+
+TEST_F(OnlineTreeTest, TheTreeIsDownloadedCachedAndReadAtTheNextStart) {
+    Start();
+    EXPECT_GE(LoggedWith("Could not file local copy of config.json"), 1);
+    ASSERT_TRUE(RunUntil([&] { return SystemCoreStartup::onlineConfig.has_value(); }));
+    EXPECT_FLOAT_EQ(SystemCoreStartup::Instance()->onlineConfigUpdateDelaySec(), 60);
+    EXPECT_TRUE(std::filesystem::exists(persistent + "/patch/config.json"));
+    Stop();
+    Start();
+    EXPECT_TRUE(SystemCoreStartup::onlineConfig.has_value());
+    EXPECT_FLOAT_EQ(SystemCoreStartup::Instance()->onlineConfigUpdateDelaySec(), 60);
+}
+
+}  // namespace
