@@ -43,7 +43,9 @@ public:
         Framework::Online::OnlineSettings::OnlineEnabled = true;
         Framework::Online::OnlineSettings::Protocol = "http";
         Framework::Online::OnlineSettings::MetaApiHost = http.Url("").substr(std::string("http://").size());
+        // The backend's object lives as long as the program, across scene loads.
         Engine::GameObject* online = Engine::GameObject::Create("Online");
+        Engine::Object::DontDestroyOnLoad(online);
         online->AddComponent<Framework::Online::OnlineCore>();
         online->AddComponent<Framework::Online::BlobStorage>();
     }
