@@ -5,6 +5,8 @@
 #include "platform/base/Exception.h"
 #include "platform/base/Thread.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/TouchScreenKeyboard.h"
 #include "platform/engine/internal/RoutineScheduler.h"
 #include "platform/engine/internal/State.h"
 #include "platform/engine/internal/WebTransfers.h"
@@ -315,6 +317,8 @@ void Runtime::Reset() {
     state.bundles.clear();
     Base::MainThread::Set();
     Debug::console().ClearRecords();
+    Input::Reset();
+    TouchScreenKeyboard::Reset();
 }
 
 }  // namespace Engine

@@ -1,0 +1,59 @@
+#include "platform/widgets/EventCamera.h"
+
+#include <limits>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Runtime.h"
+
+namespace Widgets {
+
+namespace {
+
+Engine::RaycastHit& LastHit() {
+    static Engine::RaycastHit hit;
+    return hit;
+}
+
+}  // namespace
+
+const Engine::RaycastHit& EventCamera::lastHit() { return LastHit(); }
+
+bool EventCamera::Raycast(const Engine::Vector3& position, Engine::RaycastHit& hit) {
+    if (auto* camera = Engine::FindObjectOfType<EventCamera>()) return camera->Cast(position, hit);
+    hit = Engine::RaycastHit{};
+    return false;
+}
+
+bool EventCamera::Cast(const Engine::Vector3& position, Engine::RaycastHit& hit) const {
+    const auto* camera = gameObject()->GetComponent<Engine::Camera>();
+    if (camera == nullptr) {
+        hit = Engine::RaycastHit{};
+        return false;
+    }
+    return Engine::Physics::Raycast(camera->ScreenPointToRay(position), hit,
+                                    std::numeric_limits<float>::infinity(), _eventReceiverMask);
+}
+
+void EventCamera::Update() {
+    Engine::Vector3 pointer = Engine::Input::mousePosition();
+    if (Engine::Input::touchCount() > 0) {
+        const Engine::Vector2 touch = Engine::Input::GetTouch(0).position;
+        pointer = {touch.x, touch.y, 0};
+    }
+    Cast(pointer, LastHit());
+}
+
+void EventCamera::OnDestroy() {
+    // A hit must not outlive the colliders' scene: forget it with the camera.
+    LastHit() = Engine::RaycastHit{};
+}
+
+std::unique_ptr<Engine::Component> EventCamera::Clone() const {
+    auto copy = std::make_unique<EventCamera>();
+    copy->_eventReceiverMask = _eventReceiverMask;
+    return copy;
+}
+
+}  // namespace Widgets
