@@ -41,7 +41,7 @@ Touch Input::GetTouch(int index) {
 }
 
 const std::vector<Touch>& Input::touches() { return State().touches; }
-void Input::SetTouches(std::vector<Touch> touches) { State().touches = std::move(touches); }
+void Input::SetTouches(const std::vector<Touch>& touches) { State().touches = touches; }
 
 Vector3 Input::mousePosition() { return State().mouse; }
 void Input::SetMousePosition(const Vector3& position) { State().mouse = position; }

@@ -36,7 +36,7 @@ public:
     // out-of-range error.
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
-    static void SetTouches(std::vector<Touch> touches);
+    static void SetTouches(const std::vector<Touch>& touches);
 
     // Pixels from the bottom left of the screen (z = 0).
     static Vector3 mousePosition();

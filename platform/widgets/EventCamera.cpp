@@ -4,6 +4,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Runtime.h"
 
@@ -11,14 +12,29 @@ namespace Widgets {
 
 namespace {
 
-Engine::RaycastHit& LastHit() {
-    static Engine::RaycastHit hit;
-    return hit;
+// The hit is kept across frames, so its collider is held by a checked handle.
+struct KeptHit {
+    Engine::RaycastHit hit;
+    Engine::Handle<Engine::Collider> collider;
+
+    void Set(const Engine::RaycastHit& value) {
+        hit = value;
+        collider = Engine::Handle<Engine::Collider>(value.collider);
+    }
+};
+
+KeptHit& LastHit() {
+    static KeptHit kept;
+    return kept;
 }
 
 }  // namespace
 
-const Engine::RaycastHit& EventCamera::lastHit() { return LastHit(); }
+Engine::RaycastHit EventCamera::lastHit() {
+    const KeptHit& kept = LastHit();
+    if (kept.hit.collider == nullptr || kept.collider.Get() == nullptr) return Engine::RaycastHit{};
+    return kept.hit;
+}
 
 bool EventCamera::Raycast(const Engine::Vector3& position, Engine::RaycastHit& hit) {
     if (auto* camera = Engine::FindObjectOfType<EventCamera>()) return camera->Cast(position, hit);
@@ -42,12 +58,13 @@ void EventCamera::Update() {
         const Engine::Vector2 touch = Engine::Input::GetTouch(0).position;
         pointer = {touch.x, touch.y, 0};
     }
-    Cast(pointer, LastHit());
+    Engine::RaycastHit hit;
+    Cast(pointer, hit);
+    LastHit().Set(hit);
 }
 
 void EventCamera::OnDestroy() {
-    // A hit must not outlive the colliders' scene: forget it with the camera.
-    LastHit() = Engine::RaycastHit{};
+    LastHit().Set(Engine::RaycastHit{});
 }
 
 std::unique_ptr<Engine::Component> EventCamera::Clone() const {

@@ -11,9 +11,9 @@ namespace Widgets {
 
 class EventCamera : public Engine::Behaviour {
 public:
-    // The hit of the latest pointer cast of any event camera; all zero before the first and
-    // after a miss.
-    static const Engine::RaycastHit& lastHit();
+    // The hit of the latest pointer cast of any event camera; all zero before the first,
+    // after a miss, and once the collider hit has been destroyed.
+    static Engine::RaycastHit lastHit();
     // Casts through the screen point `position` with the first live event camera; false and
     // an all-zero hit when there is none or nothing is hit.
     static bool Raycast(const Engine::Vector3& position, Engine::RaycastHit& hit);

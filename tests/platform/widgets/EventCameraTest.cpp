@@ -46,6 +46,11 @@ TEST_F(EventCameraTest, KeepsTheHitUnderThePointerOfTheLastFrame) {
     Input::SetTouches({Touch(0, {150, 50}, TouchPhase::Began)});
     Step();
     EXPECT_EQ(EventCamera::lastHit().collider, right);
+    Engine::FindObjectOfType<EventCamera>()->SetEnabled(false);  // no new cast
+    Object::Destroy(right->gameObject());
+    Step();
+    EXPECT_EQ(EventCamera::lastHit().collider, nullptr);  // a destroyed collider is no hit
+    Engine::FindObjectOfType<EventCamera>()->SetEnabled(true);
     Input::SetTouches({});
     Input::SetMousePosition({100, 90, 0});
     Step();

@@ -58,7 +58,7 @@ protected:
     }
 
     void Frame(std::vector<Touch> touches, double seconds = 0.05) {
-        Engine::Input::SetTouches(std::move(touches));
+        Engine::Input::SetTouches(touches);
         clock->Advance(seconds);
         Engine::Runtime::RunFrame();
     }
