@@ -16,6 +16,11 @@ Engine::Vector3 Midpoint() {
     return {mid.x, mid.y, 0};
 }
 
+float DragThreshold() {
+    const TouchHandler* handler = TouchHandler::Instance();
+    return handler != nullptr ? handler->dragThreshold : TouchHandler::defaultDragThreshold;
+}
+
 }  // namespace
 
 void Pinch::Update() {
@@ -43,7 +48,7 @@ void Pinch::Update() {
     if (phase == Engine::TouchPhase::Ended)
         phase = Engine::TouchPhase::Began;
     else
-        phase = std::fabs(distance - lastDistance) > TouchHandler::Instance()->dragThreshold
+        phase = std::fabs(distance - lastDistance) > DragThreshold()
                     ? Engine::TouchPhase::Moved
                     : Engine::TouchPhase::Stationary;
 }

@@ -17,7 +17,8 @@ public:
     float tapTimeout = 0.15f;
     float longPressTime = 0.5f;
     float swipeThreshold = 50;
-    float dragThreshold = 0.5f;
+    static constexpr float defaultDragThreshold = 0.5f;
+    float dragThreshold = defaultDragThreshold;
     // Off on a device: the mouse and Left Control / Left Shift stand in for two fingers.
     bool isEditorOrWebGL = false;
 
