@@ -1,0 +1,119 @@
+#include "apps/script/ScriptProgram.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "apps/script/ScriptArgument.h"
+#include "apps/script/ScriptOptions.h"
+#include "platform/base/File.h"
+#include "tests/core/TempFolder.h"
+
+namespace ScriptApp {
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs the built program with the words (quoted for the shell) and its stderr merged when
+// `withErrors`.
+Run RunProgram(const std::vector<std::string>& words, bool withErrors = false) {
+    std::string command = CELLBLOCK_SCRIPT_PROGRAM;
+    for (const std::string& w : words) command += " '" + w + "'";
+    command += withErrors ? " 2>&1" : " 2>/dev/null";
+    Run run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class ScriptProgramTest : public ::testing::Test {
+protected:
+    std::string Script(const std::string& name, const std::string& text) {
+        const std::string path = folder.In(name);
+        EXPECT_TRUE(Base::File::WriteAllText(path, text));
+        return path;
+    }
+    CoreTests::TempFolder folder;
+};
+
+TEST_F(ScriptProgramTest, ACommandLineThatNamesNothingToRunExitsTwo) {
+    const std::string empty = Script("empty.qrs", "");
+    struct Case {
+        std::vector<std::string> words;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0},
+        {{}, 2},                                  // no file
+        {{"--fast", empty}, 2},                   // a bad flag
+        {{folder.In("missing.qrs")}, 2},          // a missing file
+        {{empty}, 2},                             // runScript is not defined
+        {{empty, "Other", "1"}, 2},               // nor is Other
+        {{"--export", empty}, 0},
+    };
+    for (const Case& c : cases) {
+        const Run run = RunProgram(c.words);
+        EXPECT_EQ(run.exitCode, c.exitCode) << (c.words.empty() ? "" : c.words.back());
+    }
+    EXPECT_NE(RunProgram({"--help"}).out.find("--export"), std::string::npos);
+}
+
+TEST_F(ScriptProgramTest, ASyntaxErrorExitsOneWithTheCompileMessage) {
+    const Run run = RunProgram({Script("bad.qrs", "int a, b;")}, true);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("error QS: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("int a, b;"), std::string::npos) << run.out;
+}
+
+TEST(ScriptOptions, FlagsComeBeforeTheFileAndTheFunctionDefaultsToRunScript) {
+    std::string error;
+    auto options = ParseScriptOptions({"--export", "a.qrs"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->exportText);
+    EXPECT_EQ(options->function, "runScript");
+    options = ParseScriptOptions({"a.qrs", "Sum", "--export", "3"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->exportText);
+    EXPECT_EQ(options->function, "Sum");
+    EXPECT_EQ(options->arguments, (std::vector<std::string>{"--export", "3"}));
+    EXPECT_FALSE(ParseScriptOptions({"--nope", "a.qrs"}, error));
+    EXPECT_EQ(error, "unknown flag --nope");
+}
+
+TEST(ScriptArgument, WordsBecomeIntsDecimalsBoolsOrTexts) {
+    struct Case {
+        const char* word;
+        Framework::Any value;
+    };
+    const Case cases[] = {
+        {"42", Framework::Any(42)},
+        {"-7", Framework::Any(-7)},
+        {"2.5", Framework::Any(2.5f)},
+        {"3000000000", Framework::Any(3e9f)},  // too big for an int
+        {"true", Framework::Any(true)},
+        {"false", Framework::Any(false)},
+        {"True", Framework::Any(std::string("True"))},
+        {"nan", Framework::Any(std::string("nan"))},
+        {"1.2.3", Framework::Any(std::string("1.2.3"))},
+        {"", Framework::Any(std::string())},
+    };
+    for (const Case& c : cases) {
+        const Framework::Any v = ScriptArgument(c.word);
+        EXPECT_EQ(v.Type(), c.value.Type()) << c.word;
+        EXPECT_TRUE(v.Equals(c.value)) << c.word << " -> " << v.ToString();
+    }
+}
+
+}  // namespace
+}  // namespace ScriptApp
