@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/util/Registration.h"
+#include "framework/script/program/QuorScriptBaseProgram.h"
 #include "framework/ui/toolkit/QRWEditTextModel.h"
 #include "framework/ui/toolkit/QRWProgressBarModel.h"
 
@@ -55,6 +56,29 @@ const EventDescription* EventMethodDispatcher::GetEventMethod(const TypeInfo* el
 const EventMethodDispatcher::EventMap* EventMethodDispatcher::GetModelEventMethods(const TypeInfo* elementModelType) {
     auto it = EventsModelMap().find(elementModelType);
     return it == EventsModelMap().end() ? nullptr : &it->second;
+}
+
+void EventMethodDispatcher::RegisterScript(const TypeInfo* elementType, QuorScript::QuorScriptBaseProgram* script) {
+    if (script) script->RegisterScript(elementType);
+}
+
+void EventMethodDispatcher::UnregisterScript(QuorScript::QuorScriptBaseProgram* script) {
+    if (script) script->UnregisterScript();
+}
+
+bool EventMethodDispatcher::IsMethodDefined(std::string_view methodName, QuorScript::QuorScriptBaseProgram* script) {
+    return script && script->IsMethodDefined(methodName);
+}
+
+Any EventMethodDispatcher::CallMethod(QuorScript::QuorScriptBaseProgram* script, std::string_view methodName,
+                                      std::span<const Any> parameters) {
+    return script ? script->CallMethod(methodName, parameters) : Any();
+}
+
+bool EventMethodDispatcher::TryCallMethod(QuorScript::QuorScriptBaseProgram* script, Any& result,
+                                          std::string_view methodName, std::span<const Any> parameters) {
+    result = Any();
+    return script && script->TryCallMethod(result, methodName, parameters);
 }
 
 }  // namespace Framework::QuorWin

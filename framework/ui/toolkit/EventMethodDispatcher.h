@@ -17,12 +17,18 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "core/util/Any.h"
 #include "core/util/TypeInfo.h"
 #include "framework/ui/toolkit/EventDescription.h"
+
+namespace QuorScript {
+class QuorScriptBaseProgram;
+}
 
 namespace Framework::QuorWin {
 
@@ -41,6 +47,17 @@ public:
     static const EventDescription* GetEventMethod(const TypeInfo* elementType, std::string_view name);
     // The events of a layout record type; nullptr when it has none.
     static const EventMap* GetModelEventMethods(const TypeInfo* elementModelType);
+
+    // The script calls of elements, each doing nothing (none, false) without a script:
+    // binding the script's handlers to the element type's events (RegisterScript raises an
+    // ArgumentException for a type without events), unbinding, and the calls by name.
+    static void RegisterScript(const TypeInfo* elementType, QuorScript::QuorScriptBaseProgram* script);
+    static void UnregisterScript(QuorScript::QuorScriptBaseProgram* script);
+    static bool IsMethodDefined(std::string_view methodName, QuorScript::QuorScriptBaseProgram* script);
+    static Any CallMethod(QuorScript::QuorScriptBaseProgram* script, std::string_view methodName,
+                          std::span<const Any> parameters);
+    static bool TryCallMethod(QuorScript::QuorScriptBaseProgram* script, Any& result, std::string_view methodName,
+                              std::span<const Any> parameters);
 
     // The tables: by element type, and by layout record type.
     static const EventsByType& eventsMap() { return EventsMap(); }

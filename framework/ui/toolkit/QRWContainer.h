@@ -84,6 +84,8 @@ public:
 
 protected:
     void InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRWElement* source) override;
+    // Itself first, then each child's subtree in order, with the same array.
+    Any CallEventImpl(std::string_view eventName, std::span<Any> parameters) override;
 
 private:
     std::vector<std::shared_ptr<QRWElement>> _children;

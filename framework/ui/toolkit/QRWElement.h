@@ -22,7 +22,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -244,6 +246,23 @@ public:
     virtual void UpdateBehaviours() {}
     virtual void DestroyBehaviours() {}
 
+    // ---- Script calls (QRWElementScript.cpp) ------------------------------------------------
+    // Calls pass the element first, then the given arguments (one none when no list is
+    // given), in an array lent by MethodParametersPool for the call. A destroyed element, or
+    // one without a script, calls nothing.
+    // The script function's result, or none (also when the script has no such function).
+    // Errors of the script reach the caller.
+    Any CallFunction(std::string_view functionName);
+    Any CallFunction(std::string_view functionName, std::span<const Any> args);
+    // Whether a function ran (only for a registered script); its errors are logged.
+    bool TryCallFunction(std::string_view functionName);
+    bool TryCallFunction(std::string_view functionName, std::span<const Any> args);
+    // The event to this element and, for a container, its whole subtree, parent first, each
+    // receiver the sender of its own call; the answer is this element's result.
+    Any CallEvent(std::string_view eventName, std::span<const Any> args = {});
+    // This element as a script value, of its run-time type.
+    Any AsScriptValue();
+
     // ---- Layout (QRWElementLayout.cpp) ------------------------------------------------------
     void UpdateLocalRenderingInfo();
     float LocalX();
@@ -338,6 +357,8 @@ protected:
     void DestroyElement(bool beforeDestroyDone);
     virtual void PreUpdateLocalRenderingInfoSpecialized() {}
     virtual void UpdateLocalRenderingInfoSpecialized() {}
+    // `parameters[0]` is left for the receiver, which puts itself there.
+    virtual Any CallEventImpl(std::string_view eventName, std::span<Any> parameters);
 
     bool hasCalledOnInit = false;
     bool hasBeenUpdatedOnce = false;
@@ -347,6 +368,10 @@ protected:
 
 private:
     friend class QRWContainer;
+    // The call array: the element, then `args` (or one none without a list).
+    void FillParameters(std::span<Any> parameters, const std::span<const Any>* args);
+    Any CallFunctionWith(std::string_view functionName, const std::span<const Any>* args);
+    bool TryCallFunctionWith(std::string_view functionName, const std::span<const Any>* args);
     void ClearHierarchyPathCache() { _objectHierarchyPath.reset(); }
 
     std::optional<std::string> _id;

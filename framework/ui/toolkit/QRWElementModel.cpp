@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/script/program/QuorScriptBaseProgram.h"
 #include "framework/ui/toolkit/QRWContainerModel.h"
 
 namespace Framework::QuorWin {
@@ -41,6 +42,17 @@ void QRWContainerModel::SetFileOrigin(const std::string& fileName) {
     fileOrigin = fileName;
     for (const auto& child : Children)
         if (auto* container = dynamic_cast<QRWContainerModel*>(child.get())) container->SetFileOrigin(fileName);
+}
+
+std::string QRWElementModel::codeContext() const {
+    return fileOrigin.value_or("") + ": " + hierarchyPath.value_or("");
+}
+
+std::shared_ptr<QuorScript::QuorScriptBaseProgram> QRWElementModel::CompiledScript() {
+    if (_scriptCompiled) return _compiledScript;
+    _compiledScript = QuorScript::QuorScriptBaseProgram::CompileNewScript(Script, this, codeContext());
+    _scriptCompiled = true;
+    return _compiledScript;
 }
 
 std::string QRWElementModel::ToString() const {

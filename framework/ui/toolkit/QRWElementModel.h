@@ -20,6 +20,10 @@
 #include "framework/ui/toolkit/QRWBehaviorModel.h"
 #include "framework/ui/toolkit/QRWLayoutEnums.h"
 
+namespace QuorScript {
+class QuorScriptBaseProgram;
+}
+
 namespace Framework::QuorWin {
 
 class QRWElementModel {
@@ -75,6 +79,14 @@ public:
     std::optional<std::string> hierarchyPath;
     // The layout file the record came from (QRWContainerModel::SetFileOrigin).
     std::optional<std::string> fileOrigin;
+    // The file origin and the hierarchy path joined by ": " (unset parts empty): put in
+    // front of the script's compile errors.
+    std::string codeContext() const;
+    // The record's script, compiled on first use with the record as its element context
+    // (its type decides the events a function may handle) and cached; none for an empty
+    // text. A compile error reaches the caller and nothing is cached: the next use compiles
+    // again. Main thread only.
+    std::shared_ptr<QuorScript::QuorScriptBaseProgram> CompiledScript();
 
     // The record's full class name, " - ", then the Id ("Framework.QuorWin.QRWLabelModel - ok").
     virtual std::string ToString() const;
@@ -86,6 +98,10 @@ public:
 
 protected:
     QRWElementModel() = default;
+
+private:
+    bool _scriptCompiled = false;
+    std::shared_ptr<QuorScript::QuorScriptBaseProgram> _compiledScript;
 };
 
 }  // namespace Framework::QuorWin

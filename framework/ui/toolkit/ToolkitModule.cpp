@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "framework/data/DataModule.h"
+#include "framework/script/program/QuorScriptBaseProgram.h"
+#include "framework/ui/toolkit/EventMethodDispatcher.h"
 #include "framework/ui/toolkit/GUIProcessor.h"
 #include "framework/ui/toolkit/LayoutModelCodec.h"
 #include "framework/ui/toolkit/QRWButtonModel.h"
@@ -23,6 +25,22 @@
 #include "framework/ui/toolkit/QRWToggleModel.h"
 
 namespace Framework::QuorWin {
+
+namespace {
+
+// The programs' view of an element type's event table.
+std::optional<std::vector<QuorScript::QuorScriptBaseProgram::ElementEvent>> ElementEvents(const TypeInfo* elementType) {
+    const EventMethodDispatcher::EventMap* events = EventMethodDispatcher::GetEventMethods(elementType);
+    if (!events) return std::nullopt;
+    std::vector<QuorScript::QuorScriptBaseProgram::ElementEvent> out;
+    for (const auto& [key, description] : *events) {
+        auto types = description->ParametersType();
+        out.push_back({key, description->EventName(), {types.begin(), types.end()}});
+    }
+    return out;
+}
+
+}  // namespace
 
 void RegisterToolkitModule() {
     static std::once_flag once;
@@ -61,6 +79,7 @@ void RegisterToolkitModule() {
         AddType<QRWContainer>(m);
         AddType<GUIProcessor>(m);
         LayoutModelCodec::RegisterKeys();
+        QuorScript::QuorScriptBaseProgram::SetElementEventsLookup(ElementEvents);
         QRWElement::RegisterClass<QRWElement>();
         QRWElement::RegisterClass<QRWContainer>();
     });

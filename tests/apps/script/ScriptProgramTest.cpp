@@ -16,18 +16,18 @@
 namespace ScriptApp {
 namespace {
 
-struct Run {
+struct Outcome {
     int exitCode = -1;
     std::string out;
 };
 
 // Runs the built program with the words (quoted for the shell) and its stderr merged when
 // `withErrors`.
-Run RunProgram(const std::vector<std::string>& words, bool withErrors = false) {
+Outcome RunProgram(const std::vector<std::string>& words, bool withErrors = false) {
     std::string command = CELLBLOCK_SCRIPT_PROGRAM;
     for (const std::string& w : words) command += " '" + w + "'";
     command += withErrors ? " 2>&1" : " 2>/dev/null";
-    Run run;
+    Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
@@ -63,14 +63,14 @@ TEST_F(ScriptProgramTest, ACommandLineThatNamesNothingToRunExitsTwo) {
         {{"--export", empty}, 0},
     };
     for (const Case& c : cases) {
-        const Run run = RunProgram(c.words);
+        const Outcome run = RunProgram(c.words);
         EXPECT_EQ(run.exitCode, c.exitCode) << (c.words.empty() ? "" : c.words.back());
     }
     EXPECT_NE(RunProgram({"--help"}).out.find("--export"), std::string::npos);
 }
 
 TEST_F(ScriptProgramTest, ASyntaxErrorExitsOneWithTheCompileMessage) {
-    const Run run = RunProgram({Script("bad.qrs", "int a, b;")}, true);
+    const Outcome run = RunProgram({Script("bad.qrs", "int a, b;")}, true);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("error QS: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("int a, b;"), std::string::npos) << run.out;
