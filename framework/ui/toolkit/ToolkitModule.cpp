@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "framework/data/DataModule.h"
+#include "framework/script/compiler/QuorScriptCompiler.h"
 #include "framework/script/program/QuorScriptBaseProgram.h"
 #include "framework/ui/toolkit/EventMethodDispatcher.h"
 #include "framework/ui/toolkit/GUIProcessor.h"
@@ -38,6 +39,22 @@ std::optional<std::vector<QuorScript::QuorScriptBaseProgram::ElementEvent>> Elem
         out.push_back({key, description->EventName(), {types.begin(), types.end()}});
     }
     return out;
+}
+
+// The compiler's view of a layout record's events: the event of that name of the record
+// type's table (the element context is the record compiling its script).
+std::optional<QuorScript::QuorScriptCompiler::ElementEventSignature> ModelEventSignature(const void* elementContext,
+                                                                                       std::string_view functionName) {
+    if (!elementContext) return std::nullopt;
+    const auto* model = static_cast<const QRWElementModel*>(elementContext);
+    const EventMethodDispatcher::EventMap* events =
+        EventMethodDispatcher::GetModelEventMethods(TypeRegistry::Instance().Find(typeid(*model)));
+    if (!events) return std::nullopt;
+    auto it = events->find(functionName);
+    if (it == events->end()) return std::nullopt;
+    QuorScript::QuorScriptCompiler::ElementEventSignature signature{it->second->ToString(), {}};
+    for (const TypeInfo* type : it->second->ParametersType()) signature.parameterTypeFullNames.push_back(type->FullName());
+    return signature;
 }
 
 }  // namespace
@@ -80,6 +97,7 @@ void RegisterToolkitModule() {
         AddType<GUIProcessor>(m);
         LayoutModelCodec::RegisterKeys();
         QuorScript::QuorScriptBaseProgram::SetElementEventsLookup(ElementEvents);
+        QuorScript::QuorScriptCompiler::SetElementEventLookup(ModelEventSignature);
         QRWElement::RegisterClass<QRWElement>();
         QRWElement::RegisterClass<QRWContainer>();
     });

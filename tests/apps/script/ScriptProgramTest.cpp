@@ -76,6 +76,45 @@ TEST_F(ScriptProgramTest, ASyntaxErrorExitsOneWithTheCompileMessage) {
     EXPECT_NE(run.out.find("int a, b;"), std::string::npos) << run.out;
 }
 
+TEST_F(ScriptProgramTest, ALoopScriptPrintsItsResult) {
+    const std::string loop = Script("loop.qrs", R"(
+int runScript() { int s = 0; for (int i = 1; i <= 10; i++) { s = s + i; } return s; }
+int Twice(int a) { return a * 2; }
+float Half(float x) { return x / 2; }
+string Echo(string s) { return s + "!"; }
+bool Not(bool b) { return !b; }
+string Joined(int n) {
+    List<string> items = new List<string>();
+    for (int i = 0; i < n; i++) { items.Add("item" + i); }
+    return ScriptHost.Join(",", items);
+}
+void Quiet() { }
+int Broken() { int[] a = new int[1]; return a[3]; }
+)");
+    struct Case {
+        std::vector<std::string> words;
+        int exitCode;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{loop}, 0, "55\n"},
+        {{loop, "Twice", "21"}, 0, "42\n"},
+        {{loop, "Half", "2.5"}, 0, "1.25\n"},
+        {{loop, "Echo", "hi"}, 0, "hi!\n"},
+        {{loop, "Not", "true"}, 0, "False\n"},
+        {{loop, "Joined", "3"}, 0, "item0,item1,item2\n"},
+        {{loop, "Quiet"}, 0, ""},
+        {{loop, "Twice"}, 1, ""},   // a wrong argument count is a run-time error
+        {{loop, "Broken"}, 1, ""},
+        {{loop, "Missing"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunProgram(c.words);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.words.back();
+        EXPECT_EQ(run.out, c.out) << c.words.back();
+    }
+}
+
 TEST(ScriptOptions, FlagsComeBeforeTheFileAndTheFunctionDefaultsToRunScript) {
     std::string error;
     auto options = ParseScriptOptions({"--export", "a.qrs"}, error);

@@ -35,6 +35,17 @@ TEST_F(ScriptProcessorTest, AScriptFileCompilesIntoACachedProgram) {
     EXPECT_EQ(manager->GetAsset<QuorScriptProgram>("Scripts/Empty.qrs"), program);
 }
 
+TEST_F(ScriptProcessorTest, TheCachedProgramKeepsItsState) {
+    Write(streaming, "Scripts/Count.qrs", "int count = 0;\nint Next() { count = count + 1; return count; }");
+    auto* program = manager->GetAsset<QuorScriptProgram>("Scripts/Count.qrs");
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(program->CallMethod("Next", {}).As<int>(), 1);
+    EXPECT_EQ(manager->GetAsset<QuorScriptProgram>("Scripts/Count.qrs")->CallMethod("Next", {}).As<int>(), 2);
+    // Loaded again after release, the file is compiled again.
+    manager->DestroyAsset("Scripts/Count.qrs");
+    EXPECT_EQ(manager->GetAsset<QuorScriptProgram>("Scripts/Count.qrs")->CallMethod("Next", {}).As<int>(), 1);
+}
+
 TEST_F(ScriptProcessorTest, ACompileErrorFailsTheLoad) {
     Write(streaming, "Scripts/Bad.qrs", "int a, b;");
     EXPECT_THROW(manager->GetAsset("Scripts/Bad.qrs"), QuorScript::CompilationException);

@@ -53,6 +53,9 @@ protected:
     }
     void TearDown() override {
         program->UnregisterScript();
+        // The variables hold the element, which holds the program.
+        sender->SetValue(Any());
+        extra->SetValue(Any());
         ProgramTest::TearDown();
     }
     int Calls() const { return calls->GetValue().As<int>(); }
