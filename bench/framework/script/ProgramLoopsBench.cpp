@@ -1,6 +1,6 @@
 // Compiled QuorScript programs running the loops the language is measured by, each a
 // program's runScript(n) called once per benchmark iteration, reported per loop iteration
-// ("ns_per_loop") with heap allocations per loop iteration ("allocs_per_loop"):
+// ("time_per_loop") with heap allocations per loop iteration ("allocs_per_loop"):
 //  - a numeric loop, s = s + i % 7 (no allocation per iteration is the target);
 //  - 200,000 texts "item" + i added to a list and joined with "," (the runner's ScriptHost);
 //  - 5,000,000 pairs of a registered object's property setter and getter (the runner's
@@ -20,6 +20,9 @@ namespace {
 
 using Framework::Any;
 using QuorScript::QuorScriptProgram;
+
+// Before the first benchmark: the compiler fixes its module list on its first search.
+const bool hostRegistered = (ScriptApp::RegisterScriptHost(), true);
 
 const char* const kNumericLoop = R"(
 int runScript(int n) {
@@ -47,7 +50,7 @@ int runScript(int n) {
 )";
 
 void RunLoop(benchmark::State& state, const char* text, int loops) {
-    ScriptApp::RegisterScriptHost();
+    (void)hostRegistered;
     QuorScriptProgram program(text);
     const std::vector<Any> arguments{Any(loops)};
     program.CallMethod("runScript", arguments);  // warm
@@ -56,8 +59,7 @@ void RunLoop(benchmark::State& state, const char* text, int loops) {
     const double total = static_cast<double>(state.iterations()) * loops;
     state.counters["allocs_per_loop"] =
         static_cast<double>(Testing::CountingAllocator::Allocations() - before) / total;
-    state.counters["ns_per_loop"] = benchmark::Counter(total * 1e-9, benchmark::Counter::kIsRate |
-                                                                         benchmark::Counter::kInvert);
+    state.counters["time_per_loop"] = benchmark::Counter(total, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_NumericLoop(benchmark::State& state) { RunLoop(state, kNumericLoop, 1'000'000); }
