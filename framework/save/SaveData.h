@@ -1,10 +1,14 @@
 #pragma once
 // The base of save objects: a property bag that is also a game-data property store, so a
 // save object can serve as the store of a ProxyWrapper. Every change of the bag reaches the
-// object's Changed handlers (the save system's storages subscribe there).
+// object's Changed handlers and, once the object is bound, its root storage.
 //
-// Binding to storages, saving and loading belong to the save manager and come with it;
-// here a save object keeps the name of its storage only.
+// Binding: writing Storage with a name the save manager knows adds the object to that
+// storage's list and records ItemAdded; writing null or "" (or another name) first removes
+// it, recording ItemDeleted when it was listed. A name the manager does not know is logged
+// as an error and leaves the object unbound. Nested save objects (held directly, in lists
+// or in maps) get the root storage and FromSave of their holder, and follow it as they are
+// added, removed or replaced.
 
 #include <functional>
 #include <memory>
@@ -12,6 +16,7 @@
 #include <string>
 
 #include "core/HandlerList.h"
+#include "core/IInitializeObject.h"
 #include "core/util/Any.h"
 #include "core/util/Registration.h"
 #include "framework/data/IProxyData.h"
@@ -19,7 +24,43 @@
 
 namespace Framework::Save {
 
-class SaveData : public Data::IProxyData {
+class LocalStorage;
+
+namespace Detail {
+template <class T>
+struct MapOf {
+    using Type = T;
+};
+template <class T>
+struct MapOf<std::shared_ptr<T>> {
+    using Type = T;
+};
+// Maps (entries with first and second) written through typed writes get a walker, so the
+// bag can reach the save objects among their keys and values.
+template <class T>
+void RegisterMapWalkerOf() {
+    using M = typename MapOf<T>::Type;
+    {
+        if constexpr (requires(const M& m) {
+                          (*m.begin()).first;
+                          (*m.begin()).second;
+                      }) {
+            static const bool registered = [] {
+                ObjectPropertiesStore::RegisterMapWalker(
+                    TypeOf<M>(), [](const Any& map, const std::function<void(const Any&, const Any&)>& visit) {
+                        const M* m = map.TryGet<M>();
+                        if (!m) return;
+                        for (const auto& entry : *m) visit(Any(entry.first), Any(entry.second));
+                    });
+                return true;
+            }();
+            (void)registered;
+        }
+    }
+}
+}  // namespace Detail
+
+class SaveData : public Data::IProxyData, public IInitializeObject, public std::enable_shared_from_this<SaveData> {
 public:
     // Provides the bag of a new object in place of a new ObjectPropertiesStore.
     using CreateStore = std::function<std::shared_ptr<ObjectPropertiesStore>(SaveData& owner)>;
@@ -27,9 +68,10 @@ public:
 
     SaveData(const SaveData&) = delete;
     SaveData& operator=(const SaveData&) = delete;
-    ~SaveData() override = default;
+    ~SaveData() override;
 
     const std::optional<std::string>& Storage() const { return _storageName; }
+    void SetStorage(const std::optional<std::string>& name);
     bool FromSave() const { return _fromSave; }
     void SetFromSave(bool value) { _fromSave = value; }
 
@@ -37,10 +79,22 @@ public:
     void SetProperty(const std::string& key, const Any& value) override { SetPropertyImpl(key, value); }
     Any GetProperty(const std::string& key) override { return GetPropertyImpl(key); }
     bool HasProperty(const std::string& key) const { return _propertiesStore && _propertiesStore->HasProperty(key); }
+    const std::map<std::string, Any>& PropertyDictionary() const;
 
-    // Marks the object initialised and initialises every save object it holds directly or
-    // in a list; then OnInitialized(FromSave()). Overrides call this first.
-    virtual void Initialize();
+    // The storage that receives this object's changes (its own, or its holder's); writing
+    // it passes it, with FromSave, on to every nested save object.
+    LocalStorage* RootStorage() const { return _rootStorage; }
+    void SetRootStorage(LocalStorage* storage);
+
+    // This object as a value: shared when it is owned by a shared pointer.
+    Any Self();
+
+    void NotifyChange(bool immediate) { (void)immediate; }
+
+    // Marks the object initialised and initialises every save object it holds directly, in
+    // a list or as a map value (not map keys); then OnInitialized(FromSave()). Overrides
+    // call this first.
+    void Initialize() override;
     virtual bool IsInitialized() const { return _isInitialized; }
 
     // The changes of the bag, with the operation and its item (the bag itself for
@@ -68,6 +122,7 @@ protected:
     }
     template <class T>
     void SetProperty(const std::string& key, const T& value) {
+        Detail::RegisterMapWalkerOf<T>();
         SetPropertyImpl(key, Any(value));
     }
 
@@ -77,7 +132,10 @@ protected:
     virtual ObjectPropertiesStore* Store() const { return _propertiesStore.get(); }
 
 private:
+    void OnStoreChanged(SaveOperationType operation, const Any& data);
+
     std::optional<std::string> _storageName;
+    LocalStorage* _rootStorage = nullptr;
     std::shared_ptr<ObjectPropertiesStore> _propertiesStore;
     bool _isInitialized = false;
     bool _fromSave = false;
