@@ -18,6 +18,7 @@
 #include "framework/assets/patch/PatchManager.h"
 #include "framework/data/DataProcessor.h"
 #include "framework/data/GameDataBrokerLoader.h"
+#include "framework/script/program/ScriptProcessor.h"
 #include "framework/ui/toolkit/GUIProcessor.h"
 #include "platform/engine/ObjectKind.h"
 #include "platform/engine/Scene.h"
@@ -35,10 +36,8 @@ AssetManager::Processors MainBase::Processors() {
         std::make_shared<AssetManagement::DefaultProcessor>(), std::make_shared<AssetManagement::AssetBundleProcessor>(),
         std::make_shared<AssetManagement::ImageProcessor>(),   std::make_shared<AssetManagement::SoundProcessor>(),
         std::make_shared<AssetManagement::TextProcessor>(),    std::make_shared<Data::DataProcessor>(),
-        std::make_shared<QuorWin::GUIProcessor>()};
-    if (scriptProcessor)
-        if (std::shared_ptr<AssetManagement::IAssetProcessor> script = scriptProcessor()) processors.push_back(std::move(script));
-    processors.push_back(std::make_shared<AssetsListProcessor>());
+        std::make_shared<QuorWin::GUIProcessor>(),     std::make_shared<QuorScript::ScriptProcessor>(),
+        std::make_shared<AssetsListProcessor>()};
     return processors;
 }
 

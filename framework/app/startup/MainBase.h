@@ -28,11 +28,6 @@ public:
     static constexpr const char* configFileName = "calderZedir.conf";
     static constexpr float patchRefreshDelay = 120;
 
-    // The script processor's place in the processor list (".qrs"): the script library
-    // registers its maker here. Without one the place stays empty and no processor serves
-    // script files.
-    static inline std::function<std::shared_ptr<AssetManagement::IAssetProcessor>()> scriptProcessor;
-
     // The asset manager's processors, in their order.
     static AssetManagement::AssetManager::Processors Processors();
 

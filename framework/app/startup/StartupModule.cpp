@@ -7,6 +7,7 @@
 #include "framework/app/startup/AssetsListProcessor.h"
 #include "framework/assets/patch/PatchModule.h"
 #include "framework/data/DataModule.h"
+#include "framework/script/program/ProgramModule.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
 
 namespace Framework {
@@ -15,6 +16,7 @@ void RegisterStartupModule() {
     static std::once_flag once;
     std::call_once(once, [] {
         Data::RegisterDataModule();
+        QuorScript::RegisterProgramModule();
         QuorWin::RegisterToolkitModule();
         Patch::RegisterPatchModule();
         Module& module = TypeRegistry::Instance().AddModule("Calder-Framework");

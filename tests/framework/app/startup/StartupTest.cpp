@@ -18,6 +18,7 @@
 #include "framework/app/startup/StartupModule.h"
 #include "framework/assets/patch/AssetsIndexTable.h"
 #include "framework/data/SoundDataManager.h"
+#include "framework/script/program/QuorScriptProgram.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "tests/framework/app/startup/StartupFixture.h"
@@ -146,7 +147,12 @@ TEST_F(StartupTest, AMissingConfigurationLeavesAnEmptyRecordAndTheProcessorsServ
     auto* text = manager->GetAsset<std::string>("Texts/names.csv");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(*text, "a;b");
-    EXPECT_EQ(MainBase::Processors().size(), 8u);  // the script processor's place is empty
+    Write(streaming, "Scripts/sum.qrs", std::string("int Sum(int a, int b) { return a + b; }"));
+    auto* script = manager->GetAsset<QuorScript::QuorScriptProgram>("Scripts/sum.qrs");
+    ASSERT_NE(script, nullptr);
+    const Any args[] = {Any(2), Any(3)};
+    EXPECT_EQ(script->Exec<int>("Sum", args), 5);
+    EXPECT_EQ(MainBase::Processors().size(), 9u);
 }
 
 TEST_F(StartupTest, AnIdOfThePackedTableThatIsAlsoIndexedIsServedFromTheDownload) {
