@@ -1,0 +1,83 @@
+#include "platform/backend/IdentityRoutes.h"
+
+#include <atomic>
+#include <mutex>
+#include <random>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Culture.h"
+
+namespace Backend {
+
+namespace {
+
+std::string NewToken() {
+    static std::mutex lock;
+    static std::mt19937_64 random{std::random_device{}()};
+    const std::lock_guard guard(lock);
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string token;
+    for (int i = 0; i < 32; ++i) token += kDigits[random() % 16];
+    return token;
+}
+
+std::string Text(const nlohmann::json& body, const char* key) {
+    if (!body.is_object()) return {};
+    const auto found = body.find(key);
+    return found != body.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::string IsoText(const Base::DateTime& time) { return time.ToString("o", Base::Culture::Invariant()); }
+
+Reply Register(const Call& call) {
+    static std::atomic<int> profiles{0};
+    const std::string profileId = "profile-" + std::to_string(++profiles);
+    const std::string accountToken = NewToken();
+    call.store.Put("auth/account/" + profileId, accountToken);
+    return Reply::Envelope({{"profileId", profileId}, {"accountToken", accountToken}});
+}
+
+Reply Login(const Call& call) {
+    const std::string profileId = Text(call.body, "profileId");
+    const std::string accountToken = Text(call.body, "accountToken");
+    const auto known = call.store.Get("auth/account/" + profileId);
+    if (profileId.empty() || accountToken.empty() || !known || *known != accountToken) return Reply::Status(401);
+    const std::string apiToken = NewToken();
+    call.store.Put("auth/api/" + profileId, apiToken);
+    return Reply::Envelope({{"profileId", profileId},
+                            {"apiToken", apiToken},
+                            {"expirationTime", IsoText(Base::Clock::UtcNow().AddSeconds(3600))}});
+}
+
+Reply Time(const Call& call) {
+    const Base::DateTime now = Base::Clock::UtcNow();
+    return Reply::Json({{"serverTimeMillis", now.ToUnixMs()},
+                        {"serverTime", call.store.Get("time/server").value_or(IsoText(now))}});
+}
+
+Reply Function(const Call& call) {
+    const std::string key = "function/" + call.matches[1];
+    const auto body = call.store.Get(key);
+    if (!body) return Reply::Status(404);
+    Reply reply;
+    reply.body = *body;
+    reply.contentType = call.store.Get(key + "/content-type").value_or("application/x-msgpack");
+    return reply;
+}
+
+}  // namespace
+
+void AddIdentityRoutes(BackendServer& server) {
+    server.Route("POST", "/api/auth/register", Register, RouteOptions::Unchecked());
+    server.Route("POST", "/api/auth/login", Login, RouteOptions::Unchecked());
+    server.Route("GET", "/api/time", Time);
+    for (const char* method : {"GET", "POST"})
+        server.Route(method, "/([A-Za-z0-9]+-[^/]+)", Function, RouteOptions::RawBody());
+}
+
+void SetFunctionAnswer(Store& store, const std::string& name, std::string body, std::string contentType) {
+    store.Put("function/" + name, std::move(body));
+    store.Put("function/" + name + "/content-type", std::move(contentType));
+}
+
+}  // namespace Backend

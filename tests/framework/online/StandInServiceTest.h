@@ -1,0 +1,68 @@
+#pragma once
+// A test of backend services against the stand-in backend with its identity routes: the
+// stand-in runs on 127.0.0.1 (started by SetUp, stopped first at the end), the client trusts
+// its certificate and sends game-API and cloud-function requests to it over https; the
+// online object carries an OnlineCore. Frames run on the fixture's manual clock.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "framework/online/OnlineCore.h"
+#include "platform/backend/BackendServer.h"
+#include "platform/backend/IdentityRoutes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/WebRequest.h"
+#include "tests/core/UpdateLoopFixture.h"
+
+namespace OnlineTests {
+
+class StandInServiceTest : public UpdateLoopTests::UpdateLoopTest {
+protected:
+    void SetUp() override {
+        UpdateLoopTest::SetUp();
+        ASSERT_TRUE(backend.Start()) << backend.lastError();
+        Backend::AddIdentityRoutes(backend);
+        Engine::WebRequest::SetCertificateAuthorityFile(backend.certificateFile());
+        using Framework::Online::OnlineSettings;
+        OnlineSettings::Protocol = "https";
+        OnlineSettings::MetaApiHost = "127.0.0.1:" + std::to_string(backend.httpsPort());
+        OnlineSettings::FunctionsHost = OnlineSettings::MetaApiHost;
+        Framework::Online::OnlineCore::SetUseFunctionHostProxy(false);
+        online = Engine::GameObject::Create("Online");
+        core = online->AddComponent<Framework::Online::OnlineCore>();
+    }
+    void TearDown() override {
+        using Framework::Online::OnlineSettings;
+        OnlineSettings::OnlineEnabled = true;
+        OnlineSettings::MetaApiHost.clear();
+        OnlineSettings::FunctionsHost = savedFunctionsHost;
+        Framework::Online::OnlineCore::SetUseFunctionHostProxy(false);
+        Engine::WebRequest::SetCertificateAuthorityFile("");
+        UpdateLoopTest::TearDown();
+    }
+    // Runs frames (with a short real pause each, for the network) until `done` or the limit.
+    template <class Done>
+    void RunUntil(const Done& done, int frames = 5000) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            Frame();
+        }
+        EXPECT_TRUE(done());
+    }
+    // Starts the routine on the behaviour and runs frames until it ends.
+    void Run(Engine::Routine routine, Engine::Behaviour* host = nullptr) {
+        const Engine::RoutineHandle handle = (host != nullptr ? host : probe)->StartCoroutine(std::move(routine));
+        RunUntil([&] { return !handle.IsRunning(); });
+    }
+
+    std::string savedFunctionsHost = Framework::Online::OnlineSettings::FunctionsHost;
+    Engine::GameObject* online = nullptr;
+    Framework::Online::OnlineCore* core = nullptr;
+    Backend::BackendServer backend;  // last: stopped first
+};
+
+}  // namespace OnlineTests
