@@ -6,6 +6,8 @@
 #include "framework/online/FilePack.h"
 #include "framework/online/NamesList.h"
 #include "framework/online/StorageMapper.h"
+#include "framework/online/internal/BlobName.h"
+#include "framework/online/internal/BlobTransfer.h"
 #include "framework/util/JsonUtils.h"
 
 namespace Framework::Online {
@@ -26,33 +28,59 @@ Engine::Routine FetchStorageImage(std::string name, std::optional<Bytes>& conten
 
 }  // namespace
 
-std::string BlobStorage::MakeBlobPath(std::string_view name) { return "/raw/" + std::string(name); }
+std::optional<std::string> BlobStorage::MakeBlobPath(std::string_view name) { return Internal::RawBlobPath(name); }
+
+std::optional<std::string> BlobStorage::MakeStaticFileUrl(std::string_view name) {
+    const std::optional<std::string> encoded = Internal::EncodeBlobName(name);
+    if (!encoded) {
+        Log::Error("Bad blob name: {0}", name);
+        return std::nullopt;
+    }
+    return "https://" + OnlineSettings::StaticFileHost + "/" + *encoded;
+}
 
 void BlobStorage::InitComponent(BlobStorage* instance) {
-    ServiceComponent::InitComponent(instance);
+    TrackedService::InitComponent(instance);
     AssetManagement::AssetManagerExternalUrlExtension::SetStorageFetch(
         [](const std::string& name, std::optional<Bytes>& content) { return FetchStorageImage(name, content); });
+}
+
+Engine::Routine BlobStorage::Download(std::string url, std::string name, std::string eventKind,
+                                      OperationResult<Blob>* result) {
+    co_await Internal::DownloadBlob(std::move(url), name, result);
+    QueueEvent(MakeEvent(std::move(eventKind), {{"filename", name}}));
 }
 
 Engine::Routine BlobStorage::GetBlob(std::string name, OperationResult<Blob>* result) {
     OperationResult<Blob> own;
     if (result == nullptr) result = &own;
+    const std::optional<std::string> path = MakeBlobPath(name);
+    if (!path) co_return;
     ++downloadsCount;
     lastBlobDownloaded = name;
-    RequestParams request;
-    request.Url = MakeGameApiUrl(serviceName, MakeBlobPath(name));
-    co_await RunRequest(request, result);
-    if (result->Successful()) {
-        Blob blob;
-        blob.Name = name;
-        blob.Content = result->ResponseData;
-        blob.CacheTtl = 0;
-        result->Data = std::move(blob);
-    } else {
-        result->Data.reset();
-    }
-    result->Finish();
+    co_await Download(MakeGameApiUrl(serviceName, *path), name, "BlobGet", result);
 }
+
+Engine::Routine BlobStorage::GetStaticFile(std::string name, OperationResult<Blob>* result) {
+    if (result == nullptr) co_return;
+    const std::optional<std::string> url = MakeStaticFileUrl(name);
+    if (!url) co_return;
+    co_await Download(*url, name, "StaticDownload", result);
+}
+
+Engine::Routine BlobStorage::PutPlayerBlob(Blob blob, OperationResult<Blob>* result) {
+    OperationResult<Blob> own;
+    if (result == nullptr) result = &own;
+    const std::optional<std::string> path = Internal::PlayerBlobPath(Core(), blob.Name);
+    if (!path) co_return;
+    ++uploadsCount;
+    lastBlobUploaded = blob.Name;
+    std::string name = blob.Name;
+    co_await Internal::UploadBlob(MakeGameApiUrl(serviceName, *path), std::move(blob), result);
+    QueueEvent(MakeEvent("BlobPut", {{"filename", std::move(name)}}));
+}
+
+Engine::Routine BlobStorage::PutApplicationBlob(Blob, OperationResult<Blob>*) { co_return; }
 
 Engine::Routine BlobStorage::GetBatch(std::vector<std::string> names, BatchOperationResult<Blob>* result) {
     BatchOperationResult<Blob> own;
@@ -68,20 +96,9 @@ Engine::Routine BlobStorage::GetBatch(std::vector<std::string> names, BatchOpera
     co_await RunRequest(request, static_cast<OperationResult<std::vector<Blob>>*>(result));
     std::optional<FilePack> pack;
     if (result->Successful()) pack = DecodeJson<FilePack>(result->ResponseData);
-    if (pack) {
-        auto& blobs = result->Data.emplace();
-        if (pack->Files) {
-            for (auto& [fileName, content] : *pack->Files) {
-                Blob blob;
-                blob.Name = fileName;
-                blob.Content = std::move(content);
-                blob.CacheTtl = 0;
-                blobs.push_back(std::move(blob));
-            }
-            downloadsCount += static_cast<std::int64_t>(pack->Files->size());
-        }
-    }
+    downloadsCount += Internal::TakeBlobs(pack, result->Data);
     result->Finish();
+    QueueEvent(MakeEvent("BlobBatch", {{"count", list.Names.size()}}));
 }
 
 }  // namespace Framework::Online

@@ -93,8 +93,9 @@ private:
         request.Url = function._url;
         request.ContentType = function._contentType;
         if (auth) {
-            request.Headers[std::string(OnlineConstants::AuthorizationHeader)] = OnlineCore::FormatAuthTokenHeader(auth->ApiToken);
-            request.Headers[std::string(OnlineConstants::ProfileIdHeader)] = auth->ProfileId;
+            request.Headers.emplace_back(std::string(OnlineConstants::AuthorizationHeader),
+                                         OnlineCore::FormatAuthTokenHeader(auth->ApiToken));
+            request.Headers.emplace_back(std::string(OnlineConstants::ProfileIdHeader), auth->ProfileId);
         }
         if (query) {
             request.Method = function._method;

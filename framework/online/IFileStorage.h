@@ -21,6 +21,11 @@ public:
     virtual Engine::Routine GetBlob(std::string name, OperationResult<Blob>* result) = 0;
     // One request for all the names; Data gets one Blob per file the storage returned.
     virtual Engine::Routine GetBatch(std::vector<std::string> names, BatchOperationResult<Blob>* result) = 0;
+    // Writes the blob below the logged-in player's own folder ("<profile id>/..."); any
+    // other name is refused (logged, the result left unfinished). The answer is not read.
+    virtual Engine::Routine PutPlayerBlob(Blob blob, OperationResult<Blob>* result) = 0;
+    // Application blobs are not written from the game: ends at once, the result untouched.
+    virtual Engine::Routine PutApplicationBlob(Blob blob, OperationResult<Blob>* result) = 0;
 };
 
 }  // namespace Framework::Online

@@ -32,6 +32,8 @@ struct OnlineSettings {
     // The backend's domains: a host that is one of them or ends in "." and one of them
     // receives the identity headers (over https), like the configured hosts above.
     static inline std::vector<std::string> DomainMarkers = {"cellblock-api.net", "cellblock-functions.net"};
+    // The host of the static files ("https://{StaticFileHost}/{name}").
+    static inline std::string StaticFileHost = "static.cellblock-api.net";
     // Seconds a request may take before it ends without answer (code 0); 0 waits without end.
     static inline int RequestTimeoutSeconds = 60;
 };

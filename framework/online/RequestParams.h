@@ -3,9 +3,9 @@
 // "application/json", no body and no extra headers.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Framework::Online {
@@ -19,8 +19,8 @@ struct RequestParams {
     std::optional<std::string> ContentType = "application/json";
     // Empty sends no body.
     std::vector<std::uint8_t> Body;
-    // Extra request headers, sent in the map's order.
-    std::map<std::string, std::string> Headers;
+    // Extra request headers, sent in this order.
+    std::vector<std::pair<std::string, std::string>> Headers;
 };
 
 }  // namespace Framework::Online

@@ -1,0 +1,37 @@
+#include "framework/online/KeyringService.h"
+
+#include <optional>
+#include <utility>
+
+namespace Framework::Online {
+
+Engine::Routine KeyringService::GetKey(KeyringAuth auth, KeyringEntry entry, OperationResult<KeyringEntry>* result) {
+    OperationResult<KeyringEntry> own;
+    if (result == nullptr) result = &own;
+    if (entry.Owner.empty() || entry.Key.empty() || auth.Network.empty()) co_return;
+    RequestParams request;
+    request.Method = "POST";
+    request.Url = MakeGameApiUrl(serviceName, "/query");
+    request.Body = MessagePack().Serialize(KeyringOperation{std::move(entry), std::move(auth)});
+    co_await RunRequest(std::move(request), result);
+    if (result->Successful()) {
+        std::optional<KeyringPack> pack = DecodeResponse<KeyringPack>(result->ResponseData);
+        if (pack && !pack->Keys.empty()) result->Data = std::move(pack->Keys.front());
+    }
+    result->Finish();
+}
+
+Engine::Routine KeyringService::PutKey(KeyringEntry entry, OperationResult<KeyringEntry>* result) {
+    OperationResult<KeyringEntry> own;
+    if (result == nullptr) result = &own;
+    if (entry.Owner.empty() || entry.Key.empty() || entry.Network.empty()) co_return;
+    RequestParams request;
+    request.Method = "PUT";
+    request.Url = MakeGameApiUrl(serviceName, "");
+    request.Body = MessagePack().Serialize(entry);
+    co_await RunRequest(std::move(request), result);
+    if (result->Successful()) result->Data = DecodeResponse<KeyringEntry>(result->ResponseData);
+    result->Finish();
+}
+
+}  // namespace Framework::Online

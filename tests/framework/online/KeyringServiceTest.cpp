@@ -1,0 +1,71 @@
+// The keyring against the stand-in backend's keyring routes.
+
+#include "framework/online/KeyringService.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/backend/KeyringRoutes.h"
+#include "tests/framework/online/BackendServiceTest.h"
+
+namespace {
+
+using namespace Framework::Online;
+
+class KeyringServiceTest : public OnlineTests::BackendServiceTest {
+protected:
+    void SetUp() override {
+        BackendServiceTest::SetUp();
+        Backend::AddKeyringRoutes(backend);
+        keyring = online->AddComponent<KeyringService>();
+    }
+
+    KeyringService* keyring = nullptr;
+};
+
+TEST_F(KeyringServiceTest, AnEntryIsPutToTheBareAddressAndQueriedWithTheNetworkUnderMode) {
+    const KeyringEntry entry{"fb", "42", "account", "v1"};
+    OperationResult<KeyringEntry> put;
+    Run(keyring->PutKey(entry, &put));
+    EXPECT_EQ(put.Code, 200);
+    EXPECT_EQ(backend.Requests().back().method, "PUT");
+    EXPECT_EQ(backend.Requests().back().path, "/api/keyring");
+    ASSERT_TRUE(put.HasData());
+    EXPECT_EQ(put.Data->Value, "v1");
+
+    struct Case {
+        std::string key;
+        bool found;
+    };
+    for (const Case& c : {Case{"account", true}, Case{"other", false}}) {
+        SCOPED_TRACE(c.key);
+        OperationResult<KeyringEntry> got;
+        bool finished = false;
+        got.Callback = [&](OperationResult<KeyringEntry>&) { finished = true; };
+        Run(keyring->GetKey({"fb", "token"}, {"fb", "42", c.key, ""}, &got));
+        EXPECT_EQ(LastMessagePackBody(), (nlohmann::json{{"entry", {{"network", "fb"}, {"owner", "42"}, {"key", c.key}, {"value", ""}}},
+                                              {"auth", {{"mode", "fb"}, {"token", "token"}}}}));
+        EXPECT_TRUE(finished);
+        EXPECT_TRUE(got.Successful());
+        ASSERT_EQ(got.HasData(), c.found);
+        if (c.found) {
+            EXPECT_EQ(got.Data->Value, "v1");
+        }
+    }
+}
+
+TEST_F(KeyringServiceTest, AnEmptyOwnerKeyOrNetworkSendsNothingAndLeavesTheResultUnfinished) {
+    for (const KeyringEntry& entry : {KeyringEntry{"fb", "", "k", ""}, KeyringEntry{"fb", "42", "", ""},
+                                      KeyringEntry{"", "42", "k", ""}}) {
+        OperationResult<KeyringEntry> got;
+        OperationResult<KeyringEntry> put;
+        Run(keyring->GetKey({entry.Network, "t"}, entry, &got));
+        Run(keyring->PutKey(entry, &put));
+        EXPECT_EQ(got.Code, 0);
+        EXPECT_EQ(put.Code, 0);
+    }
+    EXPECT_TRUE(backend.Requests().empty());
+}
+
+}  // namespace
