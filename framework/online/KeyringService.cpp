@@ -12,7 +12,8 @@ Engine::Routine KeyringService::GetKey(KeyringAuth auth, KeyringEntry entry, Ope
     RequestParams request;
     request.Method = "POST";
     request.Url = MakeGameApiUrl(serviceName, "/query");
-    request.Body = MessagePack().Serialize(KeyringOperation{std::move(entry), std::move(auth)});
+    const KeyringOperation operation{std::move(entry), std::move(auth)};
+    request.Body = MessagePack().Serialize(operation);
     co_await RunRequest(std::move(request), result);
     if (result->Successful()) {
         std::optional<KeyringPack> pack = DecodeResponse<KeyringPack>(result->ResponseData);
@@ -32,6 +33,18 @@ Engine::Routine KeyringService::PutKey(KeyringEntry entry, OperationResult<Keyri
     co_await RunRequest(std::move(request), result);
     if (result->Successful()) result->Data = DecodeResponse<KeyringEntry>(result->ResponseData);
     result->Finish();
+}
+
+Engine::Routine KeyringService::LoadThirdPartyKey(std::string network, std::string fbid, std::string token,
+                                                  OperationResult<IdentityBundle>* result) {
+    OperationResult<IdentityBundle> own;
+    if (result == nullptr) result = &own;
+    if (fbid.empty() || token.empty()) co_return;
+    OperationResult<KeyringEntry> entry;
+    KeyringAuth auth{network, std::move(token)};
+    KeyringEntry account{network, std::move(fbid), "account", ""};
+    co_await GetKey(std::move(auth), std::move(account), &entry);
+    result->Code = entry.Code;
 }
 
 }  // namespace Framework::Online

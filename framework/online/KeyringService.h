@@ -2,6 +2,7 @@
 // Key-value entries owned by a social account (service "keyring"), in MessagePack. A read
 // carries the social network's authorisation in its body; a write carries the entry alone.
 
+#include "framework/online/IdentityBundle.h"
 #include "framework/online/KeyringRecords.h"
 #include "framework/online/OperationResult.h"
 #include "framework/online/ServiceComponent.h"
@@ -19,6 +20,11 @@ public:
     // PUT of the entry to the service's bare address; on success Data is the entry answered.
     // An empty owner, key or network sends nothing and leaves the result unfinished.
     Engine::Routine PutKey(KeyringEntry entry, OperationResult<KeyringEntry>* result);
+    // Asks the keyring for the key "account" of the owner (authorised by the network and
+    // token) and leaves the keyring's code in the result, with no data and unfinished. An
+    // empty owner or token sends nothing.
+    Engine::Routine LoadThirdPartyKey(std::string network, std::string fbid, std::string token,
+                                      OperationResult<IdentityBundle>* result);
 };
 
 }  // namespace Framework::Online

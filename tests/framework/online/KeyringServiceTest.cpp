@@ -55,6 +55,20 @@ TEST_F(KeyringServiceTest, AnEntryIsPutToTheBareAddressAndQueriedWithTheNetworkU
     }
 }
 
+TEST_F(KeyringServiceTest, AThirdPartyKeyIsTheAccountKeyOfTheOwnerAndOnlyItsCodeIsKept) {
+    backend.Script("POST", "/api/keyring/query", {{503, "busy"}});
+    OperationResult<IdentityBundle> result;
+    bool finished = false;
+    result.Callback = [&](OperationResult<IdentityBundle>&) { finished = true; };
+    Run(keyring->LoadThirdPartyKey("fb", "42", "token", &result));
+    EXPECT_EQ(LastMessagePackBody()["entry"], (nlohmann::json{{"network", "fb"}, {"owner", "42"}, {"key", "account"}, {"value", ""}}));
+    EXPECT_EQ(result.Code, 503);
+    EXPECT_FALSE(result.HasData());
+    EXPECT_FALSE(finished);
+    Run(keyring->LoadThirdPartyKey("fb", "", "token", &result));
+    EXPECT_EQ(backend.Requests().size(), 1u);
+}
+
 TEST_F(KeyringServiceTest, AnEmptyOwnerKeyOrNetworkSendsNothingAndLeavesTheResultUnfinished) {
     for (const KeyringEntry& entry : {KeyringEntry{"fb", "", "k", ""}, KeyringEntry{"fb", "42", "", ""},
                                       KeyringEntry{"", "42", "k", ""}}) {
