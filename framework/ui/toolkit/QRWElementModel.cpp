@@ -50,9 +50,21 @@ std::string QRWElementModel::codeContext() const {
 
 std::shared_ptr<QuorScript::QuorScriptBaseProgram> QRWElementModel::CompiledScript() {
     if (_scriptCompiled) return _compiledScript;
+    if (OnCompilationStart().HasHandlers()) OnCompilationStart().Raise();
     _compiledScript = QuorScript::QuorScriptBaseProgram::CompileNewScript(Script, this, codeContext());
     _scriptCompiled = true;
+    if (OnCompilationEnd().HasHandlers()) OnCompilationEnd().Raise();
     return _compiledScript;
+}
+
+HandlerList<>& QRWElementModel::OnCompilationStart() {
+    static HandlerList<> handlers;
+    return handlers;
+}
+
+HandlerList<>& QRWElementModel::OnCompilationEnd() {
+    static HandlerList<> handlers;
+    return handlers;
 }
 
 std::string QRWElementModel::ToString() const {

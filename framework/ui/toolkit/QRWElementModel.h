@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HandlerList.h"
 #include "core/util/Rect.h"
 #include "framework/data/TypeInstance.h"
 #include "framework/ui/toolkit/QRWBehaviorModel.h"
@@ -87,6 +88,11 @@ public:
     // text. A compile error reaches the caller and nothing is cached: the next use compiles
     // again. Main thread only.
     std::shared_ptr<QuorScript::QuorScriptBaseProgram> CompiledScript();
+    // Raised around every compilation of a record's script (an empty script included), on the
+    // main thread; End only when the compilation succeeded. Subscribing is safe from any
+    // thread.
+    static HandlerList<>& OnCompilationStart();
+    static HandlerList<>& OnCompilationEnd();
 
     // The record's full class name, " - ", then the Id ("Framework.QuorWin.QRWLabelModel - ok").
     virtual std::string ToString() const;

@@ -119,11 +119,23 @@ TEST_F(ElementScriptTest, RegisterScriptBindsTheEventHandlers) {
 
 TEST(ElementModelScriptTest, TheRecordCompilesItsScriptOnceWithItsCodeContext) {
     RegisterToolkitModule();
+    std::vector<std::string> notified;
+    const Framework::Handler<> start = QRWElementModel::OnCompilationStart().Add([&] { notified.push_back("start"); });
+    const Framework::Handler<> end = QRWElementModel::OnCompilationEnd().Add([&] { notified.push_back("end"); });
     QRWContainerModel record;
     EXPECT_EQ(record.codeContext(), ": ");
     EXPECT_EQ(record.CompiledScript(), nullptr);
     record.Script = "int a, b;";
     EXPECT_EQ(record.CompiledScript(), nullptr);  // an empty script counted as compiled
+    EXPECT_EQ(notified, (std::vector<std::string>{"start", "end"}));
+
+    QRWContainerModel counting;
+    counting.Script = "int n = 1;";
+    const auto program = counting.CompiledScript();
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(counting.CompiledScript(), program);  // compiled once, the same program given again
+    EXPECT_EQ(notified, (std::vector<std::string>{"start", "end", "start", "end"}));
+    notified.clear();
 
     QRWContainerModel broken;
     broken.Script = "int a, b;";
@@ -138,4 +150,7 @@ TEST(ElementModelScriptTest, TheRecordCompilesItsScriptOnceWithItsCodeContext) {
             EXPECT_EQ(e.scriptLine(), "int a, b;");
         }
     }
+    EXPECT_EQ(notified, (std::vector<std::string>{"start", "start"}));  // no end after a compile error
+    QRWElementModel::OnCompilationStart().Remove(start);
+    QRWElementModel::OnCompilationEnd().Remove(end);
 }
