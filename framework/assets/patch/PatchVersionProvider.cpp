@@ -11,6 +11,8 @@
 #include "framework/online/BlobStorage.h"
 #include "framework/online/StorageMapper.h"
 #include "platform/base/Parse.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Waits.h"
 
 namespace Framework::Patch {
@@ -58,7 +60,22 @@ Engine::Routine PatchVersionProvider::FindVersionNumber(std::vector<PackageInfo>
 
     Online::BatchOperationResult<Online::Blob> batch;
     Online::IFileStorage* storage = Online::StorageMapper::GetStorage(Online::StorageDurability::Best);
-    if (storage) co_await storage->GetBatch(names, &batch);
+    if (auto* host = dynamic_cast<Engine::Behaviour*>(storage)) {
+        // The request runs as the storage's own routine, so it ends with the storage: a storage
+        // destroyed while the answer is on its way (a scene change) is never resumed, and the
+        // lookup ends with no versions. The request also ends with this routine, since it
+        // writes into `batch`.
+        struct StopWithCaller {
+            Engine::Handle<Engine::Behaviour> host;
+            Engine::RoutineHandle request;
+            ~StopWithCaller() {
+                if (Engine::Behaviour* alive = host.Get()) alive->StopCoroutine(request);
+            }
+        } guard{Engine::Handle<Engine::Behaviour>(host), host->StartCoroutine(storage->GetBatch(names, &batch))};
+        co_await Engine::WaitUntil([&] { return !guard.request.IsRunning(); });
+    } else if (storage) {
+        co_await storage->GetBatch(names, &batch);
+    }
     if (!batch.Successful() || !batch.HasData()) {
         if (callback) callback(VersionMap());
         co_return;

@@ -97,4 +97,29 @@ TEST_F(PatchVersionProviderServerTest, TheLookupWaitsUntilTheBlobStorageIsAvaila
     EXPECT_EQ(result, (PatchVersionProvider::VersionMap{{"a", 9}}));
 }
 
+TEST_F(PatchVersionProviderServerTest, AStorageDestroyedWhileItsBatchIsOnItsWayEndsTheLookupWithNoVersions) {
+    service.Set("patch/versions/g1/Android/a", "9");
+    service.delayMilliseconds = 300;
+    std::optional<PatchVersionProvider::VersionMap> result;
+    int calls = 0;
+    PatchVersionProvider::GetVersionNumber({Package("a", 1)}, [&](const PatchVersionProvider::VersionMap& v) {
+        ++calls;
+        result = v;
+    });
+    for (int i = 0; i < 1000 && service.batches == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    ASSERT_EQ(service.batches, 1);
+    Engine::Object::Destroy(service.onlineObject.Get());
+    for (int i = 0; i < 1000 && calls == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the answer arrives for nobody
+    Frames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result, PatchVersionProvider::VersionMap());
+}
+
 }  // namespace

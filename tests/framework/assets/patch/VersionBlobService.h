@@ -3,9 +3,12 @@
 // from names the test sets, on the test's local server, and the storage component that
 // reads them.
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/util/Base64.h"
@@ -23,8 +26,9 @@ public:
     // Adds the batch route; before the server starts.
     void AddRoutes(EngineTests::LocalHttpServer& http) {
         http.server.Post("/api/file-storage/batch", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard guard(_lock);
             ++batches;
+            if (delayMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMilliseconds));
+            std::lock_guard guard(_lock);
             const auto names = Framework::Json::parse(req.body).at("names").get<std::vector<std::string>>();
             Framework::Json pack = {{"context", nullptr}, {"files", Framework::Json::object()}};
             for (const std::string& name : names) {
@@ -45,6 +49,7 @@ public:
         Framework::Online::OnlineSettings::MetaApiHost = http.Url("").substr(std::string("http://").size());
         // The backend's object lives as long as the program, across scene loads.
         Engine::GameObject* online = Engine::GameObject::Create("Online");
+        onlineObject = Engine::Handle<Engine::GameObject>(online);
         Engine::Object::DontDestroyOnLoad(online);
         online->AddComponent<Framework::Online::OnlineCore>();
         online->AddComponent<Framework::Online::BlobStorage>();
@@ -61,7 +66,11 @@ public:
 
     // A name whose batch the service fails with 500.
     std::string failing;
-    int batches = 0;
+    std::atomic<int> batches = 0;
+    // How long the service takes to answer a batch.
+    int delayMilliseconds = 0;
+    // The object holding the storage.
+    Engine::Handle<Engine::GameObject> onlineObject;
 
 private:
     std::mutex _lock;
