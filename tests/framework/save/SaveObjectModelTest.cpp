@@ -9,6 +9,7 @@
 #include "core/util/Dictionary.h"
 #include "core/util/ObservableDictionary.h"
 #include "core/util/ObservableList.h"
+#include "core/util/TypeRegistry.h"
 #include "framework/save/SaveModule.h"
 #include "framework/save/SaveObject.h"
 #include "platform/base/DateTime.h"
@@ -66,6 +67,13 @@ class SaveObjectModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterSaveModule();
+        // The test class is known by its run-time type wherever a storage records it, also when
+        // this test runs on its own.
+        static const bool registered = [] {
+            Framework::AddType<Item>(Framework::TypeRegistry::Instance().AddModule("SaveObjectModelTests"));
+            return true;
+        }();
+        (void)registered;
         SaveManager::Instance().SetCanSaveLocally(true);
         storage = NewStorage();
     }
