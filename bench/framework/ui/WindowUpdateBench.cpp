@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/ui/toolkit/DefaultElementTemplates.h"
-#include "framework/ui/toolkit/PrefabCacheManager.h"
-#include "framework/ui/toolkit/QRWContainer.h"
-#include "framework/ui/toolkit/QRWContainerModel.h"
-#include "framework/ui/toolkit/QRWFactory.h"
-#include "framework/ui/toolkit/QRWWindowManager.h"
+#include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
+#include "framework/ui/toolkit/elements/PrefabCacheManager.h"
+#include "framework/ui/toolkit/elements/QRWContainer.h"
+#include "framework/ui/toolkit/model/QRWContainerModel.h"
+#include "framework/ui/toolkit/elements/QRWFactory.h"
+#include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
 #include "testing/CountingAllocator.h"
 

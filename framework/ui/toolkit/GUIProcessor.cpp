@@ -2,7 +2,7 @@
 
 #include "framework/assets/ProcessorHelper.h"
 #include "framework/data/proto/ProtoException.h"
-#include "framework/ui/toolkit/QRWWindowManager.h"
+#include "framework/ui/toolkit/windows/QRWWindowManager.h"
 
 namespace Framework::QuorWin {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/ui/toolkit/QRWElement.h"
+#include "framework/ui/toolkit/elements/QRWElement.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/ParticleSystem.h"

@@ -20,8 +20,8 @@
 #include "framework/data/SoundData.h"
 #include "framework/data/proto/ProtobufSerializer.h"
 #include "framework/script/ScriptCompilerSettings.h"
-#include "framework/ui/toolkit/QRWContainerModel.h"
-#include "framework/ui/toolkit/QRWWindowManager.h"
+#include "framework/ui/toolkit/model/QRWContainerModel.h"
+#include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/framework/assets/patch/PatchManagerFixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "framework/data/proto/ProtobufSerializer.h"
 #include "framework/ui/toolkit/GUIProcessor.h"
-#include "framework/ui/toolkit/QRWWindowManager.h"
+#include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
 #include "tests/framework/assets/AssetsFixture.h"
 

@@ -9,7 +9,7 @@
 #include "core/Log.h"
 #include "framework/util/ui/UIParticleManager.h"
 #include "platform/engine/Resources.h"
-#include "tests/framework/ui/toolkit/ElementFixture.h"
+#include "tests/framework/ui/toolkit/elements/ElementFixture.h"
 
 using namespace Framework;
 using namespace Framework::QuorWin;

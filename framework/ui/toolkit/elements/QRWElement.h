@@ -1,0 +1,401 @@
+#pragma once
+// A live window element, built from a layout record (or copied from another element): one
+// node of a window, owning one scene object made from an element template, with the layout
+// values copied from its record, its parent container and root window, and the record's
+// compiled script, which every element built from the same record shares.
+//
+// Elements are shared objects, held by their container, the window manager, pools and script
+// values; make them with Make (or a container's AddChild), which runs the whole construction
+// with the class's own overrides. Destroy tears the element down and marks it; it stays a
+// valid object that answers none, false or the default. The scene-object link map holds
+// weak references.
+//
+// Layout (QRWElementLayout.cpp): an element's position is its centre's, relative to the
+// centre of its parent, x to the right and y up, in layout units. Setting a layout value
+// does not mark the element stale: MarkUpdatedNeeded does, and every layout pass (Update)
+// recomputes and pushes the values into the scene object and the widget kit
+// (QRWElementWidgets.cpp), parent first, children in order.
+//
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/util/Any.h"
+#include "core/util/Rect.h"
+#include "framework/data/TypeInstance.h"
+#include "framework/ui/toolkit/model/AnchorBitfield.h"
+#include "framework/ui/toolkit/model/QRWBehaviorModel.h"
+#include "framework/ui/toolkit/model/QRWLayoutEnums.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Vector3.h"
+#include "platform/widgets/DragScrollComponent.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/StretchComponent.h"
+#include "platform/widgets/Widget.h"
+
+namespace QuorScript {
+class QuorScriptBaseProgram;
+}
+
+namespace Framework::QuorWin {
+
+class QRWContainer;
+class QRWElementModel;
+
+class QRWElement : public std::enable_shared_from_this<QRWElement> {
+public:
+    // Makes the source-element copy of an element of one class (Clone).
+    using CloneFactory = std::function<std::shared_ptr<QRWElement>(QRWElement& source)>;
+
+    QRWElement() = default;
+    QRWElement(const QRWElement&) = delete;
+    QRWElement& operator=(const QRWElement&) = delete;
+    virtual ~QRWElement();
+
+    // Set when the element has been destroyed; a destroyed element calls no script.
+    bool isDestroyed = false;
+    // The element's compiled script; nullptr when it has none.
+    std::shared_ptr<QuorScript::QuorScriptBaseProgram> script;
+
+    static void Reflect(TypeBuilder<QRWElement>& t);
+
+    // ---- Construction ---------------------------------------------------------------------
+    // A new element of class T (sceneObject, model and source each optional): the values,
+    // the record's or the source's values, the scene object (made from the template when
+    // none is given), depths and behaviours, then the class's own initialisation (a
+    // container builds its children). Fails with "Failed to load prefab <Style>" when no
+    // template is found.
+    template <class T>
+    static std::shared_ptr<T> Make(Engine::GameObject* sceneObject, std::shared_ptr<QRWElementModel> model,
+                                   QRWElement* source) {
+        std::shared_ptr<T> element(new T());
+        element->Construct(sceneObject, std::move(model), source);
+        return element;
+    }
+    template <class T>
+    static std::shared_ptr<T> Make(std::shared_ptr<QRWElementModel> model) {
+        return Make<T>(nullptr, std::move(model), nullptr);
+    }
+    // Registers the copy constructor of exactly one class, for Clone.
+    static void RegisterCloneFactory(std::type_index elementClass, CloneFactory factory);
+    template <class T>
+    static void RegisterClass() {
+        RegisterCloneFactory(typeid(T), [](QRWElement& source) -> std::shared_ptr<QRWElement> {
+            return Make<T>(nullptr, nullptr, &source);
+        });
+    }
+    // A new element of the same class made from this one (no model, the same script, a new
+    // scene object from Style; a container also clones its children). A class without a
+    // registered copy fails with "Failed to find a valid constructor for <class>".
+    virtual std::shared_ptr<QRWElement> Clone();
+
+    // ---- Identity ----------------------------------------------------------------------------
+    const std::optional<std::string>& Id() const { return _id; }
+    // Renames the scene object too, when there is one.
+    void SetId(std::optional<std::string> id);
+    // The ids from the outermost ancestor down, joined by "." ("null" for a missing id).
+    virtual std::string ToString() const;
+    // Cached: the parent's path, ".", the id; the id alone at the top.
+    const std::string& objectHierarchyPath();
+    // The hierarchy path, ".", and the function name in double quotes (w.ok."OnClick").
+    std::string GetMethodCallDesc(std::string_view functionName);
+    // Appends "*", hierarchyDepth "-", the id, " (", the class name, ")"; containers add
+    // their children. A null builder is an ArgumentNullException for "sb".
+    virtual void GetHierarchyPrint(std::string* sb, int hierarchyDepth);
+    // This element or one of its ancestors is presumedParent.
+    bool IsChildOf(const QRWElement* presumedParent) const;
+    Engine::Transform* FindTransformChild(std::string_view name) const;
+    Engine::GameObject* FindSceneObjectChild(std::string_view name) const;
+    // This element when its scene object has a panel, else the nearest such ancestor.
+    QRWElement* FindParentWithPanel();
+    // The live element of a scene object, or nullptr.
+    static std::shared_ptr<QRWElement> GetQRWElementFromSceneObject(const Engine::GameObject* sceneObject);
+    // Answered true by the scroll classes.
+    virtual bool IsScroller() const { return false; }
+
+    // ---- Tree ----------------------------------------------------------------------------------
+    QRWContainer* Parent() const { return _parent; }
+    // Moves the scene object under the parent's (none detaches), passes the root window and
+    // the scroll view; OnParentSet runs only for an element that had no parent.
+    virtual void SetParent(QRWContainer* parent);
+    std::shared_ptr<QRWContainer> RootWindow() const { return _rootWindow.lock(); }
+    virtual void SetRootWindow(const std::shared_ptr<QRWContainer>& window);
+    // Re-parents the scene object's transform (none detaches it) and places it from the
+    // local rendering info.
+    void SetSceneObjectParent(Engine::Transform* parent);
+    Widgets::ScrollView* GetScrollView() const { return _ownerScrollView.Get(); }
+    virtual void SetScrollView(Widgets::ScrollView* scrollView);
+    // The parent's RemoveChild, when there is a parent.
+    void Detach();
+    virtual int ChildrenCount() const { return 0; }
+    virtual std::shared_ptr<QRWElement> FindChild(int index);
+    virtual std::shared_ptr<QRWElement> FindChild(const std::string& name, bool recursive);
+
+    // ---- Components ----------------------------------------------------------------------------
+    Engine::GameObject* SceneObject() const { return _sceneObject.Get(); }
+    void SetSceneObject(Engine::GameObject* sceneObject);
+    Widgets::Widget* Widget() const;
+    Engine::BoxCollider* Collider() const { return _collider.Get(); }
+    Widgets::Panel* SceneObjectPanel() const;
+    Widgets::Panel* AddPanel();
+    virtual void DestroyPanel();
+    Widgets::StretchComponent* GetStretchComponent() const;
+    Widgets::DragScrollComponent* GetDragScrollComponent() const;
+    Widgets::DragScrollComponent* AddDragScrollComponent();
+    bool SceneObjectActiveInHierarchy() const;
+    // Detaches and destroys every child object of the scene object.
+    void RemoveChildrenSceneObjects();
+
+    // ---- Visibility and interaction --------------------------------------------------------
+    bool Visible() const { return _visible; }
+    void SetVisible(bool value);
+    float Opacity() const { return _opacity; }
+    void SetOpacity(float value);
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    virtual bool UserInteractionEnabled() const { return _userInteractionEnabled; }
+    virtual void SetUserInteractionEnabled(bool value);
+    // False when the root window's interaction is off; else the element's own flag while the
+    // direct parent's is on.
+    bool IsInteractionEnabled() const;
+    // Enables the element's collider and the box colliders under its scene object to
+    // IsInteractionEnabled.
+    virtual void ManageEnabled();
+    bool IsAnimating() const { return _isAnimating; }
+    void SetIsAnimating(bool value);
+    void OnAnimationEnd();
+
+    // ---- Property bag -------------------------------------------------------------------------
+    void Set(const std::string& name, Any value);
+    Any Get(const std::string& name) const;
+    template <class T>
+    T* GetCast(const std::string& name) const {
+        if (!properties) return nullptr;
+        auto it = properties->find(name);
+        return it == properties->end() ? nullptr : it->second.TryGet<T>();
+    }
+    bool Has(const std::string& name);
+    bool Remove(const std::string& name);
+    bool HasProperties() const { return properties != nullptr; }
+
+    // ---- Data ------------------------------------------------------------------------------------
+    virtual void BindData(Any data);
+    void PropagateBindedData();
+    void BindDataAndPropagate(Any data);
+
+    // ---- Update ----------------------------------------------------------------------------------
+    // DoUpdate unless updates are off or the element is destroyed.
+    void Update();
+    void UpdateSelf();
+    virtual void DoUpdate();
+    virtual void DoUpdateSelf() { DoUpdate(); }
+    virtual void UpdateTransform();
+    virtual void UpdateWidgets() {}
+    void MarkUpdatedNeeded() { needLocalUpdate = true; }
+    void MarkUpdatedNeededRecursive();
+    bool NeedsLocalUpdate() const { return needLocalUpdate; }
+
+    // ---- Size ------------------------------------------------------------------------------------
+    virtual void ResizeTo(float width, float height);
+    // Sets the scene object's local scale to (ratioX, ratioY, 1).
+    virtual void ResizeBy(float ratioX, float ratioY);
+    virtual void ResetSize();
+    void RestoreOriginalSize();
+    Engine::Vector3 GetLocalScale() const;
+
+    // ---- Assets ----------------------------------------------------------------------------------
+    std::vector<std::string> GetRequiredAssets();
+    virtual void GetRequiredAssets(std::vector<std::string>& assets) { (void)assets; }
+    virtual void ResolveAsset() {}
+    virtual void ReleaseAsset() {}
+
+    // ---- Lifecycle -----------------------------------------------------------------------------
+    bool IsDestroyed() const { return isDestroyed; }
+    bool HasCalledOnInit() const { return hasCalledOnInit; }
+    bool HasBeenUpdatedOnce() const { return hasBeenUpdatedOnce; }
+    virtual void OnBeforeDestroy();
+    // Unlinks the scene object; unless the application is quitting: kills the scene object's
+    // tweens, ends the behaviours, OnDestroy, leaves the parent, drops the record, the source
+    // and the property bag, destroys the scene object and marks the element destroyed.
+    virtual void Destroy();
+    void Dispose();
+    // The pooled reset: no parent, hidden, transform refreshed.
+    void Reset();
+    virtual void OnInit(bool force) { (void)force; }
+    virtual void OnDestroy();
+    virtual void OnDataBind() {}
+    virtual void OnParentSet(QRWContainer* parent) { (void)parent; }
+    virtual void OnRootWindowChanged(const std::shared_ptr<QRWContainer>& oldRoot,
+                                     const std::shared_ptr<QRWContainer>& newRoot) {
+        (void)oldRoot, (void)newRoot;
+    }
+    virtual void ListenEventDispatcher() {}
+    virtual void InitBehaviours() {}
+    virtual void UpdateBehaviours() {}
+    virtual void DestroyBehaviours() {}
+
+    // ---- Script calls (QRWElementScript.cpp) ------------------------------------------------
+    // Calls pass the element first, then the given arguments (one none when no list is
+    // given), in an array lent by MethodParametersPool for the call. A destroyed element, or
+    // one without a script, calls nothing.
+    // The script function's result, or none (also when the script has no such function).
+    // Errors of the script reach the caller.
+    Any CallFunction(std::string_view functionName);
+    Any CallFunction(std::string_view functionName, std::span<const Any> args);
+    // Whether a function ran (only for a registered script); its errors are logged.
+    bool TryCallFunction(std::string_view functionName);
+    bool TryCallFunction(std::string_view functionName, std::span<const Any> args);
+    // The event to this element and, for a container, its whole subtree, parent first, each
+    // receiver the sender of its own call; the answer is this element's result.
+    Any CallEvent(std::string_view eventName, std::span<const Any> args = {});
+    // This element as a script value, of its run-time type.
+    Any AsScriptValue();
+
+    // ---- Layout (QRWElementLayout.cpp) ------------------------------------------------------
+    void UpdateLocalRenderingInfo();
+    float LocalX();
+    float LocalY();
+    float LocalWidth();
+    float LocalHeight();
+    float LocalXScale();
+    float LocalYScale();
+    // The first ancestor's LocalScaleAdapter that is not 1, else the window manager's.
+    float GetAspectRatioAdapter() const;
+    float RenderXScale() const;
+    float RenderYScale() const;
+    float RenderXScaleModel() const;
+    float RenderYScaleModel() const;
+    // The direct parent's render scale times the element's own.
+    float RealXScale();
+    float RealYScale();
+    float RealX();
+    float RealY();
+    float RealWidth();
+    float RealHeight();
+    void GetWorldRenderingInfo(float& posX, float& posY, float& width, float& height, float& scaleX, float& scaleY);
+    Geometry::Rect GetLayoutRect();
+    Geometry::Rect GetScreenRect();
+    Engine::Vector3 GetScreenPos() const;
+    Geometry::Rect CalculateScreenRect();
+    virtual Geometry::Rect GetBounding(float offsetX, float offsetY, float scaleX, float scaleY);
+    virtual Geometry::Rect GetLocalBounding(float parentRealScaleX, float parentRealScaleY, bool recursive);
+    // A scroll area moves its children's world position by its scrolling.
+    virtual void CorrectChildPosition(float& posX, float& posY) { (void)posX, (void)posY; }
+
+    // ---- Widget sync and depth (QRWElementWidgets.cpp) ------------------------------------
+    void ResetWidgetParams();
+    void ResetDimensions();
+    void AddBoxCollider();
+    void RemoveBoxCollider();
+    const std::optional<std::string>& StretchId() const { return _stretchId; }
+    void SetStretchId(std::optional<std::string> value);
+    void CreateStretchComponent();
+    void UpdateStretch();
+    void CopyPrefabOriginalDepth();
+    void RestorePrefabOriginalDepth();
+    void RecalculateDepth();
+    int ParentMaxDepth() const;
+
+    // ---- Layout values ---------------------------------------------------------------------------
+    float XRotation = 0, YRotation = 0, ZRotation = 0;
+    AnchorBitfield Anchor = AnchorBitfield::None;
+    float X = 0, Y = 0, Width = 200, Height = 50;
+    float XScale = 1, YScale = 1;
+    float TouchTolerance = 1;
+    float RightMargin = 0, LeftMargin = 0, TopMargin = 0, BottomMargin = 0;
+    std::int32_t BorderXPadding = 0, BorderYPadding = 0;
+    QRWStretch StretchStyle = QRWStretch::Both;
+    Any DataContext;
+    std::optional<std::string> Color;
+    std::optional<std::string> Style;
+    int Depth = 0;
+    std::optional<std::string> Tag;
+    // RecalculateDepth leaves the element alone.
+    bool IgnoreDepth = false;
+    // One more than the highest template widget depth, at least 1.
+    int PrefabDepthOffset = 1;
+    // The extra aspect factor of this element's subtree.
+    float LocalScaleAdapter = 1;
+    std::string ClickSound;
+    bool IsPooled = false;
+    // Called first thing in Destroy.
+    std::function<void(QRWElement&)> BeforeDestroy;
+    // Run by OnDestroy.
+    std::vector<std::function<void(QRWElement&)>> onDestroy;
+    std::vector<std::shared_ptr<QRWBehaviorModel>> QRWBehaviorsModels;
+    // The record the element was built from (none for a clone), and a clone's source.
+    std::shared_ptr<QRWElementModel> Model;
+    std::shared_ptr<QRWElement> Element;
+
+    // Off: no element updates.
+    static inline bool CanUpdate = true;
+
+protected:
+    // The whole construction (Make).
+    void Construct(Engine::GameObject* sceneObject, std::shared_ptr<QRWElementModel> model, QRWElement* source);
+    // The class's own initialisation after the element's (a container builds its children).
+    virtual void InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRWElement* source) {
+        (void)model, (void)source;
+    }
+    void InitializeFromModel(const std::shared_ptr<QRWElementModel>& model);
+    void InitializeFromElement(QRWElement& source);
+    // Makes the scene object from the template of (Style, class) when there is none.
+    virtual void CreateSceneObject();
+    // The element's destroy steps; a container that has run OnBeforeDestroy itself passes true.
+    void DestroyElement(bool beforeDestroyDone);
+    virtual void PreUpdateLocalRenderingInfoSpecialized() {}
+    virtual void UpdateLocalRenderingInfoSpecialized() {}
+    // `parameters[0]` is left for the receiver, which puts itself there.
+    virtual Any CallEventImpl(std::string_view eventName, std::span<Any> parameters);
+
+    bool hasCalledOnInit = false;
+    bool hasBeenUpdatedOnce = false;
+    bool needLocalUpdate = true;
+    float localPosX = 0, localPosY = 0, localWidth = 0, localHeight = 0, localScaleX = 0, localScaleY = 0;
+    bool _userInteractionEnabled = true;
+
+private:
+    friend class QRWContainer;
+    // The call array: the element, then `args` (or one none without a list).
+    void FillParameters(std::span<Any> parameters, const std::span<const Any>* args);
+    Any CallFunctionWith(std::string_view functionName, const std::span<const Any>* args);
+    bool TryCallFunctionWith(std::string_view functionName, const std::span<const Any>* args);
+    void ClearHierarchyPathCache() { _objectHierarchyPath.reset(); }
+
+    std::optional<std::string> _id;
+    float _opacity = 1;
+    bool _enabled = true;
+    bool _visible = true;
+    bool _isAnimating = false;
+    std::optional<std::string> _stretchId;
+    Engine::Handle<Engine::GameObject> _sceneObject;
+    Engine::Handle<Widgets::Widget> _widget;
+    Engine::Handle<Widgets::Panel> _panel;
+    Engine::Handle<Widgets::StretchComponent> _stretchComponent;
+    Engine::Handle<Engine::BoxCollider> _collider;
+    Engine::Handle<Widgets::DragScrollComponent> _dragScrollComponent;
+    Engine::Handle<Widgets::ScrollView> _ownerScrollView;
+    // The container that holds this element in its children (it clears this when it goes).
+    QRWContainer* _parent = nullptr;
+    std::weak_ptr<QRWContainer> _rootWindow;
+    std::unique_ptr<std::unordered_map<std::string, Any>> properties;
+    // Every template widget's depth at construction.
+    std::vector<std::pair<Engine::Handle<Widgets::Widget>, int>> _prefabOriginalDepth;
+    std::optional<std::string> _objectHierarchyPath;
+};
+
+}  // namespace Framework::QuorWin
+
+CELLBLOCK_EXTERN_TYPE(::Framework::QuorWin::QRWElement)

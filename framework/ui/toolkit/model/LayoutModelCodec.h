@@ -1,0 +1,54 @@
+#pragma once
+// The Protocol Buffers messages of the layout records, the format of window layout files
+// (".protoqrw", ".qrw"), and their keys in the game-data type model.
+//
+// A record is a chain of nested messages from the base class down to its own class: the
+// QRWElementModel message holds one sub-type field (100 container, 200 reference,
+// 300 skeleton, 400 toggle) and the element's own fields; the container message holds its
+// sub-type (100 button, 200 image, 300 label, 400 progress bar, 500 scroll area, 600 scroll
+// bar, 700 sprite, 800 object view) and field 1 once per child, each a whole element
+// message; the label message holds 301 for an edit text. A writer writes the sub-type field
+// first, then the level's own fields in number order (strings when set, numbers always).
+// The element level holds 1 QRWBehaviors (one QRWBehaviorModel message, field 1 Type, per
+// entry) and its fields 2 to 29; every level's own fields are listed in
+// internal/LayoutModelFields.cpp. Unknown fields are skipped.
+//
+// Failures (ProtoException, which fails the whole read or write):
+// - a writer given a record that is not exactly of a class it knows at its level:
+//   "Unexpected sub-type: " and the record's full class name;
+// - an element message whose first field is not a sub-type field, or that has none:
+//   "No parameterless constructor found for Framework.QuorWin.QRWElementModel" (the class is
+//   abstract);
+// - one level naming two different sub-types (no writer makes such a message).
+// A container or label field that arrives before the level's sub-type field makes a plain
+// record of that level, which the sub-type field then turns into the named class, carrying
+// over everything read so far.
+//
+// A layout file is the list form of QRWContainerModel: one top-level field 1 per window, each
+// an element message that must yield a container record (another record fails the read).
+// No reader or writer holds state between calls.
+
+#include <memory>
+
+#include "framework/data/proto/ProtoReader.h"
+#include "framework/data/proto/ProtoWriter.h"
+#include "framework/ui/toolkit/model/QRWElementModel.h"
+
+namespace Framework::QuorWin {
+
+class LayoutModelCodec {
+public:
+    // A complete record with its sub-type chain.
+    static void WriteQRWElementModel(const QRWElementModel& record, Data::ProtoWriter& writer);
+    // Reads an element message into `record` (absent: made from the sub-type field) and
+    // answers the record it yields.
+    static std::shared_ptr<QRWElementModel> ReadQRWElementModel(std::shared_ptr<QRWElementModel> record,
+                                                                Data::ProtoReader& reader);
+
+    // Fills the type model's keys 9-21 (the records below the element, each mapped to the
+    // element message's key 48), 47 (QRWBehaviorModel), 48 and 54-66 (the enumerations of
+    // QRWLayoutEnums.h in order). Start-up only, once: RegisterToolkitModule calls it.
+    static void RegisterKeys();
+};
+
+}  // namespace Framework::QuorWin

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "framework/ui/toolkit/model/QRWLabelModel.h"
+#include "framework/ui/toolkit/windows/QRWWindowManager.h"
+#include "platform/base/Exception.h"
+
+using namespace Framework;
+using namespace Framework::QuorWin;
+
+namespace {
+
+std::shared_ptr<QRWContainerModel> Window(std::optional<std::string> id, std::string script = "") {
+    auto w = std::make_shared<QRWContainerModel>();
+    w->Id = std::move(id);
+    w->Script = std::move(script);
+    return w;
+}
+
+class QRWWindowManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { manager = QRWWindowManager::Instantiate(); }
+    void TearDown() override { QRWWindowManager::Release(); }
+    QRWWindowManager* manager = nullptr;
+};
+
+}  // namespace
+
+TEST_F(QRWWindowManagerTest, RegisteredWindowsTakeTheLayoutSizeAndTheAdapterFollowsTheRatio) {
+    struct Case {
+        float x, y;
+        float width, height, adapter;
+    };
+    const float ref = 1.7786666f;
+    const Case cases[] = {
+        {1280.25f, 720, 1281, 720, 1},               // wider than the reference: adapter 1
+        {1000, 1000, 1000, 1000, 1 / ref},           // narrower: width / height / reference
+        {0, 0, 0, 0, 1},                              // no layout size yet
+    };
+    for (const Case& c : cases) {
+        manager->SetLayoutSize({c.x, c.y});
+        auto a = Window("a");
+        auto b = std::make_shared<QRWLabelModel>();
+        b->Id = "b";
+        manager->RegisterWindow({a, b}, "UI/Main.protoqrw");
+        for (const auto& w : {std::shared_ptr<QRWContainerModel>(a), std::shared_ptr<QRWContainerModel>(b)}) {
+            EXPECT_EQ(w->Width, c.width) << c.x;
+            EXPECT_EQ(w->Height, c.height) << c.y;
+        }
+        EXPECT_FLOAT_EQ(manager->LayoutAspectAdapter, c.adapter) << c.x;
+        EXPECT_EQ(manager->GetModel("b"), b);
+    }
+}
+
+TEST_F(QRWWindowManagerTest, ASecondRegistrationOfAnIdReplacesTheWindow) {
+    auto first = Window("main", "1");
+    auto other = Window("other");
+    manager->RegisterWindow({first, other}, "UI/A.protoqrw");
+    auto second = Window("main", "2");
+    manager->RegisterWindow({second}, "UI/B.protoqrw");
+    EXPECT_EQ(manager->GetModel("main"), second);
+    EXPECT_EQ(manager->GetModel("other"), other);
+    EXPECT_EQ(manager->WindowCount(), 2u);
+
+    manager->UnregisterWindow(std::string("nothing"));
+    manager->UnregisterWindow(*other);
+    EXPECT_FALSE(manager->HasModel("other"));
+    for (const std::optional<std::string>& name : {std::optional<std::string>(), std::optional<std::string>("")})
+        EXPECT_FALSE(manager->HasModel(name));
+    EXPECT_EQ(manager->GetModel("nothing"), nullptr);
+}
+
+TEST_F(QRWWindowManagerTest, AWindowWithoutIdFailsAfterTheOnesBeforeIt) {
+    auto before = Window("before");
+    EXPECT_THROW(manager->RegisterWindow({before, Window(std::nullopt), Window("after")}, "UI/A.protoqrw"),
+                 Base::ArgumentNullException);
+    EXPECT_EQ(manager->GetModel("before"), before);
+    EXPECT_FALSE(manager->HasModel("after"));
+    // An empty id is stored like any other.
+    manager->RegisterWindow({Window("")}, "UI/A.protoqrw");
+    EXPECT_EQ(manager->WindowCount(), 2u);
+}
