@@ -1,6 +1,8 @@
 #pragma once
-// Describes the program types (the two programs and the script-file processor) in the module
-// "QuorScript", after the run-time's own types. Called once at start-up; again changes nothing.
+// Describes the program types (the programs, the script-file processor, the expression records
+// and the script manager) in the module "QuorScript", after the run-time's own types, and
+// routes the compiler settings' module-reloaded trigger to the script manager. Called once at
+// start-up; again changes nothing.
 
 namespace QuorScript {
 
