@@ -1,0 +1,9 @@
+#pragma once
+// Describes the UI layer's types (the screen stack, the element refresher) in the module
+// "Calder-Framework", after the toolkit's. Called once at start-up; again changes nothing.
+
+namespace Framework::UI {
+
+void RegisterUIModule();
+
+}  // namespace Framework::UI
