@@ -27,6 +27,7 @@ void SceneManager::LoadScene(const std::string& name) {
     Internal::RuntimeState& state = Internal::State();
     state.sceneName = name;
     ++state.sceneHandle;
+    state.clocks.levelLoadTime = state.clocks.time;
 }
 
 }  // namespace Engine

@@ -14,6 +14,10 @@ float Time::deltaTime() { return static_cast<float>(State().clocks.deltaTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(State().clocks.unscaledDeltaTime); }
 float Time::time() { return static_cast<float>(State().clocks.time); }
 double Time::timeAsDouble() { return State().clocks.time; }
+float Time::timeSinceLevelLoad() {
+    const Internal::Clocks& clocks = State().clocks;
+    return static_cast<float>(clocks.time - clocks.levelLoadTime);
+}
 float Time::unscaledTime() { return static_cast<float>(State().clocks.unscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
 

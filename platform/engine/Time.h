@@ -14,6 +14,9 @@ public:
     // Scaled game time since start (sum of deltaTime).
     static float time();
     static double timeAsDouble();
+    // Scaled game time since the active scene was loaded (SceneManager::LoadScene), or since
+    // start when no scene was loaded since.
+    static float timeSinceLevelLoad();
     static float unscaledTime();
     // Real time since start (or since the clock was set), read live from the clock.
     static float realtimeSinceStartup();

@@ -59,6 +59,8 @@ struct Clocks {
     double unscaledDeltaTime = 0;
     double time = 0;
     double unscaledTime = 0;
+    // `time` when the active scene was loaded.
+    double levelLoadTime = 0;
     float timeScale = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Waits.h"
 #include "tests/platform/engine/EngineFixture.h"
 
@@ -54,6 +55,19 @@ TEST_F(FramePump, RealTimeIsReadLiveAndFrameTimeNeverGoesBack) {
     Runtime::RunFrame();
     EXPECT_EQ(Time::unscaledDeltaTime(), 0.0f);
     EXPECT_FLOAT_EQ(Time::time(), 1.0f);
+}
+
+TEST_F(FramePump, TimeSinceLevelLoadStartsAgainAtEachSceneLoadOnScaledTime) {
+    Steps(2);
+    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.5f);
+    SceneManager::LoadScene("Level");
+    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.0f);
+    Time::SetTimeScale(2);
+    Steps(3);
+    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 1.5f);
+    EXPECT_FLOAT_EQ(Time::time(), 2.0f);
+    Runtime::Reset();
+    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.0f);
 }
 
 TEST_F(FramePump, StepsRunInTheirOrder) {
