@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "apps/backend/BackendOptions.h"
+#include "apps/backend/BackendRoutes.h"
 #include "platform/backend/BackendServer.h"
 
 namespace BackendApp {
@@ -54,6 +55,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     // A first look from a browser or curl finds the server.
     server.Route("GET", "/", [](const Backend::Call&) { return Backend::Reply::Text("cellblock-backend\n"); },
                  Backend::RouteOptions{false, false});
+    AddRoutes(server);
     if (!server.Start()) {
         err << "cellblock-backend: " << server.lastError() << "\n";
         return 1;

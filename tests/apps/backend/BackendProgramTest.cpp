@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,17 +74,25 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
     return size * count;
 }
 
-// The status and body of a GET, trusting only `caFile`; status 0 without an answer.
-std::pair<long, std::string> Fetch(const std::string& url, const std::string& caFile) {
+// The status and body of a GET (or of a POST of the JSON body), trusting only `caFile`;
+// status 0 without an answer.
+std::pair<long, std::string> Fetch(const std::string& url, const std::string& caFile,
+                                   const std::optional<std::string>& post = std::nullopt) {
     CURL* curl = curl_easy_init();
     std::string body;
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    if (post) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, post->c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    }
     curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     long code = 0;
     if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
     return {code, body};
 }
 
@@ -108,6 +117,24 @@ TEST(BackendProgram, ServesHttpsWithItsCertificateUntilSigterm) {
     EXPECT_EQ(Fetch(fields["https"] + "/", cert), (std::pair<long, std::string>{200, "cellblock-backend\n"}));
     EXPECT_EQ(Fetch(fields["http"] + "/", cert).first, 200);
     EXPECT_EQ(Fetch(fields["https"] + "/api/none", cert).first, 404);
+    // Every route set of the stand-in is served.
+    struct Route {
+        std::string path;
+        std::optional<std::string> post;
+        long status;
+    };
+    const Route routes[] = {
+        {"/api/auth/register", "{}", 200},
+        {"/api/time", std::nullopt, 200},
+        {"/api/file-storage/raw/user-secrets/fb/1/x", std::nullopt, 401},
+        {"/api/file-storage/batch", R"({"names":[]})", 200},
+        {"/api/volatile-storage/batch", R"({"Names":[]})", 200},
+        {"/api/keyring/query", R"({"entry":{"network":"fb","owner":"1","key":"k"},"auth":{"mode":"fb","token":"t"}})", 200},
+        {"/api/idmapper/socialmap-get", R"({"social_ids":[]})", 200},
+        {"/api/journal/add", R"({"journalId":"j","kind":"Text","payload":""})", 200},
+        {"/api/journal/count", R"({"journalId":"j"})", 200},
+    };
+    for (const Route& route : routes) EXPECT_EQ(Fetch(fields["https"] + route.path, cert, route.post).first, route.status) << route.path;
     program.Signal(SIGTERM);
     EXPECT_EQ(program.ReadUntil("Stopping"), std::vector<std::string>{"Stopping (SIGTERM)."});
     EXPECT_EQ(program.Wait(), 0);

@@ -1,0 +1,23 @@
+#include "apps/backend/BackendRoutes.h"
+
+#include "platform/backend/BackendServer.h"
+#include "platform/backend/IdMapperRoutes.h"
+#include "platform/backend/IdentityRoutes.h"
+#include "platform/backend/JournalRoutes.h"
+#include "platform/backend/KeyringRoutes.h"
+#include "platform/backend/StorageRoutes.h"
+#include "platform/backend/UserSecretRoutes.h"
+
+namespace BackendApp {
+
+void AddRoutes(Backend::BackendServer& server) {
+    Backend::AddIdentityRoutes(server);
+    // Before the storages: the secrets live below the file storage's raw paths.
+    Backend::AddUserSecretRoutes(server);
+    Backend::AddStorageRoutes(server);
+    Backend::AddKeyringRoutes(server);
+    Backend::AddIdMapperRoutes(server);
+    Backend::AddJournalRoutes(server);
+}
+
+}  // namespace BackendApp
