@@ -82,7 +82,9 @@ TEST_F(JournalServiceTest, AnAddedEntryGoesOutInTheSharedFormAndComesBackStored)
         EXPECT_TRUE(result.Data->EntryId.has_value());
         EXPECT_EQ(result.Data->Payload, B("hi"));
         ASSERT_TRUE(result.Data->Time.has_value());
-        if (c.time) EXPECT_EQ(*result.Data->Time, *c.time);
+        if (c.time) {
+            EXPECT_EQ(*result.Data->Time, *c.time);
+        }
     }
     EXPECT_EQ(Events(), (std::vector<std::string>{R"(JournalAddEntry {"journalId":"j"})",
                                                   R"(JournalAddEntry {"journalId":"j"})"}));
