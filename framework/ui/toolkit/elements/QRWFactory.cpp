@@ -1,53 +1,98 @@
 #include "framework/ui/toolkit/elements/QRWFactory.h"
 
-#include <unordered_map>
+#include <array>
+#include <exception>
 #include <utility>
+#include <vector>
 
+#include "framework/assets/AssetManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
+#include "framework/ui/toolkit/model/QRWButtonModel.h"
 #include "framework/ui/toolkit/model/QRWContainerModel.h"
+#include "framework/ui/toolkit/model/QRWEditTextModel.h"
+#include "framework/ui/toolkit/model/QRWImageModel.h"
+#include "framework/ui/toolkit/model/QRWLabelModel.h"
+#include "framework/ui/toolkit/model/QRWPrefabModel.h"
+#include "framework/ui/toolkit/model/QRWProgressBarModel.h"
+#include "framework/ui/toolkit/model/QRWReferenceModel.h"
+#include "framework/ui/toolkit/model/QRWScrollAreaModel.h"
+#include "framework/ui/toolkit/model/QRWScrollBarModel.h"
+#include "framework/ui/toolkit/model/QRWSpriteModel.h"
+#include "framework/ui/toolkit/model/QRWToggleModel.h"
+#include "framework/ui/toolkit/widgets/QRWReference.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "platform/base/Demangle.h"
 #include "platform/base/Exception.h"
+#include "platform/base/Format.h"
 
 namespace Framework::QuorWin {
 
 namespace {
 
-struct Row {
-    QRWFactory::CreateFunc create;
-    std::type_index elementClass;
-};
+using Row = QRWFactory::Row;
 
-std::unordered_map<std::type_index, Row>& Rows() {
-    static std::unordered_map<std::type_index, Row> rows = [] {
-        std::unordered_map<std::type_index, Row> r;
-        r.emplace(typeid(QRWContainerModel), Row{QRWFactory::CreateContainer, typeid(QRWContainer)});
-        return r;
-    }();
+std::array<Row, 12>& Table() {
+    static std::array<Row, 12> rows = {
+        Row{typeid(QRWContainerModel), QRWFactory::CreateContainer, typeid(QRWContainer)},
+        // Filled by the toggle element (CreateToggle).
+        Row{typeid(QRWToggleModel), nullptr, std::nullopt},
+        // Filled by the label element (CreateLabel).
+        Row{typeid(QRWLabelModel), nullptr, std::nullopt},
+        // Filled by the image element (CreateImage).
+        Row{typeid(QRWImageModel), nullptr, std::nullopt},
+        // Filled by the button element (CreateButton).
+        Row{typeid(QRWButtonModel), nullptr, std::nullopt},
+        // Filled by the edit text element (CreateEditText).
+        Row{typeid(QRWEditTextModel), nullptr, std::nullopt},
+        // Filled by the progress bar element (CreateProgressBar).
+        Row{typeid(QRWProgressBarModel), nullptr, std::nullopt},
+        // Filled by the scroll bar element (CreateScrollBar).
+        Row{typeid(QRWScrollBarModel), nullptr, std::nullopt},
+        // Filled by the sprite element (CreateSprite).
+        Row{typeid(QRWSpriteModel), nullptr, std::nullopt},
+        // Filled by the scroll area element (CreateScrollArea).
+        Row{typeid(QRWScrollAreaModel), nullptr, std::nullopt},
+        Row{typeid(QRWReferenceModel), QRWFactory::CreateReference, typeid(QRWElement)},
+        // Filled by the object view element (CreateObjectView).
+        Row{typeid(QRWPrefabModel), nullptr, std::nullopt},
+    };
     return rows;
+}
+
+Row* FindRow(std::type_index modelClass) {
+    for (Row& row : Table())
+        if (row.modelClass == modelClass) return &row;
+    return nullptr;
+}
+
+std::string ClassName(const std::type_info& type) {
+    const TypeInfo* info = TypeRegistry::Instance().Find(type);
+    return info ? info->FullName() : Base::Demangle(type.name());
 }
 
 }  // namespace
 
 std::shared_ptr<QRWElement> QRWFactory::Create(const std::shared_ptr<QRWElementModel>& model) {
     if (!model) throw Base::ArgumentNullException("model");
-    auto it = Rows().find(typeid(*model));
-    if (it == Rows().end()) {
-        const TypeInfo* type = TypeRegistry::Instance().Find(typeid(*model));
-        throw Base::ArgumentException((type ? type->FullName() : Base::Demangle(typeid(*model).name())) +
-                                      " is not a valid QRW type");
-    }
-    return it->second.create(model);
+    const Row* row = FindRow(typeid(*model));
+    if (!row || !row->create) throw Base::ArgumentException(ClassName(typeid(*model)) + " is not a valid QRW type");
+    return row->create(model);
+}
+
+std::span<const Row> QRWFactory::Rows() {
+    return Table();
 }
 
 void QRWFactory::Register(std::type_index modelClass, CreateFunc create, std::type_index elementClass) {
-    Rows().insert_or_assign(modelClass, Row{std::move(create), elementClass});
+    Row* row = FindRow(modelClass);
+    if (!row) throw Base::ArgumentException(Base::Demangle(modelClass.name()) + " has no row in the element factory");
+    row->create = std::move(create);
+    row->elementClass = elementClass;
 }
 
 std::optional<std::type_index> QRWFactory::ElementTypeOf(std::type_index modelClass) {
-    auto it = Rows().find(modelClass);
-    if (it == Rows().end()) return std::nullopt;
-    return it->second.elementClass;
+    const Row* row = FindRow(modelClass);
+    return row ? row->elementClass : std::nullopt;
 }
 
 bool QRWFactory::Exists(const std::optional<std::string>& windowId) {
@@ -55,8 +100,48 @@ bool QRWFactory::Exists(const std::optional<std::string>& windowId) {
     return manager && manager->HasModel(windowId);
 }
 
+std::shared_ptr<QRWElement> QRWFactory::Resolve(const std::string& windowId) {
+    return Resolve(windowId, nullptr, false, false);
+}
+
+std::shared_ptr<QRWElement> QRWFactory::Resolve(const std::string& windowId, QRWContainer* parent, bool,
+                                                bool useNewModel) {
+    try {
+        auto model = std::make_shared<QRWReferenceModel>();
+        model->WindowId = windowId;
+        model->Id = windowId;
+        QRWReference reference(model);
+        reference.UseNewModel = useNewModel;
+        std::shared_ptr<QRWElement> element = reference.Resolve();
+        if (parent) parent->AddChild(element);
+        const std::vector<std::string> assets = element->GetRequiredAssets();
+        if (!assets.empty()) {
+            AssetManagement::AssetManager* manager = AssetManagement::AssetManager::Instance();
+            if (!manager) throw Base::InvalidOperationException("No asset manager to load the window's assets");
+            manager->LoadAssets(assets, true);
+        }
+        element->ResolveAsset();
+        element->Update();
+        if (parent) {
+            if (QRWWindowManager* windows = QRWWindowManager::Instance()) windows->RefreshDepthIfNeeded(parent);
+        }
+        return element;
+    } catch (const std::exception& error) {
+        throw Base::Exception(Base::Format("Factory could not resolve:\n\tWindow: '{0}'\n\tParent {1}\n{2}",
+                                           {windowId, parent ? parent->ToString() : std::string(), error.what()}));
+    }
+}
+
 std::shared_ptr<QRWElement> QRWFactory::CreateContainer(const std::shared_ptr<QRWElementModel>& model) {
     return QRWElement::Make<QRWContainer>(nullptr, model, nullptr);
+}
+
+std::shared_ptr<QRWElement> QRWFactory::CreateReference(const std::shared_ptr<QRWElementModel>& model) {
+    if (!model) throw Base::ArgumentNullException("model");
+    auto reference = std::dynamic_pointer_cast<QRWReferenceModel>(model);
+    if (!reference)
+        Framework::Internal::ThrowInvalidCast(TypeRegistry::Instance().Find(typeid(*model)), TypeOf<QRWReferenceModel>());
+    return QRWReference(std::move(reference)).Resolve();
 }
 
 }  // namespace Framework::QuorWin

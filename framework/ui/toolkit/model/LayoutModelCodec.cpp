@@ -93,25 +93,23 @@ void WriteSubType(const L& record, ProtoWriter& w, std::span<const SubType<L>> s
     if (!levelIsConcrete || typeid(record) != typeid(L)) UnexpectedSubType(record);
 }
 
-// The record made again as `into` (a record of a class below L), with everything `from`
-// holds: `from` is written as a whole element message and read back into `into`.
-template <class L>
-std::shared_ptr<L> CarryOver(const L& from, std::shared_ptr<L> into) {
-    ProtoWriter w;
-    Codec::WriteQRWElementModel(from, w);
-    const std::vector<std::uint8_t> bytes = w.Take();
-    ProtoReader r(bytes);
-    Codec::ReadQRWElementModel(into, r);
-    return into;
-}
-
-// Reads the message of one level. `makePlain` makes a record of L itself when one of the
+// How a level with records of its own makes them: a plain record of L when one of the
 // level's own fields (or an unknown one) arrives before its sub-type field, or when the
-// message has none; nullptr for the abstract element level, where that fails. `own(record,
-// field)` reads one of the level's own fields and answers false for a field to skip.
+// message has none; and the plain record turned into a class below L by a late sub-type
+// field, every field read so far moved across (the same record a write of the plain record
+// read back into the new one would give, without the copy of its whole subtree).
+template <class L>
+struct PlainRecords {
+    std::shared_ptr<L> (*make)();
+    void (*carryOver)(L& from, L& into);
+};
+
+// Reads the message of one level. `plain` is absent for the abstract element level, where a
+// field before the sub-type fails. `own(record, field)` reads one of the level's own fields
+// and answers false for a field to skip.
 template <class L, class Own>
 std::shared_ptr<L> ReadLevel(std::shared_ptr<L> record, ProtoReader& r, std::span<const SubType<L>> subTypes,
-                             std::shared_ptr<L> (*makePlain)(), Own&& own) {
+                             const PlainRecords<L>* plain, Own&& own) {
     const SubType<L>* seen = nullptr;
     while (int field = r.ReadFieldHeader()) {
         const SubType<L>* sub = nullptr;
@@ -124,30 +122,31 @@ std::shared_ptr<L> ReadLevel(std::shared_ptr<L> record, ProtoReader& r, std::spa
             seen = sub;
             if (record && !sub->isInstance(*record)) {
                 // Only a plain record of this level turns into the class the field names.
-                if (!makePlain || typeid(*record) != typeid(L))
+                if (!plain || typeid(*record) != typeid(L))
                     throw ProtoException("A " + ClassName(*record) + " cannot be read from a message of another sub-type");
-                record = CarryOver<L>(*record, sub->create());
+                std::shared_ptr<L> made = sub->create();
+                plain->carryOver(*record, *made);
+                record = std::move(made);
             }
             ReadMessage(r, [&] { record = sub->read(std::move(record), r); });
             continue;
         }
         if (!record) {
-            if (!makePlain) CannotCreateElement();
-            record = makePlain();
+            if (!plain) CannotCreateElement();
+            record = plain->make();
         }
         if (!own(*record, field)) r.SkipField();
     }
     if (!record) {
-        if (!makePlain) CannotCreateElement();
-        record = makePlain();
+        if (!plain) CannotCreateElement();
+        record = plain->make();
     }
     return record;
 }
 
-template <class R>
-std::shared_ptr<R> MakePlain() {
-    return std::make_shared<R>();
-}
+template <class L>
+constexpr PlainRecords<L> plainRecords = {[]() -> std::shared_ptr<L> { return std::make_shared<L>(); },
+                                          [](L& from, L& into) { LayoutModelFields::CarryOver(from, into); }};
 
 // ---- The records without sub-types below them ------------------------------------------------
 
@@ -164,9 +163,6 @@ std::shared_ptr<R> ReadLeaf(std::shared_ptr<R> record, ProtoReader& r) {
     return record;
 }
 
-void WriteBehavior(const QRWBehaviorModel& v, ProtoWriter& w) {
-    WriteString(w, 1, v.Type);
-}
 void ReadBehavior(QRWBehaviorModel& v, ProtoReader& r) {
     while (int field = r.ReadFieldHeader()) {
         if (field == 1) {
@@ -180,59 +176,34 @@ void ReadBehavior(QRWBehaviorModel& v, ProtoReader& r) {
 // ---- Label ----------------------------------------------------------------------------------
 
 const SubType<QRWLabelModel> labelSubTypes[] = {
-    Sub<QRWLabelModel, QRWEditTextModel, WriteLeaf<QRWEditTextModel>, ReadLeaf<QRWEditTextModel>>(301)};
-
-void WriteLabel(const QRWLabelModel& record, ProtoWriter& w) {
-    WriteSubType<QRWLabelModel>(record, w, labelSubTypes, true);
-    WriteOwnFields(record, w);
-}
-std::shared_ptr<QRWLabelModel> ReadLabel(std::shared_ptr<QRWLabelModel> record, ProtoReader& r) {
-    return ReadLevel<QRWLabelModel>(std::move(record), r, labelSubTypes, MakePlain<QRWLabelModel>,
-                                    [&](QRWLabelModel& l, int field) { return ReadOwnField(l, field, r); });
-}
+    Sub<QRWLabelModel, QRWEditTextModel, Codec::WriteQRWEditTextModel, Codec::ReadQRWEditTextModel>(301)};
 
 // ---- Container ------------------------------------------------------------------------------
 
 // In the order the writer tests them (an edit text counts as a label).
 const SubType<QRWContainerModel> containerSubTypes[] = {
-    Sub<QRWContainerModel, QRWButtonModel, WriteLeaf<QRWButtonModel>, ReadLeaf<QRWButtonModel>>(100),
-    Sub<QRWContainerModel, QRWImageModel, WriteLeaf<QRWImageModel>, ReadLeaf<QRWImageModel>>(200),
-    Sub<QRWContainerModel, QRWLabelModel, WriteLabel, ReadLabel>(300),
-    Sub<QRWContainerModel, QRWProgressBarModel, WriteLeaf<QRWProgressBarModel>, ReadLeaf<QRWProgressBarModel>>(400),
-    Sub<QRWContainerModel, QRWScrollAreaModel, WriteLeaf<QRWScrollAreaModel>, ReadLeaf<QRWScrollAreaModel>>(500),
-    Sub<QRWContainerModel, QRWScrollBarModel, WriteLeaf<QRWScrollBarModel>, ReadLeaf<QRWScrollBarModel>>(600),
-    Sub<QRWContainerModel, QRWSpriteModel, WriteLeaf<QRWSpriteModel>, ReadLeaf<QRWSpriteModel>>(700),
-    Sub<QRWContainerModel, QRWPrefabModel, WriteLeaf<QRWPrefabModel>, ReadLeaf<QRWPrefabModel>>(800)};
-
-void WriteContainer(const QRWContainerModel& record, ProtoWriter& w) {
-    WriteSubType<QRWContainerModel>(record, w, containerSubTypes, true);
-    for (const auto& child : record.Children) {
-        if (!child) throw ProtoException("A child of " + record.ToString() + " is null");
-        WriteMessage(w, 1, [&] { Codec::WriteQRWElementModel(*child, w); });
-    }
-}
-std::shared_ptr<QRWContainerModel> ReadContainer(std::shared_ptr<QRWContainerModel> record, ProtoReader& r) {
-    return ReadLevel<QRWContainerModel>(std::move(record), r, containerSubTypes, MakePlain<QRWContainerModel>,
-                                        [&](QRWContainerModel& c, int field) {
-                                            if (field != 1) return false;
-                                            ReadMessage(r, [&] { c.Children.push_back(Codec::ReadQRWElementModel(nullptr, r)); });
-                                            return true;
-                                        });
-}
+    Sub<QRWContainerModel, QRWButtonModel, Codec::WriteQRWButtonModel, Codec::ReadQRWButtonModel>(100),
+    Sub<QRWContainerModel, QRWImageModel, Codec::WriteQRWImageModel, Codec::ReadQRWImageModel>(200),
+    Sub<QRWContainerModel, QRWLabelModel, Codec::WriteQRWLabelModel, Codec::ReadQRWLabelModel>(300),
+    Sub<QRWContainerModel, QRWProgressBarModel, Codec::WriteQRWProgressBarModel, Codec::ReadQRWProgressBarModel>(400),
+    Sub<QRWContainerModel, QRWScrollAreaModel, Codec::WriteQRWScrollAreaModel, Codec::ReadQRWScrollAreaModel>(500),
+    Sub<QRWContainerModel, QRWScrollBarModel, Codec::WriteQRWScrollBarModel, Codec::ReadQRWScrollBarModel>(600),
+    Sub<QRWContainerModel, QRWSpriteModel, Codec::WriteQRWSpriteModel, Codec::ReadQRWSpriteModel>(700),
+    Sub<QRWContainerModel, QRWPrefabModel, Codec::WriteQRWPrefabModel, Codec::ReadQRWPrefabModel>(800)};
 
 // ---- Element --------------------------------------------------------------------------------
 
 const SubType<QRWElementModel> elementSubTypes[] = {
-    Sub<QRWElementModel, QRWContainerModel, WriteContainer, ReadContainer>(100),
-    Sub<QRWElementModel, QRWReferenceModel, WriteLeaf<QRWReferenceModel>, ReadLeaf<QRWReferenceModel>>(200),
-    Sub<QRWElementModel, QRWSkeletonModel, WriteLeaf<QRWSkeletonModel>, ReadLeaf<QRWSkeletonModel>>(300),
-    Sub<QRWElementModel, QRWToggleModel, WriteLeaf<QRWToggleModel>, ReadLeaf<QRWToggleModel>>(400)};
+    Sub<QRWElementModel, QRWContainerModel, Codec::WriteQRWContainerModel, Codec::ReadQRWContainerModel>(100),
+    Sub<QRWElementModel, QRWReferenceModel, Codec::WriteQRWReferenceModel, Codec::ReadQRWReferenceModel>(200),
+    Sub<QRWElementModel, QRWSkeletonModel, Codec::WriteQRWSkeletonModel, Codec::ReadQRWSkeletonModel>(300),
+    Sub<QRWElementModel, QRWToggleModel, Codec::WriteQRWToggleModel, Codec::ReadQRWToggleModel>(400)};
 
 bool ReadElementField(QRWElementModel& e, int field, ProtoReader& r) {
     switch (field) {
         case 1: {
-            auto behavior = std::make_shared<QRWBehaviorModel>();
-            ReadMessage(r, [&] { ReadBehavior(*behavior, r); });
+            std::shared_ptr<QRWBehaviorModel> behavior;
+            ReadMessage(r, [&] { behavior = Codec::ReadQRWBehaviorModel(nullptr, r); });
             e.QRWBehaviors.push_back(std::move(behavior));
             return true;
         }
@@ -292,7 +263,7 @@ void LayoutModelCodec::WriteQRWElementModel(const QRWElementModel& record, Proto
     WriteSubType<QRWElementModel>(record, w, elementSubTypes, false);
     for (const auto& behavior : record.QRWBehaviors) {
         if (!behavior) throw ProtoException("A behaviour of " + record.ToString() + " is null");
-        WriteMessage(w, 1, [&] { WriteBehavior(*behavior, w); });
+        WriteMessage(w, 1, [&] { WriteQRWBehaviorModel(*behavior, w); });
     }
     WriteOwnFields(record, w);
 }
@@ -303,21 +274,75 @@ std::shared_ptr<QRWElementModel> LayoutModelCodec::ReadQRWElementModel(std::shar
                                       [&](QRWElementModel& e, int field) { return ReadElementField(e, field, r); });
 }
 
+void LayoutModelCodec::WriteQRWContainerModel(const QRWContainerModel& record, ProtoWriter& w) {
+    WriteSubType<QRWContainerModel>(record, w, containerSubTypes, true);
+    for (const auto& child : record.Children) {
+        if (!child) throw ProtoException("A child of " + record.ToString() + " is null");
+        WriteMessage(w, 1, [&] { WriteQRWElementModel(*child, w); });
+    }
+}
+std::shared_ptr<QRWContainerModel> LayoutModelCodec::ReadQRWContainerModel(std::shared_ptr<QRWContainerModel> record,
+                                                                           ProtoReader& r) {
+    return ReadLevel<QRWContainerModel>(std::move(record), r, containerSubTypes, &plainRecords<QRWContainerModel>,
+                                        [&](QRWContainerModel& c, int field) {
+                                            if (field != 1) return false;
+                                            ReadMessage(r, [&] { c.Children.push_back(ReadQRWElementModel(nullptr, r)); });
+                                            return true;
+                                        });
+}
+
+void LayoutModelCodec::WriteQRWLabelModel(const QRWLabelModel& record, ProtoWriter& w) {
+    WriteSubType<QRWLabelModel>(record, w, labelSubTypes, true);
+    WriteOwnFields(record, w);
+}
+std::shared_ptr<QRWLabelModel> LayoutModelCodec::ReadQRWLabelModel(std::shared_ptr<QRWLabelModel> record, ProtoReader& r) {
+    return ReadLevel<QRWLabelModel>(std::move(record), r, labelSubTypes, &plainRecords<QRWLabelModel>,
+                                    [&](QRWLabelModel& l, int field) { return ReadOwnField(l, field, r); });
+}
+
+#define CELLBLOCK_LAYOUT_LEAF(R)                                                                    \
+    void LayoutModelCodec::Write##R(const R& record, ProtoWriter& w) { WriteLeaf(record, w); }     \
+    std::shared_ptr<R> LayoutModelCodec::Read##R(std::shared_ptr<R> record, ProtoReader& r) {     \
+        return ReadLeaf(std::move(record), r);                                                    \
+    }
+CELLBLOCK_LAYOUT_LEAF(QRWEditTextModel)
+CELLBLOCK_LAYOUT_LEAF(QRWButtonModel)
+CELLBLOCK_LAYOUT_LEAF(QRWImageModel)
+CELLBLOCK_LAYOUT_LEAF(QRWProgressBarModel)
+CELLBLOCK_LAYOUT_LEAF(QRWScrollAreaModel)
+CELLBLOCK_LAYOUT_LEAF(QRWScrollBarModel)
+CELLBLOCK_LAYOUT_LEAF(QRWSpriteModel)
+CELLBLOCK_LAYOUT_LEAF(QRWPrefabModel)
+CELLBLOCK_LAYOUT_LEAF(QRWReferenceModel)
+CELLBLOCK_LAYOUT_LEAF(QRWSkeletonModel)
+CELLBLOCK_LAYOUT_LEAF(QRWToggleModel)
+#undef CELLBLOCK_LAYOUT_LEAF
+
+void LayoutModelCodec::WriteQRWBehaviorModel(const QRWBehaviorModel& record, ProtoWriter& w) {
+    WriteString(w, 1, record.Type);
+}
+std::shared_ptr<QRWBehaviorModel> LayoutModelCodec::ReadQRWBehaviorModel(std::shared_ptr<QRWBehaviorModel> record,
+                                                                         ProtoReader& r) {
+    if (!record) record = std::make_shared<QRWBehaviorModel>();
+    ReadBehavior(*record, r);
+    return record;
+}
+
 void LayoutModelCodec::RegisterKeys() {
-    S::RegisterKey(9, ModelKey<QRWButtonModel, WriteLeaf<QRWButtonModel>, ReadLeaf<QRWButtonModel>>());
-    S::RegisterKey(10, ModelKey<QRWContainerModel, WriteContainer, ReadContainer>());
-    S::RegisterKey(11, ModelKey<QRWReferenceModel, WriteLeaf<QRWReferenceModel>, ReadLeaf<QRWReferenceModel>>());
-    S::RegisterKey(12, ModelKey<QRWSkeletonModel, WriteLeaf<QRWSkeletonModel>, ReadLeaf<QRWSkeletonModel>>());
-    S::RegisterKey(13, ModelKey<QRWToggleModel, WriteLeaf<QRWToggleModel>, ReadLeaf<QRWToggleModel>>());
-    S::RegisterKey(14, ModelKey<QRWImageModel, WriteLeaf<QRWImageModel>, ReadLeaf<QRWImageModel>>());
-    S::RegisterKey(15, ModelKey<QRWLabelModel, WriteLabel, ReadLabel>());
-    S::RegisterKey(16, ModelKey<QRWEditTextModel, WriteLeaf<QRWEditTextModel>, ReadLeaf<QRWEditTextModel>>());
-    S::RegisterKey(17, ModelKey<QRWProgressBarModel, WriteLeaf<QRWProgressBarModel>, ReadLeaf<QRWProgressBarModel>>());
-    S::RegisterKey(18, ModelKey<QRWScrollAreaModel, WriteLeaf<QRWScrollAreaModel>, ReadLeaf<QRWScrollAreaModel>>());
-    S::RegisterKey(19, ModelKey<QRWScrollBarModel, WriteLeaf<QRWScrollBarModel>, ReadLeaf<QRWScrollBarModel>>());
-    S::RegisterKey(20, ModelKey<QRWSpriteModel, WriteLeaf<QRWSpriteModel>, ReadLeaf<QRWSpriteModel>>());
-    S::RegisterKey(21, ModelKey<QRWPrefabModel, WriteLeaf<QRWPrefabModel>, ReadLeaf<QRWPrefabModel>>());
-    S::RegisterKey(47, S::RecordKey<QRWBehaviorModel, WriteBehavior, ReadBehavior>());
+    S::RegisterKey(9, ModelKey<QRWButtonModel, Codec::WriteQRWButtonModel, Codec::ReadQRWButtonModel>());
+    S::RegisterKey(10, ModelKey<QRWContainerModel, Codec::WriteQRWContainerModel, Codec::ReadQRWContainerModel>());
+    S::RegisterKey(11, ModelKey<QRWReferenceModel, Codec::WriteQRWReferenceModel, Codec::ReadQRWReferenceModel>());
+    S::RegisterKey(12, ModelKey<QRWSkeletonModel, Codec::WriteQRWSkeletonModel, Codec::ReadQRWSkeletonModel>());
+    S::RegisterKey(13, ModelKey<QRWToggleModel, Codec::WriteQRWToggleModel, Codec::ReadQRWToggleModel>());
+    S::RegisterKey(14, ModelKey<QRWImageModel, Codec::WriteQRWImageModel, Codec::ReadQRWImageModel>());
+    S::RegisterKey(15, ModelKey<QRWLabelModel, Codec::WriteQRWLabelModel, Codec::ReadQRWLabelModel>());
+    S::RegisterKey(16, ModelKey<QRWEditTextModel, Codec::WriteQRWEditTextModel, Codec::ReadQRWEditTextModel>());
+    S::RegisterKey(17, ModelKey<QRWProgressBarModel, Codec::WriteQRWProgressBarModel, Codec::ReadQRWProgressBarModel>());
+    S::RegisterKey(18, ModelKey<QRWScrollAreaModel, Codec::WriteQRWScrollAreaModel, Codec::ReadQRWScrollAreaModel>());
+    S::RegisterKey(19, ModelKey<QRWScrollBarModel, Codec::WriteQRWScrollBarModel, Codec::ReadQRWScrollBarModel>());
+    S::RegisterKey(20, ModelKey<QRWSpriteModel, Codec::WriteQRWSpriteModel, Codec::ReadQRWSpriteModel>());
+    S::RegisterKey(21, ModelKey<QRWPrefabModel, Codec::WriteQRWPrefabModel, Codec::ReadQRWPrefabModel>());
+    S::RegisterKey(47, S::RecordKey<QRWBehaviorModel, Codec::WriteQRWBehaviorModel, ReadBehavior>());
     S::RegisterKey(elementKey, ModelKey<QRWElementModel, LayoutModelCodec::WriteQRWElementModel,
                                         LayoutModelCodec::ReadQRWElementModel>());
     S::RegisterKey(54, S::EnumKey<QRWTextAlignment>());

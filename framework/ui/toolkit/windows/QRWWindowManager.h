@@ -21,6 +21,8 @@
 
 namespace Framework::QuorWin {
 
+class QRWContainer;
+
 class QRWWindowManager : public StrictSingleton<QRWWindowManager> {
 public:
     using WindowList = std::vector<std::shared_ptr<QRWContainerModel>>;
@@ -56,6 +58,10 @@ public:
     // The registered root record; nullptr for an absent, empty or unregistered name.
     std::shared_ptr<QRWContainerModel> GetModel(const std::optional<std::string>& name) const;
     std::size_t WindowCount() const { return _windowModels.size(); }
+
+    // Refreshes the window depths after a window was added under `newContainer`, when a panel
+    // lies at or below it. The depths come with the window stack; until then it does nothing.
+    void RefreshDepthIfNeeded(QRWContainer* newContainer) { (void)newContainer; }
 
 private:
     Geometry::Vector2 _layoutSize;

@@ -1,5 +1,7 @@
 #include "framework/ui/toolkit/model/internal/LayoutModelFields.h"
 
+#include <utility>
+
 #include "framework/data/proto/ProtoFields.h"
 
 namespace Framework::QuorWin::LayoutModelFields {
@@ -336,6 +338,69 @@ bool ReadOwnField(QRWToggleModel& v, int field, ProtoReader& r) {
         case 1: v.Active = r.ReadBoolean(); return true;
     }
     return false;
+}
+
+// ---- Carrying a record over into a class below it -------------------------------------------
+
+namespace {
+
+void CarryOverElement(QRWElementModel& from, QRWElementModel& into) {
+    into.QRWBehaviors = std::move(from.QRWBehaviors);
+    into.X = from.X;
+    into.Y = from.Y;
+    into.Id = std::move(from.Id);
+    into.Width = from.Width;
+    into.Height = from.Height;
+    into.Script = std::move(from.Script);
+    into.XRotation = from.XRotation;
+    into.YRotation = from.YRotation;
+    into.ZRotation = from.ZRotation;
+    into.XScale = from.XScale;
+    into.YScale = from.YScale;
+    into.Opacity = from.Opacity;
+    into.TouchTolerance = from.TouchTolerance;
+    into.RightMargin = from.RightMargin;
+    into.LeftMargin = from.LeftMargin;
+    into.TopMargin = from.TopMargin;
+    into.BottomMargin = from.BottomMargin;
+    into.BorderXPadding = from.BorderXPadding;
+    into.BorderYPadding = from.BorderYPadding;
+    into.StretchId = std::move(from.StretchId);
+    into.StretchStyle = from.StretchStyle;
+    into.Anchor = std::move(from.Anchor);
+    into.Color = std::move(from.Color);
+    into.Style = std::move(from.Style);
+    into.Enabled = from.Enabled;
+    into.Visible = from.Visible;
+    into.AutoScaleWithAspectRatio = from.AutoScaleWithAspectRatio;
+    into.AutoPositionWithAspectRatio = from.AutoPositionWithAspectRatio;
+}
+
+}  // namespace
+
+void CarryOver(QRWContainerModel& from, QRWContainerModel& into) {
+    CarryOverElement(from, into);
+    into.Children = std::move(from.Children);
+}
+
+void CarryOver(QRWLabelModel& from, QRWLabelModel& into) {
+    CarryOver(static_cast<QRWContainerModel&>(from), into);
+    into.Text = std::move(from.Text);
+    into.TextSize = from.TextSize;
+    into.FontPath = std::move(from.FontPath);
+    into.TextColor = std::move(from.TextColor);
+    into.TextAlignment = from.TextAlignment;
+    into.TopGradientColor = std::move(from.TopGradientColor);
+    into.BottomGradientColor = std::move(from.BottomGradientColor);
+    into.StrokeOrShadowColor = std::move(from.StrokeOrShadowColor);
+    into.Effect = from.Effect;
+    into.VerticalAlign = from.VerticalAlign;
+    into.Overflow = from.Overflow;
+    into.EffectX = from.EffectX;
+    into.EffectY = from.EffectY;
+    into.SpaceX = from.SpaceX;
+    into.SpaceY = from.SpaceY;
+    into.MaxLine = from.MaxLine;
 }
 
 }  // namespace Framework::QuorWin::LayoutModelFields

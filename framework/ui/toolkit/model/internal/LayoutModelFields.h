@@ -4,6 +4,9 @@
 // value always), the reader stores one field and answers false for a number that is not
 // one of the level's fields. The element level's behaviours, the container's children and
 // the sub-type fields are the codec's own.
+//
+// CarryOver moves every field a plain container (or label) record holds, the levels above
+// it included, into a record of a class below it, as a late sub-type field asks.
 
 #include "framework/data/proto/ProtoReader.h"
 #include "framework/data/proto/ProtoWriter.h"
@@ -48,5 +51,8 @@ void WriteOwnFields(const QRWSkeletonModel& r, Data::ProtoWriter& w);
 bool ReadOwnField(QRWSkeletonModel& v, int field, Data::ProtoReader& r);
 void WriteOwnFields(const QRWToggleModel& r, Data::ProtoWriter& w);
 bool ReadOwnField(QRWToggleModel& v, int field, Data::ProtoReader& r);
+
+void CarryOver(QRWContainerModel& from, QRWContainerModel& into);
+void CarryOver(QRWLabelModel& from, QRWLabelModel& into);
 
 }  // namespace Framework::QuorWin::LayoutModelFields

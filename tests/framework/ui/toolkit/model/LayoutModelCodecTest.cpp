@@ -347,3 +347,107 @@ TEST_F(LayoutModelCodecTest, FieldEncodingsAndRanges) {
     ASSERT_NE(k, nullptr);
     EXPECT_EQ((*k)[0]->Id, "k");
 }
+
+namespace {
+
+using Data::ProtoWriter;
+namespace Fields = Data::ProtoFields;
+
+// One root entry holding the element message that `element` writes.
+template <class F>
+Bytes OneWindow(F&& element) {
+    ProtoWriter w;
+    Fields::WriteMessage(w, 1, [&] { element(w); });
+    return w.Take();
+}
+
+}  // namespace
+
+TEST_F(LayoutModelCodecTest, ALateSubTypeTurnsTheRecordIntoItsClassWithEverythingReadSoFar) {
+    // Element: 100 { child "a" }, its own fields and a behaviour, then 100 again naming the
+    // label, whose text comes before 301 (the edit text) and whose placeholder is in 301.
+    const Bytes file = OneWindow([](ProtoWriter& w) {
+        Fields::WriteMessage(w, 100, [&] {
+            Fields::WriteMessage(w, 1, [&] {
+                Fields::WriteMessage(w, 400, [] {});
+                Fields::WriteString(w, 4, std::string("a"));
+            });
+        });
+        Fields::WriteString(w, 4, std::string("w"));
+        Fields::WriteSingle(w, 2, 3.5f);
+        Fields::WriteMessage(w, 1, [&] { Fields::WriteString(w, 1, std::string("Swipe")); });
+        Fields::WriteInt32(w, 22, 5);
+        Fields::WriteMessage(w, 100, [&] {
+            Fields::WriteMessage(w, 1, [&] {
+                Fields::WriteMessage(w, 100, [] {});
+                Fields::WriteString(w, 4, std::string("b"));
+            });
+            Fields::WriteMessage(w, 300, [&] {
+                Fields::WriteString(w, 1, std::string("t"));
+                Fields::WriteInt32(w, 2, 30);
+                Fields::WriteMessage(w, 301, [&] { Fields::WriteString(w, 101, std::string("p")); });
+            });
+        });
+    });
+    auto windows = ReadWindows(file);
+    ASSERT_NE(windows, nullptr);
+    ASSERT_EQ(typeid(*(*windows)[0]), typeid(QRWEditTextModel));
+
+    // The same record made by hand writes the same bytes: nothing was lost or left at a default.
+    auto expected = Model<QRWEditTextModel>("w");
+    expected->X = 3.5f;
+    expected->QRWBehaviors = {std::make_shared<QRWBehaviorModel>("Swipe")};
+    expected->StretchStyle = QRWStretch::Horizontal;
+    expected->Children = {Model<QRWToggleModel>("a"), Model<QRWContainerModel>("b")};
+    expected->Text = "t";
+    expected->TextSize = 30;
+    expected->PlaceHolder = "p";
+    EXPECT_EQ(WriteOk(Any(windows)), WriteOk(Any(std::make_shared<Windows>(Windows{expected}))));
+}
+
+TEST_F(LayoutModelCodecTest, AFieldInAnotherWireTypeThanTheWritersFailsTheFile) {
+    struct Case {
+        const char* what;
+        Bytes file;
+    };
+    const std::vector<Case> cases = {
+        {"X as a varint", {0x0A, 0x05, 0xA2, 0x06, 0x00, 0x10, 0x01}},
+        {"Visible as a 32-bit value", {0x0A, 0x09, 0xA2, 0x06, 0x00, 0xDD, 0x01, 0x01, 0x00, 0x00, 0x00}},
+        {"Id as a varint", {0x0A, 0x05, 0xA2, 0x06, 0x00, 0x20, 0x01}},
+        {"the container sub-type as a varint", {0x0A, 0x03, 0xA0, 0x06, 0x00}},
+        {"a label's text size as a 32-bit value",
+         {0x0A, 0x0B, 0xA2, 0x06, 0x08, 0xE2, 0x12, 0x05, 0x15, 0x0C, 0x00, 0x00, 0x00}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadError(c.file).rfind("Invalid wire-type", 0), 0u) << c.what;
+}
+
+TEST_F(LayoutModelCodecTest, EachLevelReadsAndWritesOnItsOwn) {
+    // A label message: its text, then 301 naming the edit text.
+    const Bytes label = {0x0A, 0x01, 't', 0xEA, 0x12, 0x00};
+    Data::ProtoReader r(label);
+    std::shared_ptr<QRWLabelModel> read = LayoutModelCodec::ReadQRWLabelModel(nullptr, r);
+    ASSERT_EQ(typeid(*read), typeid(QRWEditTextModel));
+    EXPECT_EQ(read->Text, "t");
+
+    // Given a record, a reader fills it: a toggle message into an existing toggle.
+    auto toggle = Model<QRWToggleModel>("t");
+    const Bytes active = {0x08, 0x01};
+    Data::ProtoReader t(active);
+    EXPECT_EQ(LayoutModelCodec::ReadQRWToggleModel(toggle, t), toggle);
+    EXPECT_TRUE(toggle->Active);
+    EXPECT_EQ(toggle->Id, "t");
+
+    // An empty container message is a plain container; the container writer of a sprite
+    // writes the sprite's sub-type field (700) and nothing else for it.
+    const Bytes empty;
+    Data::ProtoReader e(empty);
+    EXPECT_EQ(typeid(*LayoutModelCodec::ReadQRWContainerModel(nullptr, e)), typeid(QRWContainerModel));
+    ProtoWriter w;
+    LayoutModelCodec::WriteQRWContainerModel(QRWSpriteModel(), w);
+    const Bytes sprite = w.Take();
+    ASSERT_GE(sprite.size(), 3u);
+    EXPECT_EQ(sprite[0], 0xE2);  // field 700, length-delimited
+    EXPECT_EQ(sprite[1], 0x2B);
+    EXPECT_EQ(sprite[2], sprite.size() - 3);
+}
