@@ -4,6 +4,7 @@
 
 #include "framework/data/DataModule.h"
 #include "framework/save/SaveObjectProxy.h"
+#include "framework/save/VariablesContainer.h"
 
 namespace Framework::Save {
 
@@ -17,6 +18,7 @@ void RegisterSaveModule() {
         AddType<SaveData>(m);
         AddType<SaveObject>(m);
         AddType<SaveObjectProxy>(m);
+        AddType<VariablesContainer>(m);
     });
 }
 

@@ -1,0 +1,25 @@
+#include "framework/diagnostics/DiagnosticsModule.h"
+
+#include <mutex>
+
+#include "core/util/Registration.h"
+#include "core/util/TypeRegistry.h"
+#include "framework/diagnostics/CloudDebugFunction.h"
+#include "framework/diagnostics/CloudDebugFunctionManager.h"
+#include "framework/diagnostics/ScriptExecGUI.h"
+#include "framework/ui/UIModule.h"
+
+namespace Framework::Diagnostics {
+
+void RegisterDiagnosticsModule() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        UI::RegisterUIModule();
+        Module& m = TypeRegistry::Instance().AddModule("Calder-Framework");
+        AddType<CloudDebugFunction>(m);
+        AddType<CloudDebugFunctionManager>(m);
+        AddType<ScriptExecGUI>(m);
+    });
+}
+
+}  // namespace Framework::Diagnostics
