@@ -49,6 +49,12 @@ TweenerPtr Tweens::DelayedCall(float delay, Tweener::Callback callback, bool ign
     return tween;
 }
 
+TweenerPtr Tweens::To(float from, float to, float duration, FloatTweener::Setter setter, bool ignoreTimeScale) {
+    auto tween = std::make_shared<FloatTweener>(from, to, duration, std::move(setter), ignoreTimeScale);
+    Add(tween);
+    return tween;
+}
+
 void Tweens::Add(TweenerPtr tween) {
     TweenRunner* runner = LiveRunner();
     if (runner == nullptr) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 
+#include "platform/tween/FloatTweener.h"
 #include "platform/tween/Tweener.h"
 
 namespace Tween {
@@ -18,6 +19,11 @@ public:
     // Runs `callback` once, `delay` seconds later (scaled game time unless `ignoreTimeScale`).
     // A delay of 0 or less runs it in the next frame's update.
     static TweenerPtr DelayedCall(float delay, Tweener::Callback callback, bool ignoreTimeScale = false);
+
+    // Tweens a float from `from` to `to` over `duration` seconds, calling `setter` with the
+    // value on every update (see FloatTweener); kill the handle to stop it.
+    static TweenerPtr To(float from, float to, float duration, FloatTweener::Setter setter,
+                         bool ignoreTimeScale = false);
 
     // Tweens on the timeline (not ended, not killed).
     static std::size_t ActiveCount();

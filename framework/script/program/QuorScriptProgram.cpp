@@ -3,6 +3,7 @@
 #include "framework/script/compiler/QuorScriptCompiler.h"
 #include "framework/script/runtime/Expression.h"
 #include "framework/script/runtime/FlowControl.h"
+#include "framework/script/runtime/InterpreterLock.h"
 #include "framework/script/runtime/ParsingContext.h"
 #include "framework/script/runtime/StatementList.h"
 #include "framework/script/runtime/VariablesContext.h"
@@ -22,6 +23,8 @@ QuorScriptProgram::~QuorScriptProgram() {
 
 void QuorScriptProgram::Compile() {
     if (_expr) return;
+    // Compiling runs the top level once.
+    InterpreterLock lock;
     auto context = std::make_unique<ParsingContext>();
     context->elementContext = _elementContext;
     context->codeContext = _codeContext;
@@ -33,6 +36,7 @@ void QuorScriptProgram::Compile() {
 }
 
 void QuorScriptProgram::ExecAll() {
+    InterpreterLock lock;
     if (!_expr) CompileWithContext();
     FlowControl flow;
     _expr->Execute(flow);

@@ -4,6 +4,7 @@
 #include "framework/script/runtime/ExportWriter.h"
 #include "framework/script/runtime/Expression.h"
 #include "framework/script/runtime/FunctionDefinitionEnumerator.h"
+#include "framework/script/runtime/InterpreterLock.h"
 #include "framework/script/runtime/ParsingContext.h"
 #include "framework/script/runtime/RunTimeException.h"
 #include "framework/script/runtime/ScriptFrame.h"
@@ -95,6 +96,7 @@ void FunctionDefinition::FillFrame(Any* slots) const {
 }
 
 Any FunctionDefinition::CallFunction(std::span<const Any> parameters) {
+    InterpreterLock lock;
     if (parameters.size() != _parameters.size())
         throw RunTimeException("When calling \"" + signature() + "\": invalid arguments count, " +
                                std::to_string(parameters.size()) + " used, " + std::to_string(_parameters.size()) +
@@ -132,6 +134,7 @@ Any FunctionDefinition::CallFunction(std::span<const Any> parameters) {
 }
 
 Any FunctionDefinition::CallFunctionAutoCast(std::span<const Any> parameters) {
+    InterpreterLock lock;
     if (parameters.size() > _parameters.size()) throw Base::IndexOutOfRangeException();
     ScriptFrame::Slice slots(_frame.size());
     FillFrame(slots.data());

@@ -2,6 +2,7 @@
 
 #include "core/util/Registration.h"
 #include "framework/script/runtime/FunctionDefinition.h"
+#include "framework/script/runtime/InterpreterLock.h"
 #include "framework/script/runtime/ScriptFrame.h"
 #include "framework/script/runtime/StatementList.h"
 #include "framework/script/runtime/VariableDefinition.h"
@@ -20,6 +21,7 @@ FunctionDefinitionEnumerator::FunctionDefinitionEnumerator(FunctionDefinition* f
 FunctionDefinitionEnumerator::~FunctionDefinitionEnumerator() = default;
 
 bool FunctionDefinitionEnumerator::MoveNext() {
+    InterpreterLock lock;
     if (!statementsEnumerator) throw Base::NullReferenceException();
     ScriptFrame::Enter enter(_frame.data());
     return statementsEnumerator->MoveNext();

@@ -146,3 +146,35 @@ TEST_F(TweensTest, KillingByTargetKillsOnlyThatTargetsActiveTweens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FloatTweenerEasing, TheDefaultEasingStartsAtZeroEndsAtOneAndSlowsDown) {
+    EXPECT_FLOAT_EQ(FloatTweener::DefaultEase(0), 0);
+    EXPECT_FLOAT_EQ(FloatTweener::DefaultEase(1), 1);
+    EXPECT_GT(FloatTweener::DefaultEase(0.5f), 0.5f);
+}
+
+TEST_F(TweensTest, AFloatTweenCallsItsSetterEveryUpdateAndEndsOnTheEndValue) {
+    std::vector<float> values;
+    TweenerPtr tween = Tweens::To(2, 10, 1.0f, [&values](float v) { values.push_back(v); });
+    Steps(6);  // 0.25 s per frame: four updates, the last one at the end
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_FLOAT_EQ(values[0], 2 + 8 * FloatTweener::DefaultEase(0.25f));
+    EXPECT_LT(values[0], values[1]);
+    EXPECT_LT(values[1], values[2]);
+    EXPECT_FLOAT_EQ(values[3], 10);
+    EXPECT_TRUE(tween->IsComplete());
+}
+
+TEST_F(TweensTest, KillingAFloatTweenThroughItsHandleStopsTheSetter) {
+    int calls = 0;
+    TweenerPtr tween = Tweens::To(0, 1, 2.0f, [&calls](float) { ++calls; });
+    Steps(2);
+    tween->Kill();
+    Steps(10);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(tween->IsComplete());
+}
+
+}  // namespace
