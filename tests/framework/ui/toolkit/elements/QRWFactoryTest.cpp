@@ -18,6 +18,7 @@
 #include "framework/ui/toolkit/model/QRWSkeletonModel.h"
 #include "framework/ui/toolkit/model/QRWSpriteModel.h"
 #include "platform/base/Exception.h"
+#include "tests/framework/assets/AssetsFixture.h"
 #include "tests/framework/ui/toolkit/elements/ElementFixture.h"
 
 using namespace Framework;
@@ -136,4 +137,50 @@ TEST_F(QRWFactoryTest, AResolvedWindowIsTheParentsLastChildLaidOutOnce) {
     std::shared_ptr<QRWElement> alone = QRWFactory::Resolve("Shop");
     EXPECT_EQ(alone->Parent(), nullptr);
     EXPECT_EQ(static_cast<CountingElement&>(*alone).updates, 1);
+}
+
+namespace {
+
+// A leaf that needs the assets named here, and tells whether the first was loaded when it
+// was asked to resolve its assets.
+class AssetElement : public QRWElement {
+public:
+    static inline std::vector<std::string> required;
+    bool loadedWhenResolved = false;
+    void GetRequiredAssets(std::vector<std::string>& assets) override {
+        assets.insert(assets.end(), required.begin(), required.end());
+    }
+    void ResolveAsset() override {
+        loadedWhenResolved = !required.empty() && AssetManagement::AssetManager::Instance()->IsLoaded(required[0]);
+    }
+};
+
+class QRWFactoryAssetsTest : public AssetsTests::AssetsTest {
+protected:
+    void SetUp() override {
+        AssetsTest::SetUp();
+        RegisterToolkitModule();
+        DefaultElementTemplates::Register();
+        PrefabCacheManager::Initialize("");
+        QRWWindowManager::Instantiate()->SetLayoutSize({1000, 600});
+        QRWFactory::Register(
+            typeid(QRWToggleModel), [](const auto& m) { return QRWElement::Make<AssetElement>(m); },
+            typeid(AssetElement));
+        QRWWindowManager::Instance()->RegisterWindow({Box("Shop", {Leaf("root")})}, "UI/Shop.protoqrw");
+    }
+    void TearDown() override {
+        AssetElement::required.clear();
+        QRWWindowManager::Release();
+        AssetsTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(QRWFactoryAssetsTest, AResolvedWindowsAssetsAreLoadedBeforeItResolvesThem) {
+    Write(streaming, "UI/Note.txt", "hello");
+    AssetElement::required = {"UI/Note.txt"};
+    auto shop = QRWFactory::Resolve("Shop");
+    EXPECT_TRUE(manager->IsLoaded("UI/Note.txt"));
+    EXPECT_TRUE(static_cast<AssetElement&>(*shop).loadedWhenResolved);
 }
