@@ -7,6 +7,8 @@
 #include "framework/app/startup/AssetsListProcessor.h"
 #include "framework/assets/patch/PatchModule.h"
 #include "framework/data/DataModule.h"
+#include "framework/diagnostics/DiagnosticsModule.h"
+#include "framework/script/host/ScriptManagerModule.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
 
@@ -18,6 +20,8 @@ void RegisterStartupModule() {
         Data::RegisterDataModule();
         QuorScript::RegisterProgramModule();
         QuorWin::RegisterToolkitModule();
+        QuorScript::Host::RegisterScriptManagerModule();
+        Diagnostics::RegisterDiagnosticsModule();
         Patch::RegisterPatchModule();
         Module& module = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<AssetsList>(module);

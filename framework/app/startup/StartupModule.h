@@ -1,6 +1,7 @@
 #pragma once
 // Lists the start-up's types (the asset-list processor and its record) in the framework's
-// module, after the modules of the data, window toolkit and patch libraries it starts.
+// module, after the modules of the data, window toolkit, script services, UI layer, debug tools
+// and patch libraries it starts.
 // Called once at start-up; later calls do nothing.
 
 namespace Framework {
