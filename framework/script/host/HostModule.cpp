@@ -39,6 +39,8 @@ void ScriptUtils::Reflect(Framework::TypeBuilder<ScriptUtils>& t) {
     const std::vector<std::string> call{"target", "function", "parameters"};
     t.Name("QuorScript", "ScriptUtils")
         .Static()
+        .StaticProperty("InvalidCall", [] { return InvalidCall; })
+        .StaticProperty("allExportedScriptFile", [] { return std::string(allExportedScriptFile); })
         .StaticMethod("GetProgramForScript", [](std::string_view s) { return GetProgramForScript(s); }, {"text"})
         .StaticMethod("Execute", [](std::string_view s, Args a) { Execute(s, Span(a)); }, text)
         .StaticMethod("ExecuteFunction",

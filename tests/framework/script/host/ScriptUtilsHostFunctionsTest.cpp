@@ -126,10 +126,13 @@ TEST_F(ScriptUtilsHostFunctionsTest, ComponentsByTypeName) {
 
 TEST_F(ScriptUtilsHostFunctionsTest, ScriptsReachTheHostFunctions) {
     auto program = Program("int Parse(string s) { return ScriptUtils.ParseInt(s).value; }\n"
-                           "bool Blank(string s) { return ScriptUtils.IsNullOrBlank(s); }");
+                           "bool Blank(string s) { return ScriptUtils.IsNullOrBlank(s); }\n"
+                           "bool Refused(long id) { return id == ScriptUtils.InvalidCall; }");
     const Any text[] = {Any(std::string(" 42 "))};
     EXPECT_EQ(program->CallMethod("Parse", text).As<int>(), 42);
     EXPECT_EQ(program->CallMethod("Blank", text).As<bool>(), false);
+    const Any id[] = {Any(ScriptUtils::InvalidCall)};
+    EXPECT_TRUE(program->CallMethod("Refused", id).As<bool>());
 }
 
 }  // namespace
