@@ -1,8 +1,8 @@
 #pragma once
 // A component with the engine's hooks and the host of resumable routines.
 //
-// Hooks run on the main thread: Awake inside AddComponent; Update once per frame and OnGUI
-// once per GUI pass while the behaviour is enabled, its object is active in the hierarchy
+// Hooks run on the main thread: Awake inside AddComponent; Update once per frame, LateUpdate
+// once per frame after every Update and the frame's routines, and OnGUI once per GUI pass while the behaviour is enabled, its object is active in the hierarchy
 // and no destroy is scheduled; the application events (pause, focus, quit) for every live
 // behaviour without a scheduled destroy, enabled or not; OnDisable
 // when such a behaviour stops running (disabled, deactivated or destroyed); OnDestroy when
@@ -41,6 +41,7 @@ protected:
 
     virtual void Awake() {}
     virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnGUI() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }

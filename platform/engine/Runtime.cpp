@@ -248,6 +248,7 @@ void Runtime::RunFrame() {
     Internal::WebTransfers::Advance();
     ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
     RoutineScheduler::ResumeFrameWaiters();
+    ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); });
     for (int pass = 0; pass < state.guiPasses; ++pass) ForEachBehaviour(true, [](Behaviour* b) { b->OnGUI(); });
     RoutineScheduler::ResumeEndOfFrameWaiters();
     DestroyScheduled();

@@ -10,11 +10,12 @@
 //    step get their first Update in the next frame).
 // 4. Routines waiting for the next frame, for seconds that are due, or for a predicate
 //    that now holds, in the order they began waiting. Routines of a behaviour whose destroy
-//    is scheduled are not resumed any more (here or in step 6); step 7 stops them.
-// 5. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass.
-// 6. End of frame: the EndOfFrame waiters, in order; a wait begun here ends at the end of
+//    is scheduled are not resumed any more (here or in step 7); step 8 stops them.
+// 5. LateUpdate of every running behaviour, in creation order.
+// 6. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass.
+// 7. End of frame: the EndOfFrame waiters, in order; a wait begun here ends at the end of
 //    the next frame.
-// 7. Deferred destroys: OnDisable (when it was running) and OnDestroy of the destroyed
+// 8. Deferred destroys: OnDisable (when it was running) and OnDestroy of the destroyed
 //    behaviours, their routines stopped; then they are freed.
 // A running behaviour: enabled, its object active in the hierarchy, no destroy scheduled.
 //

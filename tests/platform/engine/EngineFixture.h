@@ -30,6 +30,8 @@ public:
     explicit Probe(std::string label = "probe") : label(std::move(label)) {}
     std::string label;
     bool noteUpdates = true;
+    // Also notes LateUpdate.
+    bool noteLate = false;
     std::function<void(Probe&)> onUpdate;
     std::function<void(Probe&)> onDestroy;
 
@@ -37,6 +39,9 @@ public:
     void Update() override {
         if (noteUpdates) Note(label + ".update");
         if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override {
+        if (noteLate) Note(label + ".late");
     }
     void OnGUI() override {
         if (noteUpdates) Note(label + ".gui");

@@ -73,6 +73,7 @@ TEST_F(FramePump, TimeSinceLevelLoadStartsAgainAtEachSceneLoadOnScaledTime) {
 TEST_F(FramePump, StepsRunInTheirOrder) {
     Runtime::SetGuiPasses(2);
     Probe* probe = Make("p");
+    probe->noteLate = true;
     Probe* doomed = Make("doomed");
     doomed->noteUpdates = false;
     auto nextFrame = []() -> Routine {
@@ -90,7 +91,7 @@ TEST_F(FramePump, StepsRunInTheirOrder) {
     };
     probe->StartCoroutine(nextFrame());
     Step();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"1.p.update", "1.routine", "1.p.gui", "1.p.gui", "1.end of frame",
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"1.p.update", "1.routine", "1.p.late", "1.p.gui", "1.p.gui", "1.end of frame",
                                                  "1.doomed.disable", "1.doomed.destroy"}));
 }
 

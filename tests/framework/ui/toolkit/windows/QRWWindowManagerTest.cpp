@@ -73,13 +73,53 @@ TEST_F(QRWWindowManagerTest, ASecondRegistrationOfAnIdReplacesTheWindow) {
     EXPECT_EQ(manager->GetModel("nothing"), nullptr);
 }
 
-TEST_F(QRWWindowManagerTest, AWindowWithoutIdFailsAfterTheOnesBeforeIt) {
+TEST_F(QRWWindowManagerTest, AListWithAWindowWithoutIdIsRefusedWholeNamingTheFile) {
     auto before = Window("before");
-    EXPECT_THROW(manager->RegisterWindow({before, Window(std::nullopt), Window("after")}, "UI/A.protoqrw"),
-                 Base::ArgumentNullException);
-    EXPECT_EQ(manager->GetModel("before"), before);
-    EXPECT_FALSE(manager->HasModel("after"));
+    try {
+        manager->RegisterWindow({before, Window(std::nullopt), Window("after")}, "UI/A.protoqrw");
+        FAIL() << "no error";
+    } catch (const Base::ArgumentNullException& e) {
+        EXPECT_NE(e.Message().find("UI/A.protoqrw"), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(manager->WindowCount(), 0u);
+    EXPECT_THROW(manager->RegisterWindow({before, nullptr}, "UI/A.protoqrw"), Base::ArgumentNullException);
+    EXPECT_EQ(manager->WindowCount(), 0u);
     // An empty id is stored like any other.
     manager->RegisterWindow({Window("")}, "UI/A.protoqrw");
-    EXPECT_EQ(manager->WindowCount(), 2u);
+    EXPECT_EQ(manager->WindowCount(), 1u);
+}
+
+TEST_F(QRWWindowManagerTest, RegistrationKeepsTheFileAndBakesHierarchyPaths) {
+    auto leaf = std::make_shared<QRWLabelModel>();
+    leaf->Id = "title";
+    auto inner = Window("panel");
+    inner->Children = {leaf};
+    auto main = Window("main");
+    main->Children = {inner};
+    manager->RegisterWindow({main}, "UI/Main.protoqrw");
+    EXPECT_EQ(manager->GetFileOrigin("main"), "UI/Main.protoqrw");
+    EXPECT_EQ(manager->GetFileOrigin("nothing"), std::nullopt);
+    EXPECT_EQ(inner->fileOrigin, "UI/Main.protoqrw");
+    EXPECT_EQ(main->hierarchyPath, "main");
+    EXPECT_EQ(inner->hierarchyPath, "main.panel");
+    EXPECT_EQ(leaf->hierarchyPath, "main.panel.title");
+
+    EXPECT_EQ(manager->Item("main"), main);
+    EXPECT_EQ(manager->Item(std::nullopt), nullptr);
+    try {
+        manager->GetRegisteredWindow("nothing");
+        FAIL() << "no error";
+    } catch (const Base::ArgumentException& e) {
+        EXPECT_EQ(e.Message(), "Could not load window named 'nothing'");
+        EXPECT_NE(e.Inner(), nullptr);
+    }
+    EXPECT_THROW(manager->GetRegisteredWindow(std::nullopt), Base::ArgumentException);
+    EXPECT_EQ(manager->GetRegisteredWindow("main"), main);
+
+    manager->UnregisterWindow(QRWWindowManager::WindowList{main});
+    EXPECT_FALSE(manager->HasModel("main"));
+    manager->TrackFile("b");
+    manager->TrackFile("a");
+    manager->TrackFile("a");
+    EXPECT_EQ(manager->LoadedFiles(), (std::vector<std::string>{"a", "b"}));
 }
