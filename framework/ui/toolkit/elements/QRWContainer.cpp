@@ -4,6 +4,7 @@
 
 #include "framework/ui/toolkit/model/QRWContainerModel.h"
 #include "framework/ui/toolkit/elements/QRWFactory.h"
+#include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "platform/base/Exception.h"
 
 namespace Framework::QuorWin {
@@ -216,14 +217,23 @@ void QRWContainer::UpdateWidgets() {
     for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->UpdateWidgets();
 }
 
+void QRWContainer::Close() {
+    if (QRWWindowManager* windows = QRWWindowManager::Instance(); windows && Id()) windows->CloseWindow(*Id(), true);
+}
+
 void QRWContainer::Destroy() {
     std::shared_ptr<QRWElement> keep = weak_from_this().lock();
     OnBeforeDestroy();
     for (int i = static_cast<int>(_children.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(_children.size())) continue;
-        // A child container is closed with the window manager's stack when it has an open
-        // record; until the stack exists that close is its Destroy.
-        _children[static_cast<std::size_t>(i)]->Destroy();
+        // A child container is closed by the window manager (which destroys one without an
+        // open record); any other child is destroyed.
+        std::shared_ptr<QRWElement> child = _children[static_cast<std::size_t>(i)];
+        auto container = std::dynamic_pointer_cast<QRWContainer>(child);
+        if (QRWWindowManager* windows = QRWWindowManager::Instance(); container && windows)
+            windows->CloseWindow(container, std::nullopt, true);
+        else
+            child->Destroy();
     }
     _children.clear();
     _fastFindChildCache.clear();

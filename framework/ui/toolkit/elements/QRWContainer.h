@@ -57,8 +57,8 @@ public:
 
     // The number of elements below this container (plus depth).
     int GetRelativeDepth(int depth = 0) const;
-    // Closing a window comes with the window manager's stack; until then it does nothing.
-    void Close() {}
+    // Asks the window manager to close (and destroy) the open window of this container's id.
+    void Close();
 
     bool GetChildrenBounding(Geometry::Rect& bound, float offsetX, float offsetY, float scaleX, float scaleY);
     bool GetLocalChildrenBounding(Geometry::Rect& bound, bool recursive);

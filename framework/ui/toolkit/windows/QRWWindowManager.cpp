@@ -5,6 +5,8 @@
 
 #include "core/Log.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/data/proto/ProtoException.h"
+#include "framework/data/proto/ProtobufSerializer.h"
 #include "framework/ui/input/Finger.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "platform/base/Exception.h"
@@ -70,6 +72,18 @@ void QRWWindowManager::RegisterWindow(const WindowList& windowList, const std::s
         WindowInfo::BakeModelHierarchy(*window, std::nullopt);
         _windowModels.insert_or_assign(*window->Id, WindowInfo(window, fileFrom));
     }
+}
+
+void QRWWindowManager::RegisterWindow(std::span<const std::uint8_t> buffer, const std::string& fileFrom) {
+    const Data::ProtobufSerializer serializer;
+    std::string error;
+    std::shared_ptr<WindowList> windows = serializer.ReadList<QRWContainerModel>(buffer, &error);
+    if (!windows) throw Data::ProtoException(error);
+    RegisterWindow(*windows, fileFrom);
+}
+
+void QRWWindowManager::RegisterWindows(std::span<const std::vector<std::uint8_t>> buffers, const std::string& fileFrom) {
+    for (const std::vector<std::uint8_t>& buffer : buffers) RegisterWindow(std::span<const std::uint8_t>(buffer), fileFrom);
 }
 
 void QRWWindowManager::UnregisterWindow(const QRWContainerModel& window) {

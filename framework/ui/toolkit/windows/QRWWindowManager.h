@@ -85,6 +85,11 @@ public:
     // absent, is refused whole before anything is registered: an ArgumentNullException
     // whose message names the file.
     void RegisterWindow(const WindowList& windowList, const std::string& fileFrom);
+    // Decodes one layout file held in memory, then registers its windows. A decoding
+    // failure is a ProtoException and registers nothing of the buffer.
+    void RegisterWindow(std::span<const std::uint8_t> buffer, const std::string& fileFrom);
+    // RegisterWindow of each buffer in order.
+    void RegisterWindows(std::span<const std::vector<std::uint8_t>> buffers, const std::string& fileFrom);
     void UnregisterWindow(const QRWContainerModel& window);
     // Nothing when no record is registered under the id.
     void UnregisterWindow(const std::string& id);

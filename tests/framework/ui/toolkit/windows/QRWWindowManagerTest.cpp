@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "framework/data/proto/ProtoException.h"
+#include "framework/data/proto/ProtobufSerializer.h"
+#include "framework/ui/toolkit/ToolkitModule.h"
 #include "framework/ui/toolkit/model/QRWLabelModel.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "platform/base/Exception.h"
@@ -122,4 +125,19 @@ TEST_F(QRWWindowManagerTest, RegistrationKeepsTheFileAndBakesHierarchyPaths) {
     manager->TrackFile("a");
     manager->TrackFile("a");
     EXPECT_EQ(manager->LoadedFiles(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(QRWWindowManagerTest, BuffersAreDecodedAndRegisteredOrRefusedWhole) {
+    RegisterToolkitModule();
+    auto list = std::make_shared<QRWWindowManager::WindowList>(QRWWindowManager::WindowList{Window("main"), Window("shop")});
+    const std::vector<std::uint8_t> good = *Data::ProtobufSerializer().Write(Any::Shared(list));
+    // A good window, then an element message whose first field is not a sub-type.
+    const std::vector<std::uint8_t> bad = {0x0A, 0x06, 0xA2, 0x06, 0x00, 0x22, 0x01, 'g',
+                                           0x0A, 0x03, 0x22, 0x01, 'w'};
+    EXPECT_THROW(manager->RegisterWindow(std::span<const std::uint8_t>(bad), "UI/Bad.protoqrw"), Data::ProtoException);
+    EXPECT_EQ(manager->WindowCount(), 0u);
+    const std::vector<std::uint8_t> files[] = {good};
+    manager->RegisterWindows(files, "UI/Main.protoqrw");
+    EXPECT_TRUE(manager->HasModel("main") && manager->HasModel("shop"));
+    EXPECT_EQ(manager->GetFileOrigin("shop"), "UI/Main.protoqrw");
 }

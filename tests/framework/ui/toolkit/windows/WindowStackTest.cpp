@@ -213,3 +213,21 @@ TEST_F(WindowStackTest, AFailingSubWindowLeavesItsParentToFinish) {
 
 }  // namespace
 }  // namespace WindowTesting
+
+namespace WindowTesting {
+namespace {
+
+TEST_F(WindowStackTest, AContainerClosesItsWindowAndClosesAChildWindowWithIt) {
+    auto a = manager->OpenWindow("A");
+    auto b = manager->OpenWindow("B");
+    // B's tree now holds a window opened on the stack.
+    b->AddChild(std::static_pointer_cast<QRWElement>(a));
+    b->Close();
+    EXPECT_TRUE(b->IsDestroyed());
+    EXPECT_TRUE(a->IsDestroyed());
+    EXPECT_EQ(manager->OpenedWindowsCount(), 0u);
+    EXPECT_TRUE(manager->WindowsStack().empty());
+}
+
+}  // namespace
+}  // namespace WindowTesting
