@@ -105,6 +105,11 @@ std::vector<const Module*> TypeRegistry::Modules() const {
     return out;
 }
 
+std::size_t TypeRegistry::ModuleCount() const {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    return _modules.size();
+}
+
 const Module* TypeRegistry::GetModule(std::string_view simpleName) const {
     std::lock_guard<std::recursive_mutex> lock(_lock);
     for (const auto& m : _modules) {

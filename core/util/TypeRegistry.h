@@ -42,6 +42,9 @@ public:
     Module& LoadModule(std::string simpleName, std::string version, std::optional<std::string> location);
     // The modules in registration order.
     std::vector<const Module*> Modules() const;
+    // How many modules are registered; it only grows, so a reader that kept a list of the
+    // modules knows by it, without copying the list, that modules were added since.
+    std::size_t ModuleCount() const;
     // The module whose simple name is exactly `simpleName`, or absent.
     const Module* GetModule(std::string_view simpleName) const;
     // The base library ("mscorlib": System.*) and the core library ("CalderFramework-Core").

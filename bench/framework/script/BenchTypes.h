@@ -1,7 +1,6 @@
 #pragma once
 // The 2,000 host types the script benchmarks compile against ("Type0" .. "Type1999" in the
-// namespaces "Bench.Group0" ..), registered before the first benchmark runs: the compiler fixes
-// its module list on its first search, whichever benchmark makes it.
+// namespaces "Bench.Group0" ..), registered before the first benchmark runs.
 
 namespace BenchTypes {
 

@@ -21,7 +21,7 @@ namespace {
 using Framework::Any;
 using QuorScript::QuorScriptProgram;
 
-// Before the first benchmark: the compiler fixes its module list on its first search.
+// The runner's host members, registered before the first benchmark.
 const bool hostRegistered = (ScriptApp::RegisterScriptHost(), true);
 
 const char* const kNumericLoop = R"(

@@ -4,11 +4,16 @@
 // with n arguments the name followed by "`" and n ("List`1", the registry's short name of the
 // definition).
 //
-// The module order of the scan is fixed on the first cache miss and kept for the life of the
-// process: modules whose simple name is excluded are left out; the four priority modules come
-// first (the one registered last at the very front), then every other module in registration
-// order. A later module of a simple name already listed takes the earlier one's place, unless
-// it was read from "calder.exe" or its location cannot be read.
+// The module order of the scan is made on the first cache miss: modules whose simple name is
+// excluded are left out; the four priority modules come first (the one registered last at the
+// very front), then every other module in registration order. A later module of a simple name
+// already listed takes the earlier one's place, unless it was read from "calder.exe" or its
+// location cannot be read.
+//
+// Modules registered after that are taken in at the next cache miss (the registry's module
+// count tells, without copying its list), by the same rules, except that a module of a simple
+// name the scan already used is left out: replacing one of those is the work of the module
+// overrides (ScriptCompilerSettings::OverrideAssembly).
 //
 // Within a module, types are scanned in the registry's order, nested types included (a nested
 // Inner answers to "Inner"); the first type of the short name whose text form contains no
@@ -57,8 +62,9 @@ struct TypeNameState {
     QuorScriptCompiler::TypeCache builtIns;
     QuorScriptCompiler::TypeCache resolved;
     std::unordered_map<const TypeInfo*, std::string> nestedNames;
-    bool modulesBuilt = false;
     std::vector<const Module*> modules;
+    std::vector<std::string> moduleNames;  // parallel to modules: their simple names
+    std::size_t modulesSeen = 0;           // the registry's modules taken in so far
     QuorScriptCompiler::DimensionReader dimensionReader;
     const TypeInfo* varType = nullptr;
     const TypeInfo* voidType = nullptr;
@@ -115,28 +121,35 @@ bool EndsWithCalderExe(const std::optional<std::string>& location) {
     return lower.size() >= suffix.size() && lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-void BuildModuleList(TypeNameState& s) {
-    std::vector<std::string> names;  // parallel to s.modules
-    for (const Module* m : Framework::TypeRegistry::Instance().Modules()) {
+// Takes in the modules registered since the last call (see the header comment).
+void UpdateModuleList(TypeNameState& s) {
+    const Framework::TypeRegistry& registry = Framework::TypeRegistry::Instance();
+    if (registry.ModuleCount() == s.modulesSeen) return;
+    const std::vector<const Module*> all = registry.Modules();
+    const std::vector<std::string> used = s.moduleNames;  // the names the scan already used
+    for (std::size_t i = s.modulesSeen; i < all.size(); ++i) {
+        const Module* m = all[i];
         std::string simple = SimpleName(m);
         if (ScriptCompilerSettings::IsAssemblyExcluded(simple)) continue;
-        auto listed = std::find(names.begin(), names.end(), simple);
-        if (listed != names.end()) {
-            if (EndsWithCalderExe(m->Location())) continue;
-            s.modules[static_cast<std::size_t>(listed - names.begin())] = m;
+        auto listed = std::find(s.moduleNames.begin(), s.moduleNames.end(), simple);
+        if (listed != s.moduleNames.end()) {
+            if (EndsWithCalderExe(m->Location()) ||
+                std::find(used.begin(), used.end(), simple) != used.end())
+                continue;
+            s.modules[static_cast<std::size_t>(listed - s.moduleNames.begin())] = m;
             continue;
         }
         const bool priority = std::find(std::begin(kPriorityModules), std::end(kPriorityModules), simple) !=
                               std::end(kPriorityModules);
         if (priority) {
             s.modules.insert(s.modules.begin(), m);
-            names.insert(names.begin(), std::move(simple));
+            s.moduleNames.insert(s.moduleNames.begin(), std::move(simple));
         } else {
             s.modules.push_back(m);
-            names.push_back(std::move(simple));
+            s.moduleNames.push_back(std::move(simple));
         }
     }
-    s.modulesBuilt = true;
+    s.modulesSeen = all.size();
 }
 
 // The dotted name of a nested type, computed once.
@@ -191,7 +204,7 @@ const TypeInfo* QuorScriptCompiler::FindType(std::string_view name, int genericA
         key += "`" + std::to_string(genericArguments);
         if (auto it = s.resolved.find(key); it != s.resolved.end()) return it->second;
     }
-    if (!s.modulesBuilt) BuildModuleList(s);
+    UpdateModuleList(s);
     for (const Module* m : s.modules) {
         const TypeInfo* found = nullptr;
         try {
@@ -218,11 +231,11 @@ void QuorScriptCompiler::ResetTypeResolutionForAssembly(const Module* oldModule,
                 ++it;
         }
     }
-    if (!newModule || !s.modulesBuilt) return;
+    if (!newModule || s.modulesSeen == 0) return;
     const std::string simple = SimpleName(newModule);
-    for (const Module*& m : s.modules) {
-        if (SimpleName(m) == simple) {
-            m = newModule;
+    for (std::size_t i = 0; i < s.modules.size(); ++i) {
+        if (s.moduleNames[i] == simple) {
+            s.modules[i] = newModule;
             return;
         }
     }

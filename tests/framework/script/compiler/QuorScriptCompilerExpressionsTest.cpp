@@ -49,7 +49,7 @@ struct Sprocket {
     }
 };
 
-// Registered before any test runs: the compiler fixes its module list on its first search.
+// Registered before any test runs.
 const bool registered = [] {
     Framework::AddType<Sprocket>(Framework::TypeRegistry::Instance().AddModule("ParserTests"));
     return true;

@@ -55,7 +55,8 @@ struct Fixture {
 };
 
 // Registers the test modules before any test runs (the compiler builds its module list on the
-// first cache miss, whichever test of the program makes it, and keeps it for the process).
+// first cache miss, whichever test of the program makes it; the reload rules of the tests below
+// hold for modules that are there then).
 const Fixture registeredTypes = [] {
     TypeRegistry& r = TypeRegistry::Instance();
     Fixture x{};
@@ -287,6 +288,28 @@ TEST(QuorScriptCompilerTypeNames, ModuleOrderOfTheSearch) {
     // "Plugin.dll" is searched as "Plugin", which is excluded.
     EXPECT_EQ(QuorScriptCompiler::FindType("Only", 0, false), nullptr);
     EXPECT_NE(f.pluginType, nullptr);
+}
+
+TEST(QuorScriptCompilerTypeNames, ModulesRegisteredAfterTheListIsBuiltAreSearched) {
+    TestTypes();
+    TypeRegistry& r = TypeRegistry::Instance();
+    EXPECT_EQ(QuorScriptCompiler::FindType("Arrival", 0, false), nullptr);
+
+    Module& late = r.AddModule("LateComers");
+    const TypeInfo* arrival = r.DescribeByName(late, "Late", "Arrival", kClass);
+    const TypeInfo* lateDuo = r.DescribeByName(late, "Late", "Duo", kClass);
+    EXPECT_EQ(QuorScriptCompiler::FindType("Arrival", 0, false), arrival);
+    EXPECT_EQ(QuorScriptCompiler::FindType("Duo", 0, false), lateDuo);
+
+    // A late priority module goes before the others, as in the first list.
+    const TypeInfo* firstDuo = r.DescribeByName(r.AddModule("Cellblock-Game-FirstPass"), "First", "Duo", kClass);
+    ScriptCompilerSettings::Reset();
+    EXPECT_EQ(QuorScriptCompiler::FindType("Duo", 0, false), firstDuo);
+
+    // A module loaded again under a name the search already used waits for an override.
+    r.DescribeByName(r.LoadModule("LateComers", "2.0.0.0", "Mods/LateComers.dll"), "Late", "Arrival", kClass);
+    ScriptCompilerSettings::Reset();
+    EXPECT_EQ(QuorScriptCompiler::FindType("Arrival", 0, false), arrival);
 }
 
 TEST(QuorScriptCompilerTypeNames, OverrideModulesReplaceTheirNamesakes) {
