@@ -137,10 +137,14 @@ private:
     void Assign(T&& value);
     template <class T>
     void SetObject(std::shared_ptr<void> owner, T* object);
+    // The value goes in with one store of the whole word (the unused bytes zero): a copy of
+    // the Any right after reads the word at once, and a narrower store would stall that read.
     void SetInline(const TypeInfo* type, const void* bytes, std::size_t size) {
         _type = type;
         _inlined = true;
-        std::memcpy(_bytes, bytes, size);
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, size);
+        std::memcpy(_bytes, &word, sizeof word);
     }
 
     const TypeInfo* _type = nullptr;

@@ -10,7 +10,9 @@
 #include "framework/script/runtime/MethodResolution.h"
 #include "framework/script/runtime/OperatorImplementations.h"
 #include "framework/script/runtime/ParsingContext.h"
+#include "framework/script/runtime/ScriptVariableReference.h"
 #include "framework/script/runtime/TypeConversion.h"
+#include "framework/script/runtime/VariableDefinition.h"
 #include "framework/script/runtime/internal/ScriptValues.h"
 
 namespace QuorScript {
@@ -33,15 +35,32 @@ IncDecExpression::IncDecExpression(const Token& token, std::unique_ptr<Expressio
     if (!found)
         Internal::ThrowCompileError(token, parsingContext,
              "No valid conversion for operator " + token.value + " found with " + Internal::FullName(t) + " as input");
+    if (auto* reference = dynamic_cast<ScriptVariableReference*>(_var.get())) _variable = reference->variable();
 }
 
+namespace {
+
+std::int32_t Step(std::int32_t value, int step) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(step));
+}
+
+}  // namespace
+
 Any IncDecExpression::Eval(const TypeInfo*) {
+    if (_variable && _variable->varType() == TypeOf<std::int32_t>()) {
+        Any& slot = _variable->Slot();
+        if (slot.Type() == TypeOf<std::int32_t>()) {
+            Any old = slot;
+            slot = Any(Step(*static_cast<const std::int32_t*>(old.Data()), _valueToAdd));
+            return old;
+        }
+    }
     const TypeInfo* type = _var->GetEvalType();
     Any old = _var->Eval(nullptr);
     std::int32_t value = old.Type() == TypeOf<std::int32_t>()
                              ? *static_cast<const std::int32_t*>(old.Data())
                              : Framework::TypeHelper::ChangeType(old, TypeOf<std::int32_t>()).As<std::int32_t>();
-    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(_valueToAdd));
+    value = Step(value, _valueToAdd);
     if (type == TypeOf<std::int32_t>()) {
         _var->Affect(Any(value));
     } else {

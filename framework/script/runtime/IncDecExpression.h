@@ -3,7 +3,8 @@
 // a byte ("Left value is read-only for operator {0}", "No valid conversion for operator {0}
 // found with {1} as input"). Eval reads the target, converts it to an int (a float to the
 // nearest, halves to even), adds the step, converts the sum back to the target's type,
-// stores it and gives the value read: a float 2.5 becomes 3.
+// stores it and gives the value read: a float 2.5 becomes 3. An int script variable holding
+// an int is stepped in its slot.
 
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "framework/script/runtime/Token.h"
 
 namespace QuorScript {
+
+class VariableDefinition;
 
 class IncDecExpression : public Expression {
 public:
@@ -27,6 +30,8 @@ protected:
 
 private:
     std::unique_ptr<Expression> _var;
+    // The variable when the target is a script variable.
+    VariableDefinition* _variable = nullptr;
     int _valueToAdd;
 };
 

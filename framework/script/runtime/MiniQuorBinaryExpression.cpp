@@ -84,6 +84,7 @@ void MiniQuorBinaryExpression::Init(const std::string& op, const Token& token) {
     const auto fail = [&](const std::string& message) { Internal::ThrowCompileError(token, parsingContext(), message); };
     if (op == "&&" || op == "||") {
         _shortcutOperator = op;
+        _shortcutAnd = op == "&&";
         if (ta != TypeOf<bool>() || tb != TypeOf<bool>()) fail("Operator '" + token.value + "' need boolean expression");
         return;
     }
@@ -99,7 +100,10 @@ void MiniQuorBinaryExpression::Init(const std::string& op, const Token& token) {
         const std::string_view name = OperatorClassBinding(op);
         if (!name.empty() && ta) _operator = MethodResolution::Get(ta, true, name, argTypes, nullptr, &operands);
     }
-    if (_operator) return;
+    if (_operator) {
+        _direct = OperatorImplementations::FindDirectBinary(_operator);
+        return;
+    }
     if (op == "+" && (ta == TypeOf<std::string>() || tb == TypeOf<std::string>())) {
         _toStringOperation = true;
         return;
@@ -111,12 +115,16 @@ void MiniQuorBinaryExpression::Init(const std::string& op, const Token& token) {
 Any MiniQuorBinaryExpression::Eval(const TypeInfo* context) {
     if (!_shortcutOperator.empty()) {
         const bool left = Internal::ToBool(_a->Eval(context));
-        if (_shortcutOperator == "&&") return Any(left && Internal::ToBool(_b->Eval(context)));
+        if (_shortcutAnd) return Any(left && Internal::ToBool(_b->Eval(context)));
         return Any(left || Internal::ToBool(_b->Eval(context)));
     }
     const std::array<Any, 2> opParams{_a->Eval(context), _b->Eval(context)};
     if (_toStringOperation)
         return Any(Internal::RequireValue(opParams[0]).ToString() + Internal::RequireValue(opParams[1]).ToString());
+    if (_direct) {
+        Any result = _direct(opParams[0], opParams[1]);
+        if (result.HasValue()) return result;
+    }
     if (_operator) return _operator->Invoke(Any(), std::span<const Any>(opParams));
     throw RunTimeException(this, "invalid operation while evaluating a MiniQuorBinaryExpression, please contact a developer");
 }

@@ -10,12 +10,14 @@
 //     absent operand is a NullReferenceException when evaluated).
 //  5. Else "No valid parameter conversion for operator {0} found with {1} and {2} as input".
 // The operand values of an evaluation are its own (a nested evaluation of the same node
-// cannot overwrite them); the bound function is called with them as a static function.
+// cannot overwrite them); the bound function is called with them as a static function,
+// through its direct entry when it has one (OperatorImplementations).
 
 #include <memory>
 #include <string>
 
 #include "framework/script/runtime/Expression.h"
+#include "framework/script/runtime/OperatorImplementations.h"
 #include "framework/script/runtime/Token.h"
 
 namespace QuorScript {
@@ -50,7 +52,9 @@ private:
     std::unique_ptr<Expression> _a;
     std::unique_ptr<Expression> _b;
     const Framework::MethodInfo* _operator = nullptr;
+    OperatorImplementations::DirectBinary _direct = nullptr;
     std::string _shortcutOperator;
+    bool _shortcutAnd = false;
     bool _toStringOperation = false;
 };
 

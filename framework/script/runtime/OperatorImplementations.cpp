@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -253,6 +254,129 @@ bool OI::operator_not(bool a) { return !a; }
 
 bool OI::operator_is(const Any& value, const TypeInfo* type) {
     return value.HasValue() && ConvertAny::CanConvert(value.Type(), type);
+}
+
+// --- Direct entries ---------------------------------------------------------------------------
+
+namespace {
+
+template <class A, class B, auto Fn>
+Any DirectBinaryOf(const Any& a, const Any& b) {
+    if (a.Type() != TypeOf<A>() || b.Type() != TypeOf<B>()) return Any();
+    return Any(Fn(*static_cast<const A*>(a.Data()), *static_cast<const B*>(b.Data())));
+}
+
+template <class A, auto Fn>
+Any DirectUnaryOf(const Any& a) {
+    if (a.Type() != TypeOf<A>()) return Any();
+    return Any(Fn(*static_cast<const A*>(a.Data())));
+}
+
+struct BinaryEntry {
+    std::string_view name;
+    const TypeInfo* a;
+    const TypeInfo* b;
+    OI::DirectBinary entry;
+};
+
+struct UnaryEntry {
+    std::string_view name;
+    const TypeInfo* a;
+    OI::DirectUnary entry;
+};
+
+template <class A, class B, auto Fn>
+BinaryEntry Binary(std::string_view name) {
+    return {name, TypeOf<A>(), TypeOf<B>(), &DirectBinaryOf<A, B, Fn>};
+}
+
+// The overloads of one name over each of the given operand types, as (T, T) -> R.
+#define CELLBLOCK_DIRECT(NAME, T, R) Binary<T, T, static_cast<R (*)(T, T)>(&OI::NAME)>(#NAME)
+#define CELLBLOCK_DIRECT_NUMBERS(NAME)                                                          \
+    CELLBLOCK_DIRECT(NAME, std::int32_t, std::int32_t), CELLBLOCK_DIRECT(NAME, std::int64_t, std::int64_t), \
+        CELLBLOCK_DIRECT(NAME, float, float), CELLBLOCK_DIRECT(NAME, double, double)
+#define CELLBLOCK_DIRECT_COMPARISON(NAME)                                                 \
+    CELLBLOCK_DIRECT(NAME, std::int32_t, bool), CELLBLOCK_DIRECT(NAME, std::int64_t, bool), \
+        CELLBLOCK_DIRECT(NAME, float, bool), CELLBLOCK_DIRECT(NAME, double, bool)
+#define CELLBLOCK_DIRECT_BITS(NAME)                                                                  \
+    CELLBLOCK_DIRECT(NAME, std::int32_t, std::int32_t), CELLBLOCK_DIRECT(NAME, std::int64_t, std::int64_t), \
+        CELLBLOCK_DIRECT(NAME, bool, bool)
+
+const std::vector<BinaryEntry>& BinaryEntries() {
+    using I = std::int32_t;
+    using L = std::int64_t;
+    static const std::vector<BinaryEntry> entries{
+        CELLBLOCK_DIRECT_NUMBERS(operator_plus),
+        CELLBLOCK_DIRECT_NUMBERS(operator_minus),
+        CELLBLOCK_DIRECT_NUMBERS(operator_mul),
+        CELLBLOCK_DIRECT_NUMBERS(operator_div),
+        CELLBLOCK_DIRECT_NUMBERS(operator_mod),
+        CELLBLOCK_DIRECT_COMPARISON(operator_sup),
+        CELLBLOCK_DIRECT_COMPARISON(operator_inf),
+        CELLBLOCK_DIRECT_COMPARISON(operator_infequal),
+        CELLBLOCK_DIRECT_COMPARISON(operator_supequal),
+        CELLBLOCK_DIRECT_COMPARISON(operator_equal),
+        CELLBLOCK_DIRECT(operator_equal, bool, bool),
+        CELLBLOCK_DIRECT_COMPARISON(operator_diff),
+        CELLBLOCK_DIRECT(operator_diff, bool, bool),
+        CELLBLOCK_DIRECT_BITS(operator_and),
+        CELLBLOCK_DIRECT_BITS(operator_or),
+        CELLBLOCK_DIRECT_BITS(operator_xor),
+        Binary<I, I, static_cast<I (*)(I, I)>(&OI::operator_shiftright)>("operator_shiftright"),
+        Binary<L, I, static_cast<L (*)(L, I)>(&OI::operator_shiftright)>("operator_shiftright"),
+        Binary<I, I, static_cast<I (*)(I, I)>(&OI::operator_shiftleft)>("operator_shiftleft"),
+        Binary<L, I, static_cast<L (*)(L, I)>(&OI::operator_shiftleft)>("operator_shiftleft"),
+    };
+    return entries;
+}
+
+#undef CELLBLOCK_DIRECT
+#undef CELLBLOCK_DIRECT_NUMBERS
+#undef CELLBLOCK_DIRECT_COMPARISON
+#undef CELLBLOCK_DIRECT_BITS
+
+template <class T, auto Fn>
+UnaryEntry Unary(std::string_view name) {
+    return {name, TypeOf<T>(), &DirectUnaryOf<T, Fn>};
+}
+
+const std::vector<UnaryEntry>& UnaryEntries() {
+    using I = std::int32_t;
+    using L = std::int64_t;
+    static const std::vector<UnaryEntry> entries{
+        Unary<I, static_cast<I (*)(I)>(&OI::operator_negate)>("operator_negate"),
+        Unary<L, static_cast<L (*)(L)>(&OI::operator_negate)>("operator_negate"),
+        Unary<float, static_cast<float (*)(float)>(&OI::operator_negate)>("operator_negate"),
+        Unary<double, static_cast<double (*)(double)>(&OI::operator_negate)>("operator_negate"),
+        Unary<bool, &OI::operator_not>("operator_not"),
+    };
+    return entries;
+}
+
+bool IsOwnStatic(const Framework::MethodInfo* method, std::size_t parameters) {
+    return method && method->IsStatic() && method->DeclaringType() == TypeOf<OI>() &&
+           method->GetParameters().size() == parameters;
+}
+
+}  // namespace
+
+OI::DirectBinary OI::FindDirectBinary(const Framework::MethodInfo* method) {
+    if (!IsOwnStatic(method, 2)) return nullptr;
+    const auto params = method->GetParameters();
+    for (const BinaryEntry& e : BinaryEntries()) {
+        if (e.name == method->Name() && e.a == params[0].ParameterType() && e.b == params[1].ParameterType())
+            return e.entry;
+    }
+    return nullptr;
+}
+
+OI::DirectUnary OI::FindDirectUnary(const Framework::MethodInfo* method) {
+    if (!IsOwnStatic(method, 1)) return nullptr;
+    const TypeInfo* a = method->GetParameters()[0].ParameterType();
+    for (const UnaryEntry& e : UnaryEntries()) {
+        if (e.name == method->Name() && e.a == a) return e.entry;
+    }
+    return nullptr;
 }
 
 // --- Description -------------------------------------------------------------------------------

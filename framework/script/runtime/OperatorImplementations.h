@@ -20,6 +20,12 @@
 // two's complement; integer division or remainder by zero, and the minimum int or long
 // divided by (or taken the remainder of) -1, raise a RunTimeException. Floating operations
 // follow IEEE rules (comparisons with NaN are false, != true). Strings compare ordinally.
+//
+// Direct entries: the overloads over exact built-in scalar types (int, long, float, double,
+// bool) also have a direct entry, which an operator node takes when it binds one of them.
+// The entry answers the same value (and raises the same errors) as the general invoke of the
+// overload, without going through the registry's invoker; it answers absent, and leaves the
+// work to the general invoke, when an operand does not hold exactly its parameter's type.
 
 #include <cstdint>
 #include <string>
@@ -27,6 +33,7 @@
 #include "core/util/Any.h"
 
 namespace Framework {
+class MethodInfo;
 template <class T>
 class TypeBuilder;
 }
@@ -132,6 +139,12 @@ public:
     // type through its registered "CompareTo". A null a is a NullReferenceException, a null b
     // is less than any value, two values of different types an ArgumentException.
     static int CompareValues(const Framework::Any& a, const Framework::Any& b);
+
+    using DirectBinary = Framework::Any (*)(const Framework::Any& a, const Framework::Any& b);
+    using DirectUnary = Framework::Any (*)(const Framework::Any& a);
+    // The direct entry of a bound overload of this class, or null when it has none.
+    static DirectBinary FindDirectBinary(const Framework::MethodInfo* method);
+    static DirectUnary FindDirectUnary(const Framework::MethodInfo* method);
 
     static void Reflect(Framework::TypeBuilder<OperatorImplementations>& type);
 };

@@ -4,8 +4,6 @@
 
 namespace QuorScript {
 
-thread_local Framework::Any* ScriptFrame::_current = nullptr;
-
 namespace {
 
 struct Block {

@@ -53,7 +53,8 @@ public:
     };
 
 private:
-    static thread_local Framework::Any* _current;
+    // Constant-initialised, so every reader reaches it without a thread-local init call.
+    static inline constinit thread_local Framework::Any* _current = nullptr;
 };
 
 }  // namespace QuorScript

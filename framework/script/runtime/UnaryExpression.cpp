@@ -29,6 +29,7 @@ UnaryExpression::UnaryExpression(const Token& token, std::unique_ptr<Expression>
         const std::vector<const Expression*> operands{_a.get()};
         _operator = MethodResolution::Get(TypeOf<OperatorImplementations>(), true, name, argTypes, nullptr, &operands);
     }
+    _direct = OperatorImplementations::FindDirectUnary(_operator);
     if (!_operator)
         Internal::ThrowCompileError(token, parsingContext,
              "No valid parameter conversion for operator " + token.value + " found with " + Internal::FullName(t) +
@@ -37,6 +38,10 @@ UnaryExpression::UnaryExpression(const Token& token, std::unique_ptr<Expression>
 
 Any UnaryExpression::Eval(const TypeInfo* context) {
     const std::array<Any, 1> args{_a->Eval(context)};
+    if (_direct) {
+        Any result = _direct(args[0]);
+        if (result.HasValue()) return result;
+    }
     return _operator->Invoke(Any(), std::span<const Any>(args));
 }
 

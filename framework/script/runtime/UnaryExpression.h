@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/script/runtime/Expression.h"
+#include "framework/script/runtime/OperatorImplementations.h"
 #include "framework/script/runtime/Token.h"
 
 namespace QuorScript {
@@ -24,6 +25,7 @@ protected:
 private:
     std::unique_ptr<Expression> _a;
     const Framework::MethodInfo* _operator = nullptr;
+    OperatorImplementations::DirectUnary _direct = nullptr;
 };
 
 }  // namespace QuorScript

@@ -17,21 +17,9 @@ using Framework::TypeInfo;
 VariableDefinition::VariableDefinition(const TypeInfo* varType, std::string identifier, bool readOnly)
     : _type(varType), _identifier(std::move(identifier)), _canAffect(!readOnly) {}
 
-Any& VariableDefinition::Slot() {
-    if (_frameIndex >= 0) {
-        if (Any* frame = ScriptFrame::Current()) return frame[_frameIndex];
-        throw Base::InvalidOperationException("The variable '" + _identifier +
-                                              "' belongs to a script function that is not running.");
-    }
-    return _value;
-}
-
-Any VariableDefinition::GetValue() const {
-    if (_frameIndex >= 0) {
-        if (const Any* frame = ScriptFrame::Current()) return frame[_frameIndex];
-        return DefaultValue();
-    }
-    return _value;
+void VariableDefinition::ThrowNotRunning() const {
+    throw Base::InvalidOperationException("The variable '" + _identifier +
+                                          "' belongs to a script function that is not running.");
 }
 
 Any VariableDefinition::DefaultValue() const {
@@ -54,11 +42,6 @@ Any VariableDefinition::Checked(const Any& value) const {
         throw RunTimeException("Can't convert from " + from->FullName() + " to " + _type->FullName());
     if (_type->IsValueType()) return ConvertAny::ConvertByType(value, _type);
     return value;
-}
-
-void VariableDefinition::SetValue(const Any& value) {
-    Any& slot = Slot();
-    slot = Checked(value);
 }
 
 void VariableDefinition::SetValueAutoCast(const Any& value) { Slot() = ConvertAny::ConvertByType(value, _type); }

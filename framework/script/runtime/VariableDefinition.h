@@ -19,6 +19,7 @@
 
 #include "core/util/Any.h"
 #include "core/util/TypeInfo.h"
+#include "framework/script/runtime/ScriptFrame.h"
 
 namespace QuorScript {
 
@@ -47,10 +48,20 @@ public:
 
     // Stores `val` when present, else the type's default value (absent for reference types).
     void Initialize(const Framework::Any& val);
-    void SetValue(const Framework::Any& value);
+    void SetValue(const Framework::Any& value) {
+        Framework::Any& slot = Slot();
+        if (_type && value.Type() == _type)
+            slot = value;  // nothing to check or convert
+        else
+            slot = Checked(value);
+    }
     // Stores the value converted to the type (ConvertAny::ConvertByType), without the check.
     void SetValueAutoCast(const Framework::Any& value);
-    Framework::Any GetValue() const;
+    Framework::Any GetValue() const {
+        if (_frameIndex < 0) return _value;
+        if (const Framework::Any* frame = ScriptFrame::Current()) return frame[_frameIndex];
+        return DefaultValue();
+    }
 
     const Framework::TypeInfo* varType() const { return _type; }
     const std::string& identifier() const { return _identifier; }
@@ -73,8 +84,16 @@ public:
     // The node text of references to the variable.
     std::string ToString() const { return "QuorScript.VariableDefinition"; }
 
+    // Where the value lives now: the shared slot, or the slot of the running frame (a frame
+    // variable with no frame running is an InvalidOperationException).
+    Framework::Any& Slot() {
+        if (_frameIndex < 0) return _value;
+        if (Framework::Any* frame = ScriptFrame::Current()) return frame[_frameIndex];
+        ThrowNotRunning();
+    }
+
 private:
-    Framework::Any& Slot();
+    [[noreturn]] void ThrowNotRunning() const;
     // The value checked and converted for storing (SetValue steps 1 and 2).
     Framework::Any Checked(const Framework::Any& value) const;
 
