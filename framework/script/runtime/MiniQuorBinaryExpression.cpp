@@ -11,6 +11,10 @@
 #include "framework/script/runtime/OperatorImplementations.h"
 #include "framework/script/runtime/ParsingContext.h"
 #include "framework/script/runtime/RunTimeException.h"
+#include "framework/script/runtime/ScriptFrame.h"
+#include "framework/script/runtime/ScriptVariableReference.h"
+#include "framework/script/runtime/TerminalExpression.h"
+#include "framework/script/runtime/VariableDefinition.h"
 #include "framework/script/runtime/internal/ScriptValues.h"
 
 namespace QuorScript {
@@ -102,6 +106,7 @@ void MiniQuorBinaryExpression::Init(const std::string& op, const Token& token) {
     }
     if (_operator) {
         _direct = OperatorImplementations::FindDirectBinary(_operator);
+        BindInt32(OperatorImplementations::FindInt32Entries(_operator));
         return;
     }
     if (op == "+" && (ta == TypeOf<std::string>() || tb == TypeOf<std::string>())) {
@@ -112,7 +117,104 @@ void MiniQuorBinaryExpression::Init(const std::string& op, const Token& token) {
          " and " + Internal::FullName(tb) + " as input");
 }
 
+void MiniQuorBinaryExpression::BindInt32(const OperatorImplementations::Int32Entries& entries) {
+    _int32 = entries;
+    if (!_int32.value && !_int32.test) return;
+    _intA = ClassifyIntOperand(*_a);
+    _intB = ClassifyIntOperand(*_b);
+}
+
+MiniQuorBinaryExpression::IntOperand MiniQuorBinaryExpression::ClassifyIntOperand(Expression& operand) {
+    IntOperand read;
+    if (auto* constant = dynamic_cast<TerminalExpression*>(&operand)) {
+        if (constant->value().Type() == TypeOf<std::int32_t>()) {
+            read.kind = IntOperand::Kind::Constant;
+            read.constant = *static_cast<const std::int32_t*>(constant->value().Data());
+        }
+    } else if (auto* reference = dynamic_cast<ScriptVariableReference*>(&operand)) {
+        read.kind = IntOperand::Kind::Variable;
+        read.variable = reference->variable();
+    } else if (auto* operation = dynamic_cast<MiniQuorBinaryExpression*>(&operand)) {
+        if (operation->_int32.value) {
+            read.kind = IntOperand::Kind::Operation;
+            read.operation = operation;
+        }
+    }
+    return read;
+}
+
+bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Expression& node, const TypeInfo* context,
+                                       std::int32_t& out, Any& value) {
+    switch (operand.kind) {
+        case IntOperand::Kind::Constant:
+            out = operand.constant;
+            return true;
+        case IntOperand::Kind::Variable: {
+            VariableDefinition* v = operand.variable;
+            if (v->frameIndex() >= 0 && !ScriptFrame::Current()) break;  // reads as its default
+            const Any& slot = v->Slot();
+            if (slot.Type() == TypeOf<std::int32_t>()) {
+                out = *static_cast<const std::int32_t*>(slot.Data());
+                return true;
+            }
+            value = slot;
+            return false;
+        }
+        case IntOperand::Kind::Operation:
+            return operand.operation->EvalInt(context, out, value);
+        case IntOperand::Kind::General:
+            break;
+    }
+    value = node.Eval(context);
+    if (value.Type() != TypeOf<std::int32_t>()) return false;
+    out = *static_cast<const std::int32_t*>(value.Data());
+    return true;
+}
+
+bool MiniQuorBinaryExpression::EvalInt(const TypeInfo* context, std::int32_t& out, Any& value) {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    Any valueA;
+    Any valueB;
+    const bool intA = ReadInt(_intA, *_a, context, x, valueA);
+    const bool intB = ReadInt(_intB, *_b, context, y, valueB);
+    if (intA && intB) {
+        out = _int32.value(x, y);
+        return true;
+    }
+    value = Apply({intA ? Any(x) : std::move(valueA), intB ? Any(y) : std::move(valueB)});
+    if (value.Type() != TypeOf<std::int32_t>()) return false;
+    out = *static_cast<const std::int32_t*>(value.Data());
+    return true;
+}
+
+Any MiniQuorBinaryExpression::EvalInt32Overload(const TypeInfo* context) {
+    if (_int32.value) {
+        std::int32_t out = 0;
+        Any value;
+        if (EvalInt(context, out, value)) return Any(out);
+        return value;
+    }
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    Any valueA;
+    Any valueB;
+    const bool intA = ReadInt(_intA, *_a, context, x, valueA);
+    const bool intB = ReadInt(_intB, *_b, context, y, valueB);
+    if (intA && intB) return Any(_int32.test(x, y));
+    return Apply({intA ? Any(x) : std::move(valueA), intB ? Any(y) : std::move(valueB)});
+}
+
+Any MiniQuorBinaryExpression::Apply(const std::array<Any, 2>& opParams) const {
+    if (_direct) {
+        Any result = _direct(opParams[0], opParams[1]);
+        if (result.HasValue()) return result;
+    }
+    return _operator->Invoke(Any(), std::span<const Any>(opParams));
+}
+
 Any MiniQuorBinaryExpression::Eval(const TypeInfo* context) {
+    if (_int32.value || _int32.test) return EvalInt32Overload(context);
     if (!_shortcutOperator.empty()) {
         const bool left = Internal::ToBool(_a->Eval(context));
         if (_shortcutAnd) return Any(left && Internal::ToBool(_b->Eval(context)));
@@ -121,11 +223,7 @@ Any MiniQuorBinaryExpression::Eval(const TypeInfo* context) {
     const std::array<Any, 2> opParams{_a->Eval(context), _b->Eval(context)};
     if (_toStringOperation)
         return Any(Internal::RequireValue(opParams[0]).ToString() + Internal::RequireValue(opParams[1]).ToString());
-    if (_direct) {
-        Any result = _direct(opParams[0], opParams[1]);
-        if (result.HasValue()) return result;
-    }
-    if (_operator) return _operator->Invoke(Any(), std::span<const Any>(opParams));
+    if (_operator) return Apply(opParams);
     throw RunTimeException(this, "invalid operation while evaluating a MiniQuorBinaryExpression, please contact a developer");
 }
 

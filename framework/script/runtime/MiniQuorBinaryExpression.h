@@ -12,7 +12,14 @@
 // The operand values of an evaluation are its own (a nested evaluation of the same node
 // cannot overwrite them); the bound function is called with them as a static function,
 // through its direct entry when it has one (OperatorImplementations).
+//
+// Bound to an overload over two ints, the node reads its operands as plain ints where their
+// kind allows (an int constant, a script variable holding an int, another such node), and
+// calls the overload's own function on them; an operand that turns out not to hold an int
+// takes the general path with the value already read, so every operand is evaluated once.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,6 +28,8 @@
 #include "framework/script/runtime/Token.h"
 
 namespace QuorScript {
+
+class VariableDefinition;
 
 class MiniQuorBinaryExpression : public Expression {
 public:
@@ -47,12 +56,35 @@ protected:
     void ExportImpl(ExportWriter& writer, int indent) const override;
 
 private:
+    // How an operand of an int overload is read.
+    struct IntOperand {
+        enum class Kind { General, Constant, Variable, Operation };
+        Kind kind = Kind::General;
+        std::int32_t constant = 0;
+        VariableDefinition* variable = nullptr;
+        MiniQuorBinaryExpression* operation = nullptr;
+    };
+
     void Init(const std::string& op, const Token& token);
+    void BindInt32(const OperatorImplementations::Int32Entries& entries);
+    static IntOperand ClassifyIntOperand(Expression& operand);
+    // Reads the operand: true with `out` when it holds an int, else false with its value.
+    static bool ReadInt(const IntOperand& operand, Expression& node, const Framework::TypeInfo* context,
+                        std::int32_t& out, Framework::Any& value);
+    // The value of a node with an int-valued overload: true with `out` when it is an int.
+    bool EvalInt(const Framework::TypeInfo* context, std::int32_t& out, Framework::Any& value);
+    // The value of a node bound to an int overload.
+    Framework::Any EvalInt32Overload(const Framework::TypeInfo* context);
+    // The bound function on the operand values: the direct entry, else the general invoke.
+    Framework::Any Apply(const std::array<Framework::Any, 2>& operands) const;
 
     std::unique_ptr<Expression> _a;
     std::unique_ptr<Expression> _b;
     const Framework::MethodInfo* _operator = nullptr;
     OperatorImplementations::DirectBinary _direct = nullptr;
+    OperatorImplementations::Int32Entries _int32;
+    IntOperand _intA;
+    IntOperand _intB;
     std::string _shortcutOperator;
     bool _shortcutAnd = false;
     bool _toStringOperation = false;

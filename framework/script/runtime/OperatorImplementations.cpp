@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/util/Registration.h"
@@ -377,6 +378,43 @@ OI::DirectUnary OI::FindDirectUnary(const Framework::MethodInfo* method) {
         if (e.name == method->Name() && e.a == a) return e.entry;
     }
     return nullptr;
+}
+
+OI::Int32Entries OI::FindInt32Entries(const Framework::MethodInfo* method) {
+    using I = std::int32_t;
+    using Value = I (*)(I, I);
+    using Test = bool (*)(I, I);
+    Int32Entries found;
+    if (!IsOwnStatic(method, 2) || method->GetParameters()[0].ParameterType() != TypeOf<I>() ||
+        method->GetParameters()[1].ParameterType() != TypeOf<I>())
+        return found;
+    struct NamedValue {
+        std::string_view name;
+        Value fn;
+    };
+    struct NamedTest {
+        std::string_view name;
+        Test fn;
+    };
+    static const NamedValue values[] = {
+        {"operator_plus", &OI::operator_plus},   {"operator_minus", &OI::operator_minus},
+        {"operator_mul", &OI::operator_mul},     {"operator_div", &OI::operator_div},
+        {"operator_mod", &OI::operator_mod},     {"operator_and", &OI::operator_and},
+        {"operator_or", &OI::operator_or},       {"operator_xor", &OI::operator_xor},
+        {"operator_shiftright", &OI::operator_shiftright}, {"operator_shiftleft", &OI::operator_shiftleft},
+    };
+    static const NamedTest tests[] = {
+        {"operator_sup", &OI::operator_sup},           {"operator_inf", &OI::operator_inf},
+        {"operator_infequal", &OI::operator_infequal}, {"operator_supequal", &OI::operator_supequal},
+        {"operator_equal", &OI::operator_equal},       {"operator_diff", &OI::operator_diff},
+    };
+    for (const auto& [name, fn] : values) {
+        if (name == method->Name()) found.value = fn;
+    }
+    for (const auto& [name, fn] : tests) {
+        if (name == method->Name()) found.test = fn;
+    }
+    return found;
 }
 
 // --- Description -------------------------------------------------------------------------------

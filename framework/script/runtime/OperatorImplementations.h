@@ -145,6 +145,13 @@ public:
     // The direct entry of a bound overload of this class, or null when it has none.
     static DirectBinary FindDirectBinary(const Framework::MethodInfo* method);
     static DirectUnary FindDirectUnary(const Framework::MethodInfo* method);
+    // The overload's own function when it takes two ints: `value` for those giving an int
+    // (arithmetic, bits, shifts), `test` for the comparisons; both null for other overloads.
+    struct Int32Entries {
+        std::int32_t (*value)(std::int32_t, std::int32_t) = nullptr;
+        bool (*test)(std::int32_t, std::int32_t) = nullptr;
+    };
+    static Int32Entries FindInt32Entries(const Framework::MethodInfo* method);
 
     static void Reflect(Framework::TypeBuilder<OperatorImplementations>& type);
 };

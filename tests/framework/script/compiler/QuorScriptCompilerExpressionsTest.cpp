@@ -87,6 +87,23 @@ TEST(QuorScriptExpressions, OperatorsGroupByTheTable) {
     });
 }
 
+TEST(QuorScriptExpressions, IntOperandsAreReadOnceLeftToRight) {
+    CompiledScript::ExpectValues({
+        {"int i = 1; int r = i + (i = 5);", Int(6)},  // the left operand keeps the value it read
+        {"int i = 1; int r = (i = 5) + i;", Int(10)},
+        {"int F() { int i = 2; return i * 3 + (i = 10); } int r = F();", Int(16)},
+        {"int F(int n) { int s = 0; for (int i = 0; i < n; i++) { s = s + i % 7; } return s; } int r = F(10);",
+         Int(24)},
+        {"int r = Sprocket.Twice(4) % 3 + 1;", Int(3)},  // a host call as an operand
+        {"int c = 0; int Next() { c++; return c; } int r = Next() * 10 + Next();", Int(12)},
+        {"int a = 3; bool t = a * 2 >= 6; int r = t ? 1 : 0;", Int(1)},
+        {"int a = 2147483647; int r = a + 1;", Int(-2147483647 - 1)},
+        {"long a = 5; int b = 2; long r = a * b;", Any(std::int64_t{10})},  // not the int overload
+    });
+    CompiledScript::Program p("int z = 0; int r = 1 + 7 / z;");
+    EXPECT_THROW(p.Run(), std::exception);
+}
+
 TEST(QuorScriptExpressions, UnaryTakesInEveryFollowingOperatorAndCastsOnlyTheirOperand) {
     CompiledScript::ExpectValues({
         {"bool a = false; bool b = true; bool r = !a || b;", Any(false)},  // !(a || b)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -179,6 +180,83 @@ TEST(OperatorImplementations, EqualityBindsEnumsTextsAndObjects) {
     ASSERT_EQ(plus.size(), 5u);
     EXPECT_EQ(plus[0]->ReturnType(), TypeOf<std::int32_t>());
     EXPECT_EQ(plus[4]->ReturnType(), TypeOf<std::string>());
+}
+
+}  // namespace OperatorImplementationsTest
+
+namespace OperatorImplementationsTest {
+
+// Sample operands of a parameter type (none for the types without direct entries).
+std::vector<Any> Samples(const TypeInfo* t) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (t == TypeOf<std::int32_t>()) return {Any(0), Any(1), Any(-7), Any(3), Any(-1), Any(33), Any(kIntMax), Any(kIntMin)};
+    if (t == TypeOf<std::int64_t>())
+        return {Any(std::int64_t{0}), Any(std::int64_t{-7}), Any(std::int64_t{3}), Any(std::int64_t{-1}),
+                Any(kLongMax), Any(kLongMin)};
+    if (t == TypeOf<float>()) return {Any(0.0f), Any(1.5f), Any(-7.25f), Any(static_cast<float>(nan))};
+    if (t == TypeOf<double>()) return {Any(0.0), Any(1.5), Any(-7.25), Any(nan)};
+    if (t == TypeOf<bool>()) return {Any(true), Any(false)};
+    return {};
+}
+
+// The result's type and text, or the error's text.
+std::string Outcome(const std::function<Any()>& run) {
+    try {
+        const Any value = run();
+        return (value.Type() ? value.Type()->FullName() : std::string("none")) + ":" + value.ToString();
+    } catch (const std::exception& e) {
+        return std::string("error:") + e.what();
+    }
+}
+
+TEST(OperatorImplementations, DirectEntriesAnswerAsTheGeneralInvoke) {
+    const std::vector<const Framework::MethodInfo*> methods =
+        TypeOf<OI>()->GetMethods(Framework::BindingFlags::Public | Framework::BindingFlags::Static);
+    int binaries = 0;
+    int unaries = 0;
+    int ints = 0;
+    for (const Framework::MethodInfo* m : methods) {
+        const auto params = m->GetParameters();
+        SCOPED_TRACE(m->Name());
+        if (params.size() == 2) {
+            const OI::DirectBinary direct = OI::FindDirectBinary(m);
+            const OI::Int32Entries int32 = OI::FindInt32Entries(m);
+            if (!direct) {
+                EXPECT_FALSE(int32.value || int32.test);
+                continue;
+            }
+            ++binaries;
+            if (int32.value || int32.test) ++ints;
+            for (const Any& a : Samples(params[0].ParameterType())) {
+                for (const Any& b : Samples(params[1].ParameterType())) {
+                    const std::string expected = Outcome([&] { return m->Invoke(Any(), {a, b}); });
+                    EXPECT_EQ(Outcome([&] { return direct(a, b); }), expected) << a.ToString() << ", " << b.ToString();
+                    if (int32.value) {
+                        EXPECT_EQ(Outcome([&] { return Any(int32.value(a.As<std::int32_t>(), b.As<std::int32_t>())); }),
+                                  expected);
+                    }
+                    if (int32.test) {
+                        EXPECT_EQ(Outcome([&] { return Any(int32.test(a.As<std::int32_t>(), b.As<std::int32_t>())); }),
+                                  expected);
+                    }
+                }
+            }
+            // An operand of another type is left to the general invoke.
+            EXPECT_FALSE(direct(Any(std::int16_t{1}), Any(std::int16_t{1})).HasValue());
+            EXPECT_FALSE(direct(Any(), Any()).HasValue());
+        } else if (params.size() == 1) {
+            const OI::DirectUnary direct = OI::FindDirectUnary(m);
+            if (!direct) continue;
+            ++unaries;
+            for (const Any& a : Samples(params[0].ParameterType()))
+                EXPECT_EQ(Outcome([&] { return direct(a); }), Outcome([&] { return m->Invoke(Any(), {a}); }));
+            EXPECT_FALSE(direct(Any(std::int16_t{1})).HasValue());
+        }
+    }
+    // Every overload over exact built-in scalars has its entry.
+    EXPECT_EQ(binaries, 4 * 5 + 4 * 4 + 5 * 2 + 3 * 3 + 4);
+    EXPECT_EQ(ints, 10 + 6);
+    EXPECT_EQ(unaries, 5);
 }
 
 }  // namespace OperatorImplementationsTest
