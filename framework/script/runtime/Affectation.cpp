@@ -33,6 +33,10 @@ Framework::Any Affectation::Eval(const Framework::TypeInfo*) {
     return value;
 }
 
+void Affectation::ExecuteVirtual(FlowControl&) {
+    if (_value) _variable->Affect(_value->Eval(_variable->GetEvalType()));
+}
+
 void Affectation::ExportImpl(ExportWriter& writer, int indent) const {
     _variable->Export(writer, indent);
     writer.text += " = ";

@@ -29,6 +29,8 @@ public:
     Expression* value() const { return _value.get(); }
 
 protected:
+    // As a statement: the store of Eval, without making the value given.
+    void ExecuteVirtual(FlowControl& flowControl) override;
     void ExportImpl(ExportWriter& writer, int indent) const override;
 
     std::unique_ptr<Expression> _variable;

@@ -23,7 +23,7 @@ using Framework::TypeOf;
 
 IncDecExpression::IncDecExpression(const Token& token, std::unique_ptr<Expression> var, int valueToAdd,
                                    ParsingContext* parsingContext)
-    : Expression(token.line, parsingContext), _var(std::move(var)), _valueToAdd(valueToAdd) {
+    : Expression(token.line, parsingContext), _var(std::move(var)), _intType(TypeOf<std::int32_t>()), _valueToAdd(valueToAdd) {
     if (!_var->CanBeAffected()) Internal::ThrowCompileError(token, parsingContext, "Left value is read-only for operator " + token.value);
     const TypeInfo* t = _var->GetEvalType();
     const TypeInfo* found = nullptr;
@@ -47,9 +47,9 @@ std::int32_t Step(std::int32_t value, int step) {
 }  // namespace
 
 Any IncDecExpression::Eval(const TypeInfo*) {
-    if (_variable && _variable->varType() == TypeOf<std::int32_t>()) {
+    if (_variable && _variable->varType() == _intType) {
         Any& slot = _variable->Slot();
-        if (slot.Type() == TypeOf<std::int32_t>()) {
+        if (slot.Type() == _intType) {
             Any old = slot;
             slot = Any(Step(*static_cast<const std::int32_t*>(old.Data()), _valueToAdd));
             return old;

@@ -32,6 +32,7 @@ private:
     std::unique_ptr<Expression> _var;
     // The variable when the target is a script variable.
     VariableDefinition* _variable = nullptr;
+    const Framework::TypeInfo* _intType;  // int, looked up once
     int _valueToAdd;
 };
 

@@ -120,6 +120,7 @@ void MiniQuorBinaryExpression::Init(const std::string& op, const Token& token) {
 void MiniQuorBinaryExpression::BindInt32(const OperatorImplementations::Int32Entries& entries) {
     _int32 = entries;
     if (!_int32.value && !_int32.test) return;
+    _intType = TypeOf<std::int32_t>();
     _intA = ClassifyIntOperand(*_a);
     _intB = ClassifyIntOperand(*_b);
 }
@@ -144,7 +145,7 @@ MiniQuorBinaryExpression::IntOperand MiniQuorBinaryExpression::ClassifyIntOperan
 }
 
 bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Expression& node, const TypeInfo* context,
-                                       std::int32_t& out, Any& value) {
+                                       std::int32_t& out, Any& value) const {
     switch (operand.kind) {
         case IntOperand::Kind::Constant:
             out = operand.constant;
@@ -153,7 +154,7 @@ bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Expression& no
             VariableDefinition* v = operand.variable;
             if (v->frameIndex() >= 0 && !ScriptFrame::Current()) break;  // reads as its default
             const Any& slot = v->Slot();
-            if (slot.Type() == TypeOf<std::int32_t>()) {
+            if (slot.Type() == _intType) {
                 out = *static_cast<const std::int32_t*>(slot.Data());
                 return true;
             }
@@ -166,7 +167,7 @@ bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Expression& no
             break;
     }
     value = node.Eval(context);
-    if (value.Type() != TypeOf<std::int32_t>()) return false;
+    if (value.Type() != _intType) return false;
     out = *static_cast<const std::int32_t*>(value.Data());
     return true;
 }
@@ -183,7 +184,7 @@ bool MiniQuorBinaryExpression::EvalInt(const TypeInfo* context, std::int32_t& ou
         return true;
     }
     value = Apply({intA ? Any(x) : std::move(valueA), intB ? Any(y) : std::move(valueB)});
-    if (value.Type() != TypeOf<std::int32_t>()) return false;
+    if (value.Type() != _intType) return false;
     out = *static_cast<const std::int32_t*>(value.Data());
     return true;
 }

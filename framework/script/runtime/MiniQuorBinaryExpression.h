@@ -69,8 +69,8 @@ private:
     void BindInt32(const OperatorImplementations::Int32Entries& entries);
     static IntOperand ClassifyIntOperand(Expression& operand);
     // Reads the operand: true with `out` when it holds an int, else false with its value.
-    static bool ReadInt(const IntOperand& operand, Expression& node, const Framework::TypeInfo* context,
-                        std::int32_t& out, Framework::Any& value);
+    bool ReadInt(const IntOperand& operand, Expression& node, const Framework::TypeInfo* context, std::int32_t& out,
+                 Framework::Any& value) const;
     // The value of a node with an int-valued overload: true with `out` when it is an int.
     bool EvalInt(const Framework::TypeInfo* context, std::int32_t& out, Framework::Any& value);
     // The value of a node bound to an int overload.
@@ -85,6 +85,7 @@ private:
     OperatorImplementations::Int32Entries _int32;
     IntOperand _intA;
     IntOperand _intB;
+    const Framework::TypeInfo* _intType = nullptr;  // int, looked up once
     std::string _shortcutOperator;
     bool _shortcutAnd = false;
     bool _toStringOperation = false;
