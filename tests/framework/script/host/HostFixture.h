@@ -88,7 +88,7 @@ protected:
         UpdateLoopTest::SetUp();
         QuorScript::RegisterProgramModule();
         QuorScript::Host::RegisterHostModule();
-        // Before the first compilation: the compiler takes the module list on its first search.
+        // Once per process, like the modules above, so every test sees the probe type.
         static std::once_flag once;
         std::call_once(once, [] { Framework::AddType<Probe>(Framework::TypeRegistry::Instance().AddModule("HostTests")); });
     }
