@@ -9,6 +9,7 @@
 #include "framework/ui/toolkit/GUIProcessor.h"
 #include "framework/ui/toolkit/model/LayoutModelCodec.h"
 #include "framework/ui/toolkit/model/QRWButtonModel.h"
+#include "framework/ui/toolkit/elements/QRWBehaviorEventAttribute.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/model/QRWContainerModel.h"
 #include "framework/ui/toolkit/model/QRWEditTextModel.h"
@@ -94,6 +95,7 @@ void RegisterToolkitModule() {
         AddType<QRWCameraMode>(m);
         AddType<QRWElement>(m);
         AddType<QRWContainer>(m);
+        AddType<QRWBehaviorEventAttribute>(m);
         AddType<GUIProcessor>(m);
         LayoutModelCodec::RegisterKeys();
         QuorScript::QuorScriptBaseProgram::SetElementEventsLookup(ElementEvents);

@@ -30,9 +30,11 @@ UIParticle::UIParticle(const std::shared_ptr<QuorWin::QRWElement>& elt, std::str
 std::shared_ptr<UIParticle> UIParticle::Create(const std::shared_ptr<QuorWin::QRWElement>& elt, std::string path) {
     auto particle = std::make_shared<UIParticle>(elt, std::move(path));
     if (particle->_eltKey)
-        elt->onDestroy.push_back([weak = std::weak_ptr<UIParticle>(particle)](QuorWin::QRWElement&) {
-            if (std::shared_ptr<UIParticle> p = weak.lock()) p->Recycle();
-        });
+        elt->BindDestroyEvent(
+            [weak = std::weak_ptr<UIParticle>(particle)] {
+                if (std::shared_ptr<UIParticle> p = weak.lock()) p->Recycle();
+            },
+            true);
     return particle;
 }
 

@@ -243,7 +243,11 @@ void QRWContainer::Destroy() {
 
 void QRWContainer::OnInit(bool force) {
     QRWElement::OnInit(force);
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->OnInit(force);
+    // By index, holding each child for its call: a script may change the list.
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        const std::shared_ptr<QRWElement> child = _children[i];
+        child->OnInit(force);
+    }
 }
 
 void QRWContainer::GetHierarchyPrint(std::string* sb, int hierarchyDepth) {

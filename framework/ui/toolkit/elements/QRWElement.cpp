@@ -70,7 +70,7 @@ void QRWElement::InitializeFromModel(const std::shared_ptr<QRWElementModel>& mod
     TouchTolerance = m.TouchTolerance;
     SetStretchId(m.StretchId);
     QRWBehaviorsModels.insert(QRWBehaviorsModels.end(), m.QRWBehaviors.begin(), m.QRWBehaviors.end());
-    // The compiled script comes with the record's compilation.
+    SetScript(model->CompiledScript());
     Model = model;
 }
 
@@ -94,7 +94,7 @@ void QRWElement::InitializeFromElement(QRWElement& source) {
     SetStretchId(source._stretchId);
     QRWBehaviorsModels.insert(QRWBehaviorsModels.end(), source.QRWBehaviorsModels.begin(),
                               source.QRWBehaviorsModels.end());
-    script = source.script;
+    SetScript(source._script);
     Element = source.weak_from_this().lock();
 }
 
@@ -469,12 +469,6 @@ std::vector<std::string> QRWElement::GetRequiredAssets() {
 
 void QRWElement::OnBeforeDestroy() {
     if (BeforeDestroy) BeforeDestroy(*this);
-}
-
-void QRWElement::OnDestroy() {
-    const auto listeners = onDestroy;
-    for (const auto& listener : listeners)
-        if (listener) listener(*this);
 }
 
 void QRWElement::Destroy() { DestroyElement(false); }

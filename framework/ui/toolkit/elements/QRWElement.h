@@ -29,9 +29,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Action.h"
+#include "core/HandlerList.h"
 #include "core/util/Any.h"
 #include "core/util/Rect.h"
 #include "framework/data/TypeInstance.h"
+#include "framework/util/OnceEvent.h"
 #include "framework/ui/toolkit/model/AnchorBitfield.h"
 #include "framework/ui/toolkit/model/QRWBehaviorModel.h"
 #include "framework/ui/toolkit/model/QRWLayoutEnums.h"
@@ -66,8 +69,6 @@ public:
 
     // Set when the element has been destroyed; a destroyed element calls no script.
     bool isDestroyed = false;
-    // The element's compiled script; nullptr when it has none.
-    std::shared_ptr<QuorScript::QuorScriptBaseProgram> script;
 
     static void Reflect(TypeBuilder<QRWElement>& t);
 
@@ -233,9 +234,20 @@ public:
     void Dispose();
     // The pooled reset: no parent, hidden, transform refreshed.
     void Reset();
-    virtual void OnInit(bool force) { (void)force; }
+    // Unless forced: nothing when the element has had its OnInit, or has a parent that has
+    // not. Then the behaviours' OnInit, the mark, and the script's "OnInit" (element, root
+    // window). A container then sends it to each child. A destroyed element does nothing.
+    virtual void OnInit(bool force);
+    // Step 6 of Destroy (the element is not marked yet): the script's "OnDestroy" (element,
+    // root window), the destroy listeners, then the once-actions.
     virtual void OnDestroy();
-    virtual void OnDataBind() {}
+    // The script's "OnDataBind" (element, root window, DataContext); BindData calls it.
+    virtual void OnDataBind();
+    // With onlyOnce, the action runs once at the next destruction, or at once when the
+    // element has already been destroyed; otherwise it joins the destroy listeners, which
+    // run at every OnDestroy (the handler returned removes it; none with onlyOnce).
+    Handler<> BindDestroyEvent(Action action, bool onlyOnce);
+    HandlerList<>& DestroyListeners() { return _onDestroy; }
     virtual void OnParentSet(QRWContainer* parent) { (void)parent; }
     virtual void OnRootWindowChanged(const std::shared_ptr<QRWContainer>& oldRoot,
                                      const std::shared_ptr<QRWContainer>& newRoot) {
@@ -243,10 +255,19 @@ public:
     }
     virtual void ListenEventDispatcher() {}
     virtual void InitBehaviours() {}
+    // Each behaviour's OnInit, in list order (first step of the element's OnInit).
+    virtual void OnInitBehaviours() {}
     virtual void UpdateBehaviours() {}
     virtual void DestroyBehaviours() {}
 
     // ---- Script calls (QRWElementScript.cpp) ------------------------------------------------
+    // The element's compiled script (nullptr when it has none; elements of one record share
+    // it). Setting it binds the program to the element's run-time type (once per program;
+    // a type without an event table is an ArgumentException) and, with a scene object,
+    // gets the element ready for clicks (ListenEventDispatcher).
+    const std::shared_ptr<QuorScript::QuorScriptBaseProgram>& Script() const { return _script; }
+    void SetScript(std::shared_ptr<QuorScript::QuorScriptBaseProgram> program);
+
     // Calls pass the element first, then the given arguments (one none when no list is
     // given), in an array lent by MethodParametersPool for the call. A destroyed element, or
     // one without a script, calls nothing.
@@ -257,8 +278,23 @@ public:
     // Whether a function ran (only for a registered script); its errors are logged.
     bool TryCallFunction(std::string_view functionName);
     bool TryCallFunction(std::string_view functionName, std::span<const Any> args);
+    // The result of a function that ran, as T; defaultValue when none ran (see
+    // TryCallFunction). A result that is not a T is an InvalidCastException, and so is no
+    // result for a T that cannot be absent (a number, a bool); for one that can (a pointer,
+    // an optional) no result stays absent.
+    template <class T>
+    T TryCallFunctionResult(T defaultValue, std::string_view functionName) {
+        Any result;
+        return TryCallFunctionWith(functionName, nullptr, result) ? result.As<T>() : std::move(defaultValue);
+    }
+    template <class T>
+    T TryCallFunctionResult(T defaultValue, std::string_view functionName, std::span<const Any> args) {
+        Any result;
+        return TryCallFunctionWith(functionName, &args, result) ? result.As<T>() : std::move(defaultValue);
+    }
     // The event to this element and, for a container, its whole subtree, parent first, each
-    // receiver the sender of its own call; the answer is this element's result.
+    // receiver the sender of its own call, all with one array; the answer is this element's
+    // result. A destroyed element calls nothing.
     Any CallEvent(std::string_view eventName, std::span<const Any> args = {});
     // This element as a script value, of its run-time type.
     Any AsScriptValue();
@@ -332,8 +368,6 @@ public:
     bool IsPooled = false;
     // Called first thing in Destroy.
     std::function<void(QRWElement&)> BeforeDestroy;
-    // Run by OnDestroy.
-    std::vector<std::function<void(QRWElement&)>> onDestroy;
     std::vector<std::shared_ptr<QRWBehaviorModel>> QRWBehaviorsModels;
     // The record the element was built from (none for a clone), and a clone's source.
     std::shared_ptr<QRWElementModel> Model;
@@ -371,7 +405,9 @@ private:
     // The call array: the element, then `args` (or one none without a list).
     void FillParameters(std::span<Any> parameters, const std::span<const Any>* args);
     Any CallFunctionWith(std::string_view functionName, const std::span<const Any>* args);
-    bool TryCallFunctionWith(std::string_view functionName, const std::span<const Any>* args);
+    bool TryCallFunctionWith(std::string_view functionName, const std::span<const Any>* args, Any& result);
+    // The root window as the second argument of the lifecycle events.
+    Any RootWindowValue() const;
     void ClearHierarchyPathCache() { _objectHierarchyPath.reset(); }
 
     std::optional<std::string> _id;
@@ -394,6 +430,10 @@ private:
     // Every template widget's depth at construction.
     std::vector<std::pair<Engine::Handle<Widgets::Widget>, int>> _prefabOriginalDepth;
     std::optional<std::string> _objectHierarchyPath;
+    std::shared_ptr<QuorScript::QuorScriptBaseProgram> _script;
+    // The destroy listeners, and the one-shot destroy event (BindDestroyEvent).
+    HandlerList<> _onDestroy;
+    OnceEvent<> _onDestroyOnce{4};
 };
 
 }  // namespace Framework::QuorWin

@@ -1,4 +1,4 @@
-// The script calls of elements (see QRWElement.h).
+// The script calls and the lifecycle script events of elements (see QRWElement.h).
 #include "framework/script/program/QuorScriptBaseProgram.h"
 #include "framework/ui/toolkit/elements/EventMethodDispatcher.h"
 #include "framework/ui/toolkit/elements/MethodParametersPool.h"
@@ -28,19 +28,25 @@ void QRWElement::FillParameters(std::span<Any> parameters, const std::span<const
     for (std::size_t i = 0; i < args->size(); ++i) parameters[i + 1] = (*args)[i];
 }
 
-Any QRWElement::CallFunctionWith(std::string_view functionName, const std::span<const Any>* args) {
-    if (isDestroyed || !script) return Any();
-    MethodParametersPool::Lease p(CallLength(args));
-    FillParameters(*p, args);
-    return script->CallMethod(functionName, *p);
+void QRWElement::SetScript(std::shared_ptr<QuorScript::QuorScriptBaseProgram> program) {
+    _script = std::move(program);
+    EventMethodDispatcher::RegisterScript(TypeRegistry::Instance().Find(typeid(*this)), _script.get());
+    if (SceneObject()) ListenEventDispatcher();
 }
 
-bool QRWElement::TryCallFunctionWith(std::string_view functionName, const std::span<const Any>* args) {
-    if (isDestroyed || !script) return false;
+Any QRWElement::CallFunctionWith(std::string_view functionName, const std::span<const Any>* args) {
+    if (isDestroyed || !_script) return Any();
     MethodParametersPool::Lease p(CallLength(args));
     FillParameters(*p, args);
-    Any result;
-    return EventMethodDispatcher::TryCallMethod(script.get(), result, functionName, *p);
+    return _script->CallMethod(functionName, *p);
+}
+
+bool QRWElement::TryCallFunctionWith(std::string_view functionName, const std::span<const Any>* args, Any& result) {
+    result = Any();
+    if (isDestroyed || !_script) return false;
+    MethodParametersPool::Lease p(CallLength(args));
+    FillParameters(*p, args);
+    return EventMethodDispatcher::TryCallMethod(_script.get(), result, functionName, *p);
 }
 
 Any QRWElement::CallFunction(std::string_view functionName) { return CallFunctionWith(functionName, nullptr); }
@@ -49,10 +55,14 @@ Any QRWElement::CallFunction(std::string_view functionName, std::span<const Any>
     return CallFunctionWith(functionName, &args);
 }
 
-bool QRWElement::TryCallFunction(std::string_view functionName) { return TryCallFunctionWith(functionName, nullptr); }
+bool QRWElement::TryCallFunction(std::string_view functionName) {
+    Any result;
+    return TryCallFunctionWith(functionName, nullptr, result);
+}
 
 bool QRWElement::TryCallFunction(std::string_view functionName, std::span<const Any> args) {
-    return TryCallFunctionWith(functionName, &args);
+    Any result;
+    return TryCallFunctionWith(functionName, &args, result);
 }
 
 Any QRWElement::CallEvent(std::string_view eventName, std::span<const Any> args) {
@@ -62,8 +72,9 @@ Any QRWElement::CallEvent(std::string_view eventName, std::span<const Any> args)
 }
 
 Any QRWElement::CallEventImpl(std::string_view eventName, std::span<Any> parameters) {
+    if (isDestroyed) return Any();
     parameters[0] = AsScriptValue();
-    return EventMethodDispatcher::CallMethod(script.get(), eventName, parameters);
+    return EventMethodDispatcher::CallMethod(_script.get(), eventName, parameters);
 }
 
 Any QRWContainer::CallEventImpl(std::string_view eventName, std::span<Any> parameters) {
@@ -74,6 +85,39 @@ Any QRWContainer::CallEventImpl(std::string_view eventName, std::span<Any> param
         if (child) child->CallEventImpl(eventName, parameters);
     }
     return result;
+}
+
+// ---- Lifecycle events -------------------------------------------------------------------------
+
+Any QRWElement::RootWindowValue() const { return Any::Shared(_rootWindow.lock()); }
+
+void QRWElement::OnInit(bool force) {
+    if (isDestroyed) return;
+    if (!force && (hasCalledOnInit || (_parent && !_parent->HasCalledOnInit()))) return;
+    OnInitBehaviours();
+    hasCalledOnInit = true;
+    const Any root = RootWindowValue();
+    CallFunction("OnInit", std::span<const Any>(&root, 1));
+}
+
+void QRWElement::OnDestroy() {
+    const Any root = RootWindowValue();
+    CallFunction("OnDestroy", std::span<const Any>(&root, 1));
+    _onDestroy.Raise();
+    _onDestroyOnce.TriggerEvent();
+}
+
+void QRWElement::OnDataBind() {
+    const Any args[] = {RootWindowValue(), DataContext};
+    CallFunction("OnDataBind", args);
+}
+
+Handler<> QRWElement::BindDestroyEvent(Action action, bool onlyOnce) {
+    if (onlyOnce) {
+        _onDestroyOnce.WhenReady(std::move(action));
+        return {};
+    }
+    return _onDestroy.Add(std::move(action));
 }
 
 }  // namespace Framework::QuorWin

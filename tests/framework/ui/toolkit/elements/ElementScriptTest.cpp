@@ -49,7 +49,7 @@ protected:
         }
         program->Add("OnInit", TypeOf<VoidType>(), {{"s", TypeOf<int>()}, {"w", TypeOf<QRWContainer>()}})
             .Body(Many(Set(calls, Const(100))));
-        element->script = program;
+        element->SetScript(program);
     }
     void TearDown() override {
         program->UnregisterScript();
@@ -80,7 +80,8 @@ TEST_F(ElementScriptTest, CallFunctionPassesTheElementFirst) {
     EXPECT_EQ(Calls(), 2);
     EXPECT_FALSE(extra->GetValue().HasValue());
     EXPECT_FALSE(element->CallFunction("Missing", args).HasValue());
-    // The script is not registered: a try-call runs nothing.
+    // A program that is not registered (here: no longer): a try-call runs nothing.
+    program->UnregisterScript();
     EXPECT_FALSE(element->TryCallFunction("Hit", args));
     EXPECT_EQ(Calls(), 2);
 }

@@ -8,7 +8,7 @@
 #include "framework/ui/toolkit/model/QRWContainerModel.h"
 #include "framework/ui/toolkit/model/QRWEditTextModel.h"
 #include "framework/ui/toolkit/model/QRWProgressBarModel.h"
-#include "framework/ui/toolkit/model/QRWToggleModel.h"
+#include "framework/ui/toolkit/model/QRWElementModel.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
 
 using namespace Framework;
@@ -24,6 +24,11 @@ public:
 class ProgressElement : public QRWElement {
 public:
     static void Reflect(TypeBuilder<ProgressElement>& t) { t.Name("DispatcherTests", "ProgressElement").Base<QRWElement>(); }
+};
+// A record type no element type is registered with.
+class UnusedModel : public QRWElementModel {
+public:
+    static void Reflect(TypeBuilder<UnusedModel>& t) { t.Name("DispatcherTests", "UnusedModel").Base<QRWElementModel>(); }
 };
 class BoxElement : public QRWContainer {
 public:
@@ -77,12 +82,14 @@ TEST(EventMethodDispatcherTest, EveryElementTypeHasTheSixCommonEventsAndItsModel
     EXPECT_EQ(byModel->at("OnInit").get(), edit->at("OnInit").get());
 
     EXPECT_EQ(EventMethodDispatcher::GetEventMethod(TypeOf<EditElement>(), "OnProgressChange"), nullptr);
-    EXPECT_EQ(EventMethodDispatcher::GetEventMethod(TypeOf<QRWToggleModel>(), "OnInit"), nullptr);
-    EXPECT_EQ(EventMethodDispatcher::GetModelEventMethods(TypeOf<QRWToggleModel>()), nullptr);
+    EXPECT_EQ(EventMethodDispatcher::GetEventMethod(TypeOf<UnusedModel>(), "OnInit"), nullptr);
+    EXPECT_EQ(EventMethodDispatcher::GetModelEventMethods(TypeOf<UnusedModel>()), nullptr);
 
     // A second registration of an element type changes nothing, even with another record type.
-    EventMethodDispatcher::RegisterEvents(TypeOf<BoxElement>(), TypeOf<QRWToggleModel>(), window);
-    EXPECT_EQ(EventMethodDispatcher::GetModelEventMethods(TypeOf<QRWToggleModel>()), nullptr);
+    const EventDescription* onInit = EventMethodDispatcher::GetEventMethod(TypeOf<BoxElement>(), "OnInit");
+    EventMethodDispatcher::RegisterEvents(TypeOf<BoxElement>(), TypeOf<UnusedModel>(), window);
+    EXPECT_EQ(EventMethodDispatcher::GetEventMethod(TypeOf<BoxElement>(), "OnInit"), onInit);
+    EXPECT_EQ(EventMethodDispatcher::GetModelEventMethods(TypeOf<UnusedModel>()), nullptr);
     EXPECT_EQ(EventMethodDispatcher::GetEventMethods(TypeOf<BoxElement>())->size(), 6u);
 }
 

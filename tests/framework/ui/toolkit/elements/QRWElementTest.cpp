@@ -144,7 +144,7 @@ TEST_F(QRWElementTest, DestroyTearsDownInOrderAndLeavesAnInertElement) {
     auto e = QRWElement::Make<Probe>(Box("e", {Leaf("c")}));
     e->log = &log;
     e->BeforeDestroy = [&](QRWElement&) { log.push_back("callback"); };
-    e->onDestroy.push_back([&](QRWElement&) { log.push_back("listener"); });
+    e->BindDestroyEvent([&] { log.push_back("listener"); }, false);
     window->AddChild(e);
     e->Set("k", 1);
     Engine::GameObject* o = e->SceneObject();
