@@ -11,7 +11,9 @@
 #include "framework/script/program/QuorScriptProgram.h"
 #include "framework/script/runtime/VariableDefinition.h"
 #include "framework/ui/UIModule.h"
+#include "framework/ui/toolkit/elements/EventMethodDispatcher.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
+#include "framework/ui/toolkit/model/QRWContainerModel.h"
 #include "tests/core/UpdateLoopFixture.h"
 
 namespace UIElementRefresherTest {
@@ -26,16 +28,21 @@ protected:
         UpdateLoopTest::SetUp();
         QuorScript::RegisterProgramModule();
         Framework::UI::RegisterUIModule();
+        // The window manager's start-up registration of the container's events (a script is
+        // bound to its element's type).
+        Framework::QuorWin::EventMethodDispatcher::RegisterEvents(Framework::TypeOf<QRWContainer>(),
+                                                                  Framework::TypeOf<Framework::QuorWin::QRWContainerModel>(),
+                                                                  Framework::TypeOf<QRWContainer>());
     }
     // An element whose script counts its refreshes.
     std::shared_ptr<QRWContainer> Block(const char* function = "RefreshData") {
         auto element = std::make_shared<QRWContainer>();
-        element->script = std::make_shared<QuorScript::QuorScriptProgram>(
-            std::string("int refreshes = 0;\nvoid ") + function + "(object e, object x) { refreshes = refreshes + 1; }");
+        element->SetScript(std::make_shared<QuorScript::QuorScriptProgram>(
+            std::string("int refreshes = 0;\nvoid ") + function + "(object e, object x) { refreshes = refreshes + 1; }"));
         return element;
     }
     static int Refreshes(const std::shared_ptr<QRWContainer>& element) {
-        return element->script->GetVariable("refreshes")->GetValue().As<int>();
+        return element->Script()->GetVariable("refreshes")->GetValue().As<int>();
     }
 };
 

@@ -53,7 +53,7 @@ std::shared_ptr<QRWElement> QRWReference::Resolve() {
     element->SetVisible(m.Visible);
     element->SetEnabled(m.Enabled);
     if (UseNewModel) TakeAnchorAndMargins(*element, *root);
-    if (auto script = _model->CompiledScript()) element->script = std::move(script);
+    if (auto script = _model->CompiledScript()) element->SetScript(std::move(script));
     return element;
 }
 

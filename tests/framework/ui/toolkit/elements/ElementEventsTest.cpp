@@ -94,10 +94,6 @@ protected:
         Framework::Internal::ResetLogForTests();
         logger = std::make_shared<LogTests::RecordingLogger>();
         Log::Initialize(nullptr, {logger});
-        // The window manager's start-up registration, for the two classes of the fixture.
-        EventMethodDispatcher::RegisterEvents(TypeOf<QRWElement>(), TypeOf<QRWToggleModel>(), TypeOf<QRWContainer>());
-        EventMethodDispatcher::RegisterEvents(TypeOf<QRWContainer>(), TypeOf<QRWContainerModel>(),
-                                              TypeOf<QRWContainer>());
         EventTrace::visits.clear();
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
+#include "framework/ui/toolkit/elements/EventMethodDispatcher.h"
 #include "framework/ui/toolkit/elements/PrefabCacheManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/model/QRWContainerModel.h"
@@ -60,6 +61,12 @@ protected:
         // Plain elements stand for the widget classes, which register their own rows.
         QRWFactory::Register(
             typeid(QRWToggleModel), [](const auto& m) { return QRWElement::Make<QRWElement>(m); }, typeid(QRWElement));
+        // The window manager's start-up registration of the events of those two classes (an
+        // element's script is bound to its class's events).
+        using Framework::TypeOf;
+        EventMethodDispatcher::RegisterEvents(TypeOf<QRWElement>(), TypeOf<QRWToggleModel>(), TypeOf<QRWContainer>());
+        EventMethodDispatcher::RegisterEvents(TypeOf<QRWContainer>(), TypeOf<QRWContainerModel>(),
+                                              TypeOf<QRWContainer>());
     }
     void TearDown() override {
         QRWWindowManager::Release();

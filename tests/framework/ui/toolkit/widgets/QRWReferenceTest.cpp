@@ -70,15 +70,15 @@ TEST_F(QRWReferenceTest, WithTheNewModelTheRootKeepsItsOwnAnchorAndMargins) {
 
 TEST_F(QRWReferenceTest, TheRootKeepsTheWindowsScriptUnlessTheReferenceHasOne) {
     // The script the root element has when built on its own.
-    const auto own = QRWFactory::Create(content)->script;
-    EXPECT_EQ(QRWFactory::Create(reference)->script, own);
+    const auto own = QRWFactory::Create(content)->Script();
+    EXPECT_EQ(QRWFactory::Create(reference)->Script(), own);
 
     // (A record compiles its script once: a new record with a script.)
     auto withScript = std::make_shared<QRWReferenceModel>();
     withScript->WindowId = "Inner", withScript->Script = "int m = 2;";
     auto scripted = QRWFactory::Create(withScript);
-    ASSERT_NE(scripted->script, nullptr);
-    EXPECT_EQ(scripted->script, withScript->CompiledScript());
+    ASSERT_NE(scripted->Script(), nullptr);
+    EXPECT_EQ(scripted->Script(), withScript->CompiledScript());
 
     // Without a reference record the root is returned as built.
     auto plain = QRWReference("Inner").Resolve();
