@@ -16,8 +16,8 @@ std::vector<Any> ScriptUtils::ElementFirst(const Element& element, Arguments par
 
 bool ScriptUtils::RunElementScript(Framework::QuorWin::QRWElement& element, std::string_view function,
                                    Arguments args, Any& result) {
-    if (element.isDestroyed || !element.script) return false;
-    result = element.script->CallMethod(function, args);
+    if (element.isDestroyed || !element.Script()) return false;
+    result = element.Script()->CallMethod(function, args);
     return true;
 }
 

@@ -52,7 +52,7 @@ void ScriptUtils::Call(const Element& element, std::string_view function, Argume
 }
 
 void ScriptUtils::TryCall(const Element& element, std::string_view function, Arguments parameters) {
-    if (!element || element->isDestroyed || !element->script || !element->script->IsMethodDefined(function)) return;
+    if (!element || element->isDestroyed || !element->Script() || !element->Script()->IsMethodDefined(function)) return;
     Call(element, function, parameters);
 }
 
@@ -78,12 +78,12 @@ void ScriptUtils::CallAsync(const Element& element, std::string_view function, A
             // The element's own call lends arrays of a main-thread pool: the worker makes its
             // own, element first, and checks the element under the lock.
             InterpreterLock lock;
-            if (element->isDestroyed || !element->script) return;
+            if (element->isDestroyed || !element->Script()) return;
             std::vector<Any> args;
             args.reserve(parameters.size() + 1);
             args.push_back(element->AsScriptValue());
             args.insert(args.end(), parameters.begin(), parameters.end());
-            element->script->CallMethod(function, args);
+            element->Script()->CallMethod(function, args);
         });
 }
 

@@ -15,7 +15,11 @@
 #include "framework/script/host/ScriptUtils.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/script/program/QuorScriptProgram.h"
+#include "framework/ui/toolkit/ToolkitModule.h"
+#include "framework/ui/toolkit/elements/EventMethodDispatcher.h"
+#include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
+#include "framework/ui/toolkit/model/QRWElementModel.h"
 #include "platform/base/Thread.h"
 #include "tests/core/UpdateLoopFixture.h"
 
@@ -97,8 +101,19 @@ protected:
     }
     // A bare element running `text` as its script.
     static std::shared_ptr<Framework::QuorWin::QRWElement> Element(const std::string& text) {
+        return ElementWith(Program(text));
+    }
+    // A bare element with the script, the element class's events registered first as the
+    // window manager does at start (a script is bound to its element's class).
+    static std::shared_ptr<Framework::QuorWin::QRWElement> ElementWith(
+        std::shared_ptr<QuorScript::QuorScriptBaseProgram> script) {
+        using Framework::TypeOf;
+        Framework::QuorWin::RegisterToolkitModule();
+        Framework::QuorWin::EventMethodDispatcher::RegisterEvents(TypeOf<Framework::QuorWin::QRWElement>(),
+                                                                  TypeOf<Framework::QuorWin::QRWElementModel>(),
+                                                                  TypeOf<Framework::QuorWin::QRWContainer>());
         auto element = std::make_shared<Framework::QuorWin::QRWElement>();
-        element->script = Program(text);
+        element->SetScript(std::move(script));
         return element;
     }
     static std::vector<std::string> Notes() { return Probe::Taken(); }

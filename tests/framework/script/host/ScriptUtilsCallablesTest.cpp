@@ -69,7 +69,7 @@ TEST_F(ScriptUtilsCallablesTest, ElementCallablesDoNothingOnceTheElementIsDestro
     element->isDestroyed = true;
     bump();
     EXPECT_FALSE(truth());  // the empty value, without a call
-    EXPECT_EQ(element->script->GetVariable("count")->GetValue().As<int>(), 1);
+    EXPECT_EQ(element->Script()->GetVariable("count")->GetValue().As<int>(), 1);
 }
 
 TEST_F(ScriptUtilsCallablesTest, AGenericActionInvokedOnAWorkerRunsOnTheMainThreadInALaterFrame) {

@@ -25,12 +25,10 @@ protected:
     const Any tag[1] = {Any(std::string("tag"))};
 
     static std::shared_ptr<Framework::QuorWin::QRWElement> WithRecordingScript() {
-        auto e = std::make_shared<Framework::QuorWin::QRWElement>();
-        e->script = std::make_shared<RecordingProgram>();
-        return e;
+        return ElementWith(std::make_shared<RecordingProgram>());
     }
     static std::vector<RecordingProgram::Call>& CallsOf(const std::shared_ptr<Framework::QuorWin::QRWElement>& e) {
-        return static_cast<RecordingProgram&>(*e->script).calls;
+        return static_cast<RecordingProgram&>(*e->Script()).calls;
     }
 };
 

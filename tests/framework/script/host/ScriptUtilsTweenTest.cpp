@@ -47,9 +47,8 @@ TEST_F(ScriptUtilsTweenTest, CallUpdateNeverPassesTheValue) {
 }
 
 TEST_F(ScriptUtilsTweenTest, ADestroyedElementIsSkippedWhileTheTweenGoesOn) {
-    auto element = std::make_shared<Framework::QuorWin::QRWElement>();
     auto script = std::make_shared<RecordingProgram>();
-    element->script = script;
+    auto element = ElementWith(script);
     Tween::TweenerPtr tween = ScriptUtils::CallTween(element, "Step", 0, 1, 1.0f, ab);
     Frame();
     element->isDestroyed = true;
