@@ -223,6 +223,13 @@ struct Framework::TypeDescription<Framework::Collections::ObservableDictionary<T
         // The dictionary, collection and sequence interfaces, as Dictionary<TKey, TValue> has.
         Internal::BuilderAccess::DescribeDictionary(b.Info(), TypeOf<TKey>(), TypeOf<TValue>());
         b.template Implements<Framework::Collections::INotifyCollectionChanged>();
+        auto& ops = Internal::BuilderAccess::Ops(b.Info());
+        ops.forEachEntry = [](const Any&, const void* self, const TypeOps::EntryVisitor& visit) {
+            for (const auto& entry : static_cast<const D*>(self)->UntypedEntries()) visit(entry.Key, entry.Value);
+        };
+        ops.setEntry = [](void* self, const Any& key, const Any& value) {
+            static_cast<D*>(self)->UntypedSet(key, value);
+        };
         b.Property("Count", &D::Count);
     }
 };

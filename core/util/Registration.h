@@ -49,6 +49,7 @@
 #include "core/util/Attribute.h"
 #include "core/util/CollectionEnumerator.h"
 #include "core/util/Dictionary.h"
+#include "core/util/JsonAttributes.h"
 #include "core/util/NumericWidening.h"
 #include "core/util/TypeRegistry.h"
 #include "platform/base/DateTime.h"
@@ -744,6 +745,12 @@ public:
         if (_last) _last->AddAttribute(std::move(attribute));
         return *this;
     }
+    // The JSON name of the member described last (JsonAttributes.h).
+    TypeBuilder& JsonName(std::string name) {
+        return Attribute(Any(std::make_shared<JsonPropertyAttribute>(std::move(name))));
+    }
+    // Leaves the member described last out of JSON forms.
+    TypeBuilder& JsonIgnore() { return Attribute(Any(std::make_shared<JsonIgnoreAttribute>())); }
 
     template <class... A>
     TypeBuilder& Constructor(std::vector<std::string> names = {}, std::vector<Any> defaults = {}) {
@@ -1055,6 +1062,14 @@ template <>
 struct TypeDescription<ParamArrayAttribute> {
     static void Describe(TypeBuilder<ParamArrayAttribute>& b);
 };
+template <>
+struct TypeDescription<JsonPropertyAttribute> {
+    static void Describe(TypeBuilder<JsonPropertyAttribute>& b);
+};
+template <>
+struct TypeDescription<JsonIgnoreAttribute> {
+    static void Describe(TypeBuilder<JsonIgnoreAttribute>& b);
+};
 
 namespace Internal {
 template <class C, class E>
@@ -1112,6 +1127,18 @@ struct TypeDescription<Dictionary<K, V>> {
         using D = Dictionary<K, V>;
         b.Name("System.Collections.Generic", "Dictionary`2").template GenericArguments<K, V>({"TKey", "TValue"});
         Internal::BuilderAccess::DescribeDictionary(b.Info(), TypeOf<K>(), TypeOf<V>());
+        auto& ops = Internal::BuilderAccess::Ops(b.Info());
+        ops.forEachEntry = [](const Any& map, const void* self, const TypeOps::EntryVisitor& visit) {
+            for (const auto& [key, value] : *static_cast<const D*>(self))
+                visit(Internal::BoxResult<const K&>(key, map), Internal::BoxResult<const V&>(value, map));
+        };
+        if constexpr (std::is_copy_constructible_v<K> && std::is_copy_constructible_v<V>) {
+            ops.setEntry = [](void* self, const Any& key, const Any& value) {
+                Internal::ArgHolder<K> k(key);
+                Internal::ArgHolder<V> v(value);
+                static_cast<D*>(self)->Set(k.Get(), v.Get());
+            };
+        }
         b.Property("Count", [](const D& d) { return static_cast<std::int32_t>(d.Count()); });
         if constexpr (std::is_copy_constructible_v<K> && std::is_copy_assignable_v<V>) {
             b.Indexer(

@@ -50,6 +50,11 @@ struct TypeOps {
     std::function<std::size_t(const void* array)> length;
     std::function<Any(const Any& array, const void* self, std::size_t i)> getItem;
     std::function<void(void* array, std::size_t i, const Any& value)> setItem;
+    // Maps: each entry's key and value in the map's order, and the write of one entry
+    // (added, or replacing the value of an existing key).
+    using EntryVisitor = std::function<void(const Any& key, const Any& value)>;
+    std::function<void(const Any& map, const void* self, const EntryVisitor& visit)> forEachEntry;
+    std::function<void(void* map, const Any& key, const Any& value)> setEntry;
     // The array type whose elements are of this type, made on first use.
     std::function<const TypeInfo*()> arrayType;
     // Delegate types: a delegate value that calls `callable`, and the call of a delegate value.

@@ -414,6 +414,15 @@ void TypeDescription<ParamArrayAttribute>::Describe(TypeBuilder<ParamArrayAttrib
     b.Name("System", "ParamArrayAttribute").Base<Attribute>().Sealed();
 }
 
+void TypeDescription<JsonPropertyAttribute>::Describe(TypeBuilder<JsonPropertyAttribute>& b) {
+    b.Name("Newtonsoft.Json", "JsonPropertyAttribute").Base<Attribute>().Sealed();
+    b.Property("PropertyName", &JsonPropertyAttribute::PropertyName);
+}
+
+void TypeDescription<JsonIgnoreAttribute>::Describe(TypeBuilder<JsonIgnoreAttribute>& b) {
+    b.Name("Newtonsoft.Json", "JsonIgnoreAttribute").Base<Attribute>().Sealed();
+}
+
 void TypeRegistry::RegisterBuiltIns() {
     Module& m = *_baseModule;
     constexpr std::uint32_t kInterface = TypeInfo::InterfaceFlag | TypeInfo::AbstractFlag;

@@ -89,8 +89,15 @@ public:
     // Runs the self-checks; nullptr after Destroy.
     Invoker* Scheduler() const { return _scheduler.get(); }
 
+    // The saved properties form the timer's JSON.
     static void Reflect(TypeBuilder<GameTimer>& t) {
         t.Name("Framework.Game", "GameTimer").Base<Save::SaveData>().Constructor<>();
+        t.Property("ID", &GameTimer::ID, &GameTimer::SetID)
+            .Property("StartDate", &GameTimer::StartDate, &GameTimer::SetStartDate)
+            .Property("IsPaused", &GameTimer::IsPaused, &GameTimer::SetIsPaused)
+            .Property("Duration", &GameTimer::Duration, &GameTimer::SetDuration)
+            .Property("Loop", &GameTimer::Loop, &GameTimer::SetLoop)
+            .Property("MaxTick", &GameTimer::MaxTick, &GameTimer::SetMaxTick);
     }
 
 protected:

@@ -1,7 +1,7 @@
 #include "framework/online/IdentityRecords.h"
 
 #include "framework/online/AuthInfo.h"
-#include "framework/online/IsoDateTime.h"
+#include "framework/util/IsoDateTime.h"
 #include "platform/base/Exception.h"
 
 namespace Framework::Online {

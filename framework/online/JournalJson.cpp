@@ -6,7 +6,7 @@
 
 #include "core/Log.h"
 #include "core/util/Base64.h"
-#include "framework/online/IsoDateTime.h"
+#include "framework/util/IsoDateTime.h"
 #include "framework/online/ServiceResponseJson.h"
 #include "framework/util/JsonException.h"
 #include "platform/base/Demangle.h"

@@ -1,6 +1,6 @@
 #include "framework/online/TimeFunctionResponse.h"
 
-#include "framework/online/IsoDateTime.h"
+#include "framework/util/IsoDateTime.h"
 #include "platform/base/Exception.h"
 
 namespace Framework::Online {

@@ -4,7 +4,8 @@
 
 namespace Framework::Save {
 
-LocalStorage::LocalStorage(std::string name, std::string file) : _name(std::move(name)), _file(std::move(file)) {
+LocalStorage::LocalStorage(std::string name, std::string file, const TypeInfo* dataType)
+    : _name(std::move(name)), _file(std::move(file)), _dataType(dataType) {
     StartWatchdog();
 }
 

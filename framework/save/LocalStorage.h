@@ -31,6 +31,8 @@ public:
     std::string ToString() const { return _name.empty() ? "Unknown" : _name; }
     std::string Name() const override { return _name; }
     const std::string& Filename() const { return _file; }
+    // The exact class of the objects the storage keeps (null when it does not say).
+    const TypeInfo* DataType() const { return _dataType; }
 
     // Empties the objects; records nothing.
     virtual void Clear() { ClearData(); }
@@ -66,7 +68,7 @@ public:
     virtual bool RemoveData(const Any& data) = 0;
 
 protected:
-    LocalStorage(std::string name, std::string file);
+    LocalStorage(std::string name, std::string file, const TypeInfo* dataType = nullptr);
 
     void EnqueueChanges(SaveOperationType operation, const Any& value);
     void EnqueueChangesOnPrevious(SaveOperationType operation, const Any& value);
@@ -77,6 +79,7 @@ protected:
 private:
     std::string _name;
     std::string _file;
+    const TypeInfo* _dataType;
     ChangesBuffer _changesBuffer;
     bool _protect = false;
     SaveManager* _parent = nullptr;

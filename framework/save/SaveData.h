@@ -14,17 +14,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "core/HandlerList.h"
 #include "core/IInitializeObject.h"
+#include "core/Log.h"
 #include "core/util/Any.h"
 #include "core/util/Registration.h"
 #include "framework/data/IProxyData.h"
 #include "framework/save/ObjectPropertiesStore.h"
+#include "framework/save/SaveManager.h"
 
 namespace Framework::Save {
 
 class LocalStorage;
+class SaveObject;
 
 namespace Detail {
 template <class T>
@@ -91,6 +96,23 @@ public:
 
     void NotifyChange(bool immediate) { (void)immediate; }
 
+    // The load and save helpers, over the save manager's storage of T named storageName
+    // (SaveManager::GetStorage<T>).
+    // Empties the storage, adds this object (recording ItemAdded) and runs a save pass. A
+    // storage that does not exist is logged as an error and nothing is done.
+    template <class T>
+    void SaveLocally(bool saveAsync, const std::string& storageName);
+    // The storage's objects, after reloading its file when forceLoad; none when there is no
+    // such storage.
+    template <class T>
+    static std::optional<std::vector<std::shared_ptr<T>>> LoadLocally(bool forceLoad, const std::string& storageName);
+    // The storage's first object; null when there is none or it is not a T.
+    template <class T>
+    static std::shared_ptr<T> LoadSingleInstanceLocally(bool forceLoad, const std::string& storageName);
+    // The storage's first object whose ObjectId is objectId; null when none has it.
+    template <class T>
+    static std::shared_ptr<T> LoadObjectWithId(const std::string& objectId, const std::string& storageName);
+
     // Marks the object initialised and initialises every save object it holds directly, in
     // a list or as a map value (not map keys); then OnInitialized(FromSave()). Overrides
     // call this first.
@@ -103,8 +125,13 @@ public:
         return {_changed, EventAccess<SaveOperationType, const Any&>::Adding::Combine};
     }
 
+    // The members a storage's owner reads are left out of the JSON form.
     static void Reflect(TypeBuilder<SaveData>& t) {
         t.Name("Framework.Save", "SaveData").Implements<Data::IProxyData>().Abstract();
+        t.Property("Storage", &SaveData::Storage,
+                   [](SaveData& s, std::optional<std::string> name) { s.SetStorage(name); })
+            .JsonIgnore();
+        t.Property("FromSave", &SaveData::FromSave, &SaveData::SetFromSave).JsonIgnore();
     }
 
 protected:
@@ -142,5 +169,49 @@ private:
     ChangedList _changed;
     ObjectPropertiesStore::ChangedList::HandlerType _storeHandler;
 };
+
+template <class T>
+void SaveData::SaveLocally(bool saveAsync, const std::string& storageName) {
+    LocalStorage* storage = SaveManager::Instance().GetStorage<T>(storageName);
+    if (!storage) {
+        Log::ErrorCategory(LocalStorage::LogId, "Cannot save locally: no storage {0} of {1}", storageName,
+                           TypeOf<T>()->ToString());
+        return;
+    }
+    storage->Clear();
+    storage->Push(Self());
+    storage->Save(saveAsync);
+}
+
+template <class T>
+std::optional<std::vector<std::shared_ptr<T>>> SaveData::LoadLocally(bool forceLoad, const std::string& storageName) {
+    LocalStorage* storage = SaveManager::Instance().GetStorage<T>(storageName);
+    if (!storage) return std::nullopt;
+    if (forceLoad) storage->LoadSync();
+    std::vector<std::shared_ptr<T>> objects;
+    for (const Any& data : storage->GetData())
+        if (data.HasValue() && data.TryGet<T>()) objects.push_back(data.AsShared<T>());
+    return objects;
+}
+
+template <class T>
+std::shared_ptr<T> SaveData::LoadSingleInstanceLocally(bool forceLoad, const std::string& storageName) {
+    LocalStorage* storage = SaveManager::Instance().GetStorage<T>(storageName);
+    if (!storage) return nullptr;
+    if (forceLoad) storage->LoadSync();
+    const std::vector<Any> data = storage->GetData();
+    if (data.empty() || !data.front().HasValue() || !data.front().TryGet<T>()) return nullptr;
+    return data.front().AsShared<T>();
+}
+
+template <class T>
+std::shared_ptr<T> SaveData::LoadObjectWithId(const std::string& objectId, const std::string& storageName) {
+    static_assert(std::is_base_of_v<SaveObject, T>, "objects with an id are SaveObjects");
+    std::optional<std::vector<std::shared_ptr<T>>> objects = LoadLocally<T>(false, storageName);
+    if (!objects) return nullptr;
+    for (const std::shared_ptr<T>& object : *objects)
+        if (object && object->ObjectId() == objectId) return object;
+    return nullptr;
+}
 
 }  // namespace Framework::Save

@@ -28,6 +28,12 @@ public:
     LocalStorage* AddLocalStorage(std::unique_ptr<LocalStorage> storage);
     // The storage of that name; null for an empty name or one not in the map.
     LocalStorage* GetStorage(const std::optional<std::string>& name) const;
+    // The storage of that name when it keeps objects of exactly T; null otherwise.
+    template <class T>
+    LocalStorage* GetStorage(const std::optional<std::string>& name) const {
+        LocalStorage* storage = GetStorage(name);
+        return storage && storage->DataType() == TypeOf<T>() ? storage : nullptr;
+    }
     const std::vector<std::pair<std::string, std::unique_ptr<LocalStorage>>>& Storages() const { return _storagesMap; }
 
     bool CanSaveLocally() const { return _canSaveLocally; }

@@ -30,7 +30,8 @@ namespace Framework::Save {
 void SaveObject::Reflect(TypeBuilder<SaveObject>& t) {
     t.Name("Framework.Save", "SaveObject")
         .Base<SaveData>()
-        .Property("ObjectId", &SaveObject::ObjectId, &SaveObject::SetObjectId);
+        .Property("ObjectId", &SaveObject::ObjectId,
+                  [](SaveObject& o, std::optional<std::string> id) { o.SetObjectId(id); });
 }
 
 }  // namespace Framework::Save

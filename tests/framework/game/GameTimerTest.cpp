@@ -7,6 +7,8 @@
 #include "framework/game/GameClock.h"
 #include "framework/game/GameModule.h"
 #include "framework/game/GameTimer.h"
+#include "framework/save/SaveDataJson.h"
+#include "framework/save/SaveObject.h"
 #include "framework/app/TrustedClock.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/Runtime.h"
@@ -266,6 +268,84 @@ TEST(GameClockDefault, IsTheTrustedClock) {
     trusted->localTimeOffset = 0;
     trusted->SetClockReliability(0);
     Base::Clock::ResetSource();
+}
+
+}  // namespace
+
+// A timer held by its owner's save object, written as JSON, read back in a new run and
+// checked on the trusted clock.
+namespace {
+
+class Chest : public Framework::Save::SaveObject {
+public:
+    std::shared_ptr<GameTimer> Timer() { return GetProperty<std::shared_ptr<GameTimer>>("Timer"); }
+    void SetTimer(std::shared_ptr<GameTimer> timer) { SetProperty("Timer", timer); }
+
+    static void Reflect(Framework::TypeBuilder<Chest>& t) {
+        t.Name("GameTests", "Chest").Base<Framework::Save::SaveObject>().Constructor<>();
+        t.Property("Timer", &Chest::Timer, &Chest::SetTimer);
+    }
+};
+
+class SavedGameTimerTest : public UpdateLoopTests::UpdateLoopTest {
+protected:
+    void SetUp() override {
+        UpdateLoopTest::SetUp();
+        Framework::Game::RegisterGameModule();
+        GameClock::Set(nullptr);
+        Base::Clock::SetSource([this] { return deviceMs; });
+        trusted->localTimeOffset = 30;  // the device runs 30 s ahead
+        trusted->SetClockReliability(2);
+        trusted->sessionStarted = trusted->onlineCheckFinished = true;
+    }
+    void TearDown() override {
+        trusted->localTimeOffset = 0;
+        trusted->SetClockReliability(0);
+        trusted->sessionStarted = trusted->onlineCheckFinished = false;
+        Base::Clock::ResetSource();
+        UpdateLoopTest::TearDown();
+    }
+    void Pass(double seconds) {
+        for (double done = 0; done < seconds; done += 0.25) {
+            deviceMs += 250;
+            Frame();
+        }
+    }
+
+    Framework::TrustedClock* trusted = Framework::TrustedClock::Instance();
+    std::int64_t deviceMs = 1'800'000'000'000;
+    int completions = 0;
+};
+
+TEST_F(SavedGameTimerTest, ATimerSavedAndLoadedInANewRunCompletesOnTime) {
+    std::string text;
+    {
+        auto chest = std::make_shared<Chest>();
+        auto timer = std::make_shared<GameTimer>("chest");
+        chest->SetTimer(timer);
+        timer->Start(GameClock::Current().Now(), 100);
+        Pass(10);
+        text = Framework::Save::SaveDataJson::Serialize(Framework::Any(chest));
+    }
+    // The application is closed for a minute.
+    deviceMs += 60'000;
+    auto chest = Framework::Save::SaveDataJson::Deserialize<Chest>(text);
+    ASSERT_NE(chest, nullptr);
+    chest->SetFromSave(true);
+    chest->Initialize();
+    std::shared_ptr<GameTimer> timer = chest->Timer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->ID(), "chest");
+    EXPECT_EQ(timer->Duration(), 100);
+    EXPECT_EQ(timer->Scheduler()->objectId, "TimerModel_chest");
+    EXPECT_NEAR(timer->GetTimeLeft(), 30, 1e-6);
+    timer->OnComplete = [this](GameTimer&) { ++completions; };
+    timer->Start(timer->StartDate(), -1);
+    Pass(29.75);
+    EXPECT_EQ(completions, 0);
+    Pass(0.25);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(timer->IsFinished());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/online/IsoDateTime.h"
+#include "framework/util/IsoDateTime.h"
 #include "framework/online/TrackingService.h"
 #include "platform/base/Clock.h"
 #include "tests/framework/online/StandInServiceTest.h"
@@ -19,6 +19,8 @@
 namespace {
 
 using namespace Framework::Online;
+using Framework::FormatIsoDateTime;
+using Framework::ParseIsoDateTime;
 using Base::DateTime;
 using Base::DateTimeKind;
 

@@ -16,13 +16,14 @@ using namespace Framework::Save;
 
 class MemoryStorage : public LocalStorage {
 public:
-    MemoryStorage(std::string name) : LocalStorage(name, name + ".dat") {}
+    explicit MemoryStorage(std::string name, const TypeInfo* dataType = nullptr)
+        : LocalStorage(name, name + ".dat", dataType) {}
 
     std::vector<Any> GetData() const override { return _objects; }
     void LoadAsync(const std::function<void()>& callback) override {
         if (callback) callback();
     }
-    void LoadSync() override {}
+    void LoadSync() override { ++loads; }
     void ClearData() override { _objects.clear(); }
     void PushData(const Any& data) override {
         if (Find(data) == _objects.end()) _objects.push_back(data);
@@ -45,6 +46,7 @@ public:
 
     bool hang = false;
     int writes = 0;
+    int loads = 0;
     using LocalStorage::EndSave;
     using LocalStorage::EnterLock;
     using LocalStorage::ExitLock;
@@ -69,11 +71,12 @@ private:
     std::vector<Any> _objects;
 };
 
-// A storage registered with the manager under a name no other test uses, enabled.
-inline MemoryStorage* NewStorage() {
+// A storage registered with the manager under a name no other test uses, enabled; it keeps
+// objects of dataType when one is given.
+inline MemoryStorage* NewStorage(const TypeInfo* dataType = nullptr) {
     static int count = 0;
     auto* storage = static_cast<MemoryStorage*>(SaveManager::Instance().AddLocalStorage(
-        std::make_unique<MemoryStorage>("test" + std::to_string(++count))));
+        std::make_unique<MemoryStorage>("test" + std::to_string(++count), dataType)));
     storage->Enable();
     return storage;
 }

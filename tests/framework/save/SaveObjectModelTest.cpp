@@ -244,3 +244,40 @@ TEST_F(SaveObjectModelTest, InitializeReachesHeldListedAndMappedValuesButNotKeys
     EXPECT_EQ(observed->initialized, 1);
     EXPECT_EQ(key->initialized, 0);
 }
+
+TEST_F(SaveObjectModelTest, LoadAndSaveHelpersUseTheStorageOfTheirClass) {
+    MemoryStorage* items = NewStorage(TypeOf<Item>());
+    auto old = std::make_shared<Item>("old");
+    items->PushData(Any(old));
+    auto item = std::make_shared<Item>("I");
+    item->SetObjectId(std::string("i1"));
+
+    // Saving makes the object the storage's only one and runs a pass.
+    items->Drain();
+    item->SaveLocally<Item>(false, items->Name());
+    EXPECT_EQ(items->GetData().size(), 1u);
+    EXPECT_TRUE(items->Holds(*item));
+    EXPECT_EQ(Records(*items), std::vector<std::string>{});  // the pass took the records
+    EXPECT_EQ(items->writes, 1);
+    EXPECT_FALSE(items->IsDirty());
+    EXPECT_FALSE(item->Storage().has_value());
+
+    // Lookups by class and name: a storage of another class, or no storage, gives nothing.
+    item->SaveLocally<Item>(false, storage->Name());
+    item->SaveLocally<Item>(false, "no such storage");
+    EXPECT_TRUE(storage->GetData().empty());
+    EXPECT_FALSE(SaveData::LoadLocally<Item>(false, storage->Name()).has_value());
+    EXPECT_EQ(SaveData::LoadSingleInstanceLocally<Item>(false, "no such storage"), nullptr);
+
+    const auto loaded = SaveData::LoadLocally<Item>(true, items->Name());
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(items->loads, 1);
+    ASSERT_EQ(loaded->size(), 1u);
+    EXPECT_EQ(loaded->front(), item);
+    EXPECT_EQ(SaveData::LoadSingleInstanceLocally<Item>(false, items->Name()), item);
+    EXPECT_EQ(items->loads, 1);
+    EXPECT_EQ(SaveData::LoadObjectWithId<Item>("i1", items->Name()), item);
+    EXPECT_EQ(SaveData::LoadObjectWithId<Item>("i2", items->Name()), nullptr);
+    items->Clear();
+    EXPECT_EQ(SaveData::LoadSingleInstanceLocally<Item>(false, items->Name()), nullptr);
+}

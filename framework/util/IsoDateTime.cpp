@@ -1,10 +1,10 @@
-#include "framework/online/IsoDateTime.h"
+#include "framework/util/IsoDateTime.h"
 
 #include <cstdint>
 
 #include "platform/base/Culture.h"
 
-namespace Framework::Online {
+namespace Framework {
 
 namespace {
 
@@ -87,4 +87,47 @@ std::string FormatIsoDateTime(const Base::DateTime& value) {
     return value.ToUniversalTime().ToString("o", Base::Culture::Invariant());
 }
 
-}  // namespace Framework::Online
+namespace {
+
+void AppendTwoDigits(std::string& out, std::int64_t n) {
+    out += static_cast<char>('0' + n / 10);
+    out += static_cast<char>('0' + n % 10);
+}
+
+}  // namespace
+
+std::string FormatIsoDateTimeWithKind(const Base::DateTime& value) {
+    std::string out = value.ToString("s", Base::Culture::Invariant());
+    std::int64_t fraction = value.Ticks() % Base::DateTime::kTicksPerSecond;
+    if (fraction != 0) {
+        std::string digits(7, '0');
+        for (int i = 6; i >= 0; --i, fraction /= 10) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        out += '.';
+        out += digits;
+    }
+    if (value.Kind() == Base::DateTimeKind::Utc) {
+        out += 'Z';
+    } else if (value.Kind() == Base::DateTimeKind::Local) {
+        const std::int64_t minutes =
+            (value.Ticks() - value.ToUniversalTime().Ticks()) / (60 * Base::DateTime::kTicksPerSecond);
+        out += minutes < 0 ? '-' : '+';
+        const std::int64_t magnitude = minutes < 0 ? -minutes : minutes;
+        AppendTwoDigits(out, magnitude / 60);
+        out += ':';
+        AppendTwoDigits(out, magnitude % 60);
+    }
+    return out;
+}
+
+std::optional<Base::DateTime> ParseIsoDateTimeWithKind(std::string_view text) {
+    const std::optional<Base::DateTime> utc = ParseIsoDateTime(text);
+    if (!utc) return std::nullopt;
+    const std::size_t time = text.find_first_of("T ");
+    const bool zoned = time != std::string_view::npos && text.find_first_of("Z+-", time) != std::string_view::npos;
+    if (!zoned) return Base::DateTime(utc->Ticks(), Base::DateTimeKind::Unspecified);
+    if (text.back() == 'Z') return utc;
+    return utc->ToLocalTime();
+}
+
+}  // namespace Framework
