@@ -13,6 +13,7 @@
 #include "platform/base/Clock.h"
 #include "platform/engine/Runtime.h"
 #include "tests/core/UpdateLoopFixture.h"
+#include "tests/framework/save/MemoryStorage.h"
 
 using Base::DateTime;
 using Framework::Game::GameClock;
@@ -329,9 +330,13 @@ TEST_F(SavedGameTimerTest, ATimerSavedAndLoadedInANewRunCompletesOnTime) {
     }
     // The application is closed for a minute.
     deviceMs += 60'000;
+    // Loaded as a storage loads its objects: marked as read from the save, bound by name (which
+    // carries the mark to the timer), then initialised by its owner.
     auto chest = Framework::Save::SaveDataJson::Deserialize<Chest>(text);
     ASSERT_NE(chest, nullptr);
+    Framework::Save::SaveManager::Instance().AddLocalStorage(std::make_unique<SaveTests::MemoryStorage>("chests"));
     chest->SetFromSave(true);
+    chest->SetStorage(std::string("chests"));
     chest->Initialize();
     std::shared_ptr<GameTimer> timer = chest->Timer();
     ASSERT_NE(timer, nullptr);
@@ -346,6 +351,7 @@ TEST_F(SavedGameTimerTest, ATimerSavedAndLoadedInANewRunCompletesOnTime) {
     Pass(0.25);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(timer->IsFinished());
+    chest->SetStorage(std::nullopt);
 }
 
 }  // namespace
