@@ -19,6 +19,7 @@ Tweener& Tweener::Play() {
 
 void Tweener::Complete() {
     if (_killed || _complete) return;
+    Completing();
     Finish();
 }
 

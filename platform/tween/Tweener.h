@@ -20,8 +20,10 @@ public:
     Tweener& operator=(const Tweener&) = delete;
     virtual ~Tweener() = default;
 
-    // Still on the timeline: neither ended nor killed.
+    // Neither ended nor killed (on the timeline, or a step of a sequence that is).
     bool IsActive() const { return !_killed; }
+    // A step of a sequence (Sequence.h), which advances it instead of the timeline.
+    bool IsInSequence() const { return _inSequence; }
     // Active and not paused.
     bool IsPlaying() const { return !_killed && _playing; }
     // Reached its end, naturally or through Complete.
@@ -38,7 +40,8 @@ public:
     Tweener& Play();
     Tweener& PlayForward() { return Play(); }
     // Ends the tween at once at its end value, without running any callback (neither the
-    // delayed call's nor OnComplete). Nothing for an ended or killed tween.
+    // delayed call's nor OnComplete; for a sequence, neither those of its steps). Nothing for
+    // an ended or killed tween.
     void Complete();
     // Takes the tween off the timeline without completing it; no callback runs.
     void Kill();
@@ -61,9 +64,14 @@ protected:
     virtual void Apply(float progress) { (void)progress; }
     // What the tween does at its natural end before OnComplete (the delayed call's callback).
     virtual void Ended() {}
+    // Complete is ending the tween early, before it is put at its end value (Apply(1)).
+    virtual void Completing() {}
+    // Lengthens or shortens the tween (never below 0), for tweens that grow as they are built.
+    void SetDuration(float duration) { _duration = duration > 0 ? duration : 0; }
 
 private:
     friend class Tweens;
+    friend class Sequence;
     // Advances by the frame's scaled or unscaled seconds; true when the tween has ended or was
     // killed and leaves the timeline.
     bool Advance(float scaledSeconds, float unscaledSeconds);
@@ -77,6 +85,7 @@ private:
     bool _playing = true;
     bool _complete = false;
     bool _killed = false;
+    bool _inSequence = false;
     const void* _target = nullptr;
     Callback _onComplete;
 };

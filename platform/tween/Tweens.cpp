@@ -8,27 +8,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/internal/DelayedCallTween.h"
 #include "platform/tween/internal/TweenRunner.h"
 
 namespace Tween {
 
 namespace {
-
-class DelayedCallTween final : public Tweener {
-public:
-    DelayedCallTween(float delay, Callback callback, bool ignoreTimeScale)
-        : Tweener(delay, 0, ignoreTimeScale), _callback(std::move(callback)) {}
-
-protected:
-    void Ended() override {
-        if (!_callback) return;
-        Callback callback = std::move(_callback);
-        callback();
-    }
-
-private:
-    Callback _callback;
-};
 
 // The runner of the timeline; a handle, so a runner freed by the runtime is simply remade.
 Engine::Handle<TweenRunner>& RunnerHandle() {
@@ -55,6 +40,12 @@ TweenerPtr Tweens::To(float from, float to, float duration, FloatTweener::Setter
     return tween;
 }
 
+SequencePtr Tweens::MakeSequence() {
+    auto sequence = std::make_shared<Sequence>();
+    Add(sequence);
+    return sequence;
+}
+
 void Tweens::Add(TweenerPtr tween) {
     TweenRunner* runner = LiveRunner();
     if (runner == nullptr) {
@@ -71,7 +62,7 @@ std::size_t Tweens::ActiveCount() {
     TweenRunner* runner = LiveRunner();
     if (runner == nullptr) return 0;
     return static_cast<std::size_t>(std::count_if(runner->tweens().begin(), runner->tweens().end(),
-                                                  [](const TweenerPtr& t) { return t->IsActive(); }));
+                                                  [](const TweenerPtr& t) { return t->IsActive() && !t->IsInSequence(); }));
 }
 
 std::size_t Tweens::KillAll() {
@@ -87,7 +78,7 @@ std::size_t Tweens::Kill(const void* target) {
     // walked by the update that called us.
     for (std::size_t i = 0; i < runner->tweens().size(); ++i) {
         const TweenerPtr tween = runner->tweens()[i];
-        if (tween->Target() != target || !tween->IsActive()) continue;
+        if (tween->Target() != target || !tween->IsActive() || tween->IsInSequence()) continue;
         tween->Kill();
         ++killed;
     }
@@ -104,6 +95,7 @@ void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
     const std::size_t count = runner->tweens().size();
     for (std::size_t i = 0; i < count && i < runner->tweens().size(); ++i) {
         TweenerPtr tween = runner->tweens()[i];
+        if (tween->IsInSequence()) continue;  // its sequence advances it
         if (scaledTimeStopped && !tween->IgnoresTimeScale() && tween->IsActive()) continue;
         try {
             tween->Advance(scaledSeconds, unscaledSeconds);
@@ -111,7 +103,7 @@ void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
             Engine::Debug::LogException(std::current_exception());
         }
     }
-    std::erase_if(runner->tweens(), [](const TweenerPtr& t) { return !t->IsActive(); });
+    std::erase_if(runner->tweens(), [](const TweenerPtr& t) { return !t->IsActive() || t->IsInSequence(); });
 }
 
 }  // namespace Tween

@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "platform/tween/FloatTweener.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
 
 namespace Tween {
@@ -25,7 +26,11 @@ public:
     static TweenerPtr To(float from, float to, float duration, FloatTweener::Setter setter,
                          bool ignoreTimeScale = false);
 
-    // Tweens on the timeline (not ended, not killed).
+    // A new empty sequence on the timeline (see Sequence.h); it lasts 0 s until steps or
+    // intervals are added.
+    static SequencePtr MakeSequence();
+
+    // Tweens on the timeline (not ended, not killed), the steps of sequences not counted.
     static std::size_t ActiveCount();
     // Kills every tween; returns how many there were.
     static std::size_t KillAll();

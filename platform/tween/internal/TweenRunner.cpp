@@ -12,7 +12,7 @@ std::size_t TweenRunner::KillTweens() {
     tweens.swap(_tweens);
     std::size_t killed = 0;
     for (const TweenerPtr& tween : tweens) {
-        if (tween->IsActive()) ++killed;
+        if (tween->IsActive() && !tween->IsInSequence()) ++killed;
         tween->Kill();
     }
     return killed;
