@@ -61,8 +61,9 @@ void Tweens::Add(TweenerPtr tween) {
 std::size_t Tweens::ActiveCount() {
     TweenRunner* runner = LiveRunner();
     if (runner == nullptr) return 0;
-    return static_cast<std::size_t>(std::count_if(runner->tweens().begin(), runner->tweens().end(),
-                                                  [](const TweenerPtr& t) { return t->IsActive() && !t->IsInSequence(); }));
+    return static_cast<std::size_t>(
+        std::count_if(runner->tweens().begin(), runner->tweens().end(),
+                      [](const TweenerPtr& t) { return t->IsActive() && !t->IsInSequence(); }));
 }
 
 std::size_t Tweens::KillAll() {

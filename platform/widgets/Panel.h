@@ -1,18 +1,33 @@
 #pragma once
-// A panel of the kit: it draws the widgets under it, in their depth order, in one batch
+// A panel of the kit: it draws the widgets under it, in their depth order, in batches
 // ordered among panels by its own depth. It may clip to a rectangle (its centre and size in
-// the panel's space, moved by the clip offset, with soft edges) and takes its render queue
-// automatically or from a given start.
+// the panel's space, moved by the clip offset, with soft edges) and takes its render queues
+// automatically, from a given start, or all one explicit queue.
+//
+// Refresh batches the panel's widgets into draw calls: the widgets on the panel's object and
+// below it, leaving out objects that carry a panel of their own (with everything under
+// them), objects not active in the hierarchy, and widgets with nothing to draw (no
+// material). They are ordered by depth (equal depths in hierarchy order: an object before its
+// children, children in order), and each run of consecutive widgets with the same material
+// is one draw call. Draw call i takes the render queue startingRenderQueue + i (3000 + i when
+// automatic); in Explicit mode every draw call takes startingRenderQueue. The batches stand
+// until the next Refresh; a widget in none of them has no draw call.
 
+#include <cstddef>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
+#include "platform/widgets/DrawCall.h"
 
 namespace Widgets {
 
 enum class RenderQueue { Automatic, StartAt, Explicit };
+
+class Widget;
 
 class Panel final : public Engine::Component {
 public:
@@ -34,6 +49,11 @@ public:
     int startingRenderQueue() const { return _startingRenderQueue; }
     void SetStartingRenderQueue(int value) { _startingRenderQueue = value; }
 
+    // Remakes the draw calls from the widgets as they stand.
+    void Refresh();
+    // The draw calls of the last Refresh, in drawing order.
+    std::span<const std::shared_ptr<DrawCall>> drawCalls() const { return {_drawCalls.data(), _drawCallCount}; }
+
     std::unique_ptr<Engine::Component> Clone() const override {
         auto copy = std::make_unique<Panel>();
         copy->_depth = _depth;
@@ -54,6 +74,10 @@ private:
     Engine::Vector2 _clipSoftness;
     RenderQueue _renderQueue = RenderQueue::Automatic;
     int _startingRenderQueue = 3000;
+    // Draw call objects are kept and reused from one refresh to the next.
+    std::vector<std::shared_ptr<DrawCall>> _drawCalls;
+    std::size_t _drawCallCount = 0;
+    std::vector<Widget*> _batched;
 };
 
 }  // namespace Widgets

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/Panel.h"
 
 namespace Widgets {
 
@@ -20,6 +21,15 @@ void Widget::Invalidate(bool includeChildren) {
         }
     };
     Walk{this}(*gameObject());
+}
+
+Widget* Widget::parentWidget() const {
+    if (gameObject() == nullptr) return nullptr;
+    for (const Engine::GameObject* o = gameObject()->parent(); o != nullptr; o = o->parent()) {
+        if (auto* widget = o->GetComponent<Widget>()) return widget;
+        if (o->GetComponent<Panel>() != nullptr) return nullptr;
+    }
+    return nullptr;
 }
 
 std::array<Engine::Vector3, 4> Widget::worldCorners() const {
@@ -44,6 +54,7 @@ void Widget::CopyTo(Widget& other) const {
     other._pivot = _pivot;
     other._anchoredH = _anchoredH;
     other._anchoredV = _anchoredV;
+    other._material = _material;
 }
 
 std::unique_ptr<Engine::Component> Widget::Clone() const {

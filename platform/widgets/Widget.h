@@ -4,9 +4,13 @@
 // widget's alpha, and for each axis whether the kit anchors it (an anchored axis is sized
 // by the kit, not by its owner). Nothing is drawn: Invalidate and the parent-changed notice
 // are counted, for their callers to be checked.
+//
+// A widget with a material has something to draw: its panel batches it into one of its draw
+// calls (Panel::Refresh). A widget without one (a plain area) is never in a draw call.
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
@@ -14,6 +18,8 @@
 #include "platform/widgets/KitSettings.h"
 
 namespace Widgets {
+
+class DrawCall;
 
 class Widget : public Engine::Component {
 public:
@@ -34,6 +40,18 @@ public:
 
     Pivot pivot() const { return _pivot; }
     void SetPivot(Pivot value) { _pivot = value; }
+
+    // What the widget draws with (a material or atlas name); empty for nothing to draw.
+    const std::string& material() const { return _material; }
+    void SetMaterial(std::string value) { _material = std::move(value); }
+
+    // The widget of the kit's parent rectangle: the nearest object above this widget's (its
+    // own excluded) that carries a widget or a panel, when that object carries a widget. A
+    // panel without a widget ends the chain, as does the top of the hierarchy: nullptr.
+    Widget* parentWidget() const;
+    // The draw call its panel put it in at the panel's last Refresh; nullptr when it is in
+    // none (nothing to draw, inactive, or not refreshed since it joined).
+    const DrawCall* drawCall() const { return _drawCall.lock().get(); }
 
     bool isAnchoredHorizontally() const { return _anchoredH; }
     bool isAnchoredVertically() const { return _anchoredV; }
@@ -59,6 +77,7 @@ protected:
     void CopyTo(Widget& other) const;
 
 private:
+    friend class Panel;
     int _width = 100;
     int _height = 100;
     int _depth = 0;
@@ -68,6 +87,8 @@ private:
     bool _anchoredV = false;
     int _invalidations = 0;
     int _parentChanges = 0;
+    std::string _material;
+    std::weak_ptr<const DrawCall> _drawCall;
 };
 
 }  // namespace Widgets
