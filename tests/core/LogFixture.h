@@ -67,6 +67,13 @@ public:
         for (const Entry& e : entries) out.push_back(e.message);
         return out;
     }
+    // How many kept messages contain the text.
+    int Count(const std::string& text) const {
+        std::lock_guard guard(_lock);
+        int n = 0;
+        for (const Entry& e : entries) n += e.message.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
 
     mutable std::mutex _lock;
     int calls = 0;
@@ -80,6 +87,15 @@ private:
     bool _showStacktrace;
     Framework::LogSeverity _stacktraceFilter = Framework::LogSeverity::Log;
 };
+
+// A fresh log front with a new recording logger registered (the calling thread becomes the
+// main one); reset the front with Framework::Internal::ResetLogForTests when done.
+inline std::shared_ptr<RecordingLogger> RecordLog() {
+    Framework::Internal::ResetLogForTests();
+    auto logger = std::make_shared<RecordingLogger>();
+    Framework::Log::Initialize(nullptr, {logger});
+    return logger;
+}
 
 // A frame of a method of a type ("Game.Player", "Hit").
 inline Base::StackFrame Frame(const std::string& ns, const std::string& type, const std::string& method,

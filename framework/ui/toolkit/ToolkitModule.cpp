@@ -25,6 +25,7 @@
 #include "framework/ui/toolkit/model/QRWSkeletonModel.h"
 #include "framework/ui/toolkit/model/QRWSpriteModel.h"
 #include "framework/ui/toolkit/model/QRWToggleModel.h"
+#include "framework/ui/toolkit/widgets/QRWSkeleton.h"
 
 namespace Framework::QuorWin {
 
@@ -95,6 +96,7 @@ void RegisterToolkitModule() {
         AddType<QRWCameraMode>(m);
         AddType<QRWElement>(m);
         AddType<QRWContainer>(m);
+        AddType<QRWSkeleton>(m);
         AddType<QRWBehaviorEventAttribute>(m);
         AddType<GUIProcessor>(m);
         LayoutModelCodec::RegisterKeys();
@@ -102,6 +104,7 @@ void RegisterToolkitModule() {
         QuorScript::QuorScriptCompiler::SetElementEventLookup(ModelEventSignature);
         QRWElement::RegisterClass<QRWElement>();
         QRWElement::RegisterClass<QRWContainer>();
+        QRWElement::RegisterClass<QRWSkeleton>();
     });
 }
 

@@ -38,6 +38,7 @@
 #include "framework/ui/toolkit/model/AnchorBitfield.h"
 #include "framework/ui/toolkit/model/QRWBehaviorModel.h"
 #include "framework/ui/toolkit/model/QRWLayoutEnums.h"
+#include "framework/ui/toolkit/widgets/QRWAnimation.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -177,6 +178,13 @@ public:
     bool IsAnimating() const { return _isAnimating; }
     void SetIsAnimating(bool value);
     void OnAnimationEnd();
+    // Window animations (QRWAnimation.h) are not played here: each call logs the error
+    // "Called AnimateElement, this needs to be updated if used", changes nothing on the
+    // element and never calls `onEnd`.
+    void AnimateElement(const std::shared_ptr<QRWAnimation>& animation);
+    void AnimateElement(const std::shared_ptr<QRWAnimation>& animation, const QRWAnimationEnd& onEnd);
+    void AnimateElement(std::span<const std::shared_ptr<QRWAnimation>> animations);
+    void AnimateElement(std::span<const std::shared_ptr<QRWAnimation>> animations, const QRWAnimationEnd& onEnd);
 
     // ---- Property bag -------------------------------------------------------------------------
     void Set(const std::string& name, Any value);

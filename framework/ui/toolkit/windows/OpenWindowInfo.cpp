@@ -2,13 +2,20 @@
 
 #include "framework/assets/AssetManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
+#include "framework/ui/toolkit/widgets/QRWAnimation.h"
 
 namespace Framework::QuorWin {
 
 void OpenWindowInfo::Animate(QRWElement& element, const QRWAnimations& animations,
                              std::function<void(QRWElement&)> onComplete) {
-    if (!animations || !AnimateElement) return;
-    AnimateElement(element, *animations, std::move(onComplete));
+    if (!animations) return;
+    if (AnimateElement) {
+        AnimateElement(element, *animations, std::move(onComplete));
+    } else if (onComplete) {
+        element.AnimateElement(*animations, onComplete);
+    } else {
+        element.AnimateElement(*animations);
+    }
 }
 
 OpenWindowInfo::OpenWindowInfo(std::shared_ptr<QRWContainer> window, Engine::GameObject* parent)

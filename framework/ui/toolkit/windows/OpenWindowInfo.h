@@ -23,11 +23,11 @@ class QRWElement;
 class OpenWindowInfo {
 public:
     // Plays animations on an element and, when given, calls `onComplete` at their end. Set
-    // by the animation layer; without it animations are dropped.
+    // by an animation layer; without it the animations go to the element's AnimateElement.
     using AnimateElementHook = std::function<void(QRWElement& element, std::span<const std::shared_ptr<QRWAnimation>>,
                                                   std::function<void(QRWElement&)> onComplete)>;
     static inline AnimateElementHook AnimateElement;
-    // Hands the animations to the hook (nothing without animations or hook).
+    // Hands the animations to the hook, or else to the element (nothing without animations).
     static void Animate(QRWElement& element, const QRWAnimations& animations,
                         std::function<void(QRWElement&)> onComplete = nullptr);
 

@@ -91,9 +91,7 @@ class ElementEventTest : public ElementFixture {
 protected:
     void SetUp() override {
         ElementFixture::SetUp();
-        Framework::Internal::ResetLogForTests();
-        logger = std::make_shared<LogTests::RecordingLogger>();
-        Log::Initialize(nullptr, {logger});
+        logger = LogTests::RecordLog();
         EventTrace::visits.clear();
     }
     void TearDown() override {
@@ -110,11 +108,7 @@ protected:
     static int Int(const QRWElement& e, const char* name) {
         return e.Script()->GetVariable(name)->GetValue().As<int>();
     }
-    int Logged(const std::string& text) const {
-        int n = 0;
-        for (const std::string& m : logger->Messages()) n += m.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
+    int Logged(const std::string& text) const { return logger->Count(text); }
 
     std::shared_ptr<LogTests::RecordingLogger> logger;
 };

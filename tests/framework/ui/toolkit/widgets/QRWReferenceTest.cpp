@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/script/program/QuorScriptBaseProgram.h"
@@ -85,4 +86,27 @@ TEST_F(QRWReferenceTest, TheRootKeepsTheWindowsScriptUnlessTheReferenceHasOne) {
     EXPECT_EQ(plain->Id(), "content");
     EXPECT_EQ(plain->Anchor, AnchorBitfield::Left);
     EXPECT_THROW(QRWReference("Nothing").Resolve(), Base::InvalidOperationException);
+}
+
+TEST_F(QRWReferenceTest, TheRootTakesTheReferencesColourWhenSetAndItsVisibilityAndEnabledState) {
+    content->Color = "#102030";
+    struct Case {
+        std::optional<std::string> colour;
+        bool visible, enabled;
+        std::optional<std::string> expectedColour;
+    };
+    for (const Case& c : {Case{std::nullopt, false, true, "#102030"}, Case{"", true, false, "#102030"},
+                          Case{"#FF0000", false, false, "#FF0000"}}) {
+        reference->Color = c.colour, reference->Visible = c.visible, reference->Enabled = c.enabled;
+        auto element = QRWFactory::Create(reference);
+        EXPECT_EQ(element->Color, c.expectedColour);
+        EXPECT_EQ(element->Visible(), c.visible);
+        EXPECT_EQ(element->Enabled(), c.enabled);
+    }
+}
+
+TEST_F(QRWReferenceTest, AWindowWithoutRootElementCannotBeEmbedded) {
+    QRWWindowManager::Instance()->RegisterWindow({Box("Empty")}, "UI/Empty.protoqrw");
+    ASSERT_TRUE(QRWFactory::Exists("Empty"));
+    EXPECT_THROW(QRWReference("Empty").Resolve(), Base::InvalidOperationException);
 }

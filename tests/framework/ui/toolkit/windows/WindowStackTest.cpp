@@ -3,7 +3,10 @@
 
 #include <functional>
 
+#include "core/internal/LogState.h"
+#include "framework/ui/toolkit/widgets/QRWAnimation.h"
 #include "platform/base/Exception.h"
+#include "tests/core/LogFixture.h"
 #include "tests/framework/ui/toolkit/windows/WindowFixture.h"
 
 namespace WindowTesting {
@@ -140,6 +143,23 @@ TEST_F(WindowStackTest, ClosingWithAnimationsHandsThemOverAndClosesAtOnce) {
     auto b = manager->OpenWindow("B");
     manager->CloseWindow("B", QRWAnimations(std::vector<std::shared_ptr<QRWAnimation>>(1)), true);
     EXPECT_TRUE(b->IsDestroyed());
+}
+
+TEST_F(WindowStackTest, WithoutAnAnimationLayerTheWindowGetsTheAnimationsAndTheCloseGoesOn) {
+    auto logger = LogTests::RecordLog();
+    const auto notPlayed = [&logger] { return logger->Count("Called AnimateElement, this needs to be updated if used"); };
+    const std::vector<std::shared_ptr<QRWAnimation>> animations{
+        std::make_shared<QRWOpenAnimation>(QRWOpenAnimationType::ZoomIn, 0.25f)};
+    OpenWindowParameters opening("A", false, true);
+    opening.OpenAnimation = animations;
+    auto a = manager->OpenWindow(opening);
+    EXPECT_EQ(notPlayed(), 1);
+    manager->CloseWindow(a, animations, true);
+    EXPECT_EQ(notPlayed(), 2);
+    EXPECT_TRUE(a->IsDestroyed());
+    manager->CloseWindow(manager->OpenWindow("B"), std::nullopt, true);
+    EXPECT_EQ(notPlayed(), 2);
+    Framework::Internal::ResetLogForTests();
 }
 
 TEST_F(WindowStackTest, AWindowIsShownAfterItsInitialisationAndItsSubWindowsInOrder) {
