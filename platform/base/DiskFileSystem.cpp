@@ -1,0 +1,184 @@
+#include "platform/base/DiskFileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/File.h"
+
+namespace Base {
+
+namespace {
+
+FileErrorKind KindOf(int code) {
+    switch (code) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return FileErrorKind::AccessDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return FileErrorKind::OutOfSpace;
+        default: return FileErrorKind::Other;
+    }
+}
+
+// Fills the error (when asked for) from an errno value; always false.
+bool Fail(FileError* error, int code, std::string_view what, std::string_view path) {
+    if (error) {
+        error->Kind = KindOf(code);
+        error->Message = std::string(what) + " " + std::string(path) + ": " + std::strerror(code);
+    }
+    return false;
+}
+
+std::string Folder(const std::string& path) {
+    const std::string folder = Path::GetDirectoryName(path);
+    return folder.empty() ? "." : folder;
+}
+
+// Closes the descriptor, keeping the first error.
+int CloseKeeping(int fd, int code) {
+    if (::close(fd) != 0 && code == 0) return errno;
+    return code;
+}
+
+// The rename is durable only once its folder is; a failure here leaves the new file in
+// place, so it is not a failure of the write.
+void SyncFolder(const std::string& path) {
+    const int fd = ::open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    (void)::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> DiskFileSystem::ReadAllBytes(std::string_view path, FileError* error) {
+    const std::string p(path);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(error, errno, "Cannot open", path);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int code = errno ? errno : EISDIR;
+        (void)::close(fd);
+        Fail(error, code, "Cannot read", path);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (true) {
+        if (done == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file grew meanwhile
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int code = errno;
+            (void)::close(fd);
+            Fail(error, code, "Cannot read", path);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    (void)::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
+std::optional<std::string> DiskFileSystem::WriteTemporary(const std::string& target,
+                                                          std::span<const std::uint8_t> bytes, FileError* error) {
+    std::string temporary = target + std::string(TemporarySuffix) + "XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        Fail(error, errno, "Cannot create a file beside", target);
+        return std::nullopt;
+    }
+    int code = 0;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            code = errno;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    code = CloseKeeping(fd, code);
+    if (code != 0) {
+        (void)::unlink(temporary.c_str());
+        Fail(error, code, "Cannot write", target);
+        return std::nullopt;
+    }
+    return temporary;
+}
+
+bool DiskFileSystem::ReplaceWith(const std::string& temporary, const std::string& target, FileError* error) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return Fail(error, errno, "Cannot replace", target);
+    SyncFolder(target);
+    return true;
+}
+
+bool DiskFileSystem::Replace(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error) {
+    const std::string target(path);
+    std::optional<std::string> temporary = WriteTemporary(target, bytes, error);
+    if (!temporary) return false;
+    if (ReplaceWith(*temporary, target, error)) return true;
+    (void)::unlink(temporary->c_str());
+    return false;
+}
+
+bool DiskFileSystem::WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error) {
+    return Replace(path, bytes, error);
+}
+
+bool DiskFileSystem::Copy(std::string_view from, std::string_view to, FileError* error) {
+    std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(from, error);
+    if (!bytes) return false;
+    return Replace(to, *bytes, error);
+}
+
+bool DiskFileSystem::Delete(std::string_view path, FileError* error) {
+    const std::string p(path);
+    struct stat info {};
+    if (::lstat(p.c_str(), &info) != 0) return errno == ENOENT ? true : Fail(error, errno, "Cannot delete", path);
+    if (S_ISDIR(info.st_mode)) return Fail(error, EISDIR, "Cannot delete", path);
+    if (::unlink(p.c_str()) != 0 && errno != ENOENT) return Fail(error, errno, "Cannot delete", path);
+    return true;
+}
+
+bool DiskFileSystem::Exists(std::string_view path) { return File::Exists(path); }
+
+std::optional<DateTime> DiskFileSystem::LastWriteTime(std::string_view path, FileError* error) {
+    const std::string p(path);
+    struct stat info {};
+    if (::stat(p.c_str(), &info) != 0) {
+        Fail(error, errno, "Cannot read the time of", path);
+        return std::nullopt;
+    }
+    const std::int64_t ticks = DateTime::kUnixEpochTicks + static_cast<std::int64_t>(info.st_mtim.tv_sec) * DateTime::kTicksPerSecond +
+                               static_cast<std::int64_t>(info.st_mtim.tv_nsec) / 100;
+    return DateTime(ticks, DateTimeKind::Utc).ToLocalTime();
+}
+
+std::vector<std::string> DiskFileSystem::ListFiles(std::string_view folder) { return Directory::ListFiles(folder); }
+
+bool DiskFileSystem::DirectoryExists(std::string_view path) { return Directory::Exists(path); }
+
+bool DiskFileSystem::CreateDirectory(std::string_view path, FileError* error) {
+    std::error_code ec;
+    const std::filesystem::path p(std::u8string_view(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+    std::filesystem::create_directories(p, ec);
+    if (std::filesystem::is_directory(p)) return true;
+    return Fail(error, ec ? ec.value() : ENOTDIR, "Cannot create the folder", path);
+}
+
+}  // namespace Base

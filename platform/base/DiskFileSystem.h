@@ -1,0 +1,47 @@
+#pragma once
+// The disk as an IFileSystem.
+//
+// A write puts the bytes into a new temporary file beside the target (same folder, so the
+// rename below never crosses file systems), flushes it to the disk (fsync), renames it over
+// the target, then flushes the folder so the rename itself lasts. A failure at any step
+// removes the temporary file and leaves the target untouched. A copy reads its source and
+// writes it the same way.
+//
+// The two steps of a write are virtual so a test file system can make either fail.
+
+#include <optional>
+#include <string>
+
+#include "platform/base/IFileSystem.h"
+
+namespace Base {
+
+class DiskFileSystem : public IFileSystem {
+public:
+    std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view path, FileError* error = nullptr) override;
+    bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error = nullptr) override;
+    bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr) override;
+    bool Delete(std::string_view path, FileError* error = nullptr) override;
+    bool Exists(std::string_view path) override;
+    std::optional<DateTime> LastWriteTime(std::string_view path, FileError* error = nullptr) override;
+    std::vector<std::string> ListFiles(std::string_view folder) override;
+    bool DirectoryExists(std::string_view path) override;
+    bool CreateDirectory(std::string_view path, FileError* error = nullptr) override;
+
+    // The suffix of temporary files before their random part: "name.dat.tmp-Ab12Cd".
+    static constexpr std::string_view TemporarySuffix = ".tmp-";
+
+protected:
+    // Writes the bytes into a new temporary file beside `target`, flushed to the disk, and
+    // gives its path; nothing (and no file left) on a failure.
+    virtual std::optional<std::string> WriteTemporary(const std::string& target, std::span<const std::uint8_t> bytes,
+                                                      FileError* error);
+    // Renames the temporary file over the target.
+    virtual bool ReplaceWith(const std::string& temporary, const std::string& target, FileError* error);
+
+private:
+    // Both steps; the temporary file is removed when the second fails.
+    bool Replace(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error);
+};
+
+}  // namespace Base

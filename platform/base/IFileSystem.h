@@ -1,0 +1,70 @@
+#pragma once
+// The file system of the persistent folder, as the save system and the caches use it: whole
+// files read and written, copied with replacement, deleted, their existence and last-write
+// time, the files of a folder, folders made. Paths are UTF-8 texts with "/" separators;
+// joining them and taking their name parts is Base::Path (platform/base/File.h).
+//
+// Writes and copies replace their target atomically: a reader, or the next start after a
+// crash, finds the previous file whole or the new one whole, never a mix. A failure leaves
+// the target as it was.
+//
+// Every operation that can fail answers false or nothing and, when asked, tells why in a
+// FileError whose kind callers act upon (an access-denied failure is told to the player, an
+// out-of-space one too; other failures are only reported). Nothing is thrown.
+//
+//   FileError error;
+//   if (!FileSystem::Current()->WriteAllBytes(path, bytes, &error)) Report(error);
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/DateTime.h"
+
+namespace Base {
+
+enum class FileErrorKind : std::uint8_t {
+    AccessDenied = 0,  // no permission, a read-only medium
+    OutOfSpace = 1,    // the disk or the quota is full, the file too large
+    Other = 2,         // anything else (a missing file or folder among them)
+};
+
+// "AccessDenied", "OutOfSpace", "Other".
+std::string_view ToString(FileErrorKind kind);
+
+struct FileError {
+    FileErrorKind Kind = FileErrorKind::Other;
+    // What failed, on which path, and the system's reason.
+    std::string Message;
+};
+
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+
+    // The whole file; nothing when it is missing or cannot be read.
+    virtual std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view path,
+                                                                  FileError* error = nullptr) = 0;
+    // Creates or replaces the whole file, atomically. The folder must exist.
+    virtual bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes,
+                               FileError* error = nullptr) = 0;
+    // Copies a file over `to` (replacing it), atomically.
+    virtual bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr) = 0;
+    // True when the file is gone afterwards (also when there was none).
+    virtual bool Delete(std::string_view path, FileError* error = nullptr) = 0;
+    // True for an existing regular file.
+    virtual bool Exists(std::string_view path) = 0;
+    // When the file was last written, in local time.
+    virtual std::optional<DateTime> LastWriteTime(std::string_view path, FileError* error = nullptr) = 0;
+    // The regular files directly in the folder, as paths joined to it, in name order; empty
+    // when it cannot be read.
+    virtual std::vector<std::string> ListFiles(std::string_view folder) = 0;
+    virtual bool DirectoryExists(std::string_view path) = 0;
+    // Makes the folder and its missing parents; true when it exists afterwards.
+    virtual bool CreateDirectory(std::string_view path, FileError* error = nullptr) = 0;
+};
+
+}  // namespace Base

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Clock.h"
+#include "platform/base/DiskFileSystem.h"
+#include "platform/base/FaultyFileSystem.h"
+#include "platform/base/File.h"
+#include "platform/base/FileSystem.h"
+
+using namespace Base;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Op = FaultyFileSystem::Operation;
+
+Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+// A fresh folder per test, removed afterwards.
+class FileSystemFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-fs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        _root = pattern;
+    }
+    void TearDown() override {
+        FileSystem::SetCurrent(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(_root, ec);
+    }
+    std::string In(const std::string& name) const { return Path::Combine(_root, name); }
+    const std::string& Root() const { return _root; }
+
+private:
+    std::string _root;
+};
+
+}  // namespace
+
+TEST_F(FileSystemFolderTest, DiskReadsWritesCopiesAndDeletesWholeFiles) {
+    DiskFileSystem disk;
+    const std::string a = In("a.dat");
+    const std::string b = In("b.dat");
+    FileError error;
+    EXPECT_FALSE(disk.Exists(a));
+    EXPECT_FALSE(disk.ReadAllBytes(a, &error));
+    EXPECT_EQ(error.Kind, FileErrorKind::Other);
+    EXPECT_NE(error.Message.find(a), std::string::npos);
+
+    ASSERT_TRUE(disk.WriteAllBytes(a, B("first")));
+    ASSERT_TRUE(disk.WriteAllBytes(a, B("second, longer")));  // replaces
+    EXPECT_EQ(disk.ReadAllBytes(a), B("second, longer"));
+    ASSERT_TRUE(disk.WriteAllBytes(b, B("")));
+    EXPECT_EQ(disk.ReadAllBytes(b), Bytes{});
+    ASSERT_TRUE(disk.Copy(a, b));  // over an existing file
+    EXPECT_EQ(disk.ReadAllBytes(b), B("second, longer"));
+    EXPECT_FALSE(disk.Copy(In("none.dat"), b));
+    EXPECT_EQ(disk.ReadAllBytes(b), B("second, longer"));
+
+    // Nothing is left beside the targets.
+    EXPECT_EQ(disk.ListFiles(Root()), (std::vector<std::string>{a, b}));
+
+    const std::optional<DateTime> written = disk.LastWriteTime(a);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->Kind(), DateTimeKind::Local);
+    EXPECT_LE(std::abs(written->ToUnixMs() - Clock::UtcNowMs()), 60'000);
+    EXPECT_FALSE(disk.LastWriteTime(In("none.dat")));
+
+    EXPECT_TRUE(disk.Delete(a));
+    EXPECT_FALSE(disk.Exists(a));
+    EXPECT_TRUE(disk.Delete(a));  // already gone
+    EXPECT_FALSE(disk.Delete(Root(), &error));  // a folder is not a file
+
+    EXPECT_FALSE(disk.WriteAllBytes(In("missing/a.dat"), B("x"), &error));
+    EXPECT_EQ(error.Kind, FileErrorKind::Other);
+    EXPECT_FALSE(disk.DirectoryExists(In("missing")));
+    EXPECT_TRUE(disk.CreateDirectory(In("missing/deeper")));
+    EXPECT_TRUE(disk.CreateDirectory(In("missing/deeper")));  // already there
+    EXPECT_TRUE(disk.DirectoryExists(In("missing/deeper")));
+    EXPECT_FALSE(disk.CreateDirectory(In("b.dat/sub"), &error));  // under a file
+    EXPECT_TRUE(disk.ListFiles(In("nowhere")).empty());
+}
+
+// Each failure leaves the target with its previous content, tells its kind, leaves no
+// temporary file, and a rule given once lets the next attempt through.
+TEST_F(FileSystemFolderTest, InjectedFailuresLeaveThePreviousFileWhole) {
+    struct Case {
+        const char* name;
+        Op operation;
+        bool copy;  // the failing call copies onto the target (else it writes it)
+        FileErrorKind kind;
+    };
+    const Case cases[] = {
+        {"write", Op::Write, false, FileErrorKind::OutOfSpace},
+        {"copy", Op::Copy, true, FileErrorKind::AccessDenied},
+        {"rename of a write", Op::Rename, false, FileErrorKind::Other},
+        {"rename of a copy", Op::Rename, true, FileErrorKind::OutOfSpace},
+        {"read of the source", Op::Read, true, FileErrorKind::AccessDenied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto disk = std::make_shared<FaultyFileSystem>();
+        const std::string target = In("save.dat");
+        const std::string source = In("source.dat");
+        ASSERT_TRUE(disk->WriteAllBytes(target, B("previous")));
+        ASSERT_TRUE(disk->WriteAllBytes(source, B("new content")));
+        disk->Fail(c.operation, c.operation == Op::Read ? source : target, c.kind, 1);
+
+        FileError error;
+        const bool done = c.copy ? disk->Copy(source, target, &error) : disk->WriteAllBytes(target, B("new content"), &error);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(error.Kind, c.kind);
+        ASSERT_EQ(disk->Given().size(), 1u);
+        EXPECT_EQ(disk->Given()[0].Kind, c.kind);
+        EXPECT_EQ(disk->ReadAllBytes(target), B("previous"));
+        EXPECT_EQ(disk->ListFiles(Root()), (std::vector<std::string>{target, source}));
+
+        EXPECT_TRUE(c.copy ? disk->Copy(source, target) : disk->WriteAllBytes(target, B("new content")));
+        EXPECT_EQ(disk->ReadAllBytes(target), B("new content"));
+        ASSERT_TRUE(disk->Delete(target));
+        ASSERT_TRUE(disk->Delete(source));
+    }
+}
+
+TEST_F(FileSystemFolderTest, RulesHoldPerPathUntilClearedAndFilesCanBeDamaged) {
+    auto disk = std::make_shared<FaultyFileSystem>();
+    const std::string a = In("a.dat");
+    const std::string b = In("b.dat");
+    ASSERT_TRUE(disk->WriteAllBytes(a, B("0123456789")));
+    ASSERT_TRUE(disk->WriteAllBytes(b, B("other")));
+
+    disk->MakeUnreadable(a);
+    for (int i = 0; i < 3; ++i) {
+        FileError error;
+        EXPECT_FALSE(disk->ReadAllBytes(a, &error));
+        EXPECT_EQ(error.Kind, FileErrorKind::AccessDenied);
+    }
+    EXPECT_EQ(disk->ReadAllBytes(b), B("other"));  // another path is not concerned
+    EXPECT_TRUE(disk->Exists(a));
+    disk->Clear();
+    EXPECT_EQ(disk->ReadAllBytes(a), B("0123456789"));
+
+    EXPECT_TRUE(disk->Truncate(a, 4));
+    EXPECT_EQ(disk->ReadAllBytes(a), B("0123"));
+    EXPECT_TRUE(disk->Truncate(a, 0));
+    EXPECT_EQ(disk->ReadAllBytes(a), Bytes{});
+    EXPECT_FALSE(disk->Truncate(In("none.dat"), 0));
+
+    // The installed file system is the one every caller gets; null puts the disk back.
+    FileSystem::SetCurrent(disk);
+    EXPECT_EQ(FileSystem::Current().get(), disk.get());
+    FileSystem::SetCurrent(nullptr);
+    EXPECT_NE(dynamic_cast<DiskFileSystem*>(FileSystem::Current().get()), nullptr);
+    EXPECT_EQ(dynamic_cast<FaultyFileSystem*>(FileSystem::Current().get()), nullptr);
+    EXPECT_EQ(ToString(FileErrorKind::OutOfSpace), "OutOfSpace");
+}
