@@ -13,6 +13,7 @@
 #include "framework/save/LocalStorage.h"
 #include "framework/save/SaveChangesDispatcher.h"
 #include "framework/save/SaveChangesInfo.h"
+#include "platform/base/IFileSystem.h"
 
 namespace Framework::Save {
 
@@ -43,6 +44,9 @@ public:
     const std::vector<SaveChangesInfo>& PendingChanges() const { return _pendingChanges; }
 
     SaveChangesDispatcher& ChangesDispatcher() { return _changesDispatcher; }
+
+    // Told every failed write or backup restore of a storage, with its kind.
+    static void CheckException(const Base::FileError& failure);
 
 private:
     SaveManager() = default;

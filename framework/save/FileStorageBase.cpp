@@ -1,0 +1,425 @@
+#include "framework/save/FileStorageBase.h"
+
+#include <exception>
+#include <typeinfo>
+#include <utility>
+
+#include "core/Log.h"
+#include "core/util/StringHelper.h"
+#include "framework/app/SystemCore.h"
+#include "framework/save/FileStorageManager.h"
+#include "framework/save/SaveData.h"
+#include "framework/save/SaveDataJson.h"
+#include "framework/save/SaveManager.h"
+#include "framework/util/JsonConverter.h"
+#include "framework/util/JsonException.h"
+#include "platform/base/Demangle.h"
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
+#include "platform/base/FileSystem.h"
+#include "platform/engine/Application.h"
+
+namespace Framework::Save {
+
+namespace {
+
+constexpr std::uint8_t kBom[] = {0xEF, 0xBB, 0xBF};
+
+std::string TypeNameOf(const std::exception& e) {
+    if (const auto* known = dynamic_cast<const Base::Exception*>(&e)) return known->TypeName();
+    return Base::DemangledName(typeid(e));
+}
+
+std::string FileErrorType(const Base::FileError& failure) {
+    return "FileError." + std::string(Base::ToString(failure.Kind));
+}
+
+std::string BareName(const std::string& path) { return Base::Path::GetFileNameWithoutExtension(path); }
+
+// The same object, whatever form of reference the value holds.
+bool SameObject(const Any& a, const Any& b) {
+    SaveData* x = a.HasValue() ? a.TryGet<SaveData>() : nullptr;
+    SaveData* y = b.HasValue() ? b.TryGet<SaveData>() : nullptr;
+    return x ? x == y : a.ReferenceEquals(b);
+}
+
+[[noreturn]] void ThrowNotStored(const Any& data, const TypeInfo* type) {
+    throw Base::InvalidCastException("A storage of " + type->ToString() + " cannot keep " +
+                                     (data.HasValue() ? data.Type()->ToString() : std::string("null")));
+}
+
+}  // namespace
+
+FileStorageBase::Held::Held(FileStorageBase& storage, Monitor& lock, const std::string& name)
+    : _storage(storage), _lock(lock) {
+    _lock.lock();
+    _storage.EnterLock(_lock, name);
+}
+
+FileStorageBase::Held::~Held() {
+    _storage.ExitLock(_lock);
+    _lock.unlock();
+}
+
+FileStorageBase::FileStorageBase(std::string name, std::string file, bool protect, const TypeInfo* dataType)
+    : LocalStorage(std::move(name), std::move(file), dataType) {
+    _folder = Engine::Application::persistentDataPath() + "/" + SaveManager::SaveFolder + "/";
+    _fullpath = _folder + Filename();
+    SetProtect(protect);
+}
+
+FileStorageBase::~FileStorageBase() {
+    // The objects may outlive the storage: they must not call back into it.
+    for (const Any& data : _datas)
+        if (SaveData* object = data.HasValue() ? data.TryGet<SaveData>() : nullptr) object->SetRootStorage(nullptr);
+}
+
+std::string FileStorageBase::GetFilePath(std::optional<std::int32_t> slot) const {
+    const std::string prefix(BackupPrefix);
+    if (!slot) return _folder + prefix + "_" + Filename();
+    return _folder + prefix + "_" + std::to_string(*slot) + "_" + Filename();
+}
+
+void FileStorageBase::Initialize() {
+    LocalStorage::Initialize();
+    if (!Protect()) return;
+    const std::vector<std::string>& complements = SystemCore::config().SavePassPhraseComplements;
+    if (complements.empty()) {
+        Log::Warning(std::string(NoPassPhraseWarning));
+        return;
+    }
+    _cryptographyMain = FileStorageManager::RegisterCryptography(Filename(), Filename() + complements.front());
+    for (std::size_t i = 1; i < complements.size(); ++i)
+        FileStorageManager::RegisterCryptography(Filename(), Filename() + complements[i]);
+}
+
+// --- Objects --------------------------------------------------------------------------------
+
+void FileStorageBase::ClearData() {
+    std::vector<Any> gone;
+    {
+        Held held(*this, DataLock(), "ClearData");
+        gone.swap(_datas);
+    }
+    // Released outside the lock: a released object leaves its storage itself.
+}
+
+void FileStorageBase::PushData(const Any& data) {
+    if (!data.HasValue() || !data.PointerTo(DataType())) ThrowNotStored(data, DataType());
+    Held held(*this, DataLock(), "PushData");
+    for (const Any& listed : _datas)
+        if (SameObject(listed, data)) return;
+    _datas.push_back(data);
+}
+
+bool FileStorageBase::RemoveData(const Any& data) {
+    // A save object on its way out names itself by its base class: it is compared as it is.
+    if (data.HasValue() && !data.PointerTo(DataType()) && !data.TryGet<SaveData>()) ThrowNotStored(data, DataType());
+    Any removed;
+    {
+        Held held(*this, DataLock(), "RemoveData");
+        for (auto it = _datas.begin(); it != _datas.end(); ++it) {
+            if (!SameObject(*it, data)) continue;
+            removed = std::move(*it);
+            _datas.erase(it);
+            break;
+        }
+    }
+    return removed.HasValue();
+}
+
+std::vector<Any> FileStorageBase::ParseObjects(std::string_view content, const TypeInfo* type) {
+    const Json tree = SaveDataJson::Parse(content);
+    if (!tree.is_array()) throw JsonException("The content is not a list of " + type->ToString());
+    std::vector<Any> objects;
+    objects.reserve(tree.size());
+    for (const Json& element : tree) {
+        Any object = SaveDataJson::FromJson(element, type);
+        if (object.HasValue()) objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+// --- Loading --------------------------------------------------------------------------------
+
+void FileStorageBase::PrepareDataForRead(std::optional<SaveInfo>& record) {
+    Held held(*this, FileLock(), "PrepareDataForRead");
+    record.reset();
+    const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
+    if (!files->Exists(_fullpath)) return;
+    Base::FileError failure;
+    const std::optional<std::vector<std::uint8_t>> bytes = files->ReadAllBytes(_fullpath, &failure);
+    if (!bytes) {
+        DebugTracking("PrepareDataForRead", {{"context", Filename()}, {"details", failure.Message}});
+        return;
+    }
+    record = FileStorageManager::ConvertToSaveInfo(*bytes, Filename(), false);
+}
+
+bool FileStorageBase::LoadData() {
+    PrepareDataForRead(_saveInfo);
+    return _saveInfo && ReadData();
+}
+
+bool FileStorageBase::ReadData() {
+    std::vector<Any> objects;
+    {
+        Held held(*this, FileLock(), "ReadData");
+        if (_saveInfo && _saveInfo->Content() && !_saveInfo->Content()->empty()) {
+            try {
+                objects = ParseObjects(*_saveInfo->Content(), DataType());
+            } catch (const std::exception& e) {
+                DebugTracking("ReadData Exception", {{"context", Filename()}, {"details", Log::FormatInnerException(e)}});
+                return false;
+            }
+        }
+    }
+    {
+        Held held(*this, DataLock(), "ReadData");
+        _datas.swap(objects);
+    }
+    // The objects are this storage's: bound by its name when the manager knows it under that
+    // name, else to it directly.
+    const bool registered = SaveManager::Instance().GetStorage(Name()) == this;
+    for (const Any& data : Data()) {
+        SaveData* object = data.TryGet<SaveData>();
+        if (!object) continue;
+        object->SetFromSave(true);
+        if (registered) {
+            object->SetStorage(Name());
+        } else {
+            object->SetRootStorage(this);
+        }
+    }
+    {
+        Held held(*this, DataLock(), "ReadData readonly");
+    }
+    return true;  // the previous objects are released here, outside the locks
+}
+
+std::int32_t FileStorageBase::FindMostRecentBackup(const std::vector<std::string>& paths) {
+    Held held(*this, FileLock(), "FindMostRecentBackup");
+    const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
+    std::int32_t kept = -1;
+    Base::DateTime keptTime;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!files->Exists(paths[i])) break;
+        Base::FileError failure;
+        const std::optional<Base::DateTime> time = files->LastWriteTime(paths[i], &failure);
+        if (!time) {
+            DebugTracking("FindMostRecentBackup Exception", {{"context", Filename()},
+                                                             {"exceptionType", FileErrorType(failure)},
+                                                             {"details", failure.Message}});
+            break;
+        }
+        if (kept < 0 || *time > keptTime) {
+            kept = static_cast<std::int32_t>(i);
+            keptTime = *time;
+        }
+    }
+    return kept;
+}
+
+bool FileStorageBase::RestoreBackup(const std::string& path) {
+    Held held(*this, FileLock(), "RestoreBackup");
+    const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
+    if (!files->Exists(path)) return false;
+    Base::FileError failure;
+    if (!files->Copy(path, _fullpath, &failure)) {
+        DebugTracking("RestoreBackup Exception", {{"context", Filename()},
+                                                  {"exceptionType", FileErrorType(failure)},
+                                                  {"details", failure.Message},
+                                                  {"backupFile", BareName(path)}});
+        SaveManager::CheckException(failure);
+        return false;
+    }
+    DebugTrackingInfo("RestoreBackup", {{"context", Filename()}, {"backupFile", BareName(path)}});
+    return true;
+}
+
+bool FileStorageBase::ProcessBackupRestoration() {
+    std::vector<std::string> paths;
+    for (std::int32_t slot = 0; slot < BackupCount; ++slot) paths.push_back(GetFilePath(slot));
+    const std::int32_t newest = FindMostRecentBackup(paths);
+    {
+        std::lock_guard guard(FileLock());
+        _currentBackupIndex = newest;
+    }
+    // From the newest backwards; with none, from the last slot down.
+    for (std::int32_t back = BackupCount; back >= 1; --back) {
+        const std::string& path = paths[static_cast<std::size_t>((newest + back) % BackupCount)];
+        if (RestoreBackup(path) && LoadData()) {
+            DebugTrackingInfo("Restored Success", {{"context", Filename()}, {"details", BareName(path)}});
+            return true;
+        }
+    }
+    // A record that was read but whose content did not parse: the older backup is not tried.
+    if (_saveInfo) return false;
+    const std::string older = GetFilePath(std::nullopt);
+    RestoreBackup(older);
+    if (!LoadData()) return false;
+    DebugTrackingInfo("Restored Success", {{"context", Filename()}, {"details", BareName(older)}});
+    return true;
+}
+
+void FileStorageBase::LoadSync() {
+    if (LoadData()) return;
+    if (ProcessBackupRestoration()) return;
+    std::lock_guard guard(FileLock());
+    _saveInfo = SaveInfo();
+}
+
+void FileStorageBase::LoadAsync(const std::function<void()>& callback) {
+    LoadSync();
+    if (callback) callback();
+}
+
+std::optional<std::string> FileStorageBase::GetSave() {
+    std::optional<SaveInfo> record;
+    PrepareDataForRead(record);
+    if (!record) return std::nullopt;
+    return record->Content();
+}
+
+// --- Saving ---------------------------------------------------------------------------------
+
+void FileStorageBase::RunPass() {
+    const std::optional<std::string> text = PrepareDataForWrite();
+    if (!text || !WriteData(*text)) SetAsDirty();  // nothing was written: the changes still are to be
+    EndSave();
+}
+
+std::optional<std::string> FileStorageBase::PrepareDataForWrite() {
+    Held held(*this, DataLock(), "PrepareDataForWrite");
+    try {
+        Json list = Json::array();
+        for (const Any& data : _datas) list.push_back(SaveDataJson::ToJson(data));
+        return list.dump();
+    } catch (const std::exception& e) {
+        DebugTracking("PrepareDataForWrite Exception", {{"context", Filename()},
+                                                        {"exceptionType", TypeNameOf(e)},
+                                                        {"details", Log::FormatInnerException(e)}});
+        return std::nullopt;
+    }
+}
+
+void FileStorageBase::ReportWriteFailure(const std::string& exceptionType, const std::string& details,
+                                         const Base::FileError& failure) {
+    DebugTracking("WriteData Exception",
+                  {{"context", Filename()}, {"exceptionType", exceptionType}, {"details", details}});
+    SaveManager::CheckException(failure);
+}
+
+bool FileStorageBase::WriteData(const std::string& text) {
+    Held held(*this, FileLock(), "WriteData");
+    if (!_saveInfo) {
+        DebugTracking("WriteData NullPointer", {{"context", Filename()}, {"details", "_saveInfo"}});
+        return false;
+    }
+    if (Protect() && !_cryptographyMain) {
+        DebugTracking("WriteData NullPointer", {{"context", Filename()}, {"details", "_cryptography"}});
+        return false;
+    }
+    const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
+    Base::FileError failure;
+    try {
+        if (files->Exists(_fullpath)) {
+            const std::int32_t slot = (_currentBackupIndex + 1) % BackupCount;
+            if (!files->Copy(_fullpath, GetFilePath(slot), &failure)) {
+                ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
+                return false;
+            }
+            _currentBackupIndex = slot;
+        }
+        SaveInfo record;
+        record.SetContent(text);
+        std::string json = record.ToJson();
+        std::vector<std::uint8_t> bytes;
+        if (Protect()) {
+            bytes = _cryptographyMain->Encrypt(StringHelper::GetBytes(json));
+        } else {
+            bytes.reserve(sizeof kBom + json.size());
+            bytes.insert(bytes.end(), std::begin(kBom), std::end(kBom));
+            bytes.insert(bytes.end(), json.begin(), json.end());
+        }
+        if (!files->WriteAllBytes(_fullpath, bytes, &failure)) {
+            ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
+            return false;
+        }
+        _saveInfo = std::move(record);
+        _lastSerializedData = std::move(json);
+        return true;
+    } catch (const std::exception& e) {
+        ReportWriteFailure(TypeNameOf(e), Log::FormatInnerException(e), Base::FileError{Base::FileErrorKind::Other, e.what()});
+        return false;
+    }
+}
+
+void FileStorageBase::EndSave() {
+    {
+        Held held(*this, FileLock(), "EndSave");
+        try {
+            // Only a written file is announced; the recorded changes go out either way.
+            if (_lastSerializedData) EnqueueChangesOnPrevious(SaveOperationType::StorageUpdated, Any(*_lastSerializedData));
+            DispatchChanges();
+        } catch (const std::exception& e) {
+            DebugTracking("EndSave Exception", {{"context", Filename()},
+                                                {"exceptionType", TypeNameOf(e)},
+                                                {"details", Log::FormatInnerException(e)}});
+        }
+        _lastSerializedData.reset();
+    }
+    LocalStorage::EndSave();
+}
+
+// --- Whole-file operations ------------------------------------------------------------------
+
+void FileStorageBase::Delete() {
+    Held held(*this, FileLock(), "Delete");
+    Base::FileError failure;
+    if (!Base::FileSystem::Current()->Delete(_fullpath, &failure))
+        Log::ErrorCategory(LogId, "Cannot delete the save file {0}: {1}", Filename(), failure.Message);
+}
+
+void FileStorageBase::ReplaceData(const std::string& content) {
+    std::vector<Any> gone;
+    {
+        std::lock_guard guard(DataLock());
+        gone.swap(_datas);
+        for (const Any& data : gone)
+            if (SaveData* object = data.HasValue() ? data.TryGet<SaveData>() : nullptr) object->SetRootStorage(nullptr);
+    }
+    {
+        std::lock_guard guard(FileLock());
+        const std::vector<std::uint8_t> bytes(content.begin(), content.end());
+        _saveInfo = FileStorageManager::ConvertToSaveInfo(bytes, Filename(), true);
+    }
+    ReadData();
+}
+
+bool FileStorageBase::UpdateSalt(const std::string& newSalt) {
+    if (!Protect() || !_cryptographyMain) return false;
+    Held held(*this, FileLock(), "UpdateSalt");
+    const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
+    if (!files->Exists(_fullpath)) return true;
+    Base::FileError failure;
+    const std::optional<std::vector<std::uint8_t>> bytes = files->ReadAllBytes(_fullpath, &failure);
+    if (!bytes) {
+        Log::ErrorCategory(LogId, "Cannot change the salt of {0}: {1}", Filename(), failure.Message);
+        return false;
+    }
+    const std::string oldSalt = _cryptographyMain->Salt();
+    try {
+        const std::vector<std::uint8_t> plain = _cryptographyMain->Decrypt(*bytes);
+        _cryptographyMain->SetSalt(newSalt);
+        if (files->WriteAllBytes(_fullpath, _cryptographyMain->Encrypt(plain), &failure)) return true;
+    } catch (const std::exception& e) {
+        failure = {Base::FileErrorKind::Other, Log::FormatInnerException(e)};
+    }
+    // The file still holds the old form: keep the salt that reads it.
+    _cryptographyMain->SetSalt(oldSalt);
+    Log::ErrorCategory(LogId, "Cannot change the salt of {0}: {1}", Filename(), failure.Message);
+    return false;
+}
+
+}  // namespace Framework::Save

@@ -1,0 +1,132 @@
+#pragma once
+// A local storage kept in one save file of the persistent folder: "<persistent>/game_save/<file>".
+// FileStorage<T> fixes the class of its objects; everything else is here.
+//
+// The file holds one save record (SaveInfo) whose content is the JSON list of the objects
+// ("[]" when there are none), in one of two forms; a reader accepts both:
+//   unprotected   EF BB BF, then the record's JSON in UTF-8
+//   protected     1 byte IV length (16), the IV, then AES-256-CBC/PKCS#7 blocks over the
+//                 record's JSON as UTF-16LE code units (RijndaelCryptography's layout)
+// A protected storage writes with the cryptography of its file name and the first configured
+// pass-phrase complement, and reads with every complement's (FileStorageManager). Without
+// complements it writes nothing.
+//
+// Backups: before each write the file in place is copied over the next of five slots,
+// "_backup_<n>_<file>" (n = 0..4, turning round); the older single "_backup_<file>" is only
+// read. A file that cannot be read, decoded or parsed, or whose digest does not match, is
+// replaced by the newest backup that loads; with none, the storage starts empty and its next
+// write first keeps the file in place as a backup.
+//
+// Every write and copy goes through the file system's atomic replace, so a failure leaves
+// the previous file whole; it is reported (BaseStorage::DebugTracking) and told to
+// SaveManager::CheckException with its kind, and the storage stays dirty. A list that cannot
+// be serialised aborts the pass before anything is touched.
+//
+// Locks: the data lock guards the object list, the file lock the files, the record, the
+// backup slot and the text being written; no operation holds both.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/util/Any.h"
+#include "core/util/RijndaelCryptography.h"
+#include "framework/save/LocalStorage.h"
+#include "framework/save/SaveInfo.h"
+#include "platform/base/IFileSystem.h"
+
+namespace Framework::Save {
+
+class FileStorageBase : public LocalStorage {
+public:
+    static constexpr std::string_view NoPassPhraseWarning =
+        "Please provide at least one encryption passphrase to differentiate your encryption from other KEZ games";
+
+    ~FileStorageBase() override;
+
+    const std::string& FullPath() const { return _fullpath; }
+    // The objects, in order (a view, not a copy).
+    const std::vector<Any>& Data() const { return _datas; }
+    std::vector<Any> GetData() const override { return _datas; }
+    // The backup slot written last; -1 until a write or a recovery sets it.
+    std::int32_t CurrentBackupIndex() const { return _currentBackupIndex; }
+    // The path of a backup slot, or of the older single backup when no slot is given.
+    std::string GetFilePath(std::optional<std::int32_t> slot) const;
+
+    // Sets up the cryptographies of a protected storage (see above); again: nothing new.
+    void Initialize() override;
+    // Loads the file, recovering from the backups; never fails (an unusable file leaves
+    // the objects as they were and an empty record).
+    void LoadSync() override;
+    void LoadAsync(const std::function<void()>& callback) override;
+    // The content of the file as a load reads it, without touching the storage; none when
+    // the file is missing or unusable.
+    std::optional<std::string> GetSave() override;
+    // Deletes the save file; the backups stay.
+    void Delete() override;
+    // The objects become those of a record's JSON text (no digest check); nothing is
+    // written until the next pass.
+    void ReplaceData(const std::string& content) override;
+
+    void ClearData() override;
+    // Adds the object unless it is listed; an object not of the storage's class is an
+    // InvalidCastException (also for RemoveData, when it is not a save object at all).
+    void PushData(const Any& data) override;
+    bool RemoveData(const Any& data) override;
+
+    // Encrypts the save file again under a new salt of the writing cryptography (protected
+    // storages only). Without a file nothing changes; a failure keeps the old salt and the
+    // old file, and answers false.
+    bool UpdateSalt(const std::string& newSalt);
+
+    // The objects of a content text (a JSON list of objects of `type`; null elements are
+    // skipped). Text that is not JSON, nested too deep or of another shape raises
+    // JsonException.
+    static std::vector<Any> ParseObjects(std::string_view content, const TypeInfo* type);
+
+protected:
+    FileStorageBase(std::string name, std::string file, bool protect, const TypeInfo* dataType);
+
+    void SaveSync() override { RunPass(); }
+    void SaveAsync() override { RunPass(); }
+    void EndSave() override;
+
+private:
+    // Takes a lock, registers the operation on it, and leaves both when it goes.
+    class Held {
+    public:
+        Held(FileStorageBase& storage, Monitor& lock, const std::string& name);
+        ~Held();
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+    private:
+        FileStorageBase& _storage;
+        Monitor& _lock;
+    };
+
+    void RunPass();
+    std::optional<std::string> PrepareDataForWrite();
+    bool WriteData(const std::string& text);
+    void PrepareDataForRead(std::optional<SaveInfo>& record);
+    bool LoadData();
+    bool ReadData();
+    std::int32_t FindMostRecentBackup(const std::vector<std::string>& paths);
+    bool ProcessBackupRestoration();
+    bool RestoreBackup(const std::string& path);
+    void ReportWriteFailure(const std::string& exceptionType, const std::string& details, const Base::FileError& failure);
+
+    std::string _folder;
+    std::string _fullpath;
+    std::shared_ptr<RijndaelCryptography> _cryptographyMain;
+    std::optional<SaveInfo> _saveInfo;
+    std::optional<std::string> _lastSerializedData;
+    std::vector<Any> _datas;
+    std::int32_t _currentBackupIndex = -1;
+};
+
+}  // namespace Framework::Save
