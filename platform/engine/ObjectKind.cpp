@@ -1,6 +1,7 @@
 #include "platform/engine/ObjectKind.h"
 
 #include "platform/engine/AudioClip.h"
+#include "platform/engine/Font.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture2D.h"
@@ -15,8 +16,8 @@ bool IsOfKind(const Object* object, ObjectKind kind) {
         case ObjectKind::Texture2D: return dynamic_cast<const Texture2D*>(object) != nullptr;
         case ObjectKind::AudioClip: return dynamic_cast<const AudioClip*>(object) != nullptr;
         case ObjectKind::TextAsset: return dynamic_cast<const TextAsset*>(object) != nullptr;
-        case ObjectKind::Material:
-        case ObjectKind::Font: return false;  // the stand-in renders nothing: no such objects
+        case ObjectKind::Font: return dynamic_cast<const Font*>(object) != nullptr;
+        case ObjectKind::Material: return false;  // the stand-in renders nothing: no such objects
     }
     return false;
 }

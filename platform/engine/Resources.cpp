@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/File.h"
+#include "platform/engine/Font.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/internal/State.h"
 
@@ -61,6 +62,16 @@ Object* Resources::Load(std::string_view path, ObjectKind kind) {
 
 std::shared_ptr<LoadRequest> Resources::LoadAsync(std::string_view path, ObjectKind kind) {
     return std::make_shared<LoadRequest>(Load(path, kind));
+}
+
+Font* Resources::GetBuiltinFont(std::string_view name) {
+    static constexpr std::string_view builtin = "Arial.ttf";
+    if (name != builtin) return nullptr;
+    Internal::RuntimeState& state = Internal::State();
+    if (auto* font = dynamic_cast<Font*>(ResolveObject(state.builtinFont))) return font;
+    Font* font = AssetObject::Create<Font>(std::string(builtin));
+    state.builtinFont = font->Id();
+    return font;
 }
 
 void Resources::UnloadAsset(Object* object) {

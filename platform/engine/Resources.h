@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class Font;
+
 class Resources {
 public:
     // Registers the object under the path, replacing an earlier entry of that path;
@@ -36,6 +38,11 @@ public:
     static Object* Load(std::string_view path, ObjectKind kind);
     // The same as a request for routines.
     static std::shared_ptr<LoadRequest> LoadAsync(std::string_view path, ObjectKind kind);
+
+    // The engine's built-in font of that file name ("Arial.ttf" is the only one), made at
+    // its first request in a runtime and given again while it is alive; nullptr for any
+    // other name. It is no entry of the resource folder.
+    static Font* GetBuiltinFont(std::string_view name);
 
     // Frees an asset object's data at once (the object is destroyed; a text entry makes a
     // new one on its next load). Scene objects and templates are left alone.

@@ -36,4 +36,10 @@ enum class LabelEffect { None, Shadow, Outline };
 // The horizontal alignment of a label's lines.
 enum class TextAlignment { Automatic, Left, Center, Right, Justified };
 
+// The style a label's font is drawn in.
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+// The states of a button, each with its colour.
+enum class ButtonState { Normal, Hover, Pressed, Disabled };
+
 }  // namespace Widgets

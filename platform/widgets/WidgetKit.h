@@ -12,6 +12,10 @@ public:
     static void SetActive(Engine::GameObject* object, bool state);
     // Tells every widget under the object (inactive ones included) that its parent changed.
     static void ParentChanged(Engine::GameObject* object);
+    // The selection notices (SelectionListener.h) to every component of the object that
+    // takes them, in component order; nothing for nullptr.
+    static void NotifySelect(Engine::GameObject* object, bool selected);
+    static void NotifyClick(Engine::GameObject* object);
 };
 
 }  // namespace Widgets

@@ -79,6 +79,8 @@ struct RuntimeState {
     std::string sceneName = "Main";
     int sceneHandle = 1;
     std::vector<ResourceEntry> resources;
+    // The built-in font, once it has been asked for (stale after a reset).
+    SlotId builtinFont;
     // The asset bundles loaded and not yet unloaded (stale ids are skipped).
     std::vector<SlotId> bundles;
 

@@ -3,7 +3,9 @@
 #include "platform/base/Exception.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/AssetBundleWriter.h"
+#include "platform/engine/Font.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture2D.h"
 #include "tests/platform/engine/EngineFixture.h"
@@ -150,6 +152,27 @@ TEST_F(AssetObjectsTest, ResourcesLoadByKindAndUnloadAssetsButNotTemplates) {
     Object* again = Resources::Load("Texts/Intro", ObjectKind::TextAsset);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(static_cast<TextAsset*>(again)->text(), "welcome");
+}
+
+TEST_F(AssetObjectsTest, FontsLoadAsTheirKindAndTheBuiltInFontIsOnePerRuntime) {
+    auto* font = AssetObject::Create<Font>("Title", std::vector<std::uint8_t>{1, 2});
+    Resources::Register("Fonts/Title", font);
+    EXPECT_EQ(Resources::Load("Fonts/Title", ObjectKind::Font), font);
+    EXPECT_EQ(Resources::Load("Fonts/Title", ObjectKind::TextAsset), nullptr);
+
+    Font* builtin = Resources::GetBuiltinFont("Arial.ttf");
+    ASSERT_NE(builtin, nullptr);
+    EXPECT_EQ(builtin->name(), "Arial.ttf");
+    EXPECT_EQ(Resources::GetBuiltinFont("Arial.ttf"), builtin);
+    EXPECT_EQ(Resources::GetBuiltinFont("Arial"), nullptr);
+    EXPECT_EQ(Resources::Load("Arial.ttf", ObjectKind::Font), nullptr);  // not in the resource folder
+
+    const auto old = MakeHandle<Object>(builtin);
+    Runtime::Reset();
+    EXPECT_FALSE(old.IsAlive());
+    Font* again = Resources::GetBuiltinFont("Arial.ttf");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(MakeHandle<Object>(again).IsAlive());
 }
 
 }  // namespace
