@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,13 +15,16 @@
 #include "framework/app/SystemCore.h"
 #include "framework/save/FileStorage.h"
 #include "framework/save/FileStorageManager.h"
+#include "framework/save/SaveFileWriter.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SaveModule.h"
 #include "framework/save/SaveObject.h"
 #include "framework/util/JsonConverter.h"
+#include "platform/base/CountdownLatch.h"
 #include "platform/base/FaultyFileSystem.h"
 #include "platform/base/File.h"
 #include "platform/base/FileSystem.h"
+#include "platform/base/Thread.h"
 #include "platform/engine/Application.h"
 #include "tests/core/UpdateLoopFixture.h"
 
@@ -48,6 +52,13 @@ using ProfilePtr = std::shared_ptr<Profile>;
 using Storage = FileStorage<Profile>;
 
 constexpr const char* kComplement = "Quarry";
+
+// Keeps the changes the dispatcher passes on; leaves the dispatcher when it goes.
+struct Listener : IStorage {
+    ~Listener() override { SaveManager::Instance().ChangesDispatcher().RemoveListener(this); }
+    void NotifyChanges(const SaveChangesInfo& change) override { changes.push_back(change); }
+    std::vector<SaveChangesInfo> changes;
+};
 
 class FileStorageTest : public UpdateLoopTests::UpdateLoopTest {
 protected:
@@ -194,8 +205,34 @@ TEST_F(FileStorageTest, ObjectsRoundTripInBothForms) {
         EXPECT_EQ(again->Objects()[0]->Storage(), again->Name());
         EXPECT_EQ(again->Objects()[0]->RootStorage(), again);
         EXPECT_EQ(again->GetSave(), content);
+        EXPECT_EQ(SaveData::LoadLocally<Profile>(false, again->Name())->size(), 2u);
         EXPECT_EQ(LoggedWith("[Save]"), 0);  // nothing was reported
     }
+}
+
+// A pass hands its recorded changes on, then the record text it wrote; a pass that wrote
+// nothing hands on its changes alone.
+TEST_F(FileStorageTest, APassDispatchesItsChangesAndTheWrittenRecord) {
+    Listener listener;
+    SaveManager::Instance().ChangesDispatcher().AddListener(
+        &listener, static_cast<SaveOperationType>(static_cast<int>(SaveOperationType::ItemAdded) | static_cast<int>(SaveOperationType::StorageUpdated)));
+    const std::string file = NewFile();
+    Storage* storage = Open(file, false);
+    Add(storage, 1);
+    storage->Save(false);
+    ASSERT_EQ(listener.changes.size(), 2u);
+    EXPECT_EQ(listener.changes[0].Operation(), SaveOperationType::ItemAdded);
+    EXPECT_EQ(listener.changes[1].Operation(), SaveOperationType::StorageUpdated);
+    EXPECT_EQ(listener.changes[1].Storage(), storage);
+    const Bytes bytes = Read(file);
+    EXPECT_EQ(listener.changes[1].Data().As<std::string>(), std::string(bytes.begin() + 3, bytes.end()));
+
+    listener.changes.clear();
+    Add(storage, 2)->SetNick("\xFF");  // cannot be serialised
+    storage->Save(false);
+    std::vector<int> operations;
+    for (const SaveChangesInfo& change : listener.changes) operations.push_back(static_cast<int>(change.Operation()));
+    EXPECT_EQ(operations, (std::vector<int>{1, 1}));  // the object, then its new entry; no StorageUpdated
 }
 
 TEST_F(FileStorageTest, EmptyStorageWritesAnEmptyListAndLoadsBackEmpty) {
@@ -504,4 +541,23 @@ TEST_F(FileStorageTest, ReplaceDeleteAndGetSave) {
     EXPECT_EQ(storage->GetSave(), std::nullopt);
     EXPECT_EQ(Levels(Open(file)), std::vector<int>{2});
     EXPECT_EQ(LoggedWith("ReadSaveInfo"), 0);
+}
+
+TEST_F(FileStorageTest, SaveFileWriterWritesUtf8WithItsMarkAtOnceOrOnAWorker) {
+    const Bytes marked{0xEF, 0xBB, 0xBF, 'n', 0xC3, 0xA9, 'w'};
+    EXPECT_TRUE(SaveFileWriter::SaveToFileAsync(Path("now.txt"), "old"));
+    EXPECT_TRUE(SaveFileWriter::SaveToFileAsync(Path("now.txt"), "n\xC3\xA9w"));  // replaces
+    EXPECT_EQ(Read("now.txt"), marked);
+    EXPECT_FALSE(SaveFileWriter::SaveToFileAsync(Path("missing/now.txt"), "x"));
+    EXPECT_EQ(LoggedWith("Cannot write"), 1);
+
+    Base::CountdownLatch written(1);
+    std::atomic<bool> onWorker{false};
+    SaveFileWriter::SaveFileAsync(Path("later.txt"), "n\xC3\xA9w", [&] {
+        onWorker = !Base::MainThread::IsCurrent();
+        written.CountDown();
+    });
+    ASSERT_TRUE(written.WaitFor(10'000));
+    EXPECT_TRUE(onWorker);
+    EXPECT_EQ(Read("later.txt"), marked);
 }
