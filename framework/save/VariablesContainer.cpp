@@ -80,15 +80,7 @@ void VariablesContainer::RefreshObserver() {
     _observerIsDirty = true;
     // A container held by a shared pointer is not kept alive by the pending run; one owned
     // otherwise is its owner's to keep alive until then.
-    std::weak_ptr<SaveData> self = weak_from_this();
-    const bool shared = !self.expired();
-    QuorScript::Host::ScriptUtils::CallNextFrame([self, shared, raw = this] {
-        if (!shared) {
-            raw->RefreshObserverImpl();
-            return;
-        }
-        if (std::shared_ptr<SaveData> owner = self.lock()) raw->RefreshObserverImpl();
-    });
+    QuorScript::Host::ScriptUtils::CallNextFrameFor(*this, [this] { RefreshObserverImpl(); });
 }
 
 void VariablesContainer::RefreshObserverImpl() {

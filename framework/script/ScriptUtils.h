@@ -33,6 +33,21 @@ public:
     // Runs the action once `frames` frames later; 0 or fewer run it at once. InvalidCall when
     // it ran at once or is absent.
     static std::int64_t CallDelayedFrames(int frames, Framework::Action action);
+    // Runs `run` in the next frame on behalf of `owner` (a class with weak_from_this). An
+    // owner held by a shared pointer is not kept alive by the pending call: when it is gone by
+    // then, nothing runs. One owned otherwise is its holder's to keep alive until then.
+    template <class Owner, class Run>
+    static std::int64_t CallNextFrameFor(Owner& owner, Run run) {
+        auto self = owner.weak_from_this();
+        const bool shared = !self.expired();
+        return CallNextFrame([self = std::move(self), shared, run = std::move(run)] {
+            if (!shared) {
+                run();
+                return;
+            }
+            if (auto alive = self.lock()) run();
+        });
+    }
 
     // The update loop's operations on a pending call; false for InvalidCall without asking
     // the loop. ExecuteDelayedActionNow runs the call at once and takes it off the queue;

@@ -23,15 +23,7 @@ void UIElementRefresher::RegisterBlock(const std::shared_ptr<QRWElement>& elemen
 void UIElementRefresher::RefreshBlocks() {
     if (_offerBlockIsDirty) return;
     _offerBlockIsDirty = true;
-    std::weak_ptr<UIElementRefresher> self = weak_from_this();
-    const bool shared = !self.expired();
-    QuorScript::ScriptUtils::CallNextFrame([self, shared, raw = this] {
-        if (!shared) {
-            raw->Refresh();
-            return;
-        }
-        if (std::shared_ptr<UIElementRefresher> owner = self.lock()) owner->Refresh();
-    });
+    QuorScript::ScriptUtils::CallNextFrameFor(*this, [this] { Refresh(); });
 }
 
 void UIElementRefresher::Refresh() {
