@@ -300,20 +300,19 @@ TEST_F(FileStorageTest, BackupsRotateThroughFiveSlotsAndFollowARecovery) {
 // Each damage is reported, and the newest backup takes the file's place.
 TEST_F(FileStorageTest, DamagedFilesAreReportedAndTheNewestLoadingBackupTakesTheirPlace) {
     const std::string good = R"([{"Level":9}])";
-    const std::string changed = R"([{"Level":99}])";
     std::string deep;
     for (int i = 0; i < 100; ++i) deep += "[";
     for (int i = 0; i < 100; ++i) deep += "]";
     struct Case {
         const char* name;
         std::string record;  // the record text of the damaged file ("" with cut)
-        int cut;             // bytes kept of a good file (-1: not cut)
+        int cut;             // bytes kept of the good file; -1: the record instead; -2: unreadable once
         const char* report;
     };
     const Case cases[] = {
         {"content changed without its digest",
-         R"({"Content":")" + Json(changed).dump().substr(1, Json(changed).dump().size() - 2) + R"(","ContentVersion":")" +
-             HashHelper::ComputeMD5Hash(good) + R"(","CreationTime":"2026-01-01T00:00:00"})",
+         R"({"Content":"[{\"Level\":99}]","ContentVersion":")" + HashHelper::ComputeMD5Hash(good) +
+             R"(","CreationTime":"2026-01-01T00:00:00"})",
          -1, "ReadSaveInfo Hash failed"},
         {"digest written before the content",
          R"({"ContentVersion":")" + HashHelper::ComputeMD5Hash(good) + R"(","Content":"[{\"Level\":99}]"})", -1,
@@ -325,6 +324,7 @@ TEST_F(FileStorageTest, DamagedFilesAreReportedAndTheNewestLoadingBackupTakesThe
         {"content of another shape", RecordOf(R"({"Level":3})"), -1, "ReadData Exception"},
         {"member of another type", RecordOf(R"([{"Level":"three"}])"), -1, "ReadData Exception"},
         {"content nested past the limit", RecordOf(deep), -1, "ReadData Exception"},
+        {"unreadable", "", -2, "PrepareDataForRead"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -334,10 +334,12 @@ TEST_F(FileStorageTest, DamagedFilesAreReportedAndTheNewestLoadingBackupTakesThe
         SaveLevels(storage, {1, 2, 3});
         Age(Backup(file, 0), 20);
         Age(Backup(file, 1), 10);
+        auto disk = std::make_shared<Base::FaultyFileSystem>();
+        Base::FileSystem::SetCurrent(disk);
         if (c.cut >= 0) {
-            Bytes bytes = Read(file);
-            bytes.resize(static_cast<std::size_t>(c.cut));
-            Write(file, bytes);
+            ASSERT_TRUE(disk->Truncate(Path(file), static_cast<std::size_t>(c.cut)));
+        } else if (c.cut == -2) {
+            disk->Fail(Op::Read, Path(file), FileErrorKind::AccessDenied, 1);
         } else {
             Write(file, Protected(file, c.record));
         }
@@ -350,6 +352,7 @@ TEST_F(FileStorageTest, DamagedFilesAreReportedAndTheNewestLoadingBackupTakesThe
         EXPECT_EQ(Read(file), Read(Backup(file, 1)));
         EXPECT_EQ(again->CurrentBackupIndex(), 1);
         EXPECT_NE(Read(file), damaged);
+        Base::FileSystem::SetCurrent(nullptr);
     }
 }
 
