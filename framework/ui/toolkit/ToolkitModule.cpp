@@ -11,7 +11,10 @@
 #include "framework/ui/toolkit/model/QRWButtonModel.h"
 #include "framework/ui/toolkit/elements/QRWBehaviorEventAttribute.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
+#include "framework/ui/toolkit/model/QRWColor.h"
 #include "framework/ui/toolkit/model/QRWContainerModel.h"
+#include "framework/ui/toolkit/model/editors/FontInfo.h"
+#include "framework/ui/toolkit/model/editors/QRWColor.h"
 #include "framework/ui/toolkit/model/QRWEditTextModel.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "framework/ui/toolkit/model/QRWImageModel.h"
@@ -94,6 +97,9 @@ void RegisterToolkitModule() {
         AddType<QRWAnchorPoint>(m);
         AddType<QRWScrollBarDirection>(m);
         AddType<QRWCameraMode>(m);
+        AddType<QRWColor>(m);
+        AddType<Editors::QRWColor>(m);
+        AddType<Editors::FontInfo>(m);
         AddType<QRWElement>(m);
         AddType<QRWContainer>(m);
         AddType<QRWSkeleton>(m);
