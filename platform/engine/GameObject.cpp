@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/Demangle.h"
 #include "platform/base/Exception.h"
+#include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Runtime.h"
 
 namespace Engine {
@@ -84,6 +86,15 @@ void GameObject::SetParent(GameObject* parent) {
 
 GameObject* GameObject::GetChild(int index) const {
     return index >= 0 && index < childCount() ? _children[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Component* GameObject::AddComponent(const std::type_info& type) {
+    std::unique_ptr<Component> owned = ComponentTypes::Make(type);
+    if (owned == nullptr)
+        throw Base::ArgumentException(Base::Demangle(type.name()) + " is not a registered component class.", "type");
+    Component* component = owned.get();
+    Attach(std::move(owned));
+    return component;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) { Runtime::AttachComponent(this, std::move(component)); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
         Attach(std::move(owned));
         return component;
     }
+    // Adds a component of a class registered with ComponentTypes (a Behaviour's Awake runs
+    // at once, inside this call). A class that is not registered is an ArgumentException.
+    Component* AddComponent(const std::type_info& type);
 
     // The first component of type T (in order of adding), or nullptr.
     template <class T>

@@ -2,6 +2,7 @@
 // children, the active scene and its roots, and resources by path.
 
 #include "platform/base/Exception.h"
+#include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "tests/platform/engine/EngineFixture.h"
@@ -12,6 +13,7 @@ namespace EngineTests {
 namespace {
 
 class Tag : public Component {};
+class Unregistered : public Component {};
 
 class SceneGraph : public EngineTest {
 protected:
@@ -72,6 +74,23 @@ TEST_F(SceneGraph, ComponentsInChildrenGoDepthFirstAndSkipInactiveObjects) {
     EXPECT_EQ(a->GetComponentInChildren<Tag>(), a1);
     EXPECT_EQ(b->GetComponentInChildren<Tag>(), nullptr);
     EXPECT_EQ(b->GetComponentInChildren<Tag>(true), b1);
+}
+
+TEST_F(SceneGraph, AComponentIsAddedByItsRegisteredClassAfterTheOthers) {
+    ComponentTypes::Register<Tag>();
+    ComponentTypes::Register<Probe>();
+    GameObject* o = GameObject::Create("o");
+    Tag* first = o->AddComponent<Tag>();
+    Component* tag = o->AddComponent(typeid(Tag));
+    Component* probe = o->AddComponent(typeid(Probe));
+    ASSERT_NE(dynamic_cast<Tag*>(tag), nullptr);
+    ASSERT_NE(dynamic_cast<Probe*>(probe), nullptr);
+    EXPECT_TRUE(static_cast<Probe*>(probe)->awoken);  // woken inside the call, on its object
+    EXPECT_EQ(o->GetComponents(), (std::vector<Component*>{first, tag, probe}));
+
+    EXPECT_FALSE(ComponentTypes::IsRegistered(typeid(Unregistered)));
+    EXPECT_THROW(o->AddComponent(typeid(Unregistered)), Base::ArgumentException);
+    EXPECT_EQ(o->GetComponents().size(), 3u);
 }
 
 TEST_F(SceneGraph, TheActiveSceneHoldsTheRootsThatDoNotSurviveSceneChanges) {
