@@ -9,6 +9,8 @@
 #include "framework/ui/toolkit/GUIProcessor.h"
 #include "framework/ui/toolkit/model/LayoutModelCodec.h"
 #include "framework/ui/toolkit/model/QRWButtonModel.h"
+#include "framework/ui/toolkit/elements/QRWAbstractBehaviour.h"
+#include "framework/ui/toolkit/elements/QRWAbstractBehaviourFast.h"
 #include "framework/ui/toolkit/elements/QRWBehaviorEventAttribute.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/model/QRWColor.h"
@@ -104,6 +106,8 @@ void RegisterToolkitModule() {
         AddType<QRWContainer>(m);
         AddType<QRWSkeleton>(m);
         AddType<QRWBehaviorEventAttribute>(m);
+        AddType<QRWAbstractBehaviour>(m);
+        AddType<QRWAbstractBehaviourFast>(m);
         AddType<GUIProcessor>(m);
         LayoutModelCodec::RegisterKeys();
         QuorScript::QuorScriptBaseProgram::SetElementEventsLookup(ElementEvents);

@@ -35,6 +35,8 @@
 #include "core/util/Rect.h"
 #include "framework/data/TypeInstance.h"
 #include "framework/util/OnceEvent.h"
+#include "framework/ui/toolkit/elements/QRWAbstractBehaviour.h"
+#include "framework/ui/toolkit/elements/QRWAbstractBehaviourFast.h"
 #include "framework/ui/toolkit/model/AnchorBitfield.h"
 #include "framework/ui/toolkit/model/QRWBehaviorModel.h"
 #include "framework/ui/toolkit/model/QRWLayoutEnums.h"
@@ -262,11 +264,54 @@ public:
         (void)oldRoot, (void)newRoot;
     }
     virtual void ListenEventDispatcher() {}
-    virtual void InitBehaviours() {}
+
+    // ---- Behaviours (QRWElementBehaviours.cpp) ------------------------------------------------
+    // Behaviour classes are named in records by full name ("Behaviors.Carousel") or short
+    // name ("Carousel") and found in the type registry. A component class with a fast
+    // stand-in ("Behaviors.ClickScale" by "Behaviors.ClickScaleFast", when both are
+    // registered) is always made as the fast one.
+    //
+    // The list keeps creation order. While one of the passes below runs over it (OnCreated,
+    // OnInit, UpdateBehaviour, DestroyBehaviour), adding or removing a behaviour of this
+    // element is an InvalidOperationException and leaves the list as it was.
+    static constexpr std::string_view behaviorsNamespace = "Behaviors.";
+    // Last step of construction: the template's behaviour components in component order (a
+    // replaced one becomes its fast class, set up from the component, which is destroyed),
+    // then the record's behaviours in order (AddBehaviour), then for each: Element, OnCreated.
+    virtual void InitBehaviours();
     // Each behaviour's OnInit, in list order (first step of the element's OnInit).
-    virtual void OnInitBehaviours() {}
-    virtual void UpdateBehaviours() {}
-    virtual void DestroyBehaviours() {}
+    virtual void OnInitBehaviours();
+    // Each behaviour's UpdateBehaviour, in list order (every layout pass).
+    virtual void UpdateBehaviours();
+    // Each behaviour's DestroyBehaviour, in list order (Destroy, before OnDestroy).
+    virtual void DestroyBehaviours();
+    // Adds the behaviour of that name: its fast stand-in when it has one, else a component
+    // of a component class on the scene object; a class of neither kind adds nothing, and an
+    // unknown name is logged ("Could not create QRWBehaviour <name>"). The caller sets up
+    // what it adds (no Element, no OnCreated).
+    void AddBehaviour(const std::string& behaviourName);
+    // A new fast behaviour of the class, made without arguments and appended (and kept as
+    // the click-scale behaviour when the class is "Behaviors.ClickScaleFast").
+    std::shared_ptr<QRWAbstractBehaviourFast> AddBehaviourFastFromType(const TypeInfo* behaviourType);
+    // The behaviour class of a full or short name, or nullptr. A class found is kept under
+    // both names; a miss is not kept, so a class registered later is found.
+    static const TypeInfo* GetOrRegisterBehaviorType(const std::string& behaviourName);
+    // The class kept under exactly that name, or nullptr (no search).
+    static const TypeInfo* CachedBehaviorType(std::string_view behaviourName);
+    // Removes the component from the list and destroys it (no DestroyBehaviour); nothing
+    // when it is not in the list.
+    void RemoveBehaviour(QRWAbstractBehaviour* behaviour);
+    // Removes the fast behaviour after its DestroyBehaviour; nothing when it is not in the list.
+    void RemoveBehaviourFast(QRWAbstractBehaviourFast* behaviour);
+    // Every behaviour of exactly that class, last first: a fast one gets DestroyBehaviour, a
+    // component is destroyed. An unknown name is logged ("Trying to remove unknown type <name>").
+    void RemoveBehaviours(const std::string& behaviourName);
+    void RemoveBehaviours(const TypeInfo* behaviourType);
+    // The behaviour of exactly that class added last, or nullptr.
+    QRWAbstractBehaviourInterface* GetQRWBehavior(const TypeInfo* behaviourType) const;
+    const std::shared_ptr<QRWAbstractBehaviourFast>& GetClickScaleFast() const { return behaviorClickScaleFast; }
+    // The live behaviours in list order.
+    std::vector<QRWAbstractBehaviourInterface*> QRWBehaviors() const;
 
     // ---- Script calls (QRWElementScript.cpp) ------------------------------------------------
     // The element's compiled script (nullptr when it has none; elements of one record share
@@ -439,6 +484,21 @@ private:
     std::vector<std::pair<Engine::Handle<Widgets::Widget>, int>> _prefabOriginalDepth;
     std::optional<std::string> _objectHierarchyPath;
     std::shared_ptr<QuorScript::QuorScriptBaseProgram> _script;
+    // One behaviour of the list: a component (held by handle: its object may go first) or a
+    // fast behaviour (owned here).
+    struct BehaviourEntry {
+        Engine::Handle<QRWAbstractBehaviour> component;
+        std::shared_ptr<QRWAbstractBehaviourFast> fast;
+        QRWAbstractBehaviourInterface* Get() const;
+    };
+    template <class Hook>
+    void RunBehaviourPass(Hook&& hook);
+    void CheckBehavioursCanChange() const;
+    void AppendComponentBehaviour(QRWAbstractBehaviour* behaviour);
+    std::vector<BehaviourEntry> _behaviours;
+    std::shared_ptr<QRWAbstractBehaviourFast> behaviorClickScaleFast;
+    // How many behaviour passes are running over the list.
+    int _behaviourPasses = 0;
     // The destroy listeners, and the one-shot destroy event (BindDestroyEvent).
     HandlerList<> _onDestroy;
     OnceEvent<> _onDestroyOnce{4};

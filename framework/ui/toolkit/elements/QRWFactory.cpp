@@ -33,35 +33,35 @@ using Row = QRWFactory::Row;
 
 std::array<Row, 12>& Table() {
     static std::array<Row, 12> rows = {
-        Row{typeid(QRWContainerModel), QRWFactory::CreateContainer, typeid(QRWContainer)},
+        Row{&typeid(QRWContainerModel), QRWFactory::CreateContainer, &typeid(QRWContainer)},
         // Filled by the toggle element (CreateToggle).
-        Row{typeid(QRWToggleModel), nullptr, std::nullopt},
+        Row{&typeid(QRWToggleModel), nullptr},
         // Filled by the label element (CreateLabel).
-        Row{typeid(QRWLabelModel), nullptr, std::nullopt},
+        Row{&typeid(QRWLabelModel), nullptr},
         // Filled by the image element (CreateImage).
-        Row{typeid(QRWImageModel), nullptr, std::nullopt},
+        Row{&typeid(QRWImageModel), nullptr},
         // Filled by the button element (CreateButton).
-        Row{typeid(QRWButtonModel), nullptr, std::nullopt},
+        Row{&typeid(QRWButtonModel), nullptr},
         // Filled by the edit text element (CreateEditText).
-        Row{typeid(QRWEditTextModel), nullptr, std::nullopt},
+        Row{&typeid(QRWEditTextModel), nullptr},
         // Filled by the progress bar element (CreateProgressBar).
-        Row{typeid(QRWProgressBarModel), nullptr, std::nullopt},
+        Row{&typeid(QRWProgressBarModel), nullptr},
         // Filled by the scroll bar element (CreateScrollBar).
-        Row{typeid(QRWScrollBarModel), nullptr, std::nullopt},
+        Row{&typeid(QRWScrollBarModel), nullptr},
         // Filled by the sprite element (CreateSprite).
-        Row{typeid(QRWSpriteModel), nullptr, std::nullopt},
+        Row{&typeid(QRWSpriteModel), nullptr},
         // Filled by the scroll area element (CreateScrollArea).
-        Row{typeid(QRWScrollAreaModel), nullptr, std::nullopt},
-        Row{typeid(QRWReferenceModel), QRWFactory::CreateReference, typeid(QRWElement)},
+        Row{&typeid(QRWScrollAreaModel), nullptr},
+        Row{&typeid(QRWReferenceModel), QRWFactory::CreateReference, &typeid(QRWElement)},
         // Filled by the object view element (CreateObjectView).
-        Row{typeid(QRWPrefabModel), nullptr, std::nullopt},
+        Row{&typeid(QRWPrefabModel), nullptr},
     };
     return rows;
 }
 
 Row* FindRow(std::type_index modelClass) {
     for (Row& row : Table())
-        if (row.modelClass == modelClass) return &row;
+        if (std::type_index(*row.modelClass) == modelClass) return &row;
     return nullptr;
 }
 
@@ -83,16 +83,17 @@ std::span<const Row> QRWFactory::Rows() {
     return Table();
 }
 
-void QRWFactory::Register(std::type_index modelClass, CreateFunc create, std::type_index elementClass) {
+void QRWFactory::Register(const std::type_info& modelClass, CreateFunc create, const std::type_info& elementClass) {
     Row* row = FindRow(modelClass);
     if (!row) throw Base::ArgumentException(Base::Demangle(modelClass.name()) + " has no row in the element factory");
     row->create = std::move(create);
-    row->elementClass = elementClass;
+    row->elementClass = &elementClass;
 }
 
 std::optional<std::type_index> QRWFactory::ElementTypeOf(std::type_index modelClass) {
     const Row* row = FindRow(modelClass);
-    return row ? row->elementClass : std::nullopt;
+    if (!row || !row->elementClass) return std::nullopt;
+    return std::type_index(*row->elementClass);
 }
 
 bool QRWFactory::Exists(const std::optional<std::string>& windowId) {

@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "framework/ui/toolkit/model/QRWElementModel.h"
@@ -31,14 +32,15 @@ class QRWFactory {
 public:
     using CreateFunc = std::function<std::shared_ptr<QRWElement>(const std::shared_ptr<QRWElementModel>& model)>;
 
+    // Classes are held as the std::type_info the type registry finds them by.
     struct Row {
-        std::type_index modelClass;
+        const std::type_info* modelClass;
         // Empty until the element class exists.
         CreateFunc create;
         // The element class whose event table the window manager registers; none while the
         // row is empty. The reference row names the base element: a reference yields whatever
         // element its window resolves to.
-        std::optional<std::type_index> elementClass;
+        const std::type_info* elementClass = nullptr;
     };
 
     // A new element built from the record (its whole subtree for a container). A record
@@ -48,7 +50,7 @@ public:
     static std::span<const Row> Rows();
     // Fills (or replaces) the row of one record class of the table: its creation function and
     // its element class. A class that has no row is an ArgumentException.
-    static void Register(std::type_index modelClass, CreateFunc create, std::type_index elementClass);
+    static void Register(const std::type_info& modelClass, CreateFunc create, const std::type_info& elementClass);
     // The element class registered for the record class; none without a filled row.
     static std::optional<std::type_index> ElementTypeOf(std::type_index modelClass);
     // The window manager has a registered window of that id.

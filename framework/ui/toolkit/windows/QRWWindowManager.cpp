@@ -8,7 +8,10 @@
 #include "framework/data/proto/ProtoException.h"
 #include "framework/data/proto/ProtobufSerializer.h"
 #include "framework/ui/input/Finger.h"
+#include "framework/ui/toolkit/elements/EventMethodDispatcher.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
+#include "framework/ui/toolkit/elements/QRWFactory.h"
+#include "platform/base/Demangle.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIRoot.h"
@@ -25,6 +28,26 @@ QRWWindowManager::QRWWindowManager() {
     _onTouchBegan = [this](Engine::GameObject* o, Engine::Vector3 p, Engine::Vector3 h) { OnTouchBegan(o, p, h); };
     _onTouchEnded = [this](Engine::GameObject* o, Engine::Vector3 p, Engine::Vector3 h) { OnTouchEnded(o, p, h); };
     Subscribe();
+    RegisterElementEvents();
+}
+
+void QRWWindowManager::RegisterElementEvents() {
+    // In the factory's order, so that an element class in two rows keeps the first one's
+    // record class.
+    const TypeRegistry& registry = TypeRegistry::Instance();
+    const TypeInfo* containerType = TypeOf<QRWContainer>();
+    for (const QRWFactory::Row& row : QRWFactory::Rows()) {
+        if (!row.elementClass) continue;
+        const TypeInfo* elementType = registry.Find(*row.elementClass);
+        const TypeInfo* modelType = registry.Find(*row.modelClass);
+        if (!elementType || !modelType) {
+            // Its elements could not be given a script.
+            Log::Error("QRWWindowManager: the type registry does not know the factory's class " +
+                       Base::Demangle((elementType ? row.modelClass : row.elementClass)->name()));
+            continue;
+        }
+        EventMethodDispatcher::RegisterEvents(elementType, modelType, containerType);
+    }
 }
 
 QRWWindowManager::~QRWWindowManager() { Unsubscribe(); }

@@ -13,7 +13,9 @@
 //   root that holds windows created at run time.
 //
 // The touch hub (Finger) is made before the manager: the manager follows its touches from
-// its creation on. Openings and closings hold the depth lock while they build or tear a
+// its creation on. When made, the manager also registers the script events of every element
+// class filled in the element factory's rows, in row order (a class the type registry does
+// not know is logged and skipped); rows filled later are not seen. Openings and closings hold the depth lock while they build or tear a
 // window down and refresh the depths once at their end. Main thread only.
 
 #include <cstdint>
@@ -235,6 +237,8 @@ private:
     template <class F>
     void ForEachStackedWindow(bool alwaysOnTop, F&& f);
     void Subscribe();
+    // Registers the script events of every element class in the factory's rows (at creation).
+    void RegisterElementEvents();
     void Unsubscribe();
 
     Engine::Handle<Engine::GameObject> _windowRoot;

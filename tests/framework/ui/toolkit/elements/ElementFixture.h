@@ -56,17 +56,13 @@ protected:
         Engine::Runtime::Reset();
         DefaultElementTemplates::Register();
         PrefabCacheManager::Initialize("");
-        QRWWindowManager::Instantiate();
-        QRWWindowManager::Instance()->SetLayoutSize({1000, 600});
-        // Plain elements stand for the widget classes, which register their own rows.
+        // Plain elements stand for the widget classes, which register their own rows. The
+        // window manager registers the events of the rows' classes when it is made (an
+        // element's script is bound to its class's events).
         QRWFactory::Register(
             typeid(QRWToggleModel), [](const auto& m) { return QRWElement::Make<QRWElement>(m); }, typeid(QRWElement));
-        // The window manager's start-up registration of the events of those two classes (an
-        // element's script is bound to its class's events).
-        using Framework::TypeOf;
-        EventMethodDispatcher::RegisterEvents(TypeOf<QRWElement>(), TypeOf<QRWToggleModel>(), TypeOf<QRWContainer>());
-        EventMethodDispatcher::RegisterEvents(TypeOf<QRWContainer>(), TypeOf<QRWContainerModel>(),
-                                              TypeOf<QRWContainer>());
+        QRWWindowManager::Instantiate();
+        QRWWindowManager::Instance()->SetLayoutSize({1000, 600});
     }
     void TearDown() override {
         QRWWindowManager::Release();

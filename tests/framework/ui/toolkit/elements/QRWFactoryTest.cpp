@@ -68,7 +68,7 @@ TEST_F(QRWFactoryTest, TheTableHasTwelveRowsInItsOrder) {
         typeid(QRWButtonModel),     typeid(QRWEditTextModel),    typeid(QRWProgressBarModel), typeid(QRWScrollBarModel),
         typeid(QRWSpriteModel),     typeid(QRWScrollAreaModel),  typeid(QRWReferenceModel), typeid(QRWPrefabModel)};
     ASSERT_EQ(QRWFactory::Rows().size(), order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(QRWFactory::Rows()[i].modelClass, order[i]) << i;
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(std::type_index(*QRWFactory::Rows()[i].modelClass), order[i]) << i;
     EXPECT_EQ(QRWFactory::ElementTypeOf(typeid(QRWContainerModel)), std::type_index(typeid(QRWContainer)));
     // A reference yields whatever its window resolves to: its row names the base element.
     EXPECT_EQ(QRWFactory::ElementTypeOf(typeid(QRWReferenceModel)), std::type_index(typeid(QRWElement)));

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/data/proto/ProtoException.h"
 #include "framework/data/proto/ProtobufSerializer.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
+#include "framework/ui/toolkit/elements/EventMethodDispatcher.h"
+#include "framework/ui/toolkit/elements/QRWContainer.h"
+#include "framework/ui/toolkit/elements/QRWFactory.h"
+#include "framework/ui/toolkit/model/QRWEditTextModel.h"
+#include "framework/ui/toolkit/model/QRWProgressBarModel.h"
 #include "framework/ui/toolkit/model/QRWLabelModel.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "platform/base/Exception.h"
@@ -140,4 +147,60 @@ TEST_F(QRWWindowManagerTest, BuffersAreDecodedAndRegisteredOrRefusedWhole) {
     manager->RegisterWindows(files, "UI/Main.protoqrw");
     EXPECT_TRUE(manager->HasModel("main") && manager->HasModel("shop"));
     EXPECT_EQ(manager->GetFileOrigin("shop"), "UI/Main.protoqrw");
+}
+
+namespace {
+
+class EditStandIn : public QRWElement {
+public:
+    static void Reflect(TypeBuilder<EditStandIn>& t) { t.Name("Tests", "EditStandIn").Base<QRWElement>(); }
+};
+class ProgressStandIn : public QRWElement {
+public:
+    static void Reflect(TypeBuilder<ProgressStandIn>& t) { t.Name("Tests", "ProgressStandIn").Base<QRWElement>(); }
+};
+
+}  // namespace
+
+TEST_F(QRWWindowManagerTest, WhenMadeItRegistersTheEventsOfTheFactorysElementClasses) {
+    QRWWindowManager::Release();
+    TypeOf<EditStandIn>();
+    TypeOf<ProgressStandIn>();
+    QRWFactory::Register(
+        typeid(QRWEditTextModel), [](const auto& m) { return QRWElement::Make<EditStandIn>(m); }, typeid(EditStandIn));
+    QRWFactory::Register(
+        typeid(QRWProgressBarModel), [](const auto& m) { return QRWElement::Make<ProgressStandIn>(m); },
+        typeid(ProgressStandIn));
+    EXPECT_EQ(EventMethodDispatcher::GetEventMethods(TypeOf<EditStandIn>()), nullptr);
+    manager = QRWWindowManager::Instantiate();
+
+    // Each class with its record class's own events; the window argument is a container.
+    struct Case {
+        const TypeInfo* element;
+        const TypeInfo* model;
+        std::vector<std::string> events;
+    };
+    const std::vector<std::string> common = {"OnActivated", "OnClick", "OnDataBind", "OnDeactivated", "OnDestroy", "OnInit"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.end(), common.begin(), common.end());
+        std::sort(more.begin(), more.end());
+        return more;
+    };
+    const Case cases[] = {
+        {TypeOf<QRWContainer>(), TypeOf<QRWContainerModel>(), common},
+        {TypeOf<EditStandIn>(), TypeOf<QRWEditTextModel>(),
+         with({"OnEditTextSelected", "OnEditTextUnselected", "OnEditTextValidated"})},
+        {TypeOf<ProgressStandIn>(), TypeOf<QRWProgressBarModel>(), with({"OnProgressChange", "OnProgressThumbReleased"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element->FullName());
+        const EventMethodDispatcher::EventMap* events = EventMethodDispatcher::GetEventMethods(c.element);
+        ASSERT_NE(events, nullptr);
+        std::vector<std::string> names;
+        for (const auto& [name, description] : *events) names.push_back(name);
+        EXPECT_EQ(names, c.events);
+        EXPECT_EQ(events->at("OnInit")->ToString(), "void OnInit(" + c.element->Name() + " sender, QRWContainer window)");
+        ASSERT_NE(EventMethodDispatcher::GetModelEventMethods(c.model), nullptr);
+        EXPECT_EQ(EventMethodDispatcher::GetModelEventMethods(c.model)->size(), c.events.size());
+    }
 }
