@@ -11,7 +11,6 @@
 #include "framework/ui/toolkit/elements/QRWAbstractBehaviour.h"
 #include "framework/ui/toolkit/elements/QRWAbstractBehaviourFast.h"
 #include "platform/base/Exception.h"
-#include "core/Log.h"
 #include "core/internal/LogState.h"
 #include "tests/core/LogFixture.h"
 #include "platform/engine/Resources.h"
@@ -117,8 +116,7 @@ protected:
         TypeOf<Marker>();
         Trace().clear();
         OnHook() = nullptr;
-        logger = std::make_shared<LogTests::RecordingLogger>();
-        Log::Initialize(nullptr, {logger});
+        logger = LogTests::RecordLog();
     }
     void TearDown() override {
         OnHook() = nullptr;
@@ -133,11 +131,7 @@ protected:
         for (std::string& name : behaviours) model->QRWBehaviors.push_back(std::make_shared<QRWBehaviorModel>(std::move(name)));
         return Plain(model);
     }
-    int Logged(const std::string& text) const {
-        int n = 0;
-        for (const std::string& m : logger->Messages()) n += m.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
+    int Logged(const std::string& text) const { return logger->Count(text); }
     std::shared_ptr<LogTests::RecordingLogger> logger;
     template <class T>
     static std::vector<T*> Live(const QRWElement& e) {
