@@ -1,9 +1,12 @@
 #include "framework/script/runtime/Affectation.h"
 
+#include "core/util/Registration.h"
 #include "framework/script/runtime/CompilationException.h"
 #include "framework/script/runtime/ExportWriter.h"
 #include "framework/script/runtime/ParsingContext.h"
+#include "framework/script/runtime/ScriptVariableReference.h"
 #include "framework/script/runtime/TypeConversion.h"
+#include "framework/script/runtime/VariableDefinition.h"
 #include "framework/script/runtime/internal/ScriptValues.h"
 
 namespace QuorScript {
@@ -24,6 +27,9 @@ Affectation::Affectation(const Token& token, std::unique_ptr<Expression> variabl
     if (cost < 0)
         fail("Cannot convert from " + Internal::FullName(_value->GetEvalType()) + " to " + Internal::FullName(target) +
              " in affectation");
+    if (auto* reference = dynamic_cast<ScriptVariableReference*>(_variable.get());
+        reference && _value && _value->GetEvalType() == Framework::TypeOf<std::int32_t>())
+        _intTarget = reference->variable();
 }
 
 Framework::Any Affectation::Eval(const Framework::TypeInfo*) {
@@ -33,9 +39,30 @@ Framework::Any Affectation::Eval(const Framework::TypeInfo*) {
     return value;
 }
 
-void Affectation::ExecuteVirtual(FlowControl&) {
-    if (_value) _variable->Affect(_value->Eval(_variable->GetEvalType()));
+void Affectation::EvalDropped() {
+    if (!_value) return;
+    if (_intTarget) {
+        // What the target's Affect does with the value, the value an int wherever it can be.
+        std::int32_t out = 0;
+        Framework::Any value;
+        if (!_value->EvalInt(_intTarget->varType(), out, value)) {
+            _intTarget->SetValue(value);
+            return;
+        }
+        const Framework::TypeInfo* intType = Framework::TypeOf<std::int32_t>();
+        if (_intTarget->varType() == intType) {
+            if (std::int32_t* held = Internal::InlineInt32(_intTarget->Slot(), intType)) {
+                *held = out;
+                return;
+            }
+        }
+        _intTarget->SetValue(Framework::Any(out));
+        return;
+    }
+    _variable->Affect(_value->Eval(_variable->GetEvalType()));
 }
+
+void Affectation::ExecuteVirtual(FlowControl&) { Affectation::EvalDropped(); }
 
 void Affectation::ExportImpl(ExportWriter& writer, int indent) const {
     _variable->Export(writer, indent);

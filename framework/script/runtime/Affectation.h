@@ -7,7 +7,8 @@
 //    affectation" (full type names).
 // Eval evaluates the value with the target's type as expected type, stores it through the
 // target (which converts) and gives the value as evaluated. Without a value (a return without
-// value) nothing is stored and the value is absent.
+// value) nothing is stored and the value is absent. Run as a statement, an int value is stored
+// into a script variable without going through an Any of the value.
 
 #include <memory>
 
@@ -15,6 +16,8 @@
 #include "framework/script/runtime/Token.h"
 
 namespace QuorScript {
+
+class VariableDefinition;
 
 class Affectation : public Expression {
 public:
@@ -28,13 +31,19 @@ public:
     Expression* variable() const { return _variable.get(); }
     Expression* value() const { return _value.get(); }
 
+    // The store of Eval, without making the value given.
+    void EvalDropped() override;
+
 protected:
-    // As a statement: the store of Eval, without making the value given.
     void ExecuteVirtual(FlowControl& flowControl) override;
     void ExportImpl(ExportWriter& writer, int indent) const override;
 
     std::unique_ptr<Expression> _variable;
     std::unique_ptr<Expression> _value;
+
+private:
+    // The target when it is a script variable and the value is of static type int.
+    VariableDefinition* _intTarget = nullptr;
 };
 
 }  // namespace QuorScript

@@ -2,7 +2,6 @@
 
 #include "framework/script/runtime/ExportWriter.h"
 #include "framework/script/runtime/ExpressionEnumerator.h"
-#include "framework/script/runtime/internal/ScriptValues.h"
 
 namespace QuorScript {
 
@@ -57,7 +56,7 @@ bool ConditionnalStatement::EveryPathReturn() const {
 }
 
 Expression* ConditionnalStatement::ChooseBranch() {
-    if (Internal::ToBool(_condition->Eval(nullptr))) return statements.get();
+    if (_condition->EvalCondition()) return statements.get();
     return _elseStatements.get();
 }
 

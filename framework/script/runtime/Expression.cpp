@@ -3,6 +3,7 @@
 #include "core/util/Registration.h"
 #include "framework/script/runtime/ExportWriter.h"
 #include "framework/script/runtime/ExpressionEnumerator.h"
+#include "framework/script/runtime/internal/ScriptValues.h"
 #include "platform/base/Exception.h"
 
 namespace QuorScript {
@@ -20,12 +21,16 @@ std::string Expression::ToString() const { return "QuorScript." + ClassName(); }
 
 Framework::Any Expression::Eval(const Framework::TypeInfo*) { return Framework::Any(); }
 
-void Expression::Execute(FlowControl& flowControl) {
-    if (Varnok::Core::IStackFrame* frame = currentStackFrame.get()) frame->SetFrameOriginLine(_line);
-    ExecuteVirtual(flowControl);
+bool Expression::EvalInt(const Framework::TypeInfo* context, std::int32_t& out, Framework::Any& value) {
+    value = Eval(context);
+    return Internal::ReadInt32(value, Framework::TypeOf<std::int32_t>(), out);
 }
 
-void Expression::ExecuteVirtual(FlowControl&) { Eval(nullptr); }
+bool Expression::EvalCondition() { return Internal::ToBool(Eval(nullptr)); }
+
+void Expression::EvalDropped() { Eval(nullptr); }
+
+void Expression::ExecuteVirtual(FlowControl&) { EvalDropped(); }
 
 std::unique_ptr<ExpressionEnumerator> Expression::GetEnumerator(FlowControl& flowControl) {
     return std::make_unique<ExpressionEnumerator>(this, flowControl);

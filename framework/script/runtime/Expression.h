@@ -11,11 +11,17 @@
 //    runner whose step answers true while the run is suspended at a yield return (how the
 //    body of a routine runs). The FlowControl record says how a statement ended.
 //
+// Typed forms, for consumers that want a plain value: EvalInt gives an int without an Any
+// when the value is one (a node whose value is bound to be an int overrides it), EvalCondition
+// gives the boolean conversion of the value, and EvalDropped evaluates for the effects only
+// (a node may skip making the value). Each evaluates the node exactly as Eval does.
+//
 // While a script function runs with a debug stack frame (see FunctionDefinition),
 // currentStackFrame is that frame and every executed statement writes its line into it.
 //
 // Export writes the tree back as source-like text (see ExportWriter).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -57,8 +63,17 @@ public:
     virtual bool CanBeAffected() const { return false; }
     virtual bool EveryPathReturn() const { return false; }
     virtual Framework::Any Eval(const Framework::TypeInfo* context);
+    // Eval(context): true with `out` when the value is an int, else false with the value.
+    virtual bool EvalInt(const Framework::TypeInfo* context, std::int32_t& out, Framework::Any& value);
+    // The boolean conversion of Eval(nullptr) (absent is false).
+    virtual bool EvalCondition();
+    // Eval(nullptr), the value dropped.
+    virtual void EvalDropped();
     // Writes the line into the debug frame, when there is one, then ExecuteVirtual.
-    void Execute(FlowControl& flowControl);
+    void Execute(FlowControl& flowControl) {
+        if (Varnok::Core::IStackFrame* frame = _debugFrame) frame->SetFrameOriginLine(_line);
+        ExecuteVirtual(flowControl);
+    }
     // A fresh step-wise runner over the node, sharing `flowControl` (which must outlive it).
     virtual std::unique_ptr<ExpressionEnumerator> GetEnumerator(FlowControl& flowControl);
     // Stores a value into the place the node denotes.
@@ -70,11 +85,16 @@ public:
     // Appends `indent` tab characters.
     static void AddIndent(std::string& text, int indent);
 
-    // The debug frame of the script function now running on this thread, or null.
+    // The debug frame of the script function now running on this thread, or null. Set it
+    // through SetCurrentStackFrame.
     static thread_local std::shared_ptr<Varnok::Core::IStackFrame> currentStackFrame;
+    static void SetCurrentStackFrame(std::shared_ptr<Varnok::Core::IStackFrame> frame) {
+        _debugFrame = frame.get();
+        currentStackFrame = std::move(frame);
+    }
 
 protected:
-    // Evaluates the node with no expected type and drops the value.
+    // Runs EvalDropped.
     virtual void ExecuteVirtual(FlowControl& flowControl);
     // "***TODO-" and the class name "***".
     virtual void ExportImpl(ExportWriter& writer, int indent) const;
@@ -82,6 +102,9 @@ protected:
 private:
     int _line;
     ParsingContext* _parsingContext;
+    // currentStackFrame's frame, constant-initialised so that each statement reads it without
+    // a thread-local init call.
+    static inline constinit thread_local Varnok::Core::IStackFrame* _debugFrame = nullptr;
 };
 
 }  // namespace QuorScript

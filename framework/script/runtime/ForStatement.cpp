@@ -2,7 +2,6 @@
 
 #include "framework/script/runtime/ExportWriter.h"
 #include "framework/script/runtime/internal/LoopBody.h"
-#include "framework/script/runtime/internal/ScriptValues.h"
 
 namespace QuorScript {
 
@@ -56,10 +55,10 @@ void ForStatement::Initialize(FlowControl& flowControl) {
     if (_initialization) _initialization->Execute(flowControl);
 }
 
-bool ForStatement::Condition() { return !_condition || Internal::ToBool(_condition->Eval(nullptr)); }
+bool ForStatement::Condition() { return !_condition || _condition->EvalCondition(); }
 
 void ForStatement::Increment() {
-    if (_increment) _increment->Eval(nullptr);
+    if (_increment) _increment->EvalDropped();
 }
 
 void ForStatement::ExecuteVirtual(FlowControl& flowControl) {

@@ -27,7 +27,7 @@ public:
     explicit DebugFrame(const FunctionDefinition& function) {
         if (!CoreLog::logHandler() || CoreLog::isMasterBuild() || !CoreLog::useStackFrameCustomizers()) return;
         _pushed = true;
-        Expression::currentStackFrame = CoreLog::PushCustomStackFrame();
+        Expression::SetCurrentStackFrame(CoreLog::PushCustomStackFrame());
         if (Varnok::Core::IStackFrame* frame = Expression::currentStackFrame.get()) {
             const ParsingContext* context = function.parsingContext();
             frame->SetFrameMethodSignature(function.signature())
@@ -35,7 +35,7 @@ public:
         }
     }
     ~DebugFrame() {
-        if (_pushed) Expression::currentStackFrame = CoreLog::PopStackFrameCustomizer();
+        if (_pushed) Expression::SetCurrentStackFrame(CoreLog::PopStackFrameCustomizer());
     }
     DebugFrame(const DebugFrame&) = delete;
     DebugFrame& operator=(const DebugFrame&) = delete;

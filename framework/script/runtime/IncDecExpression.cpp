@@ -46,14 +46,17 @@ std::int32_t Step(std::int32_t value, int step) {
 
 }  // namespace
 
+Any* IncDecExpression::IntSlot() const {
+    if (!_variable || _variable->varType() != _intType) return nullptr;
+    Any& slot = _variable->Slot();
+    return slot.Type() == _intType ? &slot : nullptr;
+}
+
 Any IncDecExpression::Eval(const TypeInfo*) {
-    if (_variable && _variable->varType() == _intType) {
-        Any& slot = _variable->Slot();
-        if (slot.Type() == _intType) {
-            Any old = slot;
-            slot = Any(Step(*static_cast<const std::int32_t*>(old.Data()), _valueToAdd));
-            return old;
-        }
+    if (Any* slot = IntSlot()) {
+        Any old = *slot;
+        *slot = Any(Step(*static_cast<const std::int32_t*>(old.Data()), _valueToAdd));
+        return old;
     }
     const TypeInfo* type = _var->GetEvalType();
     Any old = _var->Eval(nullptr);
@@ -68,6 +71,18 @@ Any IncDecExpression::Eval(const TypeInfo*) {
     }
     return old;
 }
+
+void IncDecExpression::EvalDropped() {
+    if (Any* slot = IntSlot()) {
+        if (std::int32_t* held = Internal::InlineInt32(*slot, _intType)) {
+            *held = Step(*held, _valueToAdd);
+            return;
+        }
+    }
+    Eval(nullptr);
+}
+
+void IncDecExpression::ExecuteVirtual(FlowControl&) { IncDecExpression::EvalDropped(); }
 
 void IncDecExpression::ExportImpl(ExportWriter& writer, int indent) const {
     _var->Export(writer, indent);

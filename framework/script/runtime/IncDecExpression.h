@@ -22,13 +22,19 @@ public:
 
     std::string ClassName() const override { return "IncDecExpression"; }
     Framework::Any Eval(const Framework::TypeInfo* context) override;
+    // The store of Eval, without keeping the value read.
+    void EvalDropped() override;
     const Framework::TypeInfo* GetEvalType() const override { return _var->GetEvalType(); }
 
 protected:
+    void ExecuteVirtual(FlowControl& flowControl) override;
     // target, " += ", the step.
     void ExportImpl(ExportWriter& writer, int indent) const override;
 
 private:
+    // The slot of an int script variable that holds an int, else null.
+    Framework::Any* IntSlot() const;
+
     std::unique_ptr<Expression> _var;
     // The variable when the target is a script variable.
     VariableDefinition* _variable = nullptr;

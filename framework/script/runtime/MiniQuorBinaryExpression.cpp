@@ -135,16 +135,11 @@ MiniQuorBinaryExpression::IntOperand MiniQuorBinaryExpression::ClassifyIntOperan
     } else if (auto* reference = dynamic_cast<ScriptVariableReference*>(&operand)) {
         read.kind = IntOperand::Kind::Variable;
         read.variable = reference->variable();
-    } else if (auto* operation = dynamic_cast<MiniQuorBinaryExpression*>(&operand)) {
-        if (operation->_int32.value) {
-            read.kind = IntOperand::Kind::Operation;
-            read.operation = operation;
-        }
     }
     return read;
 }
 
-bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Expression& node, const TypeInfo* context,
+inline bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Expression& node, const TypeInfo* context,
                                        std::int32_t& out, Any& value) const {
     switch (operand.kind) {
         case IntOperand::Kind::Constant:
@@ -154,56 +149,51 @@ bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Expression& no
             VariableDefinition* v = operand.variable;
             if (v->frameIndex() >= 0 && !ScriptFrame::Current()) break;  // reads as its default
             const Any& slot = v->Slot();
-            if (slot.Type() == _intType) {
-                out = *static_cast<const std::int32_t*>(slot.Data());
-                return true;
-            }
+            if (Internal::ReadInt32(slot, _intType, out)) return true;
             value = slot;
             return false;
         }
-        case IntOperand::Kind::Operation:
-            return operand.operation->EvalInt(context, out, value);
         case IntOperand::Kind::General:
             break;
     }
-    value = node.Eval(context);
-    if (value.Type() != _intType) return false;
-    out = *static_cast<const std::int32_t*>(value.Data());
-    return true;
+    return node.EvalInt(context, out, value);
+}
+
+inline bool MiniQuorBinaryExpression::ReadOperands(const TypeInfo* context, std::int32_t& x, std::int32_t& y, Any& value) {
+    if (!ReadInt(_intA, *_a, context, x, value)) {
+        Any a = std::move(value);
+        value = Apply({std::move(a), _b->Eval(context)});
+        return false;
+    }
+    if (ReadInt(_intB, *_b, context, y, value)) return true;
+    value = Apply({Any(x), std::move(value)});
+    return false;
 }
 
 bool MiniQuorBinaryExpression::EvalInt(const TypeInfo* context, std::int32_t& out, Any& value) {
+    if (!_int32.value) return Expression::EvalInt(context, out, value);
     std::int32_t x = 0;
     std::int32_t y = 0;
-    Any valueA;
-    Any valueB;
-    const bool intA = ReadInt(_intA, *_a, context, x, valueA);
-    const bool intB = ReadInt(_intB, *_b, context, y, valueB);
-    if (intA && intB) {
+    if (ReadOperands(context, x, y, value)) {
         out = _int32.value(x, y);
         return true;
     }
-    value = Apply({intA ? Any(x) : std::move(valueA), intB ? Any(y) : std::move(valueB)});
-    if (value.Type() != _intType) return false;
-    out = *static_cast<const std::int32_t*>(value.Data());
-    return true;
+    return Internal::ReadInt32(value, _intType, out);
 }
 
-Any MiniQuorBinaryExpression::EvalInt32Overload(const TypeInfo* context) {
-    if (_int32.value) {
-        std::int32_t out = 0;
+bool MiniQuorBinaryExpression::EvalCondition() {
+    if (_int32.test) {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
         Any value;
-        if (EvalInt(context, out, value)) return Any(out);
-        return value;
+        if (ReadOperands(nullptr, x, y, value)) return _int32.test(x, y);
+        return Internal::ToBool(value);
     }
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    Any valueA;
-    Any valueB;
-    const bool intA = ReadInt(_intA, *_a, context, x, valueA);
-    const bool intB = ReadInt(_intB, *_b, context, y, valueB);
-    if (intA && intB) return Any(_int32.test(x, y));
-    return Apply({intA ? Any(x) : std::move(valueA), intB ? Any(y) : std::move(valueB)});
+    if (!_shortcutOperator.empty()) {
+        const bool left = _a->EvalCondition();
+        return _shortcutAnd ? left && _b->EvalCondition() : left || _b->EvalCondition();
+    }
+    return Expression::EvalCondition();
 }
 
 Any MiniQuorBinaryExpression::Apply(const std::array<Any, 2>& opParams) const {
@@ -215,7 +205,19 @@ Any MiniQuorBinaryExpression::Apply(const std::array<Any, 2>& opParams) const {
 }
 
 Any MiniQuorBinaryExpression::Eval(const TypeInfo* context) {
-    if (_int32.value || _int32.test) return EvalInt32Overload(context);
+    if (_int32.value) {
+        std::int32_t out = 0;
+        Any value;
+        if (MiniQuorBinaryExpression::EvalInt(context, out, value)) return Any(out);
+        return value;
+    }
+    if (_int32.test) {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        Any value;
+        if (ReadOperands(context, x, y, value)) return Any(_int32.test(x, y));
+        return value;
+    }
     if (!_shortcutOperator.empty()) {
         const bool left = Internal::ToBool(_a->Eval(context));
         if (_shortcutAnd) return Any(left && Internal::ToBool(_b->Eval(context)));

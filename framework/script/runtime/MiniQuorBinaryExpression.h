@@ -13,10 +13,12 @@
 // cannot overwrite them); the bound function is called with them as a static function,
 // through its direct entry when it has one (OperatorImplementations).
 //
-// Bound to an overload over two ints, the node reads its operands as plain ints where their
-// kind allows (an int constant, a script variable holding an int, another such node), and
-// calls the overload's own function on them; an operand that turns out not to hold an int
-// takes the general path with the value already read, so every operand is evaluated once.
+// Bound to an overload over two ints, the node reads its operands as plain ints where they
+// hold one (EvalInt; int constants and script variables are read in place), and calls the
+// overload's own function on them; an operand that turns out not to hold an int takes the
+// general path with the value already read, so every operand is evaluated once, left to right.
+// The node gives its own value the same way (EvalInt for an int result, EvalCondition for a
+// comparison).
 
 #include <array>
 #include <cstdint>
@@ -42,6 +44,8 @@ public:
 
     std::string ClassName() const override { return "MiniQuorBinaryExpression"; }
     Framework::Any Eval(const Framework::TypeInfo* context) override;
+    bool EvalInt(const Framework::TypeInfo* context, std::int32_t& out, Framework::Any& value) override;
+    bool EvalCondition() override;
     // The bound function's result type; string for a concatenation; else bool.
     const Framework::TypeInfo* GetEvalType() const override;
 
@@ -56,13 +60,13 @@ protected:
     void ExportImpl(ExportWriter& writer, int indent) const override;
 
 private:
-    // How an operand of an int overload is read.
+    // How an operand of an int overload is read: constants and script variables in place,
+    // any other node through its EvalInt.
     struct IntOperand {
-        enum class Kind { General, Constant, Variable, Operation };
+        enum class Kind { General, Constant, Variable };
         Kind kind = Kind::General;
         std::int32_t constant = 0;
         VariableDefinition* variable = nullptr;
-        MiniQuorBinaryExpression* operation = nullptr;
     };
 
     void Init(const std::string& op, const Token& token);
@@ -71,10 +75,9 @@ private:
     // Reads the operand: true with `out` when it holds an int, else false with its value.
     bool ReadInt(const IntOperand& operand, Expression& node, const Framework::TypeInfo* context, std::int32_t& out,
                  Framework::Any& value) const;
-    // The value of a node with an int-valued overload: true with `out` when it is an int.
-    bool EvalInt(const Framework::TypeInfo* context, std::int32_t& out, Framework::Any& value);
-    // The value of a node bound to an int overload.
-    Framework::Any EvalInt32Overload(const Framework::TypeInfo* context);
+    // Reads both operands of an int overload, left to right: true with `x` and `y` when both
+    // hold ints; else false with `value` the bound function's result on the operand values.
+    bool ReadOperands(const Framework::TypeInfo* context, std::int32_t& x, std::int32_t& y, Framework::Any& value);
     // The bound function on the operand values: the direct entry, else the general invoke.
     Framework::Any Apply(const std::array<Framework::Any, 2>& operands) const;
 

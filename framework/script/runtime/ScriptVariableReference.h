@@ -21,6 +21,8 @@ public:
     std::string ToString() const override;
     bool CanBeAffected() const override;
     Framework::Any Eval(const Framework::TypeInfo* context) override;
+    // Reads an int in place from the slot.
+    bool EvalInt(const Framework::TypeInfo* context, std::int32_t& out, Framework::Any& value) override;
     void Affect(const Framework::Any& value) override;
     const Framework::TypeInfo* GetEvalType() const override;
     const std::string& GetVarName() const;

@@ -13,6 +13,16 @@ TerminalExpression::TerminalExpression(Framework::Any obj, const Token& token, P
                                        const Framework::TypeInfo* type)
     : Expression(token.line, parsingContext), _val(std::move(obj)) {
     _type = type ? type : _val.HasValue() ? _val.Type() : TypeOf<Framework::Any>();
+    _isInt = _val.Type() == TypeOf<std::int32_t>();
+}
+
+bool TerminalExpression::EvalInt(const Framework::TypeInfo*, std::int32_t& out, Framework::Any& value) {
+    if (_isInt) {
+        out = *static_cast<const std::int32_t*>(_val.Data());
+        return true;
+    }
+    value = _val;
+    return false;
 }
 
 TerminalExpression::TerminalExpression(const Token& token, ParsingContext* parsingContext)

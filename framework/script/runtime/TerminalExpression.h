@@ -18,6 +18,7 @@ public:
 
     std::string ClassName() const override { return "TerminalExpression"; }
     Framework::Any Eval(const Framework::TypeInfo*) override { return _val; }
+    bool EvalInt(const Framework::TypeInfo* context, std::int32_t& out, Framework::Any& value) override;
     const Framework::TypeInfo* GetEvalType() const override { return _type; }
     const Framework::Any& value() const { return _val; }
 
@@ -28,6 +29,7 @@ protected:
 private:
     Framework::Any _val;
     const Framework::TypeInfo* _type;
+    bool _isInt;  // _val holds an int
 };
 
 // The null literal: absent, of the universal object type.

@@ -39,7 +39,7 @@ TernaryExpression::TernaryExpression(const Token& token, std::unique_ptr<Express
 }
 
 Any TernaryExpression::Eval(const TypeInfo* context) {
-    return Internal::ToBool(_a->Eval(nullptr)) ? _b->Eval(context) : _c->Eval(context);
+    return _a->EvalCondition() ? _b->Eval(context) : _c->Eval(context);
 }
 
 void TernaryExpression::ExportImpl(ExportWriter& writer, int indent) const {

@@ -2,7 +2,6 @@
 
 #include "framework/script/runtime/ExportWriter.h"
 #include "framework/script/runtime/internal/LoopBody.h"
-#include "framework/script/runtime/internal/ScriptValues.h"
 
 namespace QuorScript {
 
@@ -44,7 +43,7 @@ WhileStatement::WhileStatement(std::unique_ptr<Expression> condition, std::uniqu
                                bool doWhile, const Token& token, ParsingContext* parsingContext)
     : CodeBlock(token.line, parsingContext, std::move(statements)), _condition(std::move(condition)), _doWhile(doWhile) {}
 
-bool WhileStatement::Condition() { return Internal::ToBool(_condition->Eval(nullptr)); }
+bool WhileStatement::Condition() { return _condition->EvalCondition(); }
 
 void WhileStatement::ExecuteVirtual(FlowControl& flowControl) {
     bool iterated = false;

@@ -3,6 +3,7 @@
 // its target through one of these and writes it through the owned target itself. Everything
 // is forwarded; the referent must outlive it (it does: the assignment owns both).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,11 @@ public:
     bool CanBeRead() const override { return _target->CanBeRead(); }
     bool CanBeAffected() const override { return _target->CanBeAffected(); }
     Framework::Any Eval(const Framework::TypeInfo* context) override { return _target->Eval(context); }
+    bool EvalInt(const Framework::TypeInfo* context, std::int32_t& out, Framework::Any& value) override {
+        return _target->EvalInt(context, out, value);
+    }
+    bool EvalCondition() override { return _target->EvalCondition(); }
+    void EvalDropped() override { _target->EvalDropped(); }
     void Affect(const Framework::Any& value) override { _target->Affect(value); }
     const Framework::TypeInfo* GetEvalType() const override { return _target->GetEvalType(); }
 

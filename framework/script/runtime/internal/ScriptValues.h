@@ -1,6 +1,7 @@
 #pragma once
 // Small value rules shared by the nodes.
 
+#include <cstdint>
 #include <string>
 
 #include "core/util/Any.h"
@@ -33,5 +34,18 @@ Framework::Any TypeObject(const Framework::TypeInfo* type);
 const Framework::TypeInfo* AsTypeObject(const Framework::Any& value);
 // A full type name for messages ("null" for none).
 std::string FullName(const Framework::TypeInfo* type);
+// True with `out` when the value is an int (`intType`).
+inline bool ReadInt32(const Framework::Any& value, const Framework::TypeInfo* intType, std::int32_t& out) {
+    if (value.Type() != intType) return false;
+    out = *static_cast<const std::int32_t*>(value.Data());
+    return true;
+}
+// The int an Any holds in its own bytes, so that writing it changes that Any only; null when
+// the Any holds no int (`intType`), or holds one by reference.
+inline std::int32_t* InlineInt32(Framework::Any& value, const Framework::TypeInfo* intType) {
+    if (value.Type() != intType) return nullptr;
+    const auto offset = reinterpret_cast<std::uintptr_t>(value.Data()) - reinterpret_cast<std::uintptr_t>(&value);
+    return offset < sizeof(Framework::Any) ? static_cast<std::int32_t*>(value.Data()) : nullptr;
+}
 
 }  // namespace QuorScript::Internal

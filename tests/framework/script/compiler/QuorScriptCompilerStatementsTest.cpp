@@ -9,6 +9,7 @@
 #include "core/util/Registration.h"
 #include "framework/script/runtime/CompilationException.h"
 #include "framework/script/runtime/ExpressionEnumerator.h"
+#include "framework/script/runtime/RunTimeException.h"
 #include "framework/script/runtime/TerminalExpression.h"
 #include "platform/base/Exception.h"
 #include "tests/framework/script/compiler/CompiledScript.h"
@@ -47,6 +48,56 @@ TEST(QuorScriptStatements, ProgramsRunTheirStatementForms) {
         // break outside a loop ends the function (the result is the type's default)
         {"int Early() { int v = 1; break; v = 2; return v; } int r = Early() + 10;", Int(10)},
     });
+}
+
+TEST(QuorScriptStatements, IntConditionsStoresAndStepsKeepTheGeneralRules) {
+    CompiledScript::ExpectValues({
+        // an int value stored into a variable of another type is converted
+        {"long r = 0; int i = 3; r = i * 2;", Any(std::int64_t{6})},
+        {"float r = 0; int i = 3; r = i + 1;", Any(4.0f)},
+        // a stored int is the variable's own: the variable it was read from keeps its value
+        {"int a = 5; int b = a; b = b + 1; int r = a * 10 + b;", Int(56)},
+        {"int F() { int a = 5; int b = a; b++; b = b + 1; return a * 10 + b; } int r = F();", Int(57)},
+        // steps wrap around
+        {"int r = 0; for (int i = 2147483646; i > 0; i++) { r++; }", Int(2)},
+        {"int F() { int i = 2147483647; i++; return i; } int r = F();", Int(-2147483647 - 1)},
+        // a float loop variable steps through an int (halves to even): 0.5, 1, 2
+        {"float r = 0; for (float f = 0.5f; f < 3; f++) { r = r + f; }", Any(3.5f)},
+        {"float x = 0; int r = 0; while (x < 2) { x = x + 0.5f; r++; }", Int(4)},
+        // conditions short-circuit and evaluate each operand once
+        {"int c = 0; bool Hit() { c++; return true; } int r = 0; if (c > 0 && Hit()) r = 1;"
+         " if (c == 0 || Hit()) r += 2; r = r * 10 + c;",
+         Int(20)},
+        {"int c = 0; bool Hit() { c++; return true; } while (Hit() && c < 3) { } int r = c;", Int(3)},
+        {"int c = 0; int Next() { c++; return c; } int F() { int n = 0; while (Next() < 4) n++; return n * 10 + c; }"
+         " int r = F();",
+         Int(34)},
+        {"int a = 4; int r = a % 2 == 0 ? 1 : 2;", Int(1)},
+    });
+}
+
+TEST(QuorScriptStatements, ErrorsOnIntPathsAreTheOperatorsOwn) {
+    // A division by zero met in a condition, an int store or a loop step is the operator's
+    // error, as anywhere else, and the statements after it do not run.
+    for (const char* body : {
+             "List<int> l = new List<int>(); l.Add(7 / z);",
+             "r = 7 / z;",
+             "r = r + 7 % z;",
+             "if (7 / z > 0) r = 1;",
+             "while (r < 7 % z) r++;",
+             "for (int i = 0; i < 10; i = i / z) { r++; }",
+             "int t = (r > 7 / z) ? 1 : 2;",
+         }) {
+        Program p(std::string("int r = 0; int F(int z) { ") + body + " r = 100; return r; }");
+        p.Run();
+        try {
+            p.Call("F", {Any(std::int32_t{0})});
+            ADD_FAILURE() << body << " ran";
+        } catch (const QuorScript::RunTimeException& e) {
+            EXPECT_EQ(std::string(e.what()), "error QS: Attempted to divide by zero.") << body;
+        }
+        EXPECT_NE(p.Value<std::int32_t>("r"), 100) << body;
+    }
 }
 
 TEST(QuorScriptStatements, TopLevelVariablesHoldTheirValueOnceInitialised) {

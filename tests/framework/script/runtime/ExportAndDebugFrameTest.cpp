@@ -12,6 +12,7 @@
 #include "framework/script/runtime/ConditionnalStatement.h"
 #include "framework/script/runtime/ExportWriter.h"
 #include "framework/script/runtime/FunctionDefinition.h"
+#include "framework/script/runtime/IncDecExpression.h"
 #include "framework/script/runtime/MethodCallExpression.h"
 #include "framework/script/runtime/ReturnExpression.h"
 #include "framework/script/runtime/WhileStatement.h"
@@ -181,6 +182,43 @@ TEST(ScriptDebugFrame, CallsAnnotateTheirFrameAndPopItHoweverTheyEnd) {
     EXPECT_TRUE(log.stack.empty());
     EXPECT_EQ(QuorScript::Expression::currentStackFrame, nullptr);
     Varnok::Core::CoreLog::Init(nullptr);
+}
+
+TEST(ScriptDebugFrame, LoopStatementsOnIntsWriteTheirLineEachIteration) {
+    // The loop's condition, int store and step take typed paths; each statement run still
+    // writes its line into the frame, and the condition (no statement) writes none.
+    Program p;
+    FrameLog log;
+    Varnok::Core::CoreLog::Init(&log);
+    QuorScript::ParsingContext body(&p.context);
+    auto* result = body.TopStack().AddVariable("$return", TypeOf<std::int32_t>());
+    result->usage = VariableDefinition::Usage::Return;
+    auto* n = body.TopStack().AddVariable("n", TypeOf<std::int32_t>());
+    auto* f = p.context.TopStack().DeclareFunction(Tok("Count"), result, {n}, nullptr);
+    Nodes loopBody;
+    loopBody.push_back(Set(result, Bin("+", Ref(result), Bin("%", Ref(n), Int(7)))));
+    loopBody.back()->SetDebugInfo(5, nullptr);
+    loopBody.push_back(std::make_unique<QuorScript::IncDecExpression>(Tok("--"), Ref(n), -1, nullptr));
+    loopBody.back()->SetDebugInfo(6, nullptr);
+    auto block = List(std::move(loopBody));
+    block->SetDebugInfo(4, nullptr);
+    Nodes statements;
+    statements.push_back(Set(result, Int(0)));
+    statements.back()->SetDebugInfo(2, nullptr);
+    statements.push_back(std::make_unique<QuorScript::WhileStatement>(Bin(">", Ref(n), Int(0)), std::move(block),
+                                                                      false, Tok("while", 3), nullptr));
+    f->SetStatements(List(std::move(statements), &body));
+
+    const std::vector<Any> two{Any(2)};
+    EXPECT_EQ(f->CallFunction(two).As<std::int32_t>(), 3);  // 2 + 1
+    ASSERT_EQ(log.made.size(), 1u);
+    EXPECT_EQ(log.made[0]->lines, (std::vector<int>{1, 2, 3, 4, 5, 6, 4, 5, 6}));
+    EXPECT_EQ(QuorScript::Expression::currentStackFrame, nullptr);
+    Varnok::Core::CoreLog::Init(nullptr);
+
+    log.made.clear();
+    EXPECT_EQ(f->CallFunction(two).As<std::int32_t>(), 3);  // no log service: no frame, same run
+    EXPECT_TRUE(log.made.empty());
 }
 
 }  // namespace ExportAndDebugFrameTest
