@@ -71,7 +71,7 @@ public:
     virtual void EvalDropped();
     // Writes the line into the debug frame, when there is one, then ExecuteVirtual.
     void Execute(FlowControl& flowControl) {
-        if (Varnok::Core::IStackFrame* frame = _debugFrame) frame->SetFrameOriginLine(_line);
+        NoteLine();
         ExecuteVirtual(flowControl);
     }
     // A fresh step-wise runner over the node, sharing `flowControl` (which must outlive it).
@@ -94,6 +94,10 @@ public:
     }
 
 protected:
+    // Writes the line into the debug frame, when there is one.
+    void NoteLine() const {
+        if (Varnok::Core::IStackFrame* frame = _debugFrame) frame->SetFrameOriginLine(_line);
+    }
     // Runs EvalDropped.
     virtual void ExecuteVirtual(FlowControl& flowControl);
     // "***TODO-" and the class name "***".

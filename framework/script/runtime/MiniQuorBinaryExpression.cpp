@@ -140,18 +140,17 @@ MiniQuorBinaryExpression::IntOperand MiniQuorBinaryExpression::ClassifyIntOperan
 }
 
 inline bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Expression& node, const TypeInfo* context,
-                                       std::int32_t& out, Any& value) const {
+                                              std::int32_t& out, Any& value) const {
     switch (operand.kind) {
         case IntOperand::Kind::Constant:
             out = operand.constant;
             return true;
         case IntOperand::Kind::Variable: {
             VariableDefinition* v = operand.variable;
-            if (v->frameIndex() >= 0 && !ScriptFrame::Current()) break;  // reads as its default
-            const Any& slot = v->Slot();
-            if (Internal::ReadInt32(slot, _intType, out)) return true;
-            value = slot;
-            return false;
+            // With no frame running, a frame variable reads as its default: the general read.
+            if ((v->frameIndex() < 0 || ScriptFrame::Current()) && Internal::ReadInt32(v->Slot(), _intType, out))
+                return true;
+            break;  // not an int: the general read gives the value (a read has no side effects)
         }
         case IntOperand::Kind::General:
             break;
@@ -159,16 +158,23 @@ inline bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Express
     return node.EvalInt(context, out, value);
 }
 
-inline bool MiniQuorBinaryExpression::ReadOperands(const TypeInfo* context, std::int32_t& x, std::int32_t& y, Any& value) {
+inline bool MiniQuorBinaryExpression::ReadOperands(const TypeInfo* context, std::int32_t& x, std::int32_t& y,
+                                                   Any& value) {
     if (!ReadInt(_intA, *_a, context, x, value)) {
-        Any a = std::move(value);
-        value = Apply({std::move(a), _b->Eval(context)});
+        ApplyAfterLeft(context, value);
         return false;
     }
     if (ReadInt(_intB, *_b, context, y, value)) return true;
-    value = Apply({Any(x), std::move(value)});
+    ApplyAfterRight(x, value);
     return false;
 }
+
+void MiniQuorBinaryExpression::ApplyAfterLeft(const TypeInfo* context, Any& value) {
+    Any a = std::move(value);
+    value = Apply({std::move(a), _b->Eval(context)});
+}
+
+void MiniQuorBinaryExpression::ApplyAfterRight(std::int32_t x, Any& value) { value = Apply({Any(x), std::move(value)}); }
 
 bool MiniQuorBinaryExpression::EvalInt(const TypeInfo* context, std::int32_t& out, Any& value) {
     if (!_int32.value) return Expression::EvalInt(context, out, value);

@@ -78,6 +78,11 @@ private:
     // Reads both operands of an int overload, left to right: true with `x` and `y` when both
     // hold ints; else false with `value` the bound function's result on the operand values.
     bool ReadOperands(const Framework::TypeInfo* context, std::int32_t& x, std::int32_t& y, Framework::Any& value);
+    // The general paths of ReadOperands, kept out of its int path: the left operand's value
+    // (in `value`) is no int, so the right one is evaluated as it is; or the right one's is no
+    // int. Either way `value` becomes the bound function's result.
+    [[gnu::cold]] void ApplyAfterLeft(const Framework::TypeInfo* context, Framework::Any& value);
+    [[gnu::cold]] void ApplyAfterRight(std::int32_t x, Framework::Any& value);
     // The bound function on the operand values: the direct entry, else the general invoke.
     Framework::Any Apply(const std::array<Framework::Any, 2>& operands) const;
 

@@ -60,7 +60,7 @@ bool StatementList::EveryPathReturn() const {
     return false;
 }
 
-void StatementList::ExecuteVirtual(FlowControl& flowControl) {
+void StatementList::RunStatements(FlowControl& flowControl) {
     for (const auto& s : _list) {
         s->Execute(flowControl);
         if (flowControl.suspended || flowControl.type != FlowControlType::Run) return;

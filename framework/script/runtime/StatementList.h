@@ -44,14 +44,21 @@ public:
     std::string ClassName() const override { return "StatementList"; }
     bool EveryPathReturn() const override;
     std::unique_ptr<ExpressionEnumerator> GetEnumerator(FlowControl& flowControl) override;
+    // Execute, called without a virtual call (a loop runs its body through it).
+    void ExecuteList(FlowControl& flowControl) {
+        NoteLine();
+        RunStatements(flowControl);
+    }
 
 protected:
-    void ExecuteVirtual(FlowControl& flowControl) override;
+    void ExecuteVirtual(FlowControl& flowControl) override { RunStatements(flowControl); }
     // At `indent` + 1: the declarations of the scope's locals, an empty line after them when
     // there were any, then each statement and ";" unless it is a code block.
     void ExportImpl(ExportWriter& writer, int indent) const override;
 
 private:
+    void RunStatements(FlowControl& flowControl);
+
     std::vector<std::unique_ptr<Expression>> _list;
     std::shared_ptr<VariablesContext> _variablesContext;
 };

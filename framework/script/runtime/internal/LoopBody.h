@@ -23,7 +23,7 @@ inline BodyResult AfterBody(FlowControl& flow) {
 }
 
 inline BodyResult RunBody(StatementList& body, FlowControl& flow) {
-    body.Execute(flow);
+    body.ExecuteList(flow);
     if (flow.suspended) return BodyResult::Suspended;
     return AfterBody(flow);
 }

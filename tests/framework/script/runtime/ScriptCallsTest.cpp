@@ -112,6 +112,36 @@ TEST(ScriptCalls, VariableLengthAndOptionalParametersReceiveWhatTheDeclarationSa
     EXPECT_EQ(Call(TypeTerm(TypeOf<Host>()), "Add", Many(Int(1)))->Eval(nullptr).As<std::int32_t>(), 8);
 }
 
+struct Wide {
+    using S = const std::string&;
+    static void Reflect(Framework::TypeBuilder<Wide>& t) {
+        t.Name("ScriptTest", "Wide")
+            .StaticMethod("None", []() { return std::string("none"); })
+            .StaticMethod("Eight", [](S a, S b, S c, S d, S e, S f, S g, S h) { return a + b + c + d + e + f + g + h; })
+            .StaticMethod("Nine",
+                          [](S a, S b, S c, S d, S e, S f, S g, S h, S i) { return a + b + c + d + e + f + g + h + i; });
+    }
+};
+
+TEST(ScriptCalls, ArgumentsReachTheHostInOrderHoweverManyThereAre) {
+    // Up to eight argument values live on the stack, more on the heap; each is made and
+    // unmade once (the texts are long enough to own heap memory).
+    Program p;
+    const auto text = [](int i) { return std::string(20, static_cast<char>('a' + i)); };
+    for (int count : {0, 8, 9}) {
+        Nodes args;
+        std::string expected;
+        for (int i = 0; i < count; ++i) {
+            args.push_back(Const(Any(text(i))));
+            expected += text(i);
+        }
+        const std::string name = count == 0 ? "None" : count == 8 ? "Eight" : "Nine";
+        auto call = Call(TypeTerm(TypeOf<Wide>()), name, std::move(args));
+        EXPECT_EQ(call->Eval(nullptr).As<std::string>(), count == 0 ? "none" : expected) << count;
+        EXPECT_EQ(call->Eval(nullptr).As<std::string>(), count == 0 ? "none" : expected) << count;  // again
+    }
+}
+
 TEST(ScriptCalls, StaticCallThroughATypeObjectVariableBindsWhenBuilt) {
     Program p;
     auto* type = p.Var<TypeInfo>("type");
