@@ -28,8 +28,10 @@ Affectation::Affectation(const Token& token, std::unique_ptr<Expression> variabl
         fail("Cannot convert from " + Internal::FullName(_value->GetEvalType()) + " to " + Internal::FullName(target) +
              " in affectation");
     if (auto* reference = dynamic_cast<ScriptVariableReference*>(_variable.get());
-        reference && _value && _value->GetEvalType() == Framework::TypeOf<std::int32_t>())
+        reference && _value && _value->GetEvalType() == Framework::TypeOf<std::int32_t>()) {
         _intTarget = reference->variable();
+        _intType = Framework::TypeOf<std::int32_t>();
+    }
 }
 
 Framework::Any Affectation::Eval(const Framework::TypeInfo*) {
@@ -49,9 +51,8 @@ void Affectation::EvalDropped() {
             _intTarget->SetValue(value);
             return;
         }
-        const Framework::TypeInfo* intType = Framework::TypeOf<std::int32_t>();
-        if (_intTarget->varType() == intType) {
-            if (std::int32_t* held = Internal::InlineInt32(_intTarget->Slot(), intType)) {
+        if (_intTarget->varType() == _intType) {
+            if (std::int32_t* held = Internal::InlineInt32(_intTarget->Slot(), _intType)) {
                 *held = out;
                 return;
             }

@@ -44,6 +44,7 @@ protected:
 private:
     // The target when it is a script variable and the value is of static type int.
     VariableDefinition* _intTarget = nullptr;
+    const Framework::TypeInfo* _intType = nullptr;  // int, looked up once
 };
 
 }  // namespace QuorScript

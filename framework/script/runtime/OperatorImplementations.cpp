@@ -34,11 +34,14 @@ T Wrap(std::make_unsigned_t<T> value) {
 template <class T>
 using U = std::make_unsigned_t<T>;
 
+// The errors are raised out of line, so that the checks stay small enough to be inlined.
+[[noreturn, gnu::cold]] void ThrowDivisionError(const char* message) { throw RunTimeException(message); }
+
 template <class T>
 void CheckDivision(T a, T b) {
-    if (b == 0) throw RunTimeException(kDivideByZero);
+    if (b == 0) ThrowDivisionError(kDivideByZero);
     if constexpr (std::is_signed_v<T>) {
-        if (b == -1 && a == std::numeric_limits<T>::min()) throw RunTimeException(kDivisionOverflow);
+        if (b == -1 && a == std::numeric_limits<T>::min()) ThrowDivisionError(kDivisionOverflow);
     }
 }
 
