@@ -3,7 +3,7 @@
 #include "core/util/Registration.h"
 #include "framework/diagnostics/CloudDebugFunction.h"
 #include "framework/diagnostics/CloudDebugFunctionManager.h"
-#include "framework/ui/UIManager.h"
+#include "framework/ui/screens/UIManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/GameObject.h"

@@ -5,7 +5,7 @@
 #include "core/util/Registration.h"
 #include "core/util/TypeRegistry.h"
 #include "framework/ui/UIElementRefresher.h"
-#include "framework/ui/UIManager.h"
+#include "framework/ui/screens/UIManager.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
 
 namespace Framework::UI {

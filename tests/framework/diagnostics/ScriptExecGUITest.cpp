@@ -12,7 +12,7 @@
 #include "framework/diagnostics/DiagnosticsModule.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/script/runtime/FunctionDefinition.h"
-#include "framework/ui/UIManager.h"
+#include "framework/ui/screens/UIManager.h"
 #include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
 #include "framework/ui/toolkit/elements/PrefabCacheManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
