@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Object.h"
 
@@ -27,6 +28,14 @@ public:
     // the same type with the state a copy should have (the runtime attaches it to the copy).
     // The default, nullptr, leaves the component out of copies.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+    // A named message sent to the component's object (GameObject::BroadcastMessage). A
+    // component that answers to the name acts and returns true; the default answers to
+    // nothing.
+    virtual bool ReceiveMessage(std::string_view message) {
+        (void)message;
+        return false;
+    }
 
 protected:
     Component() = default;

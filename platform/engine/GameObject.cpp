@@ -5,6 +5,7 @@
 #include "platform/base/Demangle.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 
 namespace Engine {
@@ -98,5 +99,28 @@ Component* GameObject::AddComponent(const std::type_info& type) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) { Runtime::AttachComponent(this, std::move(component)); }
+
+}  // namespace Engine
+
+namespace Engine {
+
+void GameObject::BroadcastMessage(std::string_view message, SendMessageOptions options) {
+    const bool answered = activeInHierarchy() && SendDown(message);
+    if (!answered && options == SendMessageOptions::RequireReceiver)
+        Debug::LogError("BroadcastMessage " + std::string(message) + " has no receiver!", this);
+}
+
+bool GameObject::SendDown(std::string_view message) {
+    if (!activeSelf()) return false;
+    bool answered = false;
+    // By index: a receiver may add components or children.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* component = _components[i];
+        if (!component->IsDestroyScheduled() && component->ReceiveMessage(message)) answered = true;
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        if (_children[i]->SendDown(message)) answered = true;
+    return answered;
+}
 
 }  // namespace Engine

@@ -20,6 +20,9 @@
 
 namespace Engine {
 
+// Whether a message nobody answers is an error.
+enum class SendMessageOptions { RequireReceiver = 0, DontRequireReceiver = 1 };
+
 class GameObject final : public Object {
 public:
     // A new active root object.
@@ -116,6 +119,12 @@ public:
         return found.empty() ? nullptr : found.front();
     }
 
+    // Sends the message to every component of this object and of the objects below it that
+    // are active in the hierarchy, depth first (an object before its children), components in
+    // order. With RequireReceiver, a message no component answered logs the error
+    // "BroadcastMessage <message> has no receiver!".
+    void BroadcastMessage(std::string_view message, SendMessageOptions options = SendMessageOptions::RequireReceiver);
+
     GameObject* parent() const { return _parent; }
     // Appends this object to the new parent's children (nullptr makes it a root). Making an
     // object its own ancestor is refused with an invalid-argument error.
@@ -144,6 +153,8 @@ private:
         }
     }
     void Attach(std::unique_ptr<Component> component);
+    // The components' answers below this object; true when any answered.
+    bool SendDown(std::string_view message);
     bool IsAncestorOrSelf(const GameObject* other) const;
 
     std::string _name;

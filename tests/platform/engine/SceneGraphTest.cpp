@@ -3,6 +3,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "tests/platform/engine/EngineFixture.h"
@@ -15,6 +16,18 @@ namespace {
 class Tag : public Component {};
 class Unregistered : public Component {};
 
+// Notes the messages it answers to ("<object>:<message>").
+class Listener : public Component {
+public:
+    explicit Listener(std::string answersTo) : answersTo(std::move(answersTo)) {}
+    bool ReceiveMessage(std::string_view message) override {
+        if (message != answersTo) return false;
+        Note(gameObject()->name() + ":" + std::string(message));
+        return true;
+    }
+    std::string answersTo;
+};
+
 class SceneGraph : public EngineTest {
 protected:
     GameObject* Child(const std::string& name, GameObject* parent) {
@@ -23,6 +36,31 @@ protected:
         return o;
     }
 };
+
+TEST_F(SceneGraph, ABroadcastReachesEveryActiveComponentOfTheTreeDepthFirst) {
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Listener>("Ping");
+    root->AddComponent<Tag>();
+    GameObject* a = Child("a", root);
+    a->AddComponent<Listener>("Ping");
+    a->AddComponent<Listener>("Ping");
+    Child("a1", a)->AddComponent<Listener>("Ping");
+    GameObject* off = Child("off", root);
+    off->AddComponent<Listener>("Ping");
+    off->SetActive(false);
+    Child("b", root)->AddComponent<Listener>("Other");
+    GameObject::Create("outside")->AddComponent<Listener>("Ping");
+
+    root->BroadcastMessage("Ping", SendMessageOptions::DontRequireReceiver);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"0.root:Ping", "0.a:Ping", "0.a:Ping", "0.a1:Ping"}));
+
+    Debug::console().ClearRecords();
+    root->BroadcastMessage("Nobody", SendMessageOptions::DontRequireReceiver);
+    EXPECT_TRUE(Debug::console().Records().empty());
+    root->BroadcastMessage("Nobody");  // a receiver is required by default
+    EXPECT_EQ(Debug::console().LastRecord().level, LogType::Error);
+    EXPECT_EQ(Debug::console().LastRecord().text, "BroadcastMessage Nobody has no receiver!");
+}
 
 TEST_F(SceneGraph, LayersAreZeroTo31) {
     GameObject* o = GameObject::Create("o");
