@@ -3,7 +3,10 @@
 #include <mutex>
 
 #include "framework/data/DataModule.h"
+#include "framework/save/IGameLogic.h"
+#include "framework/save/SaveFrequency.h"
 #include "framework/save/SaveObjectProxy.h"
+#include "framework/save/StorageAttribute.h"
 #include "framework/save/VariablesContainer.h"
 
 namespace Framework::Save {
@@ -19,6 +22,9 @@ void RegisterSaveModule() {
         AddType<SaveObject>(m);
         AddType<SaveObjectProxy>(m);
         AddType<VariablesContainer>(m);
+        AddType<SaveFrequency>(m);
+        AddType<StorageAttribute>(m);
+        AddType<IGameLogic>(m);
     });
 }
 

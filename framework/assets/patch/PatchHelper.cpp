@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/app/GameLogicProvider.h"
+#include "framework/save/GameLogicProvider.h"
 #include "framework/app/SoundManager.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/data/GameDataBrokerLoader.h"

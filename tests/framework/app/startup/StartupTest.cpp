@@ -12,7 +12,7 @@
 #include "core/ITask.h"
 #include "core/SimpleTask.h"
 #include "core/TaskQueue.h"
-#include "framework/app/GameLogicProvider.h"
+#include "framework/save/GameLogicProvider.h"
 #include "framework/app/startup/AssetsList.h"
 #include "framework/app/startup/ConfigurationFile.h"
 #include "framework/app/startup/StartupModule.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "framework/app/AppVersion.h"
-#include "framework/app/GameLogicProvider.h"
+#include "framework/save/GameLogicProvider.h"
 #include "framework/app/SoundManager.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/assets/patch/AssetsIndexFile.h"

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ITask.h"
+#include "core/util/TypeDetector.h"
+#include "core/util/TypeRegistry.h"
+#include "framework/save/GameLogicProvider.h"
+#include "framework/save/SaveModule.h"
+#include "framework/save/SaveObject.h"
+#include "framework/save/StorageAttribute.h"
+#include "platform/base/Exception.h"
+#include "tests/framework/save/MemoryStorage.h"
+
+namespace {
+
+using namespace SaveTests;
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+StorageAttribute::StorageFactory MemoryFactory(const TypeInfo* type) {
+    return [type](const std::string& name, const std::string&, bool) { return std::make_unique<MemoryStorage>(name, type); };
+}
+
+// A logic kept in the storage "Profile".
+class Profile : public SaveObject, public IGameLogic {
+public:
+    void Initialize() override {
+        SaveObject::Initialize();
+        Calls().push_back("Profile.Initialize");
+    }
+    void OnDataUpdated() override { Calls().push_back("Profile.OnDataUpdated"); }
+    static void Reflect(TypeBuilder<Profile>& t) {
+        t.Name("GameLogicTests", "Profile").Base<SaveObject>().Implements<IGameLogic>().Constructor<>();
+        t.TypeAttribute(StorageAttribute::Make("Profile", "Profile.dat", MemoryFactory(TypeOf<Profile>())));
+    }
+};
+
+// A logic kept in the storage "Adverts", which holds nothing at first.
+class Adverts : public SaveObject, public IGameLogic {
+public:
+    void Initialize() override { Calls().push_back("Adverts.Initialize"); }
+    void OnDataUpdated() override { Calls().push_back("Adverts.OnDataUpdated"); }
+    static void Reflect(TypeBuilder<Adverts>& t) {
+        t.Name("GameLogicTests", "Adverts").Base<SaveObject>().Implements<IGameLogic>().Constructor<>();
+        t.TypeAttribute(StorageAttribute::Make("Adverts", "Adverts.dat", MemoryFactory(TypeOf<Adverts>())));
+    }
+};
+
+// A logic without storage, and a subclass that inherits Profile's declaration only.
+class Rules : public IGameLogic {
+public:
+    void Initialize() override { Calls().push_back("Rules.Initialize"); }
+    void OnDataUpdated() override { Calls().push_back("Rules.OnDataUpdated"); }
+    static void Reflect(TypeBuilder<Rules>& t) { t.Name("GameLogicTests", "Rules").Implements<IGameLogic>().Constructor<>(); }
+};
+
+// Declares a storage nobody made.
+class Orphan : public IGameLogic {
+public:
+    void Initialize() override {}
+    void OnDataUpdated() override {}
+    static void Reflect(TypeBuilder<Orphan>& t) {
+        t.Name("GameLogicOrphans", "Orphan").Implements<IGameLogic>().Constructor<>();
+        t.TypeAttribute(StorageAttribute::Make("Nowhere", "Nowhere.dat", MemoryFactory(TypeOf<Orphan>())));
+    }
+};
+
+class GameLogicProviderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterSaveModule();
+        static const bool registered = [] {
+            Module& m = TypeRegistry::Instance().AddModule("GameLogicTests");
+            AddType<Profile>(m);
+            AddType<Adverts>(m);
+            AddType<Rules>(m);
+            return true;
+        }();
+        (void)registered;
+        SaveManager& manager = SaveManager::Instance();
+        manager.SetCanSaveLocally(true);
+        for (const char* name : {"Profile", "Adverts"}) {
+            if (manager.GetStorage(std::string(name))) continue;
+            const TypeInfo* type = std::string(name) == "Profile" ? TypeOf<Profile>() : TypeOf<Adverts>();
+            manager.AddLocalStorage(std::make_unique<MemoryStorage>(name, type))->Enable();
+        }
+        profileStorage = static_cast<MemoryStorage*>(manager.GetStorage(std::string("Profile")));
+        advertsStorage = static_cast<MemoryStorage*>(manager.GetStorage(std::string("Adverts")));
+        saved = std::make_shared<Profile>();
+        saved->SetFromSave(true);
+        profileStorage->PushData(Any(saved));
+        Calls().clear();
+        GameLogicProvider::Reset();
+        FreshDetector();
+    }
+    void TearDown() override {
+        GameLogicProvider::Reset();
+        Reflection::TypeDetector::SetCurrent(nullptr);
+    }
+    // A detector over the modules registered so far (a detector keeps the list it was made with).
+    static void FreshDetector() {
+        Reflection::TypeDetector::SetCurrent(
+            std::make_shared<Reflection::TypeDetector>(std::make_shared<Reflection::AssemblyDetector>()));
+    }
+
+    MemoryStorage* profileStorage = nullptr;
+    MemoryStorage* advertsStorage = nullptr;
+    std::shared_ptr<Profile> saved;
+};
+
+TEST_F(GameLogicProviderTest, InitializeTakesSavedObjectsOrMakesBoundOnesThenInitializesAllInOrder) {
+    auto provider = GameLogicProvider::Instance();
+    provider->Initialize();
+
+    std::vector<std::string> names;
+    for (const auto& [type, info] : provider->GameLogics()) names.push_back(type->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Profile", "Adverts", "Rules"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Profile.Initialize", "Adverts.Initialize", "Rules.Initialize"}));
+
+    EXPECT_EQ(provider->GetLogic<Profile>(), saved);
+    EXPECT_TRUE(provider->GameLogics()[0].second.IsFromSave);
+    EXPECT_EQ(saved->Storage(), std::optional<std::string>("Profile"));
+
+    std::shared_ptr<Adverts> adverts = provider->GetLogic<Adverts>();
+    ASSERT_TRUE(adverts);
+    EXPECT_FALSE(provider->GameLogics()[1].second.IsFromSave);
+    EXPECT_EQ(adverts->Storage(), std::optional<std::string>("Adverts"));
+    EXPECT_TRUE(advertsStorage->Holds(*adverts));
+    EXPECT_TRUE(provider->GetLogic<Rules>());
+    EXPECT_FALSE(provider->GetLogic<SaveObject>());
+
+    // A second run registers nothing new but initialises every object again.
+    provider->Initialize();
+    EXPECT_EQ(provider->GameLogics().size(), 3u);
+    EXPECT_EQ(provider->GetLogic<Adverts>(), adverts);
+    EXPECT_EQ(Calls().size(), 6u);
+}
+
+TEST_F(GameLogicProviderTest, SetLogicPutsALoadedObjectInPlaceMarkedAsSavedAndTellsIt) {
+    auto provider = GameLogicProvider::Instance();
+    provider->Initialize();
+    Calls().clear();
+
+    auto loaded = std::make_shared<Adverts>();
+    provider->SetLogic(loaded);
+    EXPECT_EQ(provider->GetLogic<Adverts>(), loaded);
+    EXPECT_TRUE(loaded->FromSave());
+    EXPECT_EQ(loaded->Storage(), std::optional<std::string>("Adverts"));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Adverts.Initialize", "Adverts.OnDataUpdated"}));
+
+    // Objects of unregistered classes, and none, change nothing.
+    Calls().clear();
+    provider->SetLogic(Any(std::make_shared<Orphan>()));
+    provider->SetLogic(Any());
+    EXPECT_TRUE(Calls().empty());
+
+    int handlers = 0;
+    auto handler = provider->DataUpdated().Add([&] { ++handlers; });
+    provider->OnDataUpdated();
+    provider->DataUpdated().Remove(handler);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Profile.OnDataUpdated", "Adverts.OnDataUpdated", "Rules.OnDataUpdated"}));
+    EXPECT_EQ(handlers, 1);
+}
+
+TEST_F(GameLogicProviderTest, ResetGivesANewEmptyRegistryWhileAnEarlierTaskKeepsItsOwn) {
+    std::shared_ptr<ITask> task = GameLogicProvider::GetInitializeTask();
+    EXPECT_EQ(task->Name(), std::optional<std::string>("GameLogics"));
+    auto before = GameLogicProvider::Instance();
+    GameLogicProvider::Reset();
+    auto after = GameLogicProvider::Instance();
+    EXPECT_NE(before, after);
+
+    task->Start();
+    EXPECT_TRUE(task->IsFinished());
+    EXPECT_EQ(before->GameLogics().size(), 3u);
+    EXPECT_TRUE(after->GameLogics().empty());
+    EXPECT_FALSE(after->GetLogic<Profile>());
+}
+
+TEST_F(GameLogicProviderTest, ADeclaredStorageTheSaveManagerLacksStopsTheSearch) {
+    AddType<Orphan>(TypeRegistry::Instance().AddModule("GameLogicOrphans"));
+    FreshDetector();
+    auto provider = GameLogicProvider::Instance();
+    try {
+        provider->Initialize();
+        FAIL() << "no error";
+    } catch (const Base::ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "Failed to find storage Nowhere");
+    }
+    EXPECT_EQ(provider->GameLogics().size(), 3u);
+    EXPECT_TRUE(Calls().empty());
+}
+
+}  // namespace
