@@ -13,6 +13,7 @@
 // failure is reported (BaseStorage::DebugTracking, context = the file name) and gives none.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,8 +21,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/util/Any.h"
 #include "core/util/RijndaelCryptography.h"
 #include "framework/save/SaveInfo.h"
+#include "platform/engine/Routine.h"
 
 namespace Framework::Save {
 
@@ -61,6 +64,43 @@ public:
     // Parses a record's JSON text and checks its digest.
     static std::optional<SaveInfo> ConvertToSaveInfoImpl(std::string_view text, const std::string& filename,
                                                          bool bypassHashControl);
+
+    // --- The save files of the cloud save -------------------------------------------------
+    // The save folder: the persistent folder joined with "game_save".
+    static const std::string& saveFolderFullPath();
+    // The cloud-saved files, each with the save class it holds, in the type detector's order
+    // of the concrete save classes: the last storage declaration of each class, when it is
+    // cloud-saved, maps its file to the class (a later class with the same file takes the
+    // earlier one's place). Built on first use.
+    using SavedTypes = std::vector<std::pair<std::string, const TypeInfo*>>;
+    static const SavedTypes& savedTypes();
+    static const SavedTypes& GetSaveTypes() { return savedTypes(); }
+
+    // Routines that read one cloud-saved file per frame from the save folder into the
+    // output (which must outlive them), keyed by the bare file name: the bytes as stored; the
+    // decoded record's content; the gzip of that content's UTF-8 bytes. An empty file is
+    // logged at error level and skipped; a missing, unreadable or undecodable one is logged
+    // at exception level ("Exception reading: <path>") and skipped.
+    static Engine::Routine GetAllSaveDataRaw(std::map<std::string, std::vector<std::uint8_t>>& outputData);
+    static Engine::Routine GetAllSaveData(std::map<std::string, std::string>& outputData);
+    static Engine::Routine GetAllSaveDataCompressed(std::map<std::string, std::vector<std::uint8_t>>& outputData);
+
+    // Downloaded files to save objects: each one is read as gzip of a content text, or, when
+    // it is not gzip data, as a save file of this device (its cryptographies, digest checked).
+    // A file that is not cloud-saved gives nothing and logs nothing; one that gives no object
+    // is logged under "OnlineSave" and reported to crash reporting; an empty list gives no
+    // object and a warning only. The routine appends one decoded entry per frame, in the
+    // input's order (the input must outlive it; a null list is an ArgumentNullException naming "deserializedData"); the
+    // immediate form gives every result, absent ones included.
+    static Engine::Routine DecompressSaveData(const std::map<std::string, std::vector<std::uint8_t>>& rawData,
+                                              std::vector<Any>* deserializedData);
+    static std::vector<Any> DecompressSaveData(const std::map<std::string, std::vector<std::uint8_t>>& rawData);
+    // One downloaded file (a path or a file name) and its bytes; absent when it gives none.
+    static Any DecompressSaveDataImpl(const std::string& filePath, std::span<const std::uint8_t> rawData);
+    // The first object of a content text read as a JSON list of `type`; absent when the text
+    // is not a list, the list is empty, or its first element is no save object. Text that is
+    // not JSON, nested too deep or of another shape raises JsonException.
+    static Any DeserializeSaveInfo(const std::string& saveContent, const TypeInfo* serializedType);
 };
 
 }  // namespace Framework::Save

@@ -3,30 +3,99 @@
 // were added), the change dispatcher and the changes that wait while local saving is not
 // allowed. Allowing local saving passes every waiting change, in arrival order, to its
 // storage.
+//
+// Start-up (the task "Saves", SaveManagerInitializer): the save folder is made; the storage
+// "SaveConfig" of the save configuration comes first (no timer), then one storage per
+// storage declaration of every concrete save-object class, in the type detector's order,
+// each with the timer of its declaration; all are loaded, enabled and the manager joins the
+// update loop. Local saving is then held until the application allows it.
+//
+// The save cycle: Update lets every storage run its timed pass (unless the veto says no, or
+// local saving is not allowed); a pause and the quit save every dirty storage at once,
+// veto or not.
+//
+// Failures of the storages' files reach CheckException; access-denied and out-of-space
+// failures are passed to the application's handler at most once per
+// ErrorNotificationDelaySeconds for each kind.
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/ISystem.h"
+#include "core/ITask.h"
+#include "framework/save/IStorageTimer.h"
 #include "framework/save/LocalStorage.h"
 #include "framework/save/SaveChangesDispatcher.h"
 #include "framework/save/SaveChangesInfo.h"
+#include "framework/save/SaveFrequency.h"
+#include "framework/save/SaveRecovery.h"
+#include "framework/save/SaveSystemParameters.h"
+#include "framework/save/StorageAttribute.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/IFileSystem.h"
 
 namespace Framework::Save {
 
-class SaveManager {
+class SaveConfiguration;
+
+class SaveManager : public ISystem {
 public:
     static constexpr const char* SaveFolder = "game_save";
+    static constexpr const char* ConfigStorageName = "SaveConfig";
+    static constexpr const char* ConfigFile = "SaveConfig.dat";
+    static constexpr std::int32_t ErrorNotificationDelaySeconds = 300;
+
+    // The application's handlers of the failures worth telling the player.
+    using FailureHandler = std::function<void(const Base::FileError& failure)>;
+    static FailureHandler OnUnauthorizedException;
+    static FailureHandler OnOutOfMemoryException;
+
+    // One local storage's name and its number of save passes since start.
+    struct LocalStorageStatistics {
+        std::string name;
+        std::int32_t nSavesSinceGameStarted = 0;
+    };
 
     // Made on first use; never destroyed.
     static SaveManager& Instance();
+    // The start-up task "Saves" with these parameters (none: the application's default).
+    static std::shared_ptr<ITask> GetInitializeTask(std::shared_ptr<const SaveSystemParameters> parameters = nullptr);
+    // The persistent folder joined with SaveFolder.
+    static std::string SaveDirectory();
 
+    // The start-up (see the header comment); the task runs it.
+    void Initialize(const SaveSystemParameters* parameters);
+    const std::string& SavePath() const { return _savePath; }
+
+    // A file storage of objects of T (defined in FileStorageFactory.h); an empty name or
+    // file is an ArgumentNullException naming "name" or "file". With a unit, the storage
+    // gets the timer of that unit and frequency. saveOnline is not used.
+    template <class T>
+    LocalStorage* AddStorage(const std::string& name, const std::string& file, bool protect, bool saveOnline,
+                             std::optional<SaveFrequency> unit, float frequency);
+    // The same with the storage made by a factory.
+    LocalStorage* AddStorage(const std::string& name, const std::string& file,
+                             const StorageAttribute::StorageFactory& factory, bool protect,
+                             std::optional<SaveFrequency> unit, float frequency);
+    // Adds a storage under its name; when the name is taken, the map keeps the first one
+    // and the new storage is kept unregistered (it receives nothing). Returns it.
+    LocalStorage* CreateStorage(std::unique_ptr<LocalStorage> storage);
     // Adds a storage under its name (a name already present is refused with an error log
     // and the storage is dropped); returns it.
     LocalStorage* AddLocalStorage(std::unique_ptr<LocalStorage> storage);
+    // Takes the storage out of the map (it stays alive and as it is); true when it was there.
+    bool RemoveStorage(const std::string& name);
+    // A clock timer of `frequency` seconds, or a frame timer of the frequency truncated to
+    // whole frames (below 1: every frame).
+    static std::unique_ptr<IStorageTimer> CreateTimer(SaveFrequency unit, float frequency);
+
     // The storage of that name; null for an empty name or one not in the map.
     LocalStorage* GetStorage(const std::optional<std::string>& name) const;
     // The storage of that name when it keeps objects of exactly T; null otherwise.
@@ -35,26 +104,83 @@ public:
         LocalStorage* storage = GetStorage(name);
         return storage && storage->DataType() == TypeOf<T>() ? storage : nullptr;
     }
+    // The first storage, in map order, whose objects include one of exactly this type; null
+    // for no type or when none does.
+    LocalStorage* GetStorage(const TypeInfo* type) const;
+    template <class T>
+    LocalStorage* GetStorage() const {
+        return GetStorage(TypeOf<T>());
+    }
+    // The first storage whose file name is this one; null for an empty name or none.
+    LocalStorage* GetStorageByFilename(const std::string& filename) const;
     const std::vector<std::pair<std::string, std::unique_ptr<LocalStorage>>>& Storages() const { return _storagesMap; }
+    std::vector<LocalStorageStatistics> GetLocalStorageStatistics() const;
+
+    // ISystem: the timed saves, and saving everything on pause (not on resume) and quit.
+    void Update() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    // Deletes every local storage's save file.
+    void DeleteAll();
+    // DeleteAll, then leaves the update loop.
+    void DeleteAndQuit();
+    // The latest last-write time (local) of the files in the save folder, backups included;
+    // the zero date when there is none.
+    Base::DateTime GetLastLocalSaveDate() const;
+    // Each name (".dat" added when it lacks it) with the current content of the storage of
+    // that file; none for a name no storage has.
+    std::map<std::string, std::optional<std::string>> GetSaveFilesContent(const std::vector<std::string>& filenames) const;
 
     bool CanSaveLocally() const { return _canSaveLocally; }
     void SetCanSaveLocally(bool value);
+    bool CanSaveOnline() const { return _canSaveOnline; }
+    void SetCanSaveOnline(bool value) { _canSaveOnline = value; }
     void RegisterPendingChange(SaveChangesInfo change) { _pendingChanges.push_back(std::move(change)); }
     void ClearPendingChanges() { _pendingChanges.clear(); }
     const std::vector<SaveChangesInfo>& PendingChanges() const { return _pendingChanges; }
 
+    // The veto of timed saves: a function answering whether they may run; none clears it.
+    void SetAllowStorageAutoSaveDelegate(std::function<bool()> allow) { _allowStorageAutoSaveFn = std::move(allow); }
+    bool AllowStorageAutoSave() const { return !_allowStorageAutoSaveFn || _allowStorageAutoSaveFn(); }
+
     SaveChangesDispatcher& ChangesDispatcher() { return _changesDispatcher; }
+    SaveRecovery& Recovery() { return _recovery; }
+    const std::shared_ptr<IOnlineSupportProvider>& OnlineSupport() const { return _onlineSupport; }
+    void SetOnlineSupport(std::shared_ptr<IOnlineSupportProvider> provider) { _onlineSupport = std::move(provider); }
+
+    // The save id; none without a configuration. Setting it (with a configuration) tells
+    // every local storage.
+    std::optional<std::string> Id() const;
+    void SetId(const std::optional<std::string>& id);
+    const std::shared_ptr<SaveConfiguration>& Configuration() const { return _config; }
 
     // Told every failed write or backup restore of a storage, with its kind.
     static void CheckException(const Base::FileError& failure);
 
 private:
-    SaveManager() = default;
+    friend class SaveManagerInitializer;
+    SaveManager();
+    // The configuration from its storage, or a new one with a new id (then true); then
+    // Initialize of every local storage.
+    bool InitializeStorages();
+    void SaveAll();
 
     std::vector<std::pair<std::string, std::unique_ptr<LocalStorage>>> _storagesMap;
+    // Storages refused for their name or taken out of the map: kept alive, never updated.
+    std::vector<std::unique_ptr<LocalStorage>> _unregistered;
     SaveChangesDispatcher _changesDispatcher;
     std::vector<SaveChangesInfo> _pendingChanges;
+    std::shared_ptr<SaveConfiguration> _config;
+    SaveRecovery _recovery;
+    std::string _savePath;
+    std::shared_ptr<IOnlineSupportProvider> _onlineSupport;
+    std::function<bool()> _allowStorageAutoSaveFn;
+    // When each kind of failure was last told (local time; the zero date before the first).
+    Base::DateTime _lastUnauthorizedAccessDate;
+    Base::DateTime _lastOutOfMemory;
     bool _canSaveLocally = true;
+    bool _canSaveOnline = false;
 };
 
 }  // namespace Framework::Save

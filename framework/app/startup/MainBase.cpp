@@ -18,6 +18,8 @@
 #include "framework/assets/patch/PatchManager.h"
 #include "framework/data/DataProcessor.h"
 #include "framework/data/GameDataBrokerLoader.h"
+#include "framework/save/GameLogicProvider.h"
+#include "framework/save/SaveManager.h"
 #include "framework/script/program/ScriptProcessor.h"
 #include "framework/ui/toolkit/GUIProcessor.h"
 #include "platform/engine/ObjectKind.h"
@@ -78,9 +80,14 @@ void MainBase::BuildInitializationQueue() {
     if (!mainScene.empty())
         queue.Enqueue(std::make_shared<CoroutineTask>("LoadMainScene", [this] { return LoadMainScene(); }));
     queue.Enqueue(Data::GameDataBrokerLoader::GetInitializeTask());
+    queue.Enqueue(Save::SaveManager::GetInitializeTask());
+    queue.Enqueue(GameLogicProvider::GetInitializeTask());
     queue.Enqueue(SystemCoreStartup::Instance()->GetInitializeTask());
     FillGameQueue(queue);
-    queue.onQueueEnd().Add([this] { _gameStarted = true; });
+    queue.onQueueEnd().Add([this] {
+        Save::SaveManager::Instance().SetCanSaveLocally(true);
+        _gameStarted = true;
+    });
 }
 
 Engine::Routine MainBase::StartOthers() {

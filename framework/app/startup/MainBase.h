@@ -8,8 +8,9 @@
 // The sequence, in this order: the asset manager with its nine processors (".csv" served as
 // text by a further text processor), the system core with the configuration file,
 // InitializeGameConfig, the framework's start, the patch manager, and the initialisation
-// queue ("LoadMainScene" when a main scene is set, "QRDs", "CoreEnd", then the game's tasks),
-// started at the end of the frame. Main thread only.
+// queue ("LoadMainScene" when a main scene is set, "QRDs", "Saves", "GameLogics", "CoreEnd",
+// then the game's tasks), started at the end of the frame. When the queue ends, after the
+// game's own end handlers, local saving is allowed. Main thread only.
 
 #include <functional>
 #include <memory>

@@ -13,6 +13,7 @@
 #include "core/SimpleTask.h"
 #include "core/TaskQueue.h"
 #include "framework/save/GameLogicProvider.h"
+#include "framework/save/SaveManager.h"
 #include "framework/app/startup/AssetsList.h"
 #include "framework/app/startup/ConfigurationFile.h"
 #include "framework/app/startup/StartupModule.h"
@@ -118,7 +119,11 @@ public:
 protected:
     void FillGameQueue(TaskQueue& queue) override {
         queue.Enqueue(std::make_shared<SimpleTask>("GameSystems", [] {}));
+        queue.onQueueEnd().Add([this] { savingAllowedAtGameEnd = Save::SaveManager::Instance().CanSaveLocally(); });
     }
+
+public:
+    bool savingAllowedAtGameEnd = true;
 };
 
 TEST_F(StartupTest, TheQueueLoadsTheMainSceneThenTheDataThenTheGameTasks) {
@@ -127,7 +132,11 @@ TEST_F(StartupTest, TheQueueLoadsTheMainSceneThenTheDataThenTheGameTasks) {
     main->InitializationQueue()->onTaskStart().Add([&](ITask& task) { tasks.push_back(task.Name().value_or("")); });
     EXPECT_TRUE(tasks.empty());  // the queue starts at the end of the frame
     ASSERT_TRUE(RunUntil([&] { return main->GameStarted(); }));
-    EXPECT_EQ(tasks, (std::vector<std::string>{"LoadMainScene", "QRDs", "CoreEnd", "GameSystems"}));
+    EXPECT_EQ(tasks, (std::vector<std::string>{"LoadMainScene", "QRDs", "Saves", "GameLogics", "CoreEnd", "GameSystems"}));
+    // The saves were started, and local saving is allowed after the game's own end handlers.
+    EXPECT_NE(Save::SaveManager::Instance().GetStorage(std::string(Save::SaveManager::ConfigStorageName)), nullptr);
+    EXPECT_FALSE(static_cast<SceneMain*>(main)->savingAllowedAtGameEnd);
+    EXPECT_TRUE(Save::SaveManager::Instance().CanSaveLocally());
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Prison");
     EXPECT_NE(Data::GameDataBroker::Instance()->GetManager<SoundDataManager>(), nullptr);
 }
