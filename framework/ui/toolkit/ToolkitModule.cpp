@@ -30,6 +30,9 @@
 #include "framework/ui/toolkit/model/QRWSkeletonModel.h"
 #include "framework/ui/toolkit/model/QRWSpriteModel.h"
 #include "framework/ui/toolkit/model/QRWToggleModel.h"
+#include "framework/ui/toolkit/elements/PrefabCacheManager.h"
+#include "framework/ui/toolkit/widgets/QRWButton.h"
+#include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/toolkit/widgets/QRWSkeleton.h"
 
 namespace Framework::QuorWin {
@@ -105,6 +108,8 @@ void RegisterToolkitModule() {
         AddType<QRWElement>(m);
         AddType<QRWContainer>(m);
         AddType<QRWSkeleton>(m);
+        AddType<QRWLabel>(m);
+        AddType<QRWButton>(m);
         AddType<QRWBehaviorEventAttribute>(m);
         AddType<QRWAbstractBehaviour>(m);
         AddType<QRWAbstractBehaviourFast>(m);
@@ -115,6 +120,10 @@ void RegisterToolkitModule() {
         QRWElement::RegisterClass<QRWElement>();
         QRWElement::RegisterClass<QRWContainer>();
         QRWElement::RegisterClass<QRWSkeleton>();
+        QRWElement::RegisterClass<QRWLabel>();
+        QRWElement::RegisterClass<QRWButton>();
+        PrefabCacheManager::SetDefaultPrefab(typeid(QRWLabel), "QuorWin_Label");
+        PrefabCacheManager::SetDefaultPrefab(typeid(QRWButton), "QuorWin_Button");
     });
 }
 

@@ -1,21 +1,43 @@
 #include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "framework/ui/toolkit/elements/PrefabCacheManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Widget.h"
 
 namespace Framework::QuorWin {
 
-void DefaultElementTemplates::Register() {
-    const std::string path = std::string(PrefabCacheManager::FallbackDirectory) + "/" +
-                             std::string(PrefabCacheManager::DefaultPrefab);
+namespace {
+
+// Registers the template of that name under the fallback directory, built by `build`,
+// unless one is registered and alive.
+void RegisterTemplate(std::string_view name, const std::function<void(Engine::GameObject&)>& build) {
+    const std::string path = std::string(PrefabCacheManager::FallbackDirectory) + "/" + std::string(name);
     if (Engine::Resources::Load(path)) return;
-    Engine::GameObject* area = Engine::GameObject::CreateTemplate(std::string(PrefabCacheManager::DefaultPrefab));
-    area->AddComponent<Widgets::Widget>();
-    Engine::Resources::Register(path, area);
+    Engine::GameObject* root = Engine::GameObject::CreateTemplate(std::string(name));
+    build(*root);
+    Engine::Resources::Register(path, root);
+}
+
+}  // namespace
+
+void DefaultElementTemplates::Register() {
+    RegisterTemplate(PrefabCacheManager::DefaultPrefab, [](Engine::GameObject& area) { area.AddComponent<Widgets::Widget>(); });
+    RegisterTemplate("QuorWin_Label", [](Engine::GameObject& label) { label.AddComponent<Widgets::Label>(); });
+    // The button's own widget and button component, and its caption as the child object.
+    RegisterTemplate("QuorWin_Button", [](Engine::GameObject& button) {
+        button.AddComponent<Widgets::Widget>();
+        button.AddComponent<Widgets::Button>();
+        Engine::GameObject* caption = Engine::GameObject::CreateTemplate("QuorWin_Label");
+        caption->SetParent(&button);
+        caption->AddComponent<Widgets::Label>();
+    });
 }
 
 }  // namespace Framework::QuorWin

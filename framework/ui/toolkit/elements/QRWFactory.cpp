@@ -19,6 +19,8 @@
 #include "framework/ui/toolkit/model/QRWScrollBarModel.h"
 #include "framework/ui/toolkit/model/QRWSpriteModel.h"
 #include "framework/ui/toolkit/model/QRWToggleModel.h"
+#include "framework/ui/toolkit/widgets/QRWButton.h"
+#include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/toolkit/widgets/QRWReference.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "platform/base/Demangle.h"
@@ -36,12 +38,10 @@ std::array<Row, 12>& Table() {
         Row{&typeid(QRWContainerModel), QRWFactory::CreateContainer, &typeid(QRWContainer)},
         // Filled by the toggle element (CreateToggle).
         Row{&typeid(QRWToggleModel), nullptr},
-        // Filled by the label element (CreateLabel).
-        Row{&typeid(QRWLabelModel), nullptr},
+        Row{&typeid(QRWLabelModel), QRWFactory::CreateLabel, &typeid(QRWLabel)},
         // Filled by the image element (CreateImage).
         Row{&typeid(QRWImageModel), nullptr},
-        // Filled by the button element (CreateButton).
-        Row{&typeid(QRWButtonModel), nullptr},
+        Row{&typeid(QRWButtonModel), QRWFactory::CreateButton, &typeid(QRWButton)},
         // Filled by the edit text element (CreateEditText).
         Row{&typeid(QRWEditTextModel), nullptr},
         // Filled by the progress bar element (CreateProgressBar).
@@ -135,6 +135,14 @@ std::shared_ptr<QRWElement> QRWFactory::Resolve(const std::string& windowId, QRW
 
 std::shared_ptr<QRWElement> QRWFactory::CreateContainer(const std::shared_ptr<QRWElementModel>& model) {
     return QRWElement::Make<QRWContainer>(nullptr, model, nullptr);
+}
+
+std::shared_ptr<QRWElement> QRWFactory::CreateLabel(const std::shared_ptr<QRWElementModel>& model) {
+    return QRWElement::Make<QRWLabel>(nullptr, model, nullptr);
+}
+
+std::shared_ptr<QRWElement> QRWFactory::CreateButton(const std::shared_ptr<QRWElementModel>& model) {
+    return QRWElement::Make<QRWButton>(nullptr, model, nullptr);
 }
 
 std::shared_ptr<QRWElement> QRWFactory::CreateReference(const std::shared_ptr<QRWElementModel>& model) {
