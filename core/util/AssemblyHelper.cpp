@@ -20,15 +20,21 @@ struct NameHash {
     std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 
+// A module's type list as taken (absent when listing failed), with the module's entry
+// count at the time: a module that gained types since is listed again.
+struct ModuleTypes {
+    std::shared_ptr<const std::vector<const TypeInfo*>> types;
+    std::size_t entryCount = 0;
+};
+
 // The search state: the module of the last scan, the simple-name answers and each
-// module's type list (absent when listing failed), kept for the whole run. Guarded by one
-// lock so that searches from other threads stay sound.
+// module's type list, kept for the whole run. Guarded by one lock so that searches from
+// other threads stay sound.
 struct SearchState {
     std::recursive_mutex lock;
     const Module* lastAssembly = nullptr;
     std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> partialType;
-    std::unordered_map<std::string, std::shared_ptr<const std::vector<const TypeInfo*>>, NameHash, std::equal_to<>>
-        assemblyTypes;
+    std::unordered_map<std::string, ModuleTypes, NameHash, std::equal_to<>> assemblyTypes;
     AssemblyHelper::ModuleExcludedPredicate excluded;
 };
 
@@ -79,19 +85,20 @@ const TypeInfo* AssemblyHelper::GetTypeFromPartialName(const Module* module, std
     if (!module) return nullptr;
     SearchState& s = State();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
+    const std::size_t entryCount = module->EntryCount();
     auto it = s.assemblyTypes.find(module->FullName());
-    if (it == s.assemblyTypes.end()) {
-        std::shared_ptr<const std::vector<const TypeInfo*>> types;
+    if (it == s.assemblyTypes.end() || it->second.entryCount != entryCount) {
+        ModuleTypes listed{nullptr, entryCount};
         try {
-            types = std::make_shared<const std::vector<const TypeInfo*>>(module->GetTypes());
+            listed.types = std::make_shared<const std::vector<const TypeInfo*>>(module->GetTypes());
         } catch (const std::exception&) {
             // Remembered as a module without types.
         }
-        it = s.assemblyTypes.emplace(module->FullName(), std::move(types)).first;
+        it = s.assemblyTypes.insert_or_assign(module->FullName(), std::move(listed)).first;
     }
-    if (!it->second) return nullptr;
+    if (!it->second.types) return nullptr;
     const Base::Culture& invariant = Base::Culture::Invariant();
-    for (const TypeInfo* t : *it->second) {
+    for (const TypeInfo* t : *it->second.types) {
         if (t && invariant.EqualsIgnoreCase(t->Name(), name)) {
             s.partialType.insert_or_assign(std::string(name), t);
             return t;

@@ -53,6 +53,12 @@ public:
     std::vector<const TypeInfo*> GetTypes() const;
     // The type of exactly this full name in the module, or absent.
     const TypeInfo* GetType(std::string_view fullName) const;
+    // How many types were added so far, described or failed: a listing taken before is
+    // out of date once this has changed.
+    std::size_t EntryCount() const {
+        std::lock_guard<std::mutex> guard(_lock);
+        return _types.size() + _failures.size();
+    }
 
     // Adds a type described elsewhere (registration only; see TypeBuilder and AddType).
     void Add(const TypeInfo* type);

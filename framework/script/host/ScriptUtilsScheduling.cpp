@@ -4,12 +4,14 @@
 // A record leaves the list when its call runs from the update loop, or when CancelCall or
 // CompleteCall ends it (which also takes the call off the loop, through the id the record
 // keeps). A call that the loop runs at once, inside the scheduling (0 or fewer frames), leaves
-// its record in place, with the id InvalidCall.
+// its record in place, with the id InvalidCall. Records made under an update loop that has
+// ended since are forgotten with it.
 #include <algorithm>
 
 #include "core/SystemUpdater.h"
 #include "framework/script/host/ScriptUtils.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
+#include "platform/engine/Handle.h"
 
 namespace QuorScript::Host {
 
@@ -28,10 +30,17 @@ struct Records {
     std::vector<Record> records;
     std::vector<CallAction> view;  // DelayedCalls, rebuilt when asked
     std::uint64_t nextSerial = 0;
+    // The update loop the records were made under: its calls end with it, and so do they.
+    Engine::Handle<Framework::SystemUpdaterComponent> loop;
 };
 
 Records& State() {
     static Records state;
+    const Engine::Handle<Framework::SystemUpdaterComponent> current(Framework::SystemUpdater::Updater());
+    if (state.loop != current) {
+        state.records.clear();
+        state.loop = current;
+    }
     return state;
 }
 

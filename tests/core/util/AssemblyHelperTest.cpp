@@ -10,6 +10,7 @@
 #include "TestModuleTypes.h"
 #include "TestModules.h"
 #include "core/util/AssemblyDetector.h"
+#include "core/util/Registration.h"
 #include "core/util/TypeDetector.h"
 #include "core/util/TypeRegistry.h"
 
@@ -58,6 +59,17 @@ TEST_F(AssemblyHelperSearch, SimpleNamesIgnoreCaseAndScanInOppositeOrders) {
     EXPECT_EQ(AssemblyHelper::GetTypeFromPartialName("GAdget"), TypeOf<AsmA::Gadget>());
     EXPECT_EQ(AssemblyHelper::GetTypeFromPartialName("int32"), TypeOf<int>());
     EXPECT_EQ(AssemblyHelper::GetTypeFromPartialName("NoSuchName"), nullptr);
+}
+
+struct LateLantern {
+    static void Reflect(Framework::TypeBuilder<LateLantern>& t) { t.Name("Late", "LateLantern"); }
+};
+
+TEST(AssemblyHelperModules, ATypeAddedToAModuleAfterASearchIsFoundByTheNextOne) {
+    Module& module = Framework::TypeRegistry::Instance().AddModule("TestAsmLate");
+    EXPECT_EQ(AssemblyHelper::GetTypeFromPartialName("latelantern"), nullptr);  // lists the module
+    Framework::AddType<LateLantern>(module);
+    EXPECT_EQ(AssemblyHelper::GetTypeFromPartialName("latelantern"), TypeOf<LateLantern>());
 }
 
 TEST(AssemblyHelperModules, GetAssemblyNeedsTheWholeSimpleName) {

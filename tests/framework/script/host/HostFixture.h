@@ -50,6 +50,14 @@ public:
         --Inside();
         ++Runs();
     }
+    // Forgets the notes and counts of earlier tests in this process.
+    static void Reset() {
+        std::lock_guard guard(Lock());
+        Notes().clear();
+        Inside() = 0;
+        MostInside() = 0;
+        Runs() = 0;
+    }
     // Whether the calling thread is the main one.
     static bool OnMainThread() { return Base::MainThread::IsCurrent(); }
 
@@ -90,6 +98,7 @@ class HostTest : public UpdateLoopTests::UpdateLoopTest {
 protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
+        Probe::Reset();
         QuorScript::RegisterProgramModule();
         QuorScript::Host::RegisterHostModule();
         // Once per process, like the modules above, so every test sees the probe type.
