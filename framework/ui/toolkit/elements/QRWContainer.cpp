@@ -37,7 +37,8 @@ void QRWContainer::InitializeOwn(const std::shared_ptr<QRWElementModel>& model, 
         auto* sourceContainer = dynamic_cast<QRWContainer*>(source);
         if (!sourceContainer) throw Base::ArgumentException("Invalid argument, element is not a QRWContainer", "element");
         const auto sourceChildren = sourceContainer->_children;
-        for (const auto& child : sourceChildren) AddChild(child->Clone());
+        for (const auto& child : sourceChildren)
+            if (ClonesChild(*sourceContainer, *child)) AddChild(child->Clone());
         ResolveAsset();
     }
 }

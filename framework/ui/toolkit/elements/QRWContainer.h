@@ -84,6 +84,12 @@ public:
 
 protected:
     void InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRWElement* source) override;
+    // Whether a copy of `source` clones that child of it (every child, unless the class makes
+    // that child itself, as a button its caption).
+    virtual bool ClonesChild(const QRWContainer& source, const QRWElement& child) const {
+        (void)source, (void)child;
+        return true;
+    }
     // Itself first, then each child's subtree in order, with the same array.
     Any CallEventImpl(std::string_view eventName, std::span<Any> parameters) override;
 

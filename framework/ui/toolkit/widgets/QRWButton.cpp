@@ -56,6 +56,11 @@ void QRWButton::InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRW
     }
 }
 
+bool QRWButton::ClonesChild(const QRWContainer& source, const QRWElement& child) const {
+    const auto* button = dynamic_cast<const QRWButton*>(&source);
+    return !button || &child != button->label.get();
+}
+
 void QRWButton::InitializeFromButtonModel(const std::shared_ptr<QRWElementModel>& model) {
     const auto* m = dynamic_cast<const QRWButtonModel*>(model.get());
     if (m && label) Internal::CopyLabelStyle(*label, *m, m->Text, m->TextColor);

@@ -95,6 +95,9 @@ public:
 
 protected:
     void InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRWElement* source) override;
+    // A copy makes its caption from its own template and the source's caption: that child is
+    // not cloned.
+    bool ClonesChild(const QRWContainer& source, const QRWElement& child) const override;
 
 private:
     void InitializeFromButtonModel(const std::shared_ptr<QRWElementModel>& model);

@@ -210,3 +210,31 @@ TEST_F(QRWButtonTest, TheFactoryBuildsButtonsAndACopyTakesTheCaptionStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QRWButtonTest, ACloneHasOneCaptionCopiedFromTheSourcesCaption) {
+    auto inner = std::make_shared<QRWLabelModel>();
+    inner->Id = "badge", inner->Text = "3";
+    auto m = ButtonRecord("ok");
+    m->Children = {inner};
+    m->TextSize = 22;
+    auto button = AsButton(QRWFactory::Create(m));
+    ASSERT_EQ(button->ChildrenCount(), 2);
+
+    auto copy = std::dynamic_pointer_cast<QRWButton>(button->Clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->ChildrenCount(), 2);
+    ASSERT_NE(copy->Label(), nullptr);
+    EXPECT_EQ(copy->Label()->Parent(), copy.get());
+    EXPECT_EQ(copy->Label()->SceneObject()->parent(), copy->SceneObject());
+    EXPECT_EQ(copy->FindChild("badge", false)->Id(), "badge");
+    EXPECT_EQ(copy->Text(), "OK");
+    EXPECT_EQ(copy->TextSize(), 22);
+    int captions = 0;
+    for (const auto& child : copy->Children()) captions += child->Id() == "QRWButton_Label" ? 1 : 0;
+    EXPECT_EQ(captions, 1);
+    EXPECT_EQ(copy->SceneObject()->GetComponentsInChildren<Widgets::Label>(true).size(), 2u);
+}
+
+}  // namespace
