@@ -139,23 +139,26 @@ MiniQuorBinaryExpression::IntOperand MiniQuorBinaryExpression::ClassifyIntOperan
     return read;
 }
 
-inline bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Expression& node, const TypeInfo* context,
-                                              std::int32_t& out, Any& value) const {
+inline bool MiniQuorBinaryExpression::ReadInPlace(const IntOperand& operand, std::int32_t& out) const {
     switch (operand.kind) {
         case IntOperand::Kind::Constant:
             out = operand.constant;
             return true;
         case IntOperand::Kind::Variable: {
             VariableDefinition* v = operand.variable;
-            // With no frame running, a frame variable reads as its default: the general read.
-            if ((v->frameIndex() < 0 || ScriptFrame::Current()) && Internal::ReadInt32(v->Slot(), _intType, out))
-                return true;
-            break;  // not an int: the general read gives the value (a read has no side effects)
+            // With no frame running, a frame variable reads as its default: not in place.
+            return (v->frameIndex() < 0 || ScriptFrame::Current()) && Internal::ReadInt32(v->Slot(), _intType, out);
         }
         case IntOperand::Kind::General:
             break;
     }
-    return node.EvalInt(context, out, value);
+    return false;
+}
+
+inline bool MiniQuorBinaryExpression::ReadInt(const IntOperand& operand, Expression& node, const TypeInfo* context,
+                                              std::int32_t& out, Any& value) const {
+    // Not read in place: the general read gives the value (reading in place has no side effects).
+    return ReadInPlace(operand, out) || node.EvalInt(context, out, value);
 }
 
 inline bool MiniQuorBinaryExpression::ReadOperands(const TypeInfo* context, std::int32_t& x, std::int32_t& y,
@@ -191,15 +194,22 @@ bool MiniQuorBinaryExpression::EvalCondition() {
     if (_int32.test) {
         std::int32_t x = 0;
         std::int32_t y = 0;
-        Any value;
-        if (ReadOperands(nullptr, x, y, value)) return _int32.test(x, y);
-        return Internal::ToBool(value);
+        if (ReadInPlace(_intA, x) && ReadInPlace(_intB, y)) return _int32.test(x, y);
+        return TestOperands();
     }
     if (!_shortcutOperator.empty()) {
         const bool left = _a->EvalCondition();
         return _shortcutAnd ? left && _b->EvalCondition() : left || _b->EvalCondition();
     }
     return Expression::EvalCondition();
+}
+
+bool MiniQuorBinaryExpression::TestOperands() {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    Any value;
+    if (ReadOperands(nullptr, x, y, value)) return _int32.test(x, y);
+    return Internal::ToBool(value);
 }
 
 Any MiniQuorBinaryExpression::Apply(const std::array<Any, 2>& opParams) const {

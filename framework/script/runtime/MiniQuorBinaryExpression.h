@@ -72,6 +72,9 @@ private:
     void Init(const std::string& op, const Token& token);
     void BindInt32(const OperatorImplementations::Int32Entries& entries);
     static IntOperand ClassifyIntOperand(Expression& operand);
+    // Reads a constant or a script variable holding an int, with no evaluation: true with `out`,
+    // else false (nothing evaluated).
+    bool ReadInPlace(const IntOperand& operand, std::int32_t& out) const;
     // Reads the operand: true with `out` when it holds an int, else false with its value.
     bool ReadInt(const IntOperand& operand, Expression& node, const Framework::TypeInfo* context, std::int32_t& out,
                  Framework::Any& value) const;
@@ -83,6 +86,8 @@ private:
     // int. Either way `value` becomes the bound function's result.
     [[gnu::cold]] void ApplyAfterLeft(const Framework::TypeInfo* context, Framework::Any& value);
     [[gnu::cold]] void ApplyAfterRight(std::int32_t x, Framework::Any& value);
+    // The comparison of operands that are not both read in place.
+    bool TestOperands();
     // The bound function on the operand values: the direct entry, else the general invoke.
     Framework::Any Apply(const std::array<Framework::Any, 2>& operands) const;
 

@@ -73,6 +73,9 @@ TEST(QuorScriptStatements, IntConditionsStoresAndStepsKeepTheGeneralRules) {
          " int r = F();",
          Int(34)},
         {"int a = 4; int r = a % 2 == 0 ? 1 : 2;", Int(1)},
+        // operands of an int comparison that hold no int take the general path
+        {"byte b = (byte)3; int r = 0; while (r < b) r++;", Int(3)},
+        {"int F() { short h = (short)2; int n = 0; while (h > n) n++; return n; } int r = F();", Int(2)},
     });
 }
 
