@@ -397,6 +397,12 @@ void FileStorageBase::ReplaceData(const std::string& content) {
     ReadData();
 }
 
+void FileStorageBase::SaveConfigChange(const std::string& field) {
+    LocalStorage::SaveConfigChange(field);
+    if (field != "Id") return;
+    if (const std::optional<std::string> id = SaveManager::Instance().Id()) UpdateSalt(*id);
+}
+
 bool FileStorageBase::UpdateSalt(const std::string& newSalt) {
     if (!Protect() || !_cryptographyMain) return false;
     Held held(*this, FileLock(), "UpdateSalt");

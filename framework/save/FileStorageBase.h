@@ -71,6 +71,9 @@ public:
     // The objects become those of a record's JSON text (no digest check); nothing is
     // written until the next pass.
     void ReplaceData(const std::string& content) override;
+    // A change of the save configuration; a new save id becomes the salt of the file
+    // (UpdateSalt).
+    void SaveConfigChange(const std::string& field) override;
 
     void ClearData() override;
     // Adds the object unless it is listed; an object not of the storage's class is an

@@ -11,6 +11,7 @@
 
 #include "core/util/HashHelper.h"
 #include "core/util/StringHelper.h"
+#include "core/ITask.h"
 #include "core/util/TypeRegistry.h"
 #include "framework/app/SystemCore.h"
 #include "framework/save/FileStorage.h"
@@ -563,4 +564,23 @@ TEST_F(FileStorageTest, SaveFileWriterWritesUtf8WithItsMarkAtOnceOrOnAWorker) {
     ASSERT_TRUE(written.WaitFor(10'000));
     EXPECT_TRUE(onWorker);
     EXPECT_EQ(Read("later.txt"), marked);
+}
+
+TEST_F(FileStorageTest, ANewSaveIdEncryptsTheFileAgainWithTheIdAsSalt) {
+    const std::string file = NewFile();
+    Storage* storage = Open(file);
+    SaveLevels(storage, {7});
+    const Bytes before = Read(file);
+    SaveManager::GetInitializeTask()->Start();  // the save configuration with its id
+    SaveManager& manager = SaveManager::Instance();
+    ASSERT_TRUE(manager.Id());
+    storage->SaveConfigChange("Other");
+    EXPECT_EQ(Read(file), before);
+
+    manager.SetId("a changed save id");
+    const Bytes after = Read(file);
+    EXPECT_NE(after, before);
+    const auto salted = FileStorageManager::CreateCryptography(file + kComplement);
+    salted->SetSalt("a changed save id");
+    EXPECT_EQ(Json::parse(StringHelper::GetString(salted->Decrypt(after)))["Content"], R"([{"Level":7}])");
 }
