@@ -1,0 +1,58 @@
+#pragma once
+// A sound engine for tests: knows the ids it is given and records every play it is asked for.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/app/ISoundManagerInterface.h"
+#include "framework/app/SoundManager.h"
+
+namespace SoundTesting {
+
+class RecordingSoundEngine : public Framework::ISoundManagerInterface {
+public:
+    struct PlayRecord {
+        std::string soundId;
+        bool multipleInstances = false;
+        Engine::Transform* emitter = nullptr;
+        bool atPosition = false;
+        Engine::Vector3 pos;
+        float delay = 0;
+    };
+
+    explicit RecordingSoundEngine(std::set<std::string> known) : known(std::move(known)) {}
+
+    // A new engine registered at the end of the sound manager's list.
+    static std::shared_ptr<RecordingSoundEngine> Register(std::set<std::string> known) {
+        auto engine = std::make_shared<RecordingSoundEngine>(std::move(known));
+        Framework::SoundManager::AddSoundInterface(engine, 1 << 20);
+        return engine;
+    }
+
+    bool HasSoundId(const std::string& soundId) override { return known.count(soundId) > 0; }
+    std::shared_ptr<Framework::PlayingSound> Play(const std::string& soundId, bool multipleInstances,
+                                                  Engine::Transform* emitter, float delay) override {
+        plays.push_back({soundId, multipleInstances, emitter, false, {}, delay});
+        return Handle(soundId);
+    }
+    std::shared_ptr<Framework::PlayingSound> Play(const std::string& soundId, bool multipleInstances, Engine::Vector3 pos,
+                                                  float delay) override {
+        plays.push_back({soundId, multipleInstances, nullptr, true, pos, delay});
+        return Handle(soundId);
+    }
+
+    std::set<std::string> known;
+    std::vector<PlayRecord> plays;
+
+private:
+    std::shared_ptr<Framework::PlayingSound> Handle(const std::string& soundId) {
+        auto sound = std::make_shared<Framework::PlayingSound>();
+        sound->owner = this;
+        sound->name = soundId;
+        return sound;
+    }
+};
+
+}  // namespace SoundTesting
