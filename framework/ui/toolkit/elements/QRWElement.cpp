@@ -314,6 +314,7 @@ void QRWElement::RemoveChildrenSceneObjects() {
 void QRWElement::SetVisible(bool value) {
     _visible = value;
     if (Engine::GameObject* o = SceneObject()) Widgets::WidgetKit::SetActive(o, value);
+    if (_clickDispatcher) _clickDispatcher->SetActiveSelf(value);
 }
 
 void QRWElement::SetOpacity(float value) {

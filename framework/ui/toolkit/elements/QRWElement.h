@@ -34,6 +34,7 @@
 #include "core/util/Any.h"
 #include "core/util/Rect.h"
 #include "framework/data/TypeInstance.h"
+#include "framework/ui/toolkit/elements/ClickDispatcher.h"
 #include "framework/util/OnceEvent.h"
 #include "framework/ui/toolkit/elements/QRWAbstractBehaviour.h"
 #include "framework/ui/toolkit/elements/QRWAbstractBehaviourFast.h"
@@ -263,7 +264,10 @@ public:
                                      const std::shared_ptr<QRWContainer>& newRoot) {
         (void)oldRoot, (void)newRoot;
     }
-    virtual void ListenEventDispatcher() {}
+    // Makes the element clickable when its script defines "OnClick" or a click callback is
+    // bound: a touch collider and a click dispatcher whose clicks reach OnClick. Clearing the
+    // callback later removes neither.
+    virtual void ListenEventDispatcher();
 
     // ---- Behaviours (QRWElementBehaviours.cpp) ------------------------------------------------
     // Behaviour classes are named in records by full name ("Behaviors.Carousel") or short
@@ -351,6 +355,31 @@ public:
     Any CallEvent(std::string_view eventName, std::span<const Any> args = {});
     // This element as a script value, of its run-time type.
     Any AsScriptValue();
+
+    // ---- Clicks (QRWElementClicks.cpp) -----------------------------------------------------
+    using ClickDelegate = std::function<void(QRWElement*)>;
+    // The click callback; when none, the script's "OnClick" answers clicks.
+    ClickDelegate onClick;
+    // The click sound of elements without their own ClickSound (empty: none).
+    static inline std::string DefaultSound;
+    void BindClickEvent(ClickDelegate callback);
+    // An empty name clears the callback; otherwise the program's top-level function of that
+    // name, called with exactly `args`, becomes it; an unknown name keeps the callback.
+    void BindClickEvent(const std::shared_ptr<QuorScript::QuorScriptBaseProgram>& script, std::string_view functionName,
+                        std::vector<Any> args);
+    // An empty name clears the callback; otherwise a click calls elt's script function
+    // (elt first, then `args`).
+    void BindClick(const std::shared_ptr<QRWElement>& elt, std::string_view functionName, std::vector<Any> args);
+    // The dispatcher's Click handler.
+    void OnClick(Events::ClickDispatcher* sender, const EventArgs& e);
+    // A click: nothing when interaction is off or the element is destroyed; otherwise the log
+    // context "lastClick" (the last 20 kept), the callback or OnClickBase, then the sound.
+    virtual void OnClick();
+    // The script's "OnClick" (element, root window).
+    virtual void OnClickBase();
+    // ClickSound, else DefaultSound, played at once when not empty.
+    void PlaySound();
+    Events::ClickDispatcher* GetClickDispatcher() const { return _clickDispatcher.get(); }
 
     // ---- Layout (QRWElementLayout.cpp) ------------------------------------------------------
     void UpdateLocalRenderingInfo();
@@ -484,6 +513,8 @@ private:
     std::vector<std::pair<Engine::Handle<Widgets::Widget>, int>> _prefabOriginalDepth;
     std::optional<std::string> _objectHierarchyPath;
     std::shared_ptr<QuorScript::QuorScriptBaseProgram> _script;
+    std::unique_ptr<Events::ClickDispatcher> _clickDispatcher;
+    Events::ClickDispatcher::ClickHandler _onDispatcherClick;
     // One behaviour of the list: a component (held by handle: its object may go first) or a
     // fast behaviour (owned here).
     struct BehaviourEntry {
