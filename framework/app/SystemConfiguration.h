@@ -25,6 +25,11 @@ struct SystemConfiguration {
     // Code modules (simple names) hidden from window scripts.
     std::optional<std::vector<std::string>> CompilerExcludedAssemblies;
     std::optional<std::vector<QrdBinding>> QrdBindings;
+    // The directory of the element templates in the packaged resources.
+    std::optional<std::string> UIPrefabDirectory;
+    // The asset id of the labels' default font, used when not empty (an id ending in
+    // ".prefab" names an object template with a bitmap font).
+    std::optional<std::string> UIDefaultFont;
 
     // The pass-phrase complements of the save-file encryption: a secret of the program. One
     // ten-letter word by default; deployments replace it while they fill their start-up

@@ -16,6 +16,12 @@ std::optional<std::vector<std::string>> TextList(const json& object, const char*
     return it->get<std::vector<std::string>>();
 }
 
+std::optional<std::string> Text(const json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return std::nullopt;
+    return it->get<std::string>();
+}
+
 }  // namespace
 
 std::optional<SystemConfiguration> ConfigurationFile::Parse(std::string_view text, std::string* error) {
@@ -25,6 +31,8 @@ std::optional<SystemConfiguration> ConfigurationFile::Parse(std::string_view tex
         SystemConfiguration config;
         config.CompilerExcludedNamespaces = TextList(root, "CompilerExcludedNamespaces");
         config.CompilerExcludedAssemblies = TextList(root, "CompilerExcludedAssemblies");
+        config.UIPrefabDirectory = Text(root, "UIPrefabDirectory");
+        config.UIDefaultFont = Text(root, "UIDefaultFont");
         if (const auto it = root.find("QrdBindings"); it != root.end() && !it->is_null()) {
             config.QrdBindings.emplace();
             for (const json& entry : it->get_ref<const json::array_t&>()) {

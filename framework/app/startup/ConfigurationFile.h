@@ -2,8 +2,8 @@
 // The configuration file of the streaming-assets folder: one JSON object whose keys are the
 // record's field names. A missing key leaves the field at its default; other keys are
 // ignored. This form reads the fields the start-up of data, scripts and patching uses:
-// QrdBindings (each with StorageClass and Files), CompilerExcludedAssemblies and
-// CompilerExcludedNamespaces.
+// QrdBindings (each with StorageClass and Files), CompilerExcludedAssemblies,
+// CompilerExcludedNamespaces, UIPrefabDirectory and UIDefaultFont.
 
 #include <optional>
 #include <string>

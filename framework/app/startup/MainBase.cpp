@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/CoroutineTask.h"
+#include "core/Log.h"
 #include "core/SystemUpdater.h"
 #include "core/TaskQueue.h"
 #include "framework/app/startup/AssetsListProcessor.h"
@@ -22,13 +23,22 @@
 #include "framework/save/SaveManager.h"
 #include "framework/script/program/ScriptProcessor.h"
 #include "framework/ui/toolkit/GUIProcessor.h"
+#include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
+#include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "platform/engine/ObjectKind.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Waits.h"
 
 namespace Framework {
 
 using AssetManagement::AssetManager;
+
+namespace {
+
+constexpr const char* uiRootName = "UI Root";
+
+}  // namespace
 
 MainBase::~MainBase() = default;
 
@@ -46,6 +56,22 @@ AssetManager::Processors MainBase::Processors() {
 void MainBase::Awake() {
     PrepareGameLoading();
     Engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void MainBase::InitUI() {
+    if (Engine::GameObject* existing = Engine::GameObject::Find(uiRootName)) {
+        Engine::Object::DontDestroyOnLoad(existing);
+        return;
+    }
+    const Engine::GameObject* original = Engine::Resources::Load(QuorWin::DefaultElementTemplates::UIRootPath);
+    if (original == nullptr) {
+        Log::Error("Could not find the UI root template {0}", std::string(QuorWin::DefaultElementTemplates::UIRootPath));
+        return;
+    }
+    Engine::GameObject* root = Engine::Object::Instantiate(original);
+    Engine::Object::DontDestroyOnLoad(root);
+    root->SetName(uiRootName);
+    QuorWin::QRWWindowManager::Instantiate();
 }
 
 void MainBase::PrepareGameLoading() {

@@ -41,6 +41,12 @@ public:
     // Creation: runs PrepareGameLoading and marks the object to survive scene loads.
     void Awake() override;
 
+    // The UI start-up step: a scene object named "UI Root" is kept across scene loads and
+    // nothing else happens; otherwise a copy of the resource template "Utils/Prefabs/UIRoot"
+    // is kept across scene loads, named "UI Root", and the window manager is made. A missing
+    // template is logged and nothing is made.
+    static void InitUI();
+
     // The initialisation queue (built by the sequence), and whether it has ended.
     TaskQueue* InitializationQueue() const { return _initializationQueue.get(); }
     bool GameStarted() const { return _gameStarted; }

@@ -20,6 +20,9 @@
 #include "framework/assets/patch/LocalAssetsTable.h"
 #include "framework/assets/patch/PatchManager.h"
 #include "framework/script/ScriptCompilerSettings.h"
+#include "framework/ui/toolkit/elements/PrefabCacheManager.h"
+#include "framework/ui/toolkit/widgets/QRWLabel.h"
+#include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/engine/Waits.h"
@@ -130,6 +133,24 @@ void SystemCoreStartup::InitializeScriptCompiler() {
         QuorScript::ScriptCompilerSettings::ExcludeAssembly(&*config.CompilerExcludedAssemblies);
     if (config.CompilerExcludedNamespaces)
         QuorScript::ScriptCompilerSettings::ExcludeNameSpace(&*config.CompilerExcludedNamespaces);
+}
+
+void SystemCoreStartup::InitializeUI(Geometry::Vector2 projectScreenSize, Engine::GameObject* root,
+                                     Engine::Handle<Engine::Camera> camera, Engine::Handle<Engine::Camera> camera3D) {
+    const SystemConfiguration& config = SystemCore::config();
+    Engine::GameObject* mainObject = config.MainSceneObject.Get();
+    if (mainObject == nullptr) throw Base::InvalidOperationException("Failed to find Main game object");
+    QuorWin::PrefabCacheManager::Initialize(config.UIPrefabDirectory.value_or(std::string()));
+    if (QuorWin::QRWWindowManager* manager = QuorWin::QRWWindowManager::Instance()) {
+        manager->SetMainObject(mainObject);
+        manager->SetWindowRoot(root);
+        manager->Camera = camera;
+        manager->Camera3D = camera3D;
+        manager->SetProjectLayoutSize(projectScreenSize);
+    } else {
+        Log::ErrorCategory(LogId, "No window manager: the window settings are skipped");
+    }
+    if (config.UIDefaultFont && !config.UIDefaultFont->empty()) QuorWin::QRWLabel::DefaultFontPath = config.UIDefaultFont;
 }
 
 void SystemCoreStartup::InitializePatch(const std::set<std::string>& extensions) {

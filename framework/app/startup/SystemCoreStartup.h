@@ -24,7 +24,11 @@
 
 #include "core/HandlerList.h"
 #include "core/StrictSingleton.h"
+#include "core/util/Vector2.h"
 #include "framework/app/SystemCore.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 
 namespace Framework {
@@ -68,6 +72,15 @@ public:
     static void InitializeDataBindings();
     // Resets the compiler settings, then excludes the configured modules and namespaces.
     static void InitializeScriptCompiler();
+
+    // The window toolkit's settings: fails with an InvalidOperationException "Failed to find
+    // Main game object" when the configuration has no main object; otherwise the element
+    // templates' directory from UIPrefabDirectory, then, on the window manager, in this
+    // order: the main object, the window root, the camera, the 3D camera and the project
+    // layout size; last the labels' default font from UIDefaultFont when that is not empty.
+    // Without a window manager the manager's settings are logged as skipped.
+    static void InitializeUI(Geometry::Vector2 projectScreenSize, Engine::GameObject* root,
+                             Engine::Handle<Engine::Camera> camera, Engine::Handle<Engine::Camera> camera3D);
 
     // Makes the patch manager, initialises it with the application's version name,
     // UpdateAssetManagerPaths and the extensions, and enables it.

@@ -5,20 +5,24 @@
 #include <string_view>
 
 #include "framework/ui/toolkit/elements/PrefabCacheManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/EventCamera.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/UIRoot.h"
 #include "platform/widgets/Widget.h"
 
 namespace Framework::QuorWin {
 
 namespace {
 
-// Registers the template of that name under the fallback directory, built by `build`,
-// unless one is registered and alive.
-void RegisterTemplate(std::string_view name, const std::function<void(Engine::GameObject&)>& build) {
-    const std::string path = std::string(PrefabCacheManager::FallbackDirectory) + "/" + std::string(name);
+// Registers the template of that name under the directory (the fallback directory by
+// default), built by `build`, unless one is registered and alive.
+void RegisterTemplate(std::string_view name, const std::function<void(Engine::GameObject&)>& build,
+                      std::string_view directory = PrefabCacheManager::FallbackDirectory) {
+    const std::string path = std::string(directory) + "/" + std::string(name);
     if (Engine::Resources::Load(path)) return;
     Engine::GameObject* root = Engine::GameObject::CreateTemplate(std::string(name));
     build(*root);
@@ -38,6 +42,17 @@ void DefaultElementTemplates::Register() {
         caption->SetParent(&button);
         caption->AddComponent<Widgets::Label>();
     });
+    // The UI root: the root component and its camera, which is also the kit's event camera.
+    RegisterTemplate(
+        "UIRoot",
+        [](Engine::GameObject& root) {
+            root.AddComponent<Widgets::UIRoot>();
+            Engine::GameObject* eye = Engine::GameObject::CreateTemplate("Camera");
+            eye->SetParent(&root);
+            eye->AddComponent<Engine::Camera>()->SetOrthographic(true);
+            eye->AddComponent<Widgets::EventCamera>();
+        },
+        UIRootDirectory);
 }
 
 }  // namespace Framework::QuorWin

@@ -3,7 +3,9 @@
 // resources under "GUI/Prefabs/": "QuorWin_Area" (an object with one widget), the template
 // of every element class without one of its own; "QuorWin_Label" (an object with one label
 // widget); "QuorWin_Button" (an object with a widget and a button component, and the child
-// object "QuorWin_Label" with the caption's label widget). Called at UI start-up, after the
+// object "QuorWin_Label" with the caption's label widget); and the UI root template
+// "Utils/Prefabs/UIRoot" (an object with the UI root component and the child "Camera" with
+// an orthographic camera and the kit's event camera). Called at UI start-up, after the
 // engine runtime exists (and again after a runtime reset); a template already registered
 // and alive is kept.
 
@@ -11,6 +13,9 @@ namespace Framework::QuorWin {
 
 class DefaultElementTemplates {
 public:
+    static constexpr const char* UIRootDirectory = "Utils/Prefabs";
+    static constexpr const char* UIRootPath = "Utils/Prefabs/UIRoot";
+
     static void Register();
 };
 
