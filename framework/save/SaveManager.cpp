@@ -33,8 +33,7 @@ std::shared_ptr<ITask> SaveManager::GetInitializeTask(std::shared_ptr<const Save
 
 std::string SaveManager::SaveDirectory() { return Engine::Application::persistentDataPath() + "/" + SaveFolder; }
 
-void SaveManager::Initialize(const SaveSystemParameters* parameters) {
-    (void)parameters;
+void SaveManager::Initialize() {
     const std::string directory = SaveDirectory();
     auto files = Base::FileSystem::Current();
     Base::FileError error;

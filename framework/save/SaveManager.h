@@ -70,8 +70,9 @@ public:
     // The persistent folder joined with SaveFolder.
     static std::string SaveDirectory();
 
-    // The start-up (see the header comment); the task runs it.
-    void Initialize(const SaveSystemParameters* parameters);
+    // The first steps of the start-up, which the task runs: the save folder, the
+    // configuration storage and the declared storages with their timers.
+    void Initialize();
     const std::string& SavePath() const { return _savePath; }
 
     // A file storage of objects of T (defined in FileStorageFactory.h); an empty name or

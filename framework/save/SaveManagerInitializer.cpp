@@ -12,7 +12,7 @@ SaveManagerInitializer::SaveManagerInitializer(std::shared_ptr<const SaveSystemP
 void SaveManagerInitializer::Start() {
     BaseTask::Start();
     SaveManager& manager = SaveManager::Instance();
-    manager.Initialize(_parameters.get());
+    manager.Initialize();
     if (_parameters)
         manager.Recovery().Initialize(std::span<const SaveRecoveryFormatParameter>(_parameters->SaveRecovery));
     manager.SetCanSaveLocally(false);
