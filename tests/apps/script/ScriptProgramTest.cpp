@@ -1,40 +1,23 @@
 #include "apps/script/ScriptProgram.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "apps/script/ScriptArgument.h"
 #include "apps/script/ScriptOptions.h"
 #include "platform/base/File.h"
+#include "tests/apps/ProgramRun.h"
 #include "tests/core/TempFolder.h"
 
 namespace ScriptApp {
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-};
+using AppTests::Outcome;
 
-// Runs the built program with the words (quoted for the shell) and its stderr merged when
-// `withErrors`.
 Outcome RunProgram(const std::vector<std::string>& words, bool withErrors = false) {
-    std::string command = CELLBLOCK_SCRIPT_PROGRAM;
-    for (const std::string& w : words) command += " '" + w + "'";
-    command += withErrors ? " 2>&1" : " 2>/dev/null";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return AppTests::RunProgram(CELLBLOCK_SCRIPT_PROGRAM, words, withErrors);
 }
 
 class ScriptProgramTest : public ::testing::Test {

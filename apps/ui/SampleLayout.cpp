@@ -1,0 +1,59 @@
+#include "apps/ui/SampleLayout.h"
+
+#include <memory>
+#include <string>
+
+#include "core/util/Any.h"
+#include "framework/data/proto/ProtobufSerializer.h"
+#include "framework/ui/toolkit/model/QRWButtonModel.h"
+#include "framework/ui/toolkit/model/QRWContainerModel.h"
+#include "framework/ui/toolkit/model/QRWLabelModel.h"
+#include "framework/ui/toolkit/windows/QRWWindowManager.h"
+
+namespace UIApp {
+
+using namespace Framework::QuorWin;
+
+namespace {
+
+template <class M>
+std::shared_ptr<M> Record(std::string id, float x, float y, float width, float height, std::optional<std::string> anchor) {
+    auto m = std::make_shared<M>();
+    m->Id = std::move(id), m->X = x, m->Y = y, m->Width = width, m->Height = height, m->Anchor = std::move(anchor);
+    return m;
+}
+
+std::shared_ptr<QRWLabelModel> Label(std::string id, float x, float y, std::string text, std::optional<std::string> anchor) {
+    auto m = Record<QRWLabelModel>(std::move(id), x, y, 400, 60, std::move(anchor));
+    m->Text = std::move(text), m->TextSize = 32, m->TextColor = "FFFFFF";
+    return m;
+}
+
+std::shared_ptr<QRWContainerModel> SampleWindow() {
+    auto window = Record<QRWContainerModel>("Sample", 0, 0, 1334, 750, std::nullopt);
+    auto header = Record<QRWContainerModel>("header", 0, 0, 1334, 120, "Top, Left, Right");
+    header->Children.push_back(Label("title", 467, 30, "Cellblock", "Top"));
+    auto footer = Record<QRWContainerModel>("footer", 0, 630, 1334, 120, "Bottom, Left, Right");
+    auto ok = Record<QRWButtonModel>("ok", 567, 20, 200, 80, std::nullopt);
+    ok->Text = "OK", ok->TextSize = 30;
+    footer->Children.push_back(ok);
+    window->Children = {header, footer, Label("status", 20, 345, "Ready", "Left")};
+    return window;
+}
+
+std::shared_ptr<QRWContainerModel> PopupWindow() {
+    auto window = Record<QRWContainerModel>("SamplePopup", 0, 0, 600, 300, std::nullopt);
+    window->Children.push_back(Label("message", 100, 120, "Hello", std::nullopt));
+    return window;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> SampleLayout() {
+    auto windows = std::make_shared<QRWWindowManager::WindowList>();
+    windows->push_back(SampleWindow());
+    windows->push_back(PopupWindow());
+    return Framework::Data::ProtobufSerializer().Write(Framework::Any::Shared(windows));
+}
+
+}  // namespace UIApp
