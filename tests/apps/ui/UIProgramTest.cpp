@@ -124,6 +124,30 @@ TEST_F(UIProgramTest, JsonCarriesTheWindowSizesAndTheWholeTree) {
     EXPECT_EQ(root["children"][2]["id"], "status");
 }
 
+TEST_F(UIProgramTest, TheLayoutTakesTheProjectHeightAndTheScreensAspect) {
+    struct Case {
+        std::string screen, project;
+        double width, height;
+    };
+    const Case cases[] = {
+        {"1334x750", "1334x750", 1334, 750},
+        {"1334x750", "2668x1500", 2668, 1500},
+        {"1334x750", "1000x1000", 1779, 1000},  // the width taken to the next whole number
+        {"2000x750", "1334x750", 2000, 750},
+    };
+    for (const Case& c : cases) {
+        const Outcome run =
+            RunProgram({"--layout", samplePath, "--open", "SamplePopup", "--json", "--screen", c.screen, "--project", c.project});
+        ASSERT_EQ(run.exitCode, 0) << c.project;
+        const nlohmann::json doc = nlohmann::json::parse(run.out);
+        EXPECT_EQ(doc["layout"], (nlohmann::json{{"width", c.width}, {"height", c.height}})) << c.screen << " " << c.project;
+        // The window fills the layout, centred on it.
+        EXPECT_EQ(doc["root"]["rect"],
+                  (nlohmann::json{{"x", -c.width / 2}, {"y", -c.height / 2}, {"width", c.width}, {"height", c.height}}))
+            << c.project;
+    }
+}
+
 TEST_F(UIProgramTest, BadFilesUnknownWindowsAndBadFlagsExitWithTheirCodes) {
     const std::string garbage = File("Garbage.protoqrw", std::string("\xff\xff\xff\xff\x0f", 5));
     const std::string missing = folder.In("Missing.protoqrw");
