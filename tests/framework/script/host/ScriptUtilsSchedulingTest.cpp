@@ -153,4 +153,13 @@ TEST_F(ScriptUtilsWithoutLoopTest, TheInvalidIdIsRefusedWithoutAskingTheUpdateLo
     EXPECT_THROW(ScriptUtils::CancelDelayedAction(5), Base::InvalidOperationException);
 }
 
+TEST_F(ScriptUtilsSchedulingTest, RecordsEndWithTheUpdateLoopTheyWereMadeUnder) {
+    EXPECT_NE(ScriptUtils::CallDelayed(10, program, "Tick", tag), ScriptUtils::InvalidCall);
+    ASSERT_EQ(ScriptUtils::DelayedCalls().size(), 1u);
+    Framework::SystemUpdater::Initialize(nullptr);  // a new loop: the old one's calls never run
+    EXPECT_TRUE(ScriptUtils::DelayedCalls().empty());
+    EXPECT_NE(ScriptUtils::CallDelayed(10, program, "Tick", tag), ScriptUtils::InvalidCall);
+    EXPECT_EQ(ScriptUtils::DelayedCalls().size(), 1u);
+}
+
 }  // namespace
