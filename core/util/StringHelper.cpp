@@ -22,6 +22,14 @@ std::vector<std::uint8_t> StringHelper::RemoveUtf8Bom(std::vector<std::uint8_t> 
     return data;
 }
 
+std::vector<std::uint8_t> StringHelper::WithUtf8Bom(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(3 + text.size());
+    bytes.insert(bytes.end(), {0xEF, 0xBB, 0xBF});
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+}
+
 std::string StringHelper::ToLiteral(std::string_view input) {
     std::string out;
     out.reserve(input.size() + 2);

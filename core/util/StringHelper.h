@@ -21,6 +21,8 @@ public:
     static bool HasUtf8Bom(std::span<const std::uint8_t> data);
     // The bytes without a leading byte-order mark (unchanged when there is none).
     static std::vector<std::uint8_t> RemoveUtf8Bom(std::vector<std::uint8_t> data);
+    // The text's UTF-8 bytes behind a byte-order mark.
+    static std::vector<std::uint8_t> WithUtf8Bom(std::string_view text);
     // The text between double quotes, with a backslash before every backslash and double
     // quote, a tab written \t and a line feed \n; every other character as it is.
     static std::string ToLiteral(std::string_view input);

@@ -23,8 +23,6 @@ namespace Framework::Save {
 
 namespace {
 
-constexpr std::uint8_t kBom[] = {0xEF, 0xBB, 0xBF};
-
 std::string TypeNameOf(const std::exception& e) {
     if (const auto* known = dynamic_cast<const Base::Exception*>(&e)) return known->TypeName();
     return Base::DemangledName(typeid(e));
@@ -334,14 +332,8 @@ bool FileStorageBase::WriteData(const std::string& text) {
         SaveInfo record;
         record.SetContent(text);
         std::string json = record.ToJson();
-        std::vector<std::uint8_t> bytes;
-        if (Protect()) {
-            bytes = _cryptographyMain->Encrypt(StringHelper::GetBytes(json));
-        } else {
-            bytes.reserve(sizeof kBom + json.size());
-            bytes.insert(bytes.end(), std::begin(kBom), std::end(kBom));
-            bytes.insert(bytes.end(), json.begin(), json.end());
-        }
+        const std::vector<std::uint8_t> bytes =
+            Protect() ? _cryptographyMain->Encrypt(StringHelper::GetBytes(json)) : StringHelper::WithUtf8Bom(json);
         if (!files->WriteAllBytes(_fullpath, bytes, &failure)) {
             ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
             return false;

@@ -6,14 +6,14 @@
 
 #include "core/Log.h"
 #include "core/Loom.h"
+#include "core/util/StringHelper.h"
 #include "framework/save/LocalStorage.h"
 #include "platform/base/FileSystem.h"
 
 namespace Framework::Save {
 
 bool SaveFileWriter::SaveToFileAsync(const std::string& filePath, const std::string& content) {
-    std::vector<std::uint8_t> bytes{0xEF, 0xBB, 0xBF};
-    bytes.insert(bytes.end(), content.begin(), content.end());
+    const std::vector<std::uint8_t> bytes = StringHelper::WithUtf8Bom(content);
     Base::FileError failure;
     if (Base::FileSystem::Current()->WriteAllBytes(filePath, bytes, &failure)) return true;
     Log::ErrorCategory(LocalStorage::LogId, "Cannot write {0}: {1}", filePath, failure.Message);

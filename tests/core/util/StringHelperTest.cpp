@@ -36,6 +36,11 @@ TEST(StringHelperBom, OnlyALeadingMarkIsRemoved) {
     EXPECT_EQ(StringHelper::RemoveUtf8Bom(Bytes{0xEF, 0xBB}), (Bytes{0xEF, 0xBB}));
 }
 
+TEST(StringHelperBom, AMarkedTextReadsBackAsTheText) {
+    EXPECT_EQ(StringHelper::WithUtf8Bom("n\xC3\xA9"), (Bytes{0xEF, 0xBB, 0xBF, 'n', 0xC3, 0xA9}));
+    EXPECT_EQ(StringHelper::RemoveUtf8Bom(StringHelper::WithUtf8Bom("")), Bytes{});
+}
+
 struct TextCase {
     std::string input;
     std::string expected;
