@@ -1,5 +1,7 @@
 #include "core/util/StringHelper.h"
 
+#include <algorithm>
+
 #include "platform/base/Encoding.h"
 #include "platform/base/Exception.h"
 
@@ -23,10 +25,11 @@ std::vector<std::uint8_t> StringHelper::RemoveUtf8Bom(std::vector<std::uint8_t> 
 }
 
 std::vector<std::uint8_t> StringHelper::WithUtf8Bom(std::string_view text) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(3 + text.size());
-    bytes.insert(bytes.end(), {0xEF, 0xBB, 0xBF});
-    bytes.insert(bytes.end(), text.begin(), text.end());
+    std::vector<std::uint8_t> bytes(3 + text.size());
+    bytes[0] = 0xEF;
+    bytes[1] = 0xBB;
+    bytes[2] = 0xBF;
+    std::copy(text.begin(), text.end(), bytes.begin() + 3);
     return bytes;
 }
 
