@@ -20,6 +20,9 @@ UIParticle::UIParticle(const std::shared_ptr<QuorWin::QRWElement>& elt, std::str
         object->transform()->SetParent(owner ? owner->transform() : nullptr, false);
         object->transform()->SetLocalPosition({0, 0, 0});
         object->transform()->SetLocalScale({1, 1, 1});
+        // A pooled clone keeps the state it was recycled in: one hidden before its element
+        // went would come out hidden.
+        object->SetActive(true);
         _pS = Engine::MakeHandle(object->GetComponentInChildren<Engine::ParticleSystem>());
     }
     if (!elt) return;

@@ -1,7 +1,8 @@
 #pragma once
 // One particle effect attached to a window element: a clone of the effect template at a
 // resource path, taken from the clone pool "Framework.UIParticle" (capacity 20) and hung
-// under the element's scene object. A path that loads nothing gives an inert effect (no
+// under the element's scene object, shown (a recycled clone comes back as it was put away,
+// so it is shown again). A path that loads nothing gives an inert effect (no
 // object, never visible). The effect goes back to the pool when its element is destroyed.
 
 #include <memory>
@@ -26,6 +27,8 @@ public:
     static std::shared_ptr<UIParticle> Create(const std::shared_ptr<QuorWin::QRWElement>& elt, std::string path);
 
     const std::string& particlePrefabPath() const { return _path; }
+    // The element the effect was made for; nullptr for an inert effect or once it is gone.
+    std::shared_ptr<QuorWin::QRWElement> elt() const { return _elt.lock(); }
     Engine::GameObject* particle() const { return _particle.Get(); }
     // The first particle system in the effect's active hierarchy, or nullptr.
     Engine::ParticleSystem* pS() const { return _pS.Get(); }

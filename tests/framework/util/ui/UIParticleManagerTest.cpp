@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "framework/util/GameObjectClonePoolManager.h"
 #include "framework/util/ui/UIParticleManager.h"
 #include "platform/engine/Resources.h"
 #include "tests/framework/ui/toolkit/elements/ElementFixture.h"
@@ -35,6 +36,7 @@ TEST_F(UIParticleManagerTest, HiddenEffectsAreShownAgainAndVisibleOnesAreNotReus
     auto first = UIParticleManager::AddParticle(element, "FX/Spark");
     ASSERT_NE(first->particle(), nullptr);
     EXPECT_EQ(first->particle()->parent(), element->SceneObject());
+    EXPECT_EQ(first->elt(), element);
     EXPECT_NE(first->pS(), nullptr);
     auto second = UIParticleManager::AddParticle(element, "FX/Spark");
     EXPECT_NE(second, first);
@@ -68,6 +70,7 @@ TEST_F(UIParticleManagerTest, DestroyingTheElementReturnsItsEffectsToThePool) {
     for (Engine::GameObject* o : objects) {
         EXPECT_FALSE(o->IsDestroyScheduled());  // pooled, not destroyed with the element
         EXPECT_NE(o->parent(), element->SceneObject());
+        EXPECT_EQ(o->transform()->parent(), GameObjectClonePoolManager::Instance()->poolablesContainer());
     }
     // The pool hands one of them out again.
     auto other = QRWElement::Make<QRWContainer>(std::make_shared<QRWContainerModel>());
@@ -85,7 +88,22 @@ TEST_F(UIParticleManagerTest, APathThatLoadsNothingLogsOnceAndGivesAnInertEffect
     Log::UnregisterLogCallback(id);
     EXPECT_EQ(again, inert);
     EXPECT_FALSE(inert->Visible());
+    EXPECT_EQ(inert->elt(), nullptr);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("particle path not found: FX/None"), std::string::npos);
     EXPECT_EQ(UIParticleManager::AddParticle(nullptr, "FX/Spark"), nullptr);
+}
+
+TEST_F(UIParticleManagerTest, AnEffectHiddenWhenItsElementWentComesBackShown) {
+    auto hidden = UIParticleManager::AddParticle(element, "FX/Spark");
+    Engine::GameObject* object = hidden->particle();
+    UIParticleManager::RemoveAllParticles(element);
+    element->Destroy();
+
+    auto other = QRWElement::Make<QRWContainer>(ElementTesting::Box("other"));
+    auto made = UIParticleManager::AddParticle(other, "FX/Spark");
+    ASSERT_EQ(made->particle(), object);  // the pool's idle clone
+    EXPECT_TRUE(made->Visible());
+    EXPECT_TRUE(UIParticleManager::HasParticle(other, "FX/Spark"));
+    EXPECT_EQ(made->particle()->parent(), other->SceneObject());
 }
