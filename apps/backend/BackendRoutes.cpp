@@ -5,12 +5,15 @@
 #include "platform/backend/IdentityRoutes.h"
 #include "platform/backend/JournalRoutes.h"
 #include "platform/backend/KeyringRoutes.h"
+#include "platform/backend/SaveRoutes.h"
 #include "platform/backend/StorageRoutes.h"
 #include "platform/backend/UserSecretRoutes.h"
 
 namespace BackendApp {
 
 void AddRoutes(Backend::BackendServer& server) {
+    // Before the identity routes: their cloud functions by name would answer these paths.
+    Backend::AddSaveRoutes(server);
     Backend::AddIdentityRoutes(server);
     // Before the storages: the secrets live below the file storage's raw paths.
     Backend::AddUserSecretRoutes(server);

@@ -1,6 +1,7 @@
 #pragma once
 // Every route set of the stand-in backend on one server, as cellblock-backend serves them:
-// identity (register, login), time, cloud functions by name, user secrets (no network
+// the save functions (a save per profile), identity (register, login), time, cloud
+// functions by name, user secrets (no network
 // verifier is installed, so every secret request gets 401), the blob storages, the keyring,
 // the id mapper and the journals.
 

@@ -133,6 +133,7 @@ TEST(BackendProgram, ServesHttpsWithItsCertificateUntilSigterm) {
         {"/api/idmapper/socialmap-get", R"({"social_ids":[]})", 200},
         {"/api/journal/add", R"({"journalId":"j","kind":"Text","payload":""})", 200},
         {"/api/journal/count", R"({"journalId":"j"})", 200},
+        {"/prod-save-metadata", "{}", 401},
     };
     for (const Route& route : routes) EXPECT_EQ(Fetch(fields["https"] + route.path, cert, route.post).first, route.status) << route.path;
     program.Signal(SIGTERM);

@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
         ASSERT_TRUE(backend.Start()) << backend.lastError();
+        AddFirstRoutes();
         Backend::AddIdentityRoutes(backend);
         Engine::WebRequest::SetCertificateAuthorityFile(backend.certificateFile());
         using Framework::Online::OnlineSettings;
@@ -44,6 +45,9 @@ protected:
         Engine::WebRequest::SetCertificateAuthorityFile("");
         UpdateLoopTest::TearDown();
     }
+    // Route sets that must come before the identity routes, whose cloud functions by name
+    // answer every single-segment path.
+    virtual void AddFirstRoutes() {}
     // Runs frames (with a short real pause each, for the network) until `done` or the limit.
     template <class Done>
     void RunUntil(const Done& done, int frames = 5000) {
