@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "framework/util/MathHelper.h"
+#include "platform/base/Culture.h"
+#include "platform/base/Format.h"
 #include "platform/engine/ColorUtility.h"
 
 namespace Framework {
@@ -21,6 +24,25 @@ Engine::Color ColorHelper::ToColor(std::string_view text) {
     if (!html.empty() && html.front() != '#') html.insert(html.begin(), '#');
     Engine::Color color;
     return Engine::ColorUtility::TryParseHtmlString(html, color) ? color : Engine::Color::white();
+}
+
+std::string ColorHelper::IntToHexa(int r, int g, int b) {
+    return Base::FormatWith(Base::Culture::Invariant(), "{0:x2}{1:x2}{2:x2}", {r, g, b});
+}
+
+std::string ColorHelper::IntToHexa(int r, int g, int b, int a) {
+    return Base::FormatWith(Base::Culture::Invariant(), "{0:x2}{1:x2}{2:x2}{3:x2}", {r, g, b, a});
+}
+
+Engine::Color ColorHelper::Lerp(const Engine::Color& a, const Engine::Color& b, float t) {
+    const float k = MathHelper::Clamp(t, 0.0f, 1.0f);
+    return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
+}
+
+Engine::Color ColorHelper::MultipleLerp(std::span<const Engine::Color> array, float time) {
+    if (array.empty()) return Engine::Color::black();
+    const MathHelper::LerpStep step = MathHelper::MultipleLerpStep(static_cast<int>(array.size()), time);
+    return Lerp(array[step.from], array[step.to], step.t);
 }
 
 }  // namespace Framework
