@@ -74,4 +74,14 @@ std::string ToUtf8(std::u16string_view utf16) {
     return out;
 }
 
+std::int32_t StableHash(std::string_view utf8) {
+    const std::u16string units = FromUtf8(utf8);
+    std::uint32_t lanes[2] = {5381, 5381};
+    for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i) {
+        std::uint32_t& lane = lanes[i % 2];
+        lane = (lane * 33u) ^ static_cast<std::uint32_t>(units[i]);
+    }
+    return static_cast<std::int32_t>(lanes[0] + lanes[1] * 1566083941u);
+}
+
 }  // namespace Base::Utf16

@@ -4,6 +4,7 @@
 // to U+FFFD.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,11 @@ std::string Prefix(std::string_view utf8, std::size_t units);
 
 std::u16string FromUtf8(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
+
+// The text's stable 32-bit hash, the same in every build and on every device (stored values
+// depend on it): two 32-bit lanes from 5381 take the UTF-16 code units alternately, first
+// lane first (lane = lane * 33 ^ unit), up to the end or a unit 0; the hash is first +
+// second * 1566083941, with 32-bit wrap-around.
+std::int32_t StableHash(std::string_view utf8);
 
 }  // namespace Base::Utf16

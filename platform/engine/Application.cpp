@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
+#include <vector>
 
 #include "platform/engine/internal/State.h"
 
@@ -79,6 +81,32 @@ std::string Application::streamingAssetsPath() {
 }
 void Application::SetStreamingAssetsPath(std::string path) {
     WithFacts([&](Internal::Facts& f) { f.streamingAssetsPath = std::move(path); });
+}
+
+bool Application::RequestAdvertisingIdentifierAsync(AdvertisingIdentifierCallback callback) {
+    if (!callback) return false;
+    Internal::State().advertisingRequests.push_back(std::move(callback));
+    return true;
+}
+void Application::SetAdvertisingIdentifierAnswer(std::string advertisingId, bool trackingEnabled,
+                                                 std::string errorMsg) {
+    WithFacts([&](Internal::Facts& f) {
+        f.advertisingId = std::move(advertisingId);
+        f.advertisingTrackingEnabled = trackingEnabled;
+        f.advertisingError = std::move(errorMsg);
+    });
+}
+int Application::PendingAdvertisingIdentifierRequests() {
+    return static_cast<int>(Internal::State().advertisingRequests.size());
+}
+void Application::AnswerAdvertisingIdentifierRequests() {
+    std::vector<AdvertisingIdentifierCallback> requests;
+    requests.swap(Internal::State().advertisingRequests);
+    if (requests.empty()) return;
+    const auto [id, tracking, error] = WithFacts([](Internal::Facts& f) {
+        return std::tuple(f.advertisingId, f.advertisingTrackingEnabled, f.advertisingError);
+    });
+    for (const AdvertisingIdentifierCallback& callback : requests) callback(id, tracking, error);
 }
 
 }  // namespace Engine

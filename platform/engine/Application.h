@@ -2,6 +2,7 @@
 // Facts about the application and the device it runs on. They are settings: the program
 // and tests set them; Runtime::Reset restores the defaults.
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -36,6 +37,20 @@ public:
     // Default: dataPath + "/data", the project's default data folder.
     static std::string streamingAssetsPath();
     static void SetStreamingAssetsPath(std::string path);
+
+    // The advertising identifier: (id, tracking enabled, error text; empty on success).
+    using AdvertisingIdentifierCallback =
+        std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& errorMsg)>;
+    // Asks for the advertising identifier; the callback runs on the main thread at the
+    // start of the next frame with the answer set then (SetAdvertisingIdentifierAnswer).
+    // False, and nothing asked, without a callback.
+    static bool RequestAdvertisingIdentifierAsync(AdvertisingIdentifierCallback callback);
+    // The answer of the request (a setting). Default: an empty id, tracking off, no error.
+    static void SetAdvertisingIdentifierAnswer(std::string advertisingId, bool trackingEnabled, std::string errorMsg);
+    // Requests made and not yet answered.
+    static int PendingAdvertisingIdentifierRequests();
+    // Runtime side: answers the requests made before this call, in order.
+    static void AnswerAdvertisingIdentifierRequests();
 };
 
 }  // namespace Engine

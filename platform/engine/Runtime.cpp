@@ -246,6 +246,7 @@ void Runtime::RunFrame() {
     clocks.unscaledTime += unscaled;
 
     Internal::WebTransfers::Advance();
+    Application::AnswerAdvertisingIdentifierRequests();
     ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
     RoutineScheduler::ResumeFrameWaiters();
     ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); });
@@ -302,6 +303,7 @@ void Runtime::Reset() {
     state.components.clear();
     state.destroyQueue.clear();
     state.frameWaiters.clear();
+    state.advertisingRequests.clear();
     state.endOfFrameWaiters.clear();
 
     Internal::ResetClocks(nullptr);

@@ -5,7 +5,8 @@
 // 1. frameCount + 1; unscaled time = clock now - clock at the previous frame (never below
 //    0); deltaTime = unscaled × timeScale; time += deltaTime.
 // 2. The web requests' transfers move on (one non-blocking perform); those that ended are
-//    done from here on.
+//    done from here on. The advertising-identifier requests made before the frame are
+//    answered (Application::RequestAdvertisingIdentifierAsync).
 // 3. Update of every running behaviour, in creation order (behaviours added during this
 //    step get their first Update in the next frame).
 // 4. Routines waiting for the next frame, for seconds that are due, or for a predicate

@@ -18,5 +18,11 @@ std::string SystemInfo::deviceModel() {
 void SystemInfo::SetDeviceModel(std::string value) {
     WithFacts([&](Internal::Facts& f) { f.deviceModel = std::move(value); });
 }
+std::string SystemInfo::deviceUniqueIdentifier() {
+    return WithFacts([](Internal::Facts& f) { return f.deviceUniqueIdentifier; });
+}
+void SystemInfo::SetDeviceUniqueIdentifier(std::string value) {
+    WithFacts([&](Internal::Facts& f) { f.deviceUniqueIdentifier = std::move(value); });
+}
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
-// The device's name and model (settings). Defaults: the host name, and "<system> <machine>"
-// from uname ("Linux x86_64").
+// The device's name, model and unique identifier (settings). Defaults: the host name,
+// "<system> <machine>" from uname ("Linux x86_64"), and the machine id of /etc/machine-id
+// (the host name when there is none).
 
 #include <string>
 
@@ -12,6 +13,8 @@ public:
     static void SetDeviceName(std::string value);
     static std::string deviceModel();
     static void SetDeviceModel(std::string value);
+    static std::string deviceUniqueIdentifier();
+    static void SetDeviceUniqueIdentifier(std::string value);
 };
 
 }  // namespace Engine

@@ -3,7 +3,9 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/base/Thread.h"
 
@@ -22,6 +24,21 @@ RuntimeState& State() {
     return *state;
 }
 
+namespace {
+
+// The machine's id (/etc/machine-id, 32 hexadecimal digits), else the host name.
+std::string MachineIdentifier(const std::string& hostName) {
+    std::ifstream file("/etc/machine-id");
+    std::string id;
+    if (file && std::getline(file, id)) {
+        while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
+        if (!id.empty()) return id;
+    }
+    return hostName;
+}
+
+}  // namespace
+
 Facts Facts::Defaults() {
     Facts facts;
     std::error_code error;
@@ -33,6 +50,7 @@ Facts Facts::Defaults() {
     facts.deviceName = gethostname(host, sizeof host - 1) == 0 && host[0] != '\0' ? host : "unknown";
     struct utsname system {};
     facts.deviceModel = uname(&system) == 0 ? std::string(system.sysname) + " " + system.machine : "unknown";
+    facts.deviceUniqueIdentifier = MachineIdentifier(facts.deviceName);
     return facts;
 }
 

@@ -32,6 +32,10 @@ struct Facts {
     std::string streamingAssetsPath;
     std::string deviceName;
     std::string deviceModel;
+    std::string deviceUniqueIdentifier;
+    std::string advertisingId;
+    bool advertisingTrackingEnabled = false;
+    std::string advertisingError;
     int screenWidth = 1920;
     int screenHeight = 1080;
     float screenDpi = 96;
@@ -91,6 +95,9 @@ struct RuntimeState {
     int runningRoutines = 0;
 
     Clocks clocks;
+
+    // Advertising-identifier requests waiting for the next frame.
+    std::vector<Application::AdvertisingIdentifierCallback> advertisingRequests;
 
     // Facts are read from any thread; the rest belongs to the main thread.
     std::mutex factsMutex;

@@ -4,13 +4,16 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
 #include "platform/base/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
 #include "tests/platform/engine/EngineFixture.h"
@@ -33,6 +36,40 @@ TEST_F(Facts, DefaultsDescribeAHeadlessLinuxPlayer) {
     EXPECT_EQ(Application::streamingAssetsPath(), Application::dataPath() + "/data");
     EXPECT_FALSE(SystemInfo::deviceName().empty());
     EXPECT_FALSE(SystemInfo::deviceModel().empty());
+}
+
+TEST_F(Facts, TheDeviceIdentifierIsASettingWithANonEmptyDefault) {
+    const std::string initial = SystemInfo::deviceUniqueIdentifier();
+    EXPECT_FALSE(initial.empty());
+    SystemInfo::SetDeviceUniqueIdentifier("device-7");
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), "device-7");
+    Runtime::Reset();
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), initial);
+}
+
+TEST_F(Facts, TheAdvertisingIdentifierIsAnsweredAtTheNextFrameWithTheAnswerSetThen) {
+    std::vector<std::string> answers;
+    auto record = [&](const std::string& id, bool tracking, const std::string& error) {
+        answers.push_back(id + "/" + (tracking ? "on" : "off") + "/" + error);
+    };
+    EXPECT_FALSE(Application::RequestAdvertisingIdentifierAsync(nullptr));
+    EXPECT_TRUE(Application::RequestAdvertisingIdentifierAsync(record));
+    EXPECT_TRUE(Application::RequestAdvertisingIdentifierAsync(record));
+    EXPECT_EQ(Application::PendingAdvertisingIdentifierRequests(), 2);
+    Application::SetAdvertisingIdentifierAnswer("ad-1", true, "");
+    EXPECT_TRUE(answers.empty());
+    Runtime::RunFrame();
+    EXPECT_EQ(answers, (std::vector<std::string>{"ad-1/on/", "ad-1/on/"}));
+    Application::SetAdvertisingIdentifierAnswer("", false, "no service");
+    Application::RequestAdvertisingIdentifierAsync(record);
+    Runtime::RunFrame();
+    EXPECT_EQ(answers.back(), "/off/no service");
+    // A reset drops what is still waiting.
+    Application::RequestAdvertisingIdentifierAsync(record);
+    Runtime::Reset();
+    EXPECT_EQ(Application::PendingAdvertisingIdentifierRequests(), 0);
+    Runtime::RunFrame();
+    EXPECT_EQ(answers.size(), 3u);
 }
 
 TEST_F(Facts, SettingsHoldUntilReset) {

@@ -45,15 +45,7 @@ std::string ExternalUrl::LocalPath() const {
     return local;
 }
 
-std::int32_t PathHash(std::string_view utf8) {
-    const std::u16string units = Base::Utf16::FromUtf8(utf8);
-    std::uint32_t lanes[2] = {5381, 5381};
-    for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i) {
-        std::uint32_t& lane = lanes[i % 2];
-        lane = (lane * 33u) ^ static_cast<std::uint32_t>(units[i]);
-    }
-    return static_cast<std::int32_t>(lanes[0] + lanes[1] * 1566083941u);
-}
+std::int32_t PathHash(std::string_view utf8) { return Base::Utf16::StableHash(utf8); }
 
 std::string RemoveDotSegments(std::string_view input) {
     std::string output;

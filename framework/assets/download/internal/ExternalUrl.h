@@ -23,9 +23,7 @@ struct ExternalUrl {
     std::string LocalPath() const;
 };
 
-// Two 32-bit lanes from 5381: the UTF-16 code units of the text go alternately into the first
-// and the second (lane = lane * 33 ^ unit), up to the end or a unit 0; the result is
-// first + second * 1566083941, with 32-bit wrap-around.
+// The text's stable hash (Base::Utf16::StableHash).
 std::int32_t PathHash(std::string_view utf8);
 // RFC 3986 remove_dot_segments.
 std::string RemoveDotSegments(std::string_view path);
