@@ -1,10 +1,17 @@
 #include "framework/user/UserModule.h"
 
+#include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "framework/data/DataModule.h"
 #include "framework/data/proto/ProtobufSerializer.h"
+#include "framework/app/TrustedClock.h"
+#include "framework/save/SaveModule.h"
 #include "framework/user/Achievement.h"
+#include "framework/user/InstallData.h"
+#include "framework/user/LogActivity.h"
+#include "framework/user/QRUserData.h"
 
 namespace Framework::User {
 
@@ -36,7 +43,19 @@ void RegisterUserModule() {
     static std::once_flag once;
     std::call_once(once, [] {
         Data::RegisterDataModule();
-        AddType<Achievement>(TypeRegistry::Instance().AddModule("Calder-Framework"));
+        Save::RegisterSaveModule();
+        Module& module = TypeRegistry::Instance().AddModule("Calder-Framework");
+        AddType<Achievement>(module);
+        AddType<LogActivity>(module);
+        AddType<InstallData>(module);
+        AddType<QRUserData>(module);
+        // The trusted clock keeps its correction in the user record, once there is one.
+        TrustedClock::StoreLocalOffsetFix = [](std::int64_t offset) {
+            const std::shared_ptr<QRUserData> record = QRUserData::Instance();
+            if (!record) return false;
+            record->SetSteadyclockLocalOffset(offset);
+            return true;
+        };
         Data::ProtobufSerializer::RegisterKey(
             30, Data::ProtobufSerializer::RecordKey<Achievement, WriteAchievement, ReadAchievement>(true));
     });

@@ -1,6 +1,7 @@
 #pragma once
-// Lists the user types in the framework's module and registers the achievement's key (30)
-// in the game-data type model. Called once at start-up; later calls do nothing.
+// Lists the user types in the framework's module, registers the achievement's key (30) in
+// the game-data type model and lets the trusted clock keep its correction in the user
+// record. Called once at start-up; later calls do nothing.
 
 namespace Framework::User {
 
