@@ -6,13 +6,17 @@
 // and no destroy is scheduled; the application events (pause, focus, quit) for every live
 // behaviour without a scheduled destroy, enabled or not; OnDisable
 // when such a behaviour stops running (disabled, deactivated or destroyed); OnDestroy when
-// it is destroyed. An exception leaving a hook is logged through the engine's log handler
+// it is destroyed; the 2D contact hooks when a contact of the object is reported
+// (Physics2D). An exception leaving a hook is logged through the engine's log handler
 // and the runtime goes on with the next hook.
 
+#include "platform/engine/Collision2D.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
 namespace Engine {
+
+class Collider2D;
 
 namespace Internal {
 class RoutineScheduler;
@@ -48,9 +52,18 @@ protected:
     virtual void OnApplicationQuit() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // 2D contacts: a collision begins, lasts (each physics step) and ends; another
+    // collider enters this object's trigger, stays in it and leaves it.
+    virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionStay2D(const Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
+    virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
+    virtual void OnTriggerStay2D(Collider2D* other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
 
 private:
     friend class Runtime;
+    friend class Physics2D;
     friend class Internal::RoutineScheduler;
     bool _enabled = true;
     int _routineCount = 0;  // routines this behaviour hosts

@@ -47,6 +47,36 @@ bool SlabTest(const Vector3& origin, const Vector3& direction, const Vector3& ha
     return true;
 }
 
+// The hit of the ray on one box under the filters; false when it misses.
+bool HitBox(BoxCollider* box, const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+            RaycastHit& hit) {
+    if (box == nullptr || box->IsDestroyScheduled() || !box->enabled()) return false;
+    GameObject* object = box->gameObject();
+    if (!object->activeInHierarchy() || (layerMask & (1 << object->layer())) == 0) return false;
+    if (box->isTrigger() && triggers == QueryTriggerInteraction::Ignore) return false;
+
+    const Transform* t = object->transform();
+    const Quaternion rotation = t->rotation();
+    const Quaternion inverse = Quaternion::Inverse(rotation);
+    const Vector3 scale = t->lossyScale();
+    const Vector3 center = t->position() + rotation * Vector3::Scale(box->center(), scale);
+    const Vector3 half = Vector3(std::fabs(box->size().x * scale.x), std::fabs(box->size().y * scale.y),
+                                 std::fabs(box->size().z * scale.z)) * 0.5f;
+    const Vector3 origin = inverse * (ray.origin - center);
+    const Vector3 direction = inverse * ray.direction;
+    float entry = 0, side = 0;
+    int axis = 0;
+    if (!SlabTest(origin, direction, half, entry, axis, side) || entry > maxDistance) return false;
+    Vector3 normal;
+    (axis == 0 ? normal.x : axis == 1 ? normal.y : normal.z) = side;
+    hit = RaycastHit{};
+    hit.point = ray.GetPoint(entry);
+    hit.normal = rotation * normal;
+    hit.distance = entry;
+    hit.collider = box;
+    return true;
+}
+
 }  // namespace
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
@@ -54,34 +84,23 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     hit = RaycastHit{};
     bool found = false;
     for (Component* c : Runtime::Components()) {
-        auto* box = dynamic_cast<BoxCollider*>(c);
-        if (box == nullptr || box->IsDestroyScheduled() || !box->enabled()) continue;
-        GameObject* object = box->gameObject();
-        if (!object->activeInHierarchy() || (layerMask & (1 << object->layer())) == 0) continue;
-        if (box->isTrigger() && triggers == QueryTriggerInteraction::Ignore) continue;
-
-        const Transform* t = object->transform();
-        const Quaternion rotation = t->rotation();
-        const Quaternion inverse = Quaternion::Inverse(rotation);
-        const Vector3 scale = t->lossyScale();
-        const Vector3 center = t->position() + rotation * Vector3::Scale(box->center(), scale);
-        const Vector3 half = Vector3(std::fabs(box->size().x * scale.x), std::fabs(box->size().y * scale.y),
-                                     std::fabs(box->size().z * scale.z)) * 0.5f;
-        const Vector3 origin = inverse * (ray.origin - center);
-        const Vector3 direction = inverse * ray.direction;
-        float entry = 0, side = 0;
-        int axis = 0;
-        if (!SlabTest(origin, direction, half, entry, axis, side)) continue;
-        if (entry > maxDistance || (found && entry >= hit.distance)) continue;
-        Vector3 normal;
-        (axis == 0 ? normal.x : axis == 1 ? normal.y : normal.z) = side;
-        hit.point = ray.GetPoint(entry);
-        hit.normal = rotation * normal;
-        hit.distance = entry;
-        hit.collider = box;
+        RaycastHit candidate;
+        if (!HitBox(dynamic_cast<BoxCollider*>(c), ray, maxDistance, layerMask, triggers, candidate)) continue;
+        if (found && candidate.distance >= hit.distance) continue;
+        hit = candidate;
         found = true;
     }
     return found;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    for (Component* c : Runtime::Components()) {
+        RaycastHit hit;
+        if (HitBox(dynamic_cast<BoxCollider*>(c), ray, maxDistance, layerMask, triggers, hit)) hits.push_back(hit);
+    }
+    return hits;
 }
 
 }  // namespace Engine

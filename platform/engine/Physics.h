@@ -4,6 +4,7 @@
 // centre, turned with the object.
 
 #include <limits>
+#include <vector>
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Ray.h"
@@ -36,6 +37,12 @@ public:
                         float maxDistance = std::numeric_limits<float>::infinity(),
                         int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Every collider the ray passes through under the same filters, in creation order of
+    // the colliders (not sorted by distance).
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray,
+                                              float maxDistance = std::numeric_limits<float>::infinity(),
+                                              int layerMask = DefaultRaycastLayers,
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 };
 
 }  // namespace Engine

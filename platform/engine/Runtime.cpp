@@ -134,6 +134,17 @@ void Runtime::ForEachBehaviour(bool runningOnly, Hook&& hook) {
     }
 }
 
+void Runtime::SendToBehaviours(GameObject* gameObject, const std::function<void(Behaviour*)>& hook) {
+    if (gameObject == nullptr || gameObject->IsDestroyScheduled() || !gameObject->activeInHierarchy()) return;
+    // A hook may add components; those wait for the next report.
+    const std::vector<Component*> components = gameObject->GetComponents();
+    for (Component* c : components) {
+        if (c->_behaviour == nullptr || c->IsDestroyScheduled()) continue;
+        Behaviour* b = c->_behaviour;
+        Guarded(b, [&] { hook(b); });
+    }
+}
+
 const std::vector<Component*>& Runtime::Components() { return State().components; }
 
 std::vector<GameObject*> Runtime::GameObjects() {
@@ -313,6 +324,8 @@ void Runtime::Reset() {
     }
     Internal::SeedRandom(state.random, 0);
     Internal::ResetProfiler();
+    Internal::ResetPhysics2D();
+    Internal::ResetLayerNames();
     state.guiPasses = 1;
     state.sceneName = "Main";
     ++state.sceneHandle;

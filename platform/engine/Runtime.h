@@ -74,6 +74,11 @@ private:
     friend class GameObject;
     friend class Behaviour;
     friend class AssetObject;
+    friend class Physics2D;
+    // Calls the hook, guarded, for each behaviour of the object in order of adding (none of
+    // a template or with a destroy scheduled); nothing unless the object is active in the
+    // hierarchy.
+    static void SendToBehaviours(GameObject* gameObject, const std::function<void(Behaviour*)>& hook);
     static void AddAsset(std::unique_ptr<AssetObject> asset);
     static void FreeAsset(AssetObject* asset);
     static GameObject* CreateGameObject(std::string name);

@@ -123,5 +123,8 @@ void StartClock(Clocks& clocks, std::shared_ptr<IClock> clock);
 void ResetClocks(std::shared_ptr<IClock> clock);
 void SeedRandom(std::uint32_t (&state)[4], std::int32_t seed);
 void ResetProfiler();
+// The 2D gravity and the layer names back to their defaults.
+void ResetPhysics2D();
+void ResetLayerNames();
 
 }  // namespace Engine::Internal

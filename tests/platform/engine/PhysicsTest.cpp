@@ -79,6 +79,18 @@ TEST_F(PhysicsTest, InactiveObjectsAndSideMissesAreNotHit) {
     EXPECT_FALSE(Physics::Raycast(forward, hit));
 }
 
+TEST_F(PhysicsTest, RaycastAllGivesEveryFilteredBoxInCreationOrder) {
+    BoxCollider* far = Box("far", 10);
+    Box("masked", 7)->gameObject()->SetLayer(3);
+    BoxCollider* near = Box("near", 5);
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(forward, 100, ~(1 << 3));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, far);
+    EXPECT_FLOAT_EQ(hits[0].distance, 9.5f);
+    EXPECT_EQ(hits[1].collider, near);
+    EXPECT_EQ(Physics::RaycastAll(forward, 6, Physics::AllLayers).size(), 1u);
+}
+
 TEST_F(PhysicsTest, PointCastFindsTheBoxHoldingThePoint) {
     GameObject* o = GameObject::Create("flat");
     o->transform()->SetPosition({10, 10, 0});

@@ -1,0 +1,22 @@
+#pragma once
+// The names of the 32 layers. The engine's own are "Default" (0), "TransparentFX" (1),
+// "Ignore Raycast" (2), "Water" (4) and "UI" (5); a project names others with SetLayerName.
+// Runtime::Reset puts back the engine's own names alone. Main thread only.
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class LayerMask {
+public:
+    // The layer of that name, or -1 when no layer has it.
+    static int NameToLayer(std::string_view name);
+    // The layer's name; empty for an unnamed layer or one outside 0-31.
+    static std::string LayerToName(int layer);
+    // Names a layer (an empty name clears it); a layer outside 0-31 is refused with an
+    // out-of-range error.
+    static void SetLayerName(int layer, std::string name);
+};
+
+}  // namespace Engine
