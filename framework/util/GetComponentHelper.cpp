@@ -17,6 +17,13 @@ T* First(const Engine::GameObject* gameObject, std::vector<T*>& list) {
     gameObject->GetComponents<T>(list);
     return list.empty() ? nullptr : list.front();
 }
+
+template <class T>
+T* FindInParents(const Engine::Transform* transform) {
+    for (; transform != nullptr; transform = transform->parent())
+        if (T* found = transform->gameObject()->GetComponent<T>()) return found;
+    return nullptr;
+}
 }  // namespace
 
 std::vector<Engine::Collider*>& GetComponentHelper::Collider_list() {
@@ -43,6 +50,14 @@ Engine::BoxCollider* GetComponentHelper::GetComponent_BoxCollider(const Engine::
 
 Engine::BoxCollider* GetComponentHelper::GetComponent_BoxCollider(const Engine::Transform* transform) {
     return GetComponent_BoxCollider(transform != nullptr ? transform->gameObject() : nullptr);
+}
+
+Engine::Collider* GetComponentHelper::FindInParents_Collider(const Engine::Transform* transform) {
+    return FindInParents<Engine::Collider>(transform);
+}
+
+Engine::BoxCollider* GetComponentHelper::FindInParents_BoxCollider(const Engine::Transform* transform) {
+    return FindInParents<Engine::BoxCollider>(transform);
 }
 
 std::vector<Engine::BoxCollider*>& GetComponentHelper::GetComponentsInChildren_BoxCollider(

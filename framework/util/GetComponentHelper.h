@@ -23,6 +23,11 @@ public:
     static Engine::BoxCollider* GetComponent_BoxCollider(const Engine::GameObject* gameObject);
     static Engine::BoxCollider* GetComponent_BoxCollider(const Engine::Transform* transform);
 
+    // The first collider on the transform, else on its parent, and so on up to the root;
+    // nullptr when no ancestor has one. The shared lists are not touched.
+    static Engine::Collider* FindInParents_Collider(const Engine::Transform* transform);
+    static Engine::BoxCollider* FindInParents_BoxCollider(const Engine::Transform* transform);
+
     // The box colliders of the object and of its active descendants (the shared list
     // itself; empty for nullptr).
     static std::vector<Engine::BoxCollider*>& GetComponentsInChildren_BoxCollider(const Engine::GameObject* gameObject);

@@ -1,5 +1,6 @@
 #include "platform/engine/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/BoxCollider.h"
@@ -7,45 +8,11 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/internal/Slabs.h"
 
 namespace Engine {
 
 namespace {
-
-float Axis(const Vector3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
-
-// Entry distance of the ray into the box (in the box's local frame, scale applied), and
-// the local axis and side it enters through; false when it misses or starts inside past.
-bool SlabTest(const Vector3& origin, const Vector3& direction, const Vector3& half, float& entry, int& axis,
-              float& side) {
-    float near = -std::numeric_limits<float>::infinity();
-    float far = std::numeric_limits<float>::infinity();
-    axis = 0;
-    side = -1;
-    for (int i = 0; i < 3; ++i) {
-        const float o = Axis(origin, i), d = Axis(direction, i), h = Axis(half, i);
-        if (std::fabs(d) < 1e-12f) {
-            if (o < -h || o > h) return false;
-            continue;
-        }
-        float t0 = (-h - o) / d, t1 = (h - o) / d;
-        float s = -1;
-        if (t0 > t1) {
-            std::swap(t0, t1);
-            s = 1;
-        }
-        if (t0 > near) {
-            near = t0;
-            axis = i;
-            side = s;
-        }
-        far = std::min(far, t1);
-        if (near > far) return false;
-    }
-    if (far < 0) return false;
-    entry = std::max(near, 0.0f);
-    return true;
-}
 
 // The hit of the ray on one box under the filters; false when it misses.
 bool HitBox(BoxCollider* box, const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
@@ -64,9 +31,13 @@ bool HitBox(BoxCollider* box, const Ray& ray, float maxDistance, int layerMask, 
                                  std::fabs(box->size().z * scale.z)) * 0.5f;
     const Vector3 origin = inverse * (ray.origin - center);
     const Vector3 direction = inverse * ray.direction;
-    float entry = 0, side = 0;
+    float near = 0, far = 0, side = 0;
     int axis = 0;
-    if (!SlabTest(origin, direction, half, entry, axis, side) || entry > maxDistance) return false;
+    const float o[3] = {origin.x, origin.y, origin.z}, d[3] = {direction.x, direction.y, direction.z},
+                h[3] = {half.x, half.y, half.z};
+    if (!Internal::Slabs(o, d, h, near, far, axis, side) || far < 0) return false;
+    const float entry = std::max(near, 0.0f);
+    if (entry > maxDistance) return false;
     Vector3 normal;
     (axis == 0 ? normal.x : axis == 1 ? normal.y : normal.z) = side;
     hit = RaycastHit{};

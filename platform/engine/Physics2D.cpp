@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/internal/Slabs.h"
 #include "platform/engine/internal/State.h"
 
 namespace Engine {
@@ -72,28 +73,12 @@ bool Cast(const Shape2D& shape, const Vector2& origin, const Vector2& d, float& 
         normal = length > 1e-20f ? p / length : Vector2::zero();
         return true;
     }
-    float near = 0, far = std::numeric_limits<float>::infinity();
-    normal = {};
-    for (int i = 0; i < 2; ++i) {
-        const float oi = i == 0 ? o.x : o.y, di = i == 0 ? d.x : d.y, h = i == 0 ? shape.half.x : shape.half.y;
-        if (std::fabs(di) < 1e-12f) {
-            if (oi < -h || oi > h) return false;
-            continue;
-        }
-        float t0 = (-h - oi) / di, t1 = (h - oi) / di;
-        float side = -1;
-        if (t0 > t1) {
-            std::swap(t0, t1);
-            side = 1;
-        }
-        if (t0 > near) {
-            near = t0;
-            normal = i == 0 ? Vector2{side, 0} : Vector2{0, side};
-        }
-        far = std::min(far, t1);
-        if (near > far) return false;
-    }
-    entry = near;
+    float near = 0, far = 0, side = 0;
+    int axis = 0;
+    const float origins[2] = {o.x, o.y}, directions[2] = {d.x, d.y}, halves[2] = {shape.half.x, shape.half.y};
+    if (!Internal::Slabs(origins, directions, halves, near, far, axis, side) || far < 0) return false;
+    entry = std::max(near, 0.0f);
+    normal = near <= 0 ? Vector2::zero() : axis == 0 ? Vector2{side, 0} : Vector2{0, side};
     return true;
 }
 
