@@ -308,14 +308,4 @@ void EngineHelper::SetLayerRecursively(GameObject* gameObject, int layer) {
     for (GameObject* child : gameObject->children()) SetLayerRecursively(child, layer);
 }
 
-Engine::Ray EngineHelper::CustomScreenPointToRay(const Engine::Camera* camera, const Engine::Vector3& screenPosition) {
-    if (camera == nullptr) return {};
-    const float nx = (screenPosition.x / static_cast<float>(camera->pixelWidth()) - 0.5f) * 2;
-    const float ny = (screenPosition.y / static_cast<float>(camera->pixelHeight()) - 0.5f) * 2;
-    const Engine::Matrix4x4 m = camera->cameraToWorldMatrix() * camera->projectionMatrix().inverse();
-    const Engine::Vector3 from = m.MultiplyPoint({nx, ny, -1});
-    const Engine::Vector3 towards = m.MultiplyPoint({nx, ny, 1});
-    return Engine::Ray(from, towards - from);
-}
-
 }  // namespace Framework
