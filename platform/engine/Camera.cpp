@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ImageEffect.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 
@@ -18,6 +20,41 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> found;
+    for (Component* component : Runtime::Components()) {
+        auto* camera = dynamic_cast<Camera*>(component);
+        if (camera != nullptr && !camera->IsDestroyScheduled() && camera->isActiveAndEnabled()) found.push_back(camera);
+    }
+    return found;
+}
+
+void Camera::Render() {
+    ++_renders;
+    RenderTexture* target = targetTexture();
+    std::vector<ImageEffect*> effects;
+    for (ImageEffect* effect : gameObject()->GetComponents<ImageEffect>())
+        if (!effect->IsDestroyScheduled() && effect->isActiveAndEnabled()) effects.push_back(effect);
+    if (effects.empty()) {
+        if (target != nullptr) target->Fill(_backgroundColor);
+        return;
+    }
+    const int width = target != nullptr ? target->width() : pixelWidth();
+    const int height = target != nullptr ? target->height() : pixelHeight();
+    const int depthBits = target != nullptr ? target->depth() : 24;
+    const RenderTextureFormat format = target != nullptr ? target->format() : RenderTextureFormat::ARGB32;
+    RenderTexture* picture = RenderTexture::GetTemporary(width, height, depthBits, format);
+    picture->Fill(_backgroundColor);
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        const bool last = i + 1 == effects.size();
+        RenderTexture* next = last && target != nullptr ? target : RenderTexture::GetTemporary(width, height, depthBits, format);
+        effects[i]->OnRenderImage(picture, next);
+        RenderTexture::ReleaseTemporary(picture);
+        picture = next;
+    }
+    if (picture != target) RenderTexture::ReleaseTemporary(picture);  // the screen keeps nothing
+}
+
 std::unique_ptr<Component> Camera::Clone() const {
     auto copy = std::make_unique<Camera>();
     copy->_orthographic = _orthographic;
@@ -27,6 +64,8 @@ std::unique_ptr<Component> Camera::Clone() const {
     copy->_far = _far;
     copy->_depth = _depth;
     copy->_rect = _rect;
+    copy->_backgroundColor = _backgroundColor;
+    copy->_targetTexture = _targetTexture;
     return copy;
 }
 

@@ -9,11 +9,21 @@
 // viewport or screen point is the distance in front of the camera, along its forward axis.
 // Conversions of a point behind a perspective camera are mirrored, as the projection gives
 // them.
+//
+// Rendering draws no scene: Render clears the picture to the background colour and runs it
+// through the enabled image effects of the camera's object (ImageEffect), in order, into
+// the target texture; without a target the picture goes to the screen, where nothing keeps
+// it.
+
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Ray.h"
 #include "platform/engine/Rect.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Vector3.h"
 
 namespace Engine {
@@ -23,6 +33,8 @@ public:
     // The first enabled camera, in creation order, on an object active in the hierarchy and
     // tagged "MainCamera"; nullptr when there is none.
     static Camera* main();
+    // The enabled cameras on objects active in the hierarchy, in creation order.
+    static std::vector<Camera*> allCameras();
 
     bool orthographic() const { return _orthographic; }
     void SetOrthographic(bool value) { _orthographic = value; }
@@ -38,6 +50,18 @@ public:
     void SetFarClipPlane(float value) { _far = value; }
     float depth() const { return _depth; }
     void SetDepth(float value) { _depth = value; }
+
+    // What Render clears to. Default (0.19, 0.3, 0.47, 0).
+    const Color& backgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(const Color& value) { _backgroundColor = value; }
+    // nullptr: the screen.
+    RenderTexture* targetTexture() const { return _targetTexture.Get(); }
+    void SetTargetTexture(RenderTexture* value) { _targetTexture = Handle<RenderTexture>(value); }
+
+    // Renders once (see above).
+    void Render();
+    // How many times Render ran.
+    int renderCount() const { return _renders; }
 
     // The viewport rectangle in fractions of the screen (default 0, 0, 1, 1).
     const Rect& rect() const { return _rect; }
@@ -79,6 +103,9 @@ private:
     float _far = 1000;
     float _depth = 0;
     Rect _rect{0, 0, 1, 1};
+    Color _backgroundColor{0.19f, 0.3f, 0.47f, 0};
+    Handle<RenderTexture> _targetTexture;
+    int _renders = 0;
 };
 
 }  // namespace Engine

@@ -24,6 +24,11 @@ struct Color {
     static constexpr Color clear() { return {0, 0, 0, 0}; }
     static constexpr Color red() { return {1, 0, 0, 1}; }
 
+    // a + (b - a) × t for each channel; t is not clamped.
+    static constexpr Color LerpUnclamped(const Color& a, const Color& b, float t) {
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    }
+
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 

@@ -331,6 +331,8 @@ void Runtime::Reset() {
     ++state.sceneHandle;
     state.resources.clear();
     state.bundles.clear();
+    state.temporaryTargets.clear();
+    state.activeTarget = {};
     Base::MainThread::Set();
     Debug::console().ClearRecords();
     Input::Reset();

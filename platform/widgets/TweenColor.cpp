@@ -29,9 +29,7 @@ TweenColor* TweenColor::Begin(Engine::GameObject* object, float duration, const 
 Engine::Color TweenColor::Sample(float factor) const {
     if (factor >= 1) return _to;
     if (factor <= 0) return _from;
-    const float f = factor;
-    return {_from.r + (_to.r - _from.r) * f, _from.g + (_to.g - _from.g) * f, _from.b + (_to.b - _from.b) * f,
-            _from.a + (_to.a - _from.a) * f};
+    return Engine::Color::LerpUnclamped(_from, _to, factor);
 }
 
 void TweenColor::Update() {

@@ -87,6 +87,9 @@ struct RuntimeState {
     SlotId builtinFont;
     // The asset bundles loaded and not yet unloaded (stale ids are skipped).
     std::vector<SlotId> bundles;
+    // Every temporary render target made (idle or handed out), and the active target.
+    std::vector<SlotId> temporaryTargets;
+    SlotId activeTarget;
 
     // Routines.
     SlotTable<RoutineRecord> routines;

@@ -1,0 +1,29 @@
+#include "platform/engine/Graphics.h"
+
+#include "platform/engine/Material.h"
+#include "platform/engine/RenderTexture.h"
+#include "platform/engine/Shader.h"
+
+namespace Engine {
+
+void Graphics::Blit(const RenderTexture* source, RenderTexture* destination) {
+    if (source == nullptr || destination == nullptr) return;
+    const float w = static_cast<float>(destination->width());
+    const float h = static_cast<float>(destination->height());
+    for (int y = 0; y < destination->height(); ++y)
+        for (int x = 0; x < destination->width(); ++x)
+            destination->SetPixel(x, y, source->Sample((static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h));
+}
+
+void Graphics::Blit(const RenderTexture* source, RenderTexture* destination, const Material* material, int pass) {
+    if (source == nullptr || destination == nullptr) return;
+    const Shader* shader = material != nullptr ? material->shader() : nullptr;
+    const Shader::Pass* run = shader != nullptr ? shader->pass(pass) : nullptr;
+    if (run == nullptr) {
+        Blit(source, destination);
+        return;
+    }
+    (*run)(*source, *destination, *material);
+}
+
+}  // namespace Engine
