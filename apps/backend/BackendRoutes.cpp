@@ -1,6 +1,7 @@
 #include "apps/backend/BackendRoutes.h"
 
 #include "platform/backend/BackendServer.h"
+#include "platform/backend/CounterRoutes.h"
 #include "platform/backend/IdMapperRoutes.h"
 #include "platform/backend/IdentityRoutes.h"
 #include "platform/backend/JournalRoutes.h"
@@ -21,6 +22,7 @@ void AddRoutes(Backend::BackendServer& server) {
     Backend::AddKeyringRoutes(server);
     Backend::AddIdMapperRoutes(server);
     Backend::AddJournalRoutes(server);
+    Backend::AddCounterRoutes(server);
 }
 
 }  // namespace BackendApp

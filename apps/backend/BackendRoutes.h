@@ -3,7 +3,7 @@
 // the save functions (a save per profile), identity (register, login), time, cloud
 // functions by name, user secrets (no network
 // verifier is installed, so every secret request gets 401), the blob storages, the keyring,
-// the id mapper and the journals.
+// the id mapper, the journals and the counters.
 
 namespace Backend {
 class BackendServer;
