@@ -2,6 +2,7 @@
 
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/CounterRoutes.h"
+#include "platform/backend/EventRoutes.h"
 #include "platform/backend/IdMapperRoutes.h"
 #include "platform/backend/IdentityRoutes.h"
 #include "platform/backend/JournalRoutes.h"
@@ -23,6 +24,7 @@ void AddRoutes(Backend::BackendServer& server) {
     Backend::AddIdMapperRoutes(server);
     Backend::AddJournalRoutes(server);
     Backend::AddCounterRoutes(server);
+    Backend::AddEventRoutes(server);
 }
 
 }  // namespace BackendApp
