@@ -3,6 +3,7 @@
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/CounterRoutes.h"
 #include "platform/backend/EventRoutes.h"
+#include "platform/backend/GifterRoutes.h"
 #include "platform/backend/IdMapperRoutes.h"
 #include "platform/backend/IdentityRoutes.h"
 #include "platform/backend/JournalRoutes.h"
@@ -25,6 +26,7 @@ void AddRoutes(Backend::BackendServer& server) {
     Backend::AddJournalRoutes(server);
     Backend::AddCounterRoutes(server);
     Backend::AddEventRoutes(server);
+    Backend::AddGifterRoutes(server);
 }
 
 }  // namespace BackendApp
