@@ -7,7 +7,6 @@
 #include "framework/data/ABTestingDataManager.h"
 #include "framework/data/AbstractObject.h"
 #include "framework/data/AchievementData.h"
-#include "framework/data/AchievementDataManager.h"
 #include "framework/data/BasicProxy.h"
 #include "framework/data/ByteData.h"
 #include "framework/data/Color3Data.h"
@@ -97,7 +96,6 @@ void RegisterDataModule() {
         AddType<FloatInterval>(m);
         AddType<DecayData>(m);
         AddType<SoundDataManager>(m);
-        AddType<AchievementDataManager>(m);
         AddType<ABTestingDataManager>(m);
         AddType<SampleDataManager>(m);
         AddType<Game::Color4BData>(m);

@@ -9,6 +9,7 @@
 #include "framework/app/TrustedClock.h"
 #include "framework/save/SaveModule.h"
 #include "framework/user/Achievement.h"
+#include "framework/user/AchievementDataManager.h"
 #include "framework/user/InstallData.h"
 #include "framework/user/LogActivity.h"
 #include "framework/user/QRUserData.h"
@@ -46,6 +47,7 @@ void RegisterUserModule() {
         Save::RegisterSaveModule();
         Module& module = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<Achievement>(module);
+        AddType<AchievementDataManager>(module);
         AddType<LogActivity>(module);
         AddType<InstallData>(module);
         AddType<QRUserData>(module);

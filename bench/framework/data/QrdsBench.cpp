@@ -19,6 +19,7 @@
 #include "framework/data/SampleData.h"
 #include "framework/data/SoundData.h"
 #include "framework/data/proto/ProtobufSerializer.h"
+#include "framework/user/UserModule.h"
 #include "platform/engine/Application.h"
 
 using namespace Framework;
@@ -60,6 +61,7 @@ void WriteFile(const std::filesystem::path& path, int count) {
 
 void BM_QrdsRun(benchmark::State& state) {
     RegisterDataModule();
+    Framework::User::RegisterUserModule();
     const auto root = std::filesystem::temp_directory_path() / "cellblock-qrds-bench";
     WriteFile<SoundData>(root / "Data/Sounds.protoqrd", 10000);
     WriteFile<AchievementData>(root / "Data/Achievements.protoqrd", 100);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/AchievementDataManager.h"
+#include "framework/data/ABTestingData.h"
+#include "framework/data/ABTestingDataManager.h"
+#include "framework/data/AchievementData.h"
 #include "framework/data/DataModule.h"
 #include "framework/data/DataProcessor.h"
 #include "framework/data/GameDataBroker.h"
@@ -49,14 +51,14 @@ protected:
 
 TEST_F(DataProcessorTest, QrdsFillsTheManagersThroughTheDataProcessor) {
     WriteData<SoundData>("Data/Sounds.protoqrd", {"s1", "s2"});
-    WriteData<AchievementData>("Data/Achievements.protoqrd", {"a1"});
+    WriteData<ABTestingData>("Data/ABTestingData.protoqrd", {"t1"});
     auto task = GameDataBrokerLoader::GetInitializeTask();
     task->Start();
     EXPECT_TRUE(task->IsFinished());
     ASSERT_NE(SoundDataManager::Instance(), nullptr);
     EXPECT_EQ(SoundDataManager::Instance()->Count(), 2);
     ASSERT_NE(SoundDataManager::Instance()->Get(std::string("s2")), nullptr);
-    EXPECT_EQ(AchievementDataManager::Instance()->Count(), 1);
+    EXPECT_EQ(ABTestingDataManager::Instance()->Count(), 1);
 }
 
 TEST_F(DataProcessorTest, AFileOfNoManagerOrThatDoesNotDecodeFailsItsLoad) {

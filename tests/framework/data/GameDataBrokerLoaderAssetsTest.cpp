@@ -10,7 +10,6 @@
 #include "framework/assets/IAssetProcessor.h"
 #include "framework/assets/ProcessorHelper.h"
 #include "framework/data/ABTestingDataManager.h"
-#include "framework/data/AchievementDataManager.h"
 #include "framework/data/DataModule.h"
 #include "framework/data/GameDataBroker.h"
 #include "framework/data/GameDataBrokerLoader.h"
@@ -83,7 +82,6 @@ protected:
 
 TEST_F(GameDataBrokerLoaderAssetsTest, QrdsFillsTheManagersFromTheStreamingFolder) {
     WriteFile<SoundData>(root / "Data/Sounds.protoqrd", {Record<SoundData>("s1"), Record<SoundData>("s2")});
-    WriteFile<AchievementData>(root / "Data/Achievements.protoqrd", {Record<AchievementData>("a1")});
     WriteFile<ABTestingData>(root / "Data/ABTestingData.protoqrd", {Record<ABTestingData>("t1")});
     WriteFile<SampleData>(root / "Data/Game.protoqrd", {Record<SampleData>("g1")});
     auto task = GameDataBrokerLoader::GetInitializeTask();
@@ -93,7 +91,6 @@ TEST_F(GameDataBrokerLoaderAssetsTest, QrdsFillsTheManagersFromTheStreamingFolde
     ASSERT_NE(SoundDataManager::Instance(), nullptr);
     EXPECT_EQ(SoundDataManager::Instance()->Count(), 2);
     EXPECT_EQ(SoundDataManager::Instance()->Get(std::string("s2"))->ID, "s2");
-    EXPECT_EQ(AchievementDataManager::Instance()->Count(), 1);
     EXPECT_EQ(ABTestingDataManager::Instance()->Count(), 1);
     EXPECT_EQ(SampleDataManager::Instance()->Count(), 1);
 

@@ -74,8 +74,8 @@ TEST_F(GameDataBrokerLoaderTest, SearchRegistersOneInstanceOfEveryConcreteManage
     GameDataBrokerLoader::SearchDataManager();  // the same classes again: nothing changes
     std::vector<std::string> names;
     for (const auto& manager : broker->Managers()) names.push_back(manager->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"SoundDataManager", "AchievementDataManager", "ABTestingDataManager",
+    EXPECT_EQ(names, (std::vector<std::string>{"SoundDataManager", "ABTestingDataManager",
                                                "SampleDataManager"}));
-    EXPECT_NE(broker->GetManagerByFile("Data/Achievements.protoqrd"), nullptr);
+    EXPECT_NE(broker->GetManagerByFile("Data/ABTestingData.protoqrd"), nullptr);
     EXPECT_NE(broker->GetManagerByFile("Data/Game"), nullptr);
 }

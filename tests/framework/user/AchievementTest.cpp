@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/data/proto/ProtobufSerializer.h"
 #include "framework/user/Achievement.h"
 #include "framework/user/UserModule.h"
+#include "platform/social/IAchievement.h"
 
 using namespace Framework;
 using namespace Framework::User;
@@ -47,4 +52,76 @@ TEST(Achievement, TheCacheListRoundTripsAndReadsThroughTheSetters) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->AsShared<Achievement>()->PercentCompleted(), 100);
     EXPECT_FALSE(read->AsShared<Achievement>()->Reported);
+}
+
+namespace {
+
+// A platform object that keeps what it is given and answers reports as told.
+class PlatformAchievement : public Social::IAchievement {
+public:
+    const std::string& id() const override { return _id; }
+    void setId(std::string id) override { _id = std::move(id); }
+    double percentCompleted() const override { return _percent; }
+    void setPercentCompleted(double percent) override { _percent = percent; }
+    void ReportProgress(std::function<void(bool)> callback) override {
+        ++reports;
+        callback(accepts);
+    }
+    bool accepts = true;
+    int reports = 0;
+
+private:
+    std::string _id;
+    double _percent = 0;
+};
+
+}  // namespace
+
+TEST(Achievement, TheRecordAndItsPlatformObjectAgree) {
+    auto platform = std::make_shared<PlatformAchievement>();
+    platform->setId("ach.p");
+    platform->setPercentCompleted(35);
+    Achievement fromPlatform(platform);
+    EXPECT_EQ(fromPlatform.Id(), "ach.p");
+    EXPECT_EQ(fromPlatform.PercentCompleted(), 35);
+    fromPlatform.SetId(std::string("ach.q"));
+    fromPlatform.SetPercentCompleted(120);
+    EXPECT_EQ(platform->id(), "ach.q");
+    EXPECT_EQ(platform->percentCompleted(), 100);
+
+    // Taking an object gives it the record's id and completion.
+    Achievement plain;
+    plain.SetId(std::string("ach.r"));
+    plain.SetPercentCompleted(12);
+    auto other = std::make_shared<PlatformAchievement>();
+    plain.SetSocialAchievement(other);
+    EXPECT_EQ(plain.SocialAchievement(), other);
+    EXPECT_EQ(other->id(), "ach.r");
+    EXPECT_EQ(other->percentCompleted(), 12);
+}
+
+TEST(Achievement, AReportSetsReportedOnlyWhenThePlatformAcceptsIt) {
+    struct Case {
+        const char* name;
+        bool withPlatform;
+        bool accepts;
+        bool answer;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"accepted", true, true, true, true},
+        {"refused", true, false, false, false},
+        {"no platform object: accepted, still unreported", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        auto platform = std::make_shared<PlatformAchievement>();
+        platform->accepts = c.accepts;
+        auto record = c.withPlatform ? std::make_shared<Achievement>(platform) : std::make_shared<Achievement>();
+        record->SetPercentCompleted(50);
+        std::optional<bool> answer;
+        record->ReportProgress([&](bool success) { answer = success; });
+        EXPECT_EQ(answer, c.answer) << c.name;
+        EXPECT_EQ(record->Reported, c.reported) << c.name;
+        EXPECT_EQ(platform->reports, c.withPlatform ? 1 : 0) << c.name;
+    }
 }
