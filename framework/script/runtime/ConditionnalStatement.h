@@ -26,6 +26,7 @@ public:
     std::unique_ptr<ExpressionEnumerator> GetEnumerator(FlowControl& flowControl) override;
 
     Expression* condition() const { return _condition.get(); }
+    Expression* elseStatements() const { return _elseStatements.get(); }
     // The branch the condition chooses now (null: nothing runs).
     Expression* ChooseBranch();
 

@@ -88,6 +88,8 @@ public:
     // The debug frame of the script function now running on this thread, or null. Set it
     // through SetCurrentStackFrame.
     static thread_local std::shared_ptr<Varnok::Core::IStackFrame> currentStackFrame;
+    // Whether the running function has a debug frame (its statements write their lines).
+    static bool HasDebugFrame() { return _debugFrame != nullptr; }
     static void SetCurrentStackFrame(std::shared_ptr<Varnok::Core::IStackFrame> frame) {
         _debugFrame = frame.get();
         currentStackFrame = std::move(frame);

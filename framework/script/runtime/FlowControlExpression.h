@@ -13,6 +13,7 @@ public:
 
     std::string ClassName() const override { return "FlowControlExpression"; }
     bool CanBeRead() const override { return false; }
+    FlowControlType value() const { return _value; }
 
 protected:
     void ExecuteVirtual(FlowControl& flowControl) override { flowControl.type = _value; }

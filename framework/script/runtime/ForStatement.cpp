@@ -1,6 +1,7 @@
 #include "framework/script/runtime/ForStatement.h"
 
 #include "framework/script/runtime/ExportWriter.h"
+#include "framework/script/runtime/internal/IntCode.h"
 #include "framework/script/runtime/internal/LoopBody.h"
 
 namespace QuorScript {
@@ -49,7 +50,10 @@ ForStatement::ForStatement(std::unique_ptr<Expression> condition, std::unique_pt
     : CodeBlock(token.line, parsingContext, std::move(statements)),
       _condition(std::move(condition)),
       _initialization(std::move(initialization)),
-      _increment(std::move(increment)) {}
+      _increment(std::move(increment)),
+      _intCode(Internal::IntCode::Build(*this)) {}
+
+ForStatement::~ForStatement() = default;
 
 void ForStatement::Initialize(FlowControl& flowControl) {
     if (_initialization) _initialization->Execute(flowControl);
@@ -62,6 +66,10 @@ void ForStatement::Increment() {
 }
 
 void ForStatement::ExecuteVirtual(FlowControl& flowControl) {
+    if (_intCode && !HasDebugFrame() && _intCode->Run()) {
+        flowControl.type = FlowControlType::Run;
+        return;
+    }
     Initialize(flowControl);
     while (Condition()) {
         if (Internal::AfterIteration(Internal::RunBody(*statements, flowControl), flowControl) != LoopStep::Next) return;

@@ -3,6 +3,10 @@
 // start; the condition is checked before each iteration (no condition loops as if it were
 // true); the increment is evaluated after each completed iteration, also one ended by
 // continue. Flow rules as for while.
+//
+// A loop over int locals only is also compiled to an int form when built (internal/IntCode.h),
+// which runs it when no debugger is attached and its variables hold ints; otherwise the tree
+// runs.
 
 #include <memory>
 
@@ -11,6 +15,10 @@
 
 namespace QuorScript {
 
+namespace Internal {
+class IntCode;
+}
+
 class ForStatement : public CodeBlock {
 public:
     // Any of the three parts may be null.
@@ -18,9 +26,17 @@ public:
                  std::unique_ptr<Expression> initialization, std::unique_ptr<Expression> increment,
                  const Token& token, ParsingContext* parsingContext);
 
+    ~ForStatement() override;
+
     std::string ClassName() const override { return "ForStatement"; }
     bool CanBeRead() const override { return false; }
+    // Whether the loop compiled to its int form (see internal/IntCode.h).
+    bool HasIntCode() const { return _intCode != nullptr; }
     std::unique_ptr<ExpressionEnumerator> GetEnumerator(FlowControl& flowControl) override;
+
+    Expression* initialization() const { return _initialization.get(); }
+    Expression* condition() const { return _condition.get(); }
+    Expression* increment() const { return _increment.get(); }
 
     void Initialize(FlowControl& flowControl);
     bool Condition();
@@ -34,6 +50,7 @@ private:
     std::unique_ptr<Expression> _condition;
     std::unique_ptr<Expression> _initialization;
     std::unique_ptr<Expression> _increment;
+    std::unique_ptr<Internal::IntCode> _intCode;
 };
 
 }  // namespace QuorScript

@@ -25,6 +25,8 @@ public:
     // The store of Eval, without keeping the value read.
     void EvalDropped() override;
     const Framework::TypeInfo* GetEvalType() const override { return _var->GetEvalType(); }
+    Expression* target() const { return _var.get(); }
+    int step() const { return _valueToAdd; }
 
 protected:
     void ExecuteVirtual(FlowControl& flowControl) override;

@@ -54,6 +54,10 @@ public:
     static std::string_view OperatorClassBinding(std::string_view op);
 
     const Framework::MethodInfo* boundOperator() const { return _operator; }
+    Expression* left() const { return _a.get(); }
+    Expression* right() const { return _b.get(); }
+    // "&&" or "||" for a short-circuit, else "".
+    const std::string& shortcutOperator() const { return _shortcutOperator; }
     bool toStringOperation() const { return _toStringOperation; }
 
 protected:

@@ -19,6 +19,9 @@ public:
     std::string ClassName() const override { return "TernaryExpression"; }
     Framework::Any Eval(const Framework::TypeInfo* context) override;
     const Framework::TypeInfo* GetEvalType() const override { return _returnType; }
+    Expression* condition() const { return _a.get(); }
+    Expression* whenTrue() const { return _b.get(); }
+    Expression* whenFalse() const { return _c.get(); }
 
 protected:
     void ExportImpl(ExportWriter& writer, int indent) const override;

@@ -18,6 +18,8 @@ public:
     std::string ClassName() const override { return "UnaryExpression"; }
     Framework::Any Eval(const Framework::TypeInfo* context) override;
     const Framework::TypeInfo* GetEvalType() const override;
+    Expression* operand() const { return _a.get(); }
+    const Framework::MethodInfo* boundOperator() const { return _operator; }
 
 protected:
     void ExportImpl(ExportWriter& writer, int indent) const override;

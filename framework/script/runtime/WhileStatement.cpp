@@ -1,6 +1,7 @@
 #include "framework/script/runtime/WhileStatement.h"
 
 #include "framework/script/runtime/ExportWriter.h"
+#include "framework/script/runtime/internal/IntCode.h"
 #include "framework/script/runtime/internal/LoopBody.h"
 
 namespace QuorScript {
@@ -41,11 +42,20 @@ private:
 
 WhileStatement::WhileStatement(std::unique_ptr<Expression> condition, std::unique_ptr<StatementList> statements,
                                bool doWhile, const Token& token, ParsingContext* parsingContext)
-    : CodeBlock(token.line, parsingContext, std::move(statements)), _condition(std::move(condition)), _doWhile(doWhile) {}
+    : CodeBlock(token.line, parsingContext, std::move(statements)),
+      _condition(std::move(condition)),
+      _doWhile(doWhile),
+      _intCode(Internal::IntCode::Build(*this)) {}
+
+WhileStatement::~WhileStatement() = default;
 
 bool WhileStatement::Condition() { return _condition->EvalCondition(); }
 
 void WhileStatement::ExecuteVirtual(FlowControl& flowControl) {
+    if (_intCode && !HasDebugFrame() && _intCode->Run()) {
+        flowControl.type = FlowControlType::Run;
+        return;
+    }
     bool iterated = false;
     for (;;) {
         if ((!_doWhile || iterated) && !Condition()) break;

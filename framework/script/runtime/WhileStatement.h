@@ -3,6 +3,10 @@
 // before each iteration (do: after each completed one, so the body runs at least once);
 // break leaves the loop, continue goes on with the condition, return leaves and passes on.
 // The loop leaves the flow at Run, except after a return.
+//
+// A loop over int locals only is also compiled to an int form when built (internal/IntCode.h),
+// which runs it when no debugger is attached and its variables hold ints; otherwise the tree
+// runs.
 
 #include <memory>
 
@@ -11,17 +15,26 @@
 
 namespace QuorScript {
 
+namespace Internal {
+class IntCode;
+}
+
 class WhileStatement : public CodeBlock {
 public:
     WhileStatement(std::unique_ptr<Expression> condition, std::unique_ptr<StatementList> statements,
                    bool doWhile, const Token& token, ParsingContext* parsingContext);
 
+    ~WhileStatement() override;
+
     std::string ClassName() const override { return "WhileStatement"; }
     bool CanBeRead() const override { return false; }
+    // Whether the loop compiled to its int form (see internal/IntCode.h).
+    bool HasIntCode() const { return _intCode != nullptr; }
     std::unique_ptr<ExpressionEnumerator> GetEnumerator(FlowControl& flowControl) override;
 
     bool Condition();
     bool doWhile() const { return _doWhile; }
+    Expression* condition() const { return _condition.get(); }
 
 protected:
     void ExecuteVirtual(FlowControl& flowControl) override;
@@ -30,6 +43,7 @@ protected:
 private:
     std::unique_ptr<Expression> _condition;
     bool _doWhile;
+    std::unique_ptr<Internal::IntCode> _intCode;
 };
 
 }  // namespace QuorScript

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/CoreLog.h"
-#include "core/ICoreLog.h"
 #include "framework/script/runtime/CodeBlock.h"
 #include "framework/script/runtime/ConditionnalStatement.h"
 #include "framework/script/runtime/ExportWriter.h"
@@ -16,11 +15,13 @@
 #include "framework/script/runtime/MethodCallExpression.h"
 #include "framework/script/runtime/ReturnExpression.h"
 #include "framework/script/runtime/WhileStatement.h"
+#include "tests/framework/script/FrameLog.h"
 #include "tests/framework/script/runtime/ScriptTree.h"
 
 namespace ExportAndDebugFrameTest {
 
 using namespace ScriptTree;
+using ScriptTesting::FrameLog;
 using QuorScript::ExportWriter;
 using QuorScript::VariableDefinition;
 
@@ -92,54 +93,6 @@ TEST(ScriptExport, FunctionWritesItsSignatureAndBody) {
               "\t}\n"
               "\n");
 }
-
-// A log service that keeps the annotations it hands out on a stack.
-class FrameLog : public Varnok::Core::ICoreLog {
-public:
-    struct Frame : Varnok::Core::IStackFrame {
-        std::string signature, origin;
-        std::vector<int> lines;
-        std::string GetStackFrameString() const override { return signature; }
-        IStackFrame& SetFrameMethodSignature(std::string s) override {
-            signature = std::move(s);
-            return *this;
-        }
-        IStackFrame& SetFrameOrigin(std::string o) override {
-            origin = std::move(o);
-            return *this;
-        }
-        IStackFrame& SetFrameOriginLine(int line) override {
-            lines.push_back(line);
-            return *this;
-        }
-    };
-    std::vector<std::shared_ptr<Frame>> stack;
-    std::vector<std::shared_ptr<Frame>> made;
-
-    bool isMasterBuild() const override { return false; }
-    bool useStackFrameCustomizers() const override { return true; }
-    void TraceCategory(std::string_view, std::string_view, std::span<const Base::FormatArg>) override {}
-    void Warning(std::string_view) override {}
-    void Error(std::string_view, std::span<const Base::FormatArg>) override {}
-    void ErrorCategory(std::string_view, std::string_view, std::span<const Base::FormatArg>) override {}
-    void Exception(const std::exception&) override {}
-    void Exception(const std::exception&, std::string_view, std::span<const Base::FormatArg>) override {}
-    std::shared_ptr<Varnok::Core::IStackFrame> PushCustomStackFrame(const Base::StackFrame&) override {
-        auto f = std::make_shared<Frame>();
-        stack.push_back(f);
-        made.push_back(f);
-        return f;
-    }
-    std::shared_ptr<Varnok::Core::IStackFrame> PushStackFrameCustomizer(std::string, std::string,
-                                                                        const Base::StackFrame&) override {
-        return nullptr;
-    }
-    std::shared_ptr<Varnok::Core::IStackFrame> PopStackFrameCustomizer() override {
-        if (!stack.empty()) stack.pop_back();
-        return stack.empty() ? nullptr : stack.back();
-    }
-    std::string GetImprovedStackTrace(const std::vector<Base::StackFrame>*) override { return ""; }
-};
 
 struct Failing {
     static void Reflect(Framework::TypeBuilder<Failing>& t) {

@@ -2,6 +2,7 @@
 // A node standing for another node that some other node owns: a compound assignment reads
 // its target through one of these and writes it through the owned target itself. Everything
 // is forwarded; the referent must outlive it (it does: the assignment owns both).
+// (Compiled loop code reads the target through it, see internal/IntCode.h.)
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,7 @@ public:
     void EvalDropped() override { _target->EvalDropped(); }
     void Affect(const Framework::Any& value) override { _target->Affect(value); }
     const Framework::TypeInfo* GetEvalType() const override { return _target->GetEvalType(); }
+    Expression* target() const { return _target; }
 
 protected:
     void ExportImpl(ExportWriter& writer, int indent) const override { _target->Export(writer, indent); }
