@@ -189,20 +189,28 @@ private:
 
     // The loop compiled first is the whole code: its initialisation, and its body's own
     // statements up to the first break or continue, surely run before the rest of it.
+    //
+    // A loop's condition is compiled twice: before the body, as the first check, and after
+    // it, jumping back to the body while it holds (one jump per iteration fewer). The first
+    // copy is the one that comes first in the order the code runs, and notes the first uses.
     bool For(const ForStatement& f) {
         const bool outermost = _loops.empty();
         _sure = outermost;
         if (!Effect(f.initialization())) return false;
         _sure = false;
-        const int condition = NewLabel();
+        const int body = NewLabel();
         const int next = NewLabel();
         const int exit = NewLabel();
-        Place(condition);
         if (f.condition() && !Branch(f.condition(), false, exit)) return false;
+        Place(body);
         if (!Body(f.statements.get(), exit, next, outermost)) return false;
         Place(next);
         if (!Effect(f.increment())) return false;
-        Jump(condition);
+        if (f.condition()) {
+            if (!Branch(f.condition(), true, body)) return false;
+        } else {
+            Jump(body);
+        }
         Place(exit);
         return true;
     }
@@ -212,17 +220,11 @@ private:
         const int body = NewLabel();
         const int condition = NewLabel();
         const int exit = NewLabel();
-        if (w.doWhile()) {
-            Place(body);
-            if (!Body(w.statements.get(), exit, condition, outermost)) return false;
-            Place(condition);
-            if (!Branch(w.condition(), true, body)) return false;
-        } else {
-            Place(condition);
-            if (!Branch(w.condition(), false, exit)) return false;
-            if (!Body(w.statements.get(), exit, condition, outermost)) return false;
-            Jump(condition);
-        }
+        if (!w.doWhile() && !Branch(w.condition(), false, exit)) return false;
+        Place(body);
+        if (!Body(w.statements.get(), exit, condition, outermost)) return false;
+        Place(condition);
+        if (!Branch(w.condition(), true, body)) return false;
         Place(exit);
         return true;
     }
