@@ -8,6 +8,7 @@
 #include "platform/backend/IdentityRoutes.h"
 #include "platform/backend/JournalRoutes.h"
 #include "platform/backend/KeyringRoutes.h"
+#include "platform/backend/MailRoutes.h"
 #include "platform/backend/SaveRoutes.h"
 #include "platform/backend/StorageRoutes.h"
 #include "platform/backend/UserSecretRoutes.h"
@@ -27,6 +28,7 @@ void AddRoutes(Backend::BackendServer& server) {
     Backend::AddCounterRoutes(server);
     Backend::AddEventRoutes(server);
     Backend::AddGifterRoutes(server);
+    Backend::AddMailRoutes(server);
 }
 
 }  // namespace BackendApp
