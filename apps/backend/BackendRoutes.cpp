@@ -9,6 +9,7 @@
 #include "platform/backend/JournalRoutes.h"
 #include "platform/backend/KeyringRoutes.h"
 #include "platform/backend/MailRoutes.h"
+#include "platform/backend/PushRoutes.h"
 #include "platform/backend/SaveRoutes.h"
 #include "platform/backend/StorageRoutes.h"
 #include "platform/backend/UserSecretRoutes.h"
@@ -18,6 +19,7 @@ namespace BackendApp {
 void AddRoutes(Backend::BackendServer& server) {
     // Before the identity routes: their cloud functions by name would answer these paths.
     Backend::AddSaveRoutes(server);
+    Backend::AddPushRoutes(server);
     Backend::AddIdentityRoutes(server);
     // Before the storages: the secrets live below the file storage's raw paths.
     Backend::AddUserSecretRoutes(server);
@@ -27,8 +29,8 @@ void AddRoutes(Backend::BackendServer& server) {
     Backend::AddJournalRoutes(server);
     Backend::AddCounterRoutes(server);
     Backend::AddEventRoutes(server);
-    Backend::AddGifterRoutes(server);
     Backend::AddMailRoutes(server);
+    Backend::AddGifterRoutes(server);
 }
 
 }  // namespace BackendApp
