@@ -56,20 +56,24 @@ TEST_F(ACHelperServiceTest, TheCheckGoesOutInTheFrameAfterTheCallAndGivesTheList
     }
 }
 
-TEST_F(ACHelperServiceTest, WithoutAResultTheCheckStillGoesOutAndAFailureFinishesWithItsCode) {
+TEST_F(ACHelperServiceTest, WithoutAResultTheCheckStillGoesOutAndAFailedOrUnreadableAnswerFinishesWithoutData) {
     checker->GetList(nullptr);
     Frame();
     RunFramesWhile([&] { return backend.Requests().empty(); });
     EXPECT_EQ(backend.CountOf("POST", "/api/gifter/check"), 1u);
 
-    backend.Script("POST", "/api/gifter/check", {{500, "down"}});
-    OperationResult<Texts> result;
-    int finished = 0;
-    result.Callback = [&](OperationResult<Texts>&) { ++finished; };
-    Run(checker->IGetList(&result));
-    EXPECT_EQ(finished, 1);
-    EXPECT_EQ(result.Code, 500);
-    EXPECT_FALSE(result.HasData());
+    // A failed answer, and one that does not decode, finish with their code and no data.
+    backend.Script("POST", "/api/gifter/check", {{500, "down"}, {200, "\xc1"}});
+    for (const std::int64_t code : {500, 200}) {
+        SCOPED_TRACE(code);
+        OperationResult<Texts> result;
+        int finished = 0;
+        result.Callback = [&](OperationResult<Texts>&) { ++finished; };
+        Run(checker->IGetList(&result));
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(result.Code, code);
+        EXPECT_FALSE(result.HasData());
+    }
 }
 
 }  // namespace
