@@ -3,7 +3,7 @@
 // when a backend asks whether a token is genuine. A token stays valid after a later login
 // issued another. Thread-safe (the stand-in backend asks from its own threads).
 //
-//     verifiers->Set("facebook", Social::IssuedTokens::Verifier(sdk.Tokens()));   // stand-in backend
+//     verifiers->Set("facebook", Social::IssuedTokens::Verifier(sdk.Tokens()));  // a stand-in backend
 
 #include <functional>
 #include <map>

@@ -15,12 +15,11 @@
 #include "framework/online/IdentityService.h"
 #include "framework/online/OnlineCore.h"
 #include "framework/save/SaveDataJson.h"
-#include "core/util/TypeDetector.h"
 #include "framework/util/JsonUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"
-#include "tests/framework/save/MemoryStorage.h"
+#include "tests/framework/user/UserRecordInstall.h"
 #include "tests/framework/user/UserRecordFixture.h"
 
 namespace {
@@ -257,13 +256,8 @@ TEST_F(QRUserDataTest, TheFileCarriesTheProfileIdTwiceAndLeavesOutDefaultsMemory
 }
 
 TEST_F(QRUserDataTest, TheRegistryBindsTheRecordToItsStorageAndTheTrustedClockKeepsItsCorrectionThere) {
-    Save::SaveManager& manager = Save::SaveManager::Instance();
-    if (!manager.GetStorage(std::string("QRUser")))
-        manager.AddLocalStorage(std::make_unique<SaveTests::MemoryStorage>("QRUser", TypeOf<QRUserData>()))->Enable();
-    Reflection::TypeDetector::SetCurrent(
-        std::make_shared<Reflection::TypeDetector>(std::make_shared<Reflection::AssemblyDetector>()));
     EXPECT_FALSE(QRUserData::Instance());
-    GameLogicProvider::Instance()->Initialize();
+    UserTests::InstallUserRecord();
     std::shared_ptr<QRUserData> record = QRUserData::Instance();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Storage(), std::optional<std::string>("QRUser"));
@@ -275,7 +269,6 @@ TEST_F(QRUserDataTest, TheRegistryBindsTheRecordToItsStorageAndTheTrustedClockKe
     EXPECT_EQ(record->SteadyclockLocalOffset(), 60);
     TrustedClock::Instance()->onlineTimeOffset.reset();
     TrustedClock::Instance()->localTimeOffset = 0;
-    Reflection::TypeDetector::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Puts a user record in the game-logic registry, as the start-up does: an in-memory storage
+// "QRUser" in the save manager, then the registry's Initialize over the registered types.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/util/TypeDetector.h"
+#include "framework/save/GameLogicProvider.h"
+#include "framework/save/SaveManager.h"
+#include "framework/user/QRUserData.h"
+#include "framework/user/UserModule.h"
+#include "tests/framework/save/MemoryStorage.h"
+
+namespace UserTests {
+
+inline std::shared_ptr<Framework::User::QRUserData> InstallUserRecord() {
+    using namespace Framework;
+    User::RegisterUserModule();
+    Save::SaveManager& manager = Save::SaveManager::Instance();
+    manager.SetCanSaveLocally(true);
+    if (!manager.GetStorage(std::string("QRUser")))
+        manager.AddLocalStorage(std::make_unique<SaveTests::MemoryStorage>("QRUser", TypeOf<User::QRUserData>()))->Enable();
+    GameLogicProvider::Reset();
+    Reflection::TypeDetector::SetCurrent(
+        std::make_shared<Reflection::TypeDetector>(std::make_shared<Reflection::AssemblyDetector>()));
+    GameLogicProvider::Instance()->Initialize();
+    Reflection::TypeDetector::SetCurrent(nullptr);
+    return User::QRUserData::Instance();
+}
+
+}  // namespace UserTests
