@@ -9,7 +9,7 @@
 #include "platform/engine/TouchScreenKeyboard.h"
 #include "platform/engine/internal/RoutineScheduler.h"
 #include "platform/engine/internal/State.h"
-#include "platform/engine/internal/WebTransfers.h"
+#include "platform/base/WebTransfers.h"
 
 namespace Engine {
 
@@ -256,7 +256,7 @@ void Runtime::RunFrame() {
     clocks.time += clocks.deltaTime;
     clocks.unscaledTime += unscaled;
 
-    Internal::WebTransfers::Advance();
+    Base::WebTransfers::Advance();
     Application::AnswerAdvertisingIdentifierRequests();
     ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
     RoutineScheduler::ResumeFrameWaiters();

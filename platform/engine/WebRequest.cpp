@@ -8,13 +8,13 @@
 #include "platform/base/File.h"
 #include "platform/base/PercentCoding.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/internal/WebTransfers.h"
+#include "platform/base/WebTransfers.h"
 
 namespace Engine {
 
 namespace {
 
-using Internal::TransferState;
+using Base::WebTransfers::TransferState;
 
 const std::vector<std::uint8_t>& NoBytes() {
     static const std::vector<std::uint8_t> none;
@@ -88,7 +88,7 @@ std::string WebRequest::GetRequestHeader(const std::string& name) const {
 void WebRequest::SetTimeout(int seconds) { _timeoutSeconds = std::max(0, seconds); }
 
 void WebRequest::SetCertificateAuthorityFile(std::string pemPath) {
-    Internal::WebTransfers::SetCertificateAuthorityFile(std::move(pemPath));
+    Base::WebTransfers::SetCertificateAuthorityFile(std::move(pemPath));
 }
 
 void WebRequest::SendWebRequest() {
@@ -98,14 +98,14 @@ void WebRequest::SendWebRequest() {
     if (_method == "GET" && (StartsWith(_url, "file://") || StartsWith(_url, "/"))) {
         ReadFile(*_state, _url);
     } else if (http) {
-        Internal::Outgoing out{_url, _method, std::move(_body), {}, _timeoutSeconds};
+        Base::WebTransfers::Outgoing out{_url, _method, std::move(_body), {}, _timeoutSeconds * 1000};
         bool typed = false;
         for (const auto& [name, value] : _headers) {
             typed = typed || SameName(name, "Content-Type");
             out.headerLines.push_back(HeaderLine(name, value));
         }
         if (!typed && !_contentType.empty()) out.headerLines.push_back(HeaderLine("Content-Type", _contentType));
-        Internal::WebTransfers::Start(_state, std::move(out));
+        Base::WebTransfers::Start(_state, std::move(out));
     } else {
         _state->finalUrl = _url;
         _state->Fail("Unsupported protocol");
@@ -115,7 +115,7 @@ void WebRequest::SendWebRequest() {
 bool WebRequest::isDone() const {
     if (_state->done.load(std::memory_order_acquire)) return true;
     if (!_sent) return false;
-    Internal::WebTransfers::AdvanceIfIdle();
+    Base::WebTransfers::AdvanceIfIdle();
     return _state->done.load(std::memory_order_acquire);
 }
 
@@ -165,7 +165,7 @@ AssetBundle* WebRequest::GetAssetBundle() {
 }
 
 void WebRequest::Abort() {
-    if (_sent && !_state->done.load(std::memory_order_acquire)) Internal::WebTransfers::Abort(*_state);
+    if (_sent && !_state->done.load(std::memory_order_acquire)) Base::WebTransfers::Abort(*_state);
 }
 
 void WebRequest::Dispose() {

@@ -38,11 +38,12 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Texture2D.h"
 
-namespace Engine {
-
-namespace Internal {
+namespace Base::WebTransfers {
 struct TransferState;
 }
+
+namespace Engine {
+
 
 class WebRequest {
 public:
@@ -112,7 +113,7 @@ private:
     std::string _contentType;
     std::vector<std::pair<std::string, std::string>> _headers;
     int _timeoutSeconds = 0;
-    std::shared_ptr<Internal::TransferState> _state;
+    std::shared_ptr<Base::WebTransfers::TransferState> _state;
     bool _sent = false;
     bool _disposed = false;
     Handle<Texture2D> _texture;

@@ -1,5 +1,8 @@
 #pragma once
-// Every http and https transfer of the web requests runs on one libcurl multi handle. The
+// The libcurl layer under the web requests (the engine's frame-driven request and the
+// base library's worker request).
+//
+// Every transfer started with Start runs on one libcurl multi handle. The
 // frame pump calls Advance once per frame (one non-blocking perform); a caller that waits
 // for a request without frames (polling isDone in a loop) moves it on through
 // AdvanceIfIdle, which performs only when nobody did for a millisecond. Both finish the
@@ -7,6 +10,9 @@
 // (at most eight to one host; more transfers wait for a free one) and closed as soon as no
 // transfer is under way. The handle and its transfers are guarded by one lock, so requests
 // may be polled from any thread.
+//
+// Perform runs one transfer to its end on the calling thread (a worker's), on an easy handle
+// of its own with the same settings; it never touches the multi handle.
 
 #include <atomic>
 #include <cstdint>
@@ -15,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace Engine::Internal {
+namespace Base::WebTransfers {
 
 // Shared by a request and the transfer loop. The loop writes the results, then sets `done`
 // (release); the request reads them only once it sees `done` (acquire).
@@ -48,10 +54,9 @@ struct Outgoing {
     std::string method;
     std::vector<std::uint8_t> body;
     std::vector<std::string> headerLines;  // "Name: value" in the order they go out
-    int timeoutSeconds = 0;
+    // Milliseconds the whole transfer may take before it fails (code 0); 0 is no limit.
+    int timeoutMilliseconds = 0;
 };
-
-namespace WebTransfers {
 
 void Start(std::shared_ptr<TransferState> state, Outgoing out);
 // Ends the transfer of `state` at once with the error "Request aborted" (nothing when it
@@ -61,9 +66,9 @@ void Advance();
 void AdvanceIfIdle();
 // The PEM file of trusted authorities for https (empty: the system's store).
 void SetCertificateAuthorityFile(std::string pemPath);
-// Transfers in flight (for tests).
+// Transfers in flight on the multi handle (for tests).
 std::size_t ActiveCount();
+// Runs the transfer to its end on this thread and finishes `state` (as Start would).
+void Perform(std::shared_ptr<TransferState> state, Outgoing out);
 
-}  // namespace WebTransfers
-
-}  // namespace Engine::Internal
+}  // namespace Base::WebTransfers

@@ -1,4 +1,4 @@
-#include "platform/engine/internal/WebTransfers.h"
+#include "platform/base/WebTransfers.h"
 
 #include <curl/curl.h>
 
@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-namespace Engine::Internal::WebTransfers {
+namespace Base::WebTransfers {
 
 namespace {
 
@@ -89,7 +89,7 @@ void Configure(CURL* curl, Transfer& transfer, const std::string& caFile) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
-    if (out.timeoutSeconds > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(out.timeoutSeconds));
+    if (out.timeoutMilliseconds > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(out.timeoutMilliseconds));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer.error);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, transfer.state.get());
@@ -127,22 +127,36 @@ std::unique_ptr<Transfer> Release(Loop& loop, CURL* curl) {
     return transfer;
 }
 
-void Complete(Loop& loop, CURL* curl, CURLcode result) {
-    char* effective = nullptr;
-    long code = 0;
+// What the easy handle tells of its ended transfer.
+struct Ending {
     std::string effectiveUrl;
-    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective != nullptr) effectiveUrl = effective;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-    std::unique_ptr<Transfer> transfer = Release(loop, curl);
-    TransferState& state = *transfer->state;
-    if (!effectiveUrl.empty()) state.finalUrl = effectiveUrl;
+    long code = 0;
+};
+
+Ending ReadEnding(CURL* curl) {
+    Ending ending;
+    char* effective = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective != nullptr) ending.effectiveUrl = effective;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &ending.code);
+    return ending;
+}
+
+void Finish(Transfer& transfer, const Ending& ending, CURLcode result) {
+    TransferState& state = *transfer.state;
+    if (!ending.effectiveUrl.empty()) state.finalUrl = ending.effectiveUrl;
     if (result != CURLE_OK) {
-        state.Fail(transfer->error[0] != '\0' ? transfer->error : curl_easy_strerror(result));
+        state.Fail(transfer.error[0] != '\0' ? transfer.error : curl_easy_strerror(result));
         return;
     }
-    state.responseCode = code;
-    if (code < 200 || code > 299) state.error = "HTTP " + std::to_string(code);
+    state.responseCode = ending.code;
+    if (ending.code < 200 || ending.code > 299) state.error = "HTTP " + std::to_string(ending.code);
     state.Finish();
+}
+
+void Complete(Loop& loop, CURL* curl, CURLcode result) {
+    const Ending ending = ReadEnding(curl);
+    std::unique_ptr<Transfer> transfer = Release(loop, curl);
+    Finish(*transfer, ending, result);
 }
 
 // Connections are reused while other transfers are under way, and closed once none is:
@@ -235,4 +249,28 @@ std::size_t ActiveCount() {
     return loop.transfers.size();
 }
 
-}  // namespace Engine::Internal::WebTransfers
+void Perform(std::shared_ptr<TransferState> state, Outgoing out) {
+    std::string caFile;
+    {
+        Loop& loop = TheLoop();  // also sets libcurl up, once, before any easy handle
+        std::lock_guard guard(loop.lock);
+        caFile = loop.caFile;
+    }
+    state->finalUrl = out.url;
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        state->Fail("Cannot start a transfer");
+        return;
+    }
+    Transfer transfer;
+    transfer.state = std::move(state);
+    transfer.out = std::move(out);
+    Configure(curl, transfer, caFile);
+    const CURLcode result = curl_easy_perform(curl);
+    const Ending ending = ReadEnding(curl);
+    curl_slist_free_all(transfer.headers);
+    curl_easy_cleanup(curl);
+    Finish(transfer, ending, result);
+}
+
+}  // namespace Base::WebTransfers
