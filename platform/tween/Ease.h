@@ -1,7 +1,8 @@
 #pragma once
-// The easing curves a tween can be given by name. Sequences and window animation values
-// carry them; value tweens here always use their default curve (FloatTweener::DefaultEase,
-// which is OutQuad).
+// The easing curves a tween can be given by name, and their values. Sequences and window
+// animation values carry them; value tweens take DefaultEase (OutQuad) unless given one.
+
+#include <cmath>
 
 namespace Tween {
 
@@ -12,6 +13,32 @@ enum class Ease {
     OutQuad,
     // Overshoots the end and settles on it in dying oscillations.
     OutElastic,
+    // Overshoots the end once (by about 10 %) and comes back to it.
+    OutBack,
 };
+
+// The curve of value tweens that are given none.
+inline constexpr Ease DefaultEase = Ease::OutQuad;
+
+// The eased share (0 at 0, 1 at 1) of the progress `t` (0 to 1).
+inline float Evaluate(Ease ease, float t) {
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::OutElastic: {
+            if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
+            constexpr float period = 0.3f;
+            return std::pow(2.0f, -10 * t) * std::sin((t - period / 4) * (2 * 3.14159265f) / period) + 1;
+        }
+        case Ease::OutBack: {
+            constexpr float s = 1.70158f;
+            const float u = t - 1;
+            return u * u * ((s + 1) * u + s) + 1;
+        }
+    }
+    return t;
+}
 
 }  // namespace Tween

@@ -37,6 +37,16 @@ Tweener& Tweener::OnComplete(Callback callback) {
     return *this;
 }
 
+Tweener& Tweener::AddOnComplete(Callback callback) {
+    if (!callback) return *this;
+    if (!_onComplete) return OnComplete(std::move(callback));
+    _onComplete = [first = std::move(_onComplete), second = std::move(callback)] {
+        first();
+        second();
+    };
+    return *this;
+}
+
 bool Tweener::Advance(float scaledSeconds, float unscaledSeconds) {
     if (_killed) return true;
     if (!_playing) return false;

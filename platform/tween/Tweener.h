@@ -57,6 +57,8 @@ public:
     // Runs once when the tween reaches its end while advancing (after the delayed call's own
     // callback). Replaces an earlier one.
     Tweener& OnComplete(Callback callback);
+    // Adds a completion callback that runs after the one the tween already has (or alone).
+    Tweener& AddOnComplete(Callback callback);
 
 protected:
     Tweener(float delay, float duration, bool ignoreTimeScale);

@@ -40,6 +40,44 @@ TweenerPtr Tweens::To(float from, float to, float duration, FloatTweener::Setter
     return tween;
 }
 
+TweenerPtr Tweens::To(float from, float to, float duration, FloatTweener::Setter setter, Ease ease,
+                      bool ignoreTimeScale) {
+    auto tween = std::make_shared<FloatTweener>(from, to, duration, std::move(setter), ignoreTimeScale, ease);
+    Add(tween);
+    return tween;
+}
+
+namespace {
+template <class T>
+TweenerPtr MakeValueTween(typename ValueTweener<T>::Getter getter, typename ValueTweener<T>::Setter setter, T to,
+                          float duration, Ease ease, bool ignoreTimeScale) {
+    return std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), to, duration, ease, ignoreTimeScale);
+}
+}  // namespace
+
+TweenerPtr Tweens::To(ValueTweener<float>::Getter getter, ValueTweener<float>::Setter setter, float to, float duration,
+                      Ease ease, bool ignoreTimeScale) {
+    TweenerPtr tween = MakeValueTween<float>(std::move(getter), std::move(setter), to, duration, ease, ignoreTimeScale);
+    Add(tween);
+    return tween;
+}
+
+TweenerPtr Tweens::To(ValueTweener<Engine::Vector2>::Getter getter, ValueTweener<Engine::Vector2>::Setter setter,
+                      Engine::Vector2 to, float duration, Ease ease, bool ignoreTimeScale) {
+    TweenerPtr tween =
+        MakeValueTween<Engine::Vector2>(std::move(getter), std::move(setter), to, duration, ease, ignoreTimeScale);
+    Add(tween);
+    return tween;
+}
+
+TweenerPtr Tweens::To(ValueTweener<Engine::Vector3>::Getter getter, ValueTweener<Engine::Vector3>::Setter setter,
+                      Engine::Vector3 to, float duration, Ease ease, bool ignoreTimeScale) {
+    TweenerPtr tween =
+        MakeValueTween<Engine::Vector3>(std::move(getter), std::move(setter), to, duration, ease, ignoreTimeScale);
+    Add(tween);
+    return tween;
+}
+
 SequencePtr Tweens::MakeSequence() {
     auto sequence = std::make_shared<Sequence>();
     Add(sequence);

@@ -9,7 +9,10 @@
 
 #include <cstddef>
 
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
 #include "platform/tween/FloatTweener.h"
+#include "platform/tween/ValueTweener.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
 
@@ -25,6 +28,18 @@ public:
     // value on every update (see FloatTweener); kill the handle to stop it.
     static TweenerPtr To(float from, float to, float duration, FloatTweener::Setter setter,
                          bool ignoreTimeScale = false);
+    // The same with the given ease.
+    static TweenerPtr To(float from, float to, float duration, FloatTweener::Setter setter, Ease ease,
+                         bool ignoreTimeScale = false);
+
+    // Tweens the value behind `getter` and `setter` to `to` over `duration` seconds (see
+    // ValueTweener: the start is read on the first update).
+    static TweenerPtr To(ValueTweener<float>::Getter getter, ValueTweener<float>::Setter setter, float to,
+                         float duration, Ease ease = DefaultEase, bool ignoreTimeScale = false);
+    static TweenerPtr To(ValueTweener<Engine::Vector2>::Getter getter, ValueTweener<Engine::Vector2>::Setter setter,
+                         Engine::Vector2 to, float duration, Ease ease = DefaultEase, bool ignoreTimeScale = false);
+    static TweenerPtr To(ValueTweener<Engine::Vector3>::Getter getter, ValueTweener<Engine::Vector3>::Setter setter,
+                         Engine::Vector3 to, float duration, Ease ease = DefaultEase, bool ignoreTimeScale = false);
 
     // A new empty sequence on the timeline (see Sequence.h); it lasts 0 s until steps or
     // intervals are added.

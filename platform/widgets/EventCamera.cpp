@@ -7,6 +7,9 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/DragScrollComponent.h"
+#include "platform/widgets/ScrollView.h"
 
 namespace Widgets {
 
@@ -61,6 +64,41 @@ void EventCamera::Update() {
     Engine::RaycastHit hit;
     Cast(pointer, hit);
     LastHit().Set(hit);
+    ForwardDrag(pointer, hit);
+}
+
+void EventCamera::ForwardDrag(const Engine::Vector3& pointer, const Engine::RaycastHit& hit) {
+    const auto* camera = gameObject()->GetComponent<Engine::Camera>();
+    auto* view = static_cast<ScrollView*>(_dragged.Get());
+    if (Engine::Input::touchCount() == 0 || camera == nullptr) {
+        if (view != nullptr) view->Press(false);
+        _dragged = nullptr;
+        return;
+    }
+    const Engine::Touch touch = Engine::Input::GetTouch(0);
+    const Engine::Vector3 world = camera->ScreenToWorldPoint(pointer);
+    if (touch.phase == Engine::TouchPhase::Began) {
+        if (view != nullptr) view->Press(false);
+        _dragged = nullptr;
+        const auto* drag = hit.collider ? hit.collider->gameObject()->GetComponent<DragScrollComponent>() : nullptr;
+        if (drag == nullptr || drag->scrollView() == nullptr) return;
+        view = drag->scrollView();
+        _dragged = Engine::Handle<Engine::Component>(view);
+        _lastWorldPoint = world;
+        view->Press(true);
+        return;
+    }
+    if (view == nullptr) return;
+    if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled) {
+        view->Press(false);
+        _dragged = nullptr;
+        return;
+    }
+    const Engine::Transform* space = view->transform()->parent();
+    const Engine::Vector3 delta = space ? space->InverseTransformPoint(world) - space->InverseTransformPoint(_lastWorldPoint)
+                                        : world - _lastWorldPoint;
+    _lastWorldPoint = world;
+    if (delta.x != 0 || delta.y != 0) view->Drag(delta);
 }
 
 void EventCamera::OnDestroy() {

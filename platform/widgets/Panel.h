@@ -44,6 +44,11 @@ public:
     const Engine::Vector2& clipSoftness() const { return _clipSoftness; }
     void SetClipSoftness(const Engine::Vector2& value) { _clipSoftness = value; }
 
+    // While a scroll view on the panel's object is dragged, widgets outside the clip
+    // rectangle are skipped.
+    bool cullWhileDragging() const { return _cullWhileDragging; }
+    void SetCullWhileDragging(bool value) { _cullWhileDragging = value; }
+
     RenderQueue renderQueue() const { return _renderQueue; }
     void SetRenderQueue(RenderQueue value) { _renderQueue = value; }
     int startingRenderQueue() const { return _startingRenderQueue; }
@@ -61,6 +66,7 @@ public:
         copy->_clip = _clip;
         copy->_clipOffset = _clipOffset;
         copy->_clipSoftness = _clipSoftness;
+        copy->_cullWhileDragging = _cullWhileDragging;
         copy->_renderQueue = _renderQueue;
         copy->_startingRenderQueue = _startingRenderQueue;
         return copy;
@@ -72,6 +78,7 @@ private:
     Engine::Rect _clip;
     Engine::Vector2 _clipOffset;
     Engine::Vector2 _clipSoftness;
+    bool _cullWhileDragging = false;
     RenderQueue _renderQueue = RenderQueue::Automatic;
     int _startingRenderQueue = 3000;
     // Draw call objects are kept and reused from one refresh to the next.
