@@ -6,6 +6,8 @@
 #include "core/util/TypeRegistry.h"
 #include "framework/ui/UIElementRefresher.h"
 #include "framework/ui/screens/UIManager.h"
+#include "framework/ui/screens/UIProcess.h"
+#include "framework/ui/toolkit/scroll/QRWScrollContent.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
 
 namespace Framework::UI {
@@ -17,6 +19,11 @@ void RegisterUIModule() {
         Module& m = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<UIManager>(m);
         AddType<UIElementRefresher>(m);
+        // The screen monitor recomputes the depths of every container item window a scroll
+        // content builds.
+        QuorWin::QRWScrollContent::OnContainerWindowBuilt = [](const std::shared_ptr<QuorWin::QRWContainer>& content) {
+            if (UIProcess* process = UIProcess::Instance()) process->OnContainerElementAdded(content);
+        };
     });
 }
 

@@ -81,7 +81,7 @@ void EventCamera::ForwardDrag(const Engine::Vector3& pointer, const Engine::Rayc
         if (view != nullptr) view->Press(false);
         _dragged = nullptr;
         const auto* drag = hit.collider ? hit.collider->gameObject()->GetComponent<DragScrollComponent>() : nullptr;
-        if (drag == nullptr || drag->scrollView() == nullptr) return;
+        if (drag == nullptr || !drag->enabled() || drag->scrollView() == nullptr) return;
         view = drag->scrollView();
         _dragged = Engine::Handle<Engine::Component>(view);
         _lastWorldPoint = world;

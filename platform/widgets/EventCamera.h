@@ -4,7 +4,7 @@
 // of its receiver layers and keeps what it hit, for the kit's own event handling.
 //
 // It also forwards drags to scroll views: a first touch that begins on a collider whose
-// object has a drag-scroll component with a scroll view presses that view; every later frame
+// object has an enabled drag-scroll component with a scroll view presses that view; every later frame
 // of the touch drags it by the finger's move (turned into the view object's parent space
 // through this camera), and the touch's end or cancel releases it.
 

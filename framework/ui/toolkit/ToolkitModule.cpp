@@ -34,6 +34,9 @@
 #include "framework/ui/toolkit/widgets/QRWButton.h"
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/toolkit/widgets/QRWSkeleton.h"
+#include "framework/ui/toolkit/scroll/QRWScrollArea.h"
+#include "framework/ui/toolkit/scroll/QRWScrollBar.h"
+#include "framework/ui/toolkit/scroll/QRWScrollContent.h"
 
 namespace Framework::QuorWin {
 
@@ -110,6 +113,9 @@ void RegisterToolkitModule() {
         AddType<QRWSkeleton>(m);
         AddType<QRWLabel>(m);
         AddType<QRWButton>(m);
+        AddType<QRWScrollArea>(m);
+        AddType<QRWScrollContent>(m);
+        AddType<QRWScrollBar>(m);
         AddType<QRWBehaviorEventAttribute>(m);
         AddType<QRWAbstractBehaviour>(m);
         AddType<QRWAbstractBehaviourFast>(m);
@@ -124,6 +130,11 @@ void RegisterToolkitModule() {
         QRWElement::RegisterClass<QRWButton>();
         PrefabCacheManager::SetDefaultPrefab(typeid(QRWLabel), "QuorWin_Label");
         PrefabCacheManager::SetDefaultPrefab(typeid(QRWButton), "QuorWin_Button");
+        QRWElement::RegisterClass<QRWScrollArea>();
+        QRWElement::RegisterClass<QRWScrollContent>();
+        QRWElement::RegisterClass<QRWScrollBar>();
+        PrefabCacheManager::SetDefaultPrefab(typeid(QRWScrollArea), "QuorWin_ScrollArea");
+        PrefabCacheManager::SetDefaultPrefab(typeid(QRWScrollBar), "QuorWin_ScrollBar");
     });
 }
 

@@ -11,6 +11,9 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/EventCamera.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/ScrollBar.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/Widget.h"
 
@@ -41,6 +44,18 @@ void DefaultElementTemplates::Register() {
         Engine::GameObject* caption = Engine::GameObject::CreateTemplate("QuorWin_Label");
         caption->SetParent(&button);
         caption->AddComponent<Widgets::Label>();
+    });
+    // The scroll area's panel and scroll view.
+    RegisterTemplate("QuorWin_ScrollArea", [](Engine::GameObject& area) {
+        area.AddComponent<Widgets::Panel>();
+        area.AddComponent<Widgets::ScrollView>();
+    });
+    // The scroll bar's component and its thumb, the child "Foreground" with a widget.
+    RegisterTemplate("QuorWin_ScrollBar", [](Engine::GameObject& bar) {
+        auto* component = bar.AddComponent<Widgets::ScrollBar>();
+        Engine::GameObject* foreground = Engine::GameObject::CreateTemplate("Foreground");
+        foreground->SetParent(&bar);
+        component->SetForegroundWidget(foreground->AddComponent<Widgets::Widget>());
     });
     // The UI root: the root component and its camera, which is also the kit's event camera.
     RegisterTemplate(

@@ -47,7 +47,8 @@ public:
     void RemoveFromFastFindChildCache(const std::optional<std::string>& name);
     virtual void DestroyChild(QRWElement& child);
     virtual void DestroyChildren();
-    std::span<const std::shared_ptr<QRWElement>> Children() const { return _children; }
+    // The children (a scroll area answers its content's).
+    virtual std::span<const std::shared_ptr<QRWElement>> Children() const { return _children; }
 
     int ChildrenCount() const override { return static_cast<int>(_children.size()); }
     // Out of range: ArgumentOutOfRangeException.

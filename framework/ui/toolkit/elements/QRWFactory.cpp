@@ -19,6 +19,8 @@
 #include "framework/ui/toolkit/model/QRWScrollBarModel.h"
 #include "framework/ui/toolkit/model/QRWSpriteModel.h"
 #include "framework/ui/toolkit/model/QRWToggleModel.h"
+#include "framework/ui/toolkit/scroll/QRWScrollArea.h"
+#include "framework/ui/toolkit/scroll/QRWScrollBar.h"
 #include "framework/ui/toolkit/widgets/QRWButton.h"
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/toolkit/widgets/QRWReference.h"
@@ -46,12 +48,10 @@ std::array<Row, 12>& Table() {
         Row{&typeid(QRWEditTextModel), nullptr},
         // Filled by the progress bar element (CreateProgressBar).
         Row{&typeid(QRWProgressBarModel), nullptr},
-        // Filled by the scroll bar element (CreateScrollBar).
-        Row{&typeid(QRWScrollBarModel), nullptr},
+        Row{&typeid(QRWScrollBarModel), QRWFactory::CreateScrollBar, &typeid(QRWScrollBar)},
         // Filled by the sprite element (CreateSprite).
         Row{&typeid(QRWSpriteModel), nullptr},
-        // Filled by the scroll area element (CreateScrollArea).
-        Row{&typeid(QRWScrollAreaModel), nullptr},
+        Row{&typeid(QRWScrollAreaModel), QRWFactory::CreateScrollArea, &typeid(QRWScrollArea)},
         Row{&typeid(QRWReferenceModel), QRWFactory::CreateReference, &typeid(QRWElement)},
         // Filled by the object view element (CreateObjectView).
         Row{&typeid(QRWPrefabModel), nullptr},
@@ -143,6 +143,14 @@ std::shared_ptr<QRWElement> QRWFactory::CreateLabel(const std::shared_ptr<QRWEle
 
 std::shared_ptr<QRWElement> QRWFactory::CreateButton(const std::shared_ptr<QRWElementModel>& model) {
     return QRWElement::Make<QRWButton>(nullptr, model, nullptr);
+}
+
+std::shared_ptr<QRWElement> QRWFactory::CreateScrollBar(const std::shared_ptr<QRWElementModel>& model) {
+    return QRWElement::Make<QRWScrollBar>(nullptr, model, nullptr);
+}
+
+std::shared_ptr<QRWElement> QRWFactory::CreateScrollArea(const std::shared_ptr<QRWElementModel>& model) {
+    return QRWElement::Make<QRWScrollArea>(nullptr, model, nullptr);
 }
 
 std::shared_ptr<QRWElement> QRWFactory::CreateReference(const std::shared_ptr<QRWElementModel>& model) {

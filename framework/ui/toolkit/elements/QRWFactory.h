@@ -6,7 +6,7 @@
 // The table has twelve rows in a fixed order, which is also the order in which the window
 // manager registers the element classes' event tables: container, toggle, label, image,
 // button, edit text, progress bar, scroll bar, sprite, scroll area, reference, object view.
-// The container, label, button and reference rows are filled here; every other row stays
+// The container, label, button, scroll bar, scroll area and reference rows are filled here; every other row stays
 // empty (no creation function, no element class) until its element class registers it. A record of a
 // class without a row, or with an empty one, is not a valid record to build.
 //
@@ -70,6 +70,8 @@ public:
     static std::shared_ptr<QRWElement> CreateContainer(const std::shared_ptr<QRWElementModel>& model);
     static std::shared_ptr<QRWElement> CreateLabel(const std::shared_ptr<QRWElementModel>& model);
     static std::shared_ptr<QRWElement> CreateButton(const std::shared_ptr<QRWElementModel>& model);
+    static std::shared_ptr<QRWElement> CreateScrollBar(const std::shared_ptr<QRWElementModel>& model);
+    static std::shared_ptr<QRWElement> CreateScrollArea(const std::shared_ptr<QRWElementModel>& model);
     // The element the reference record's window resolves to; a record of another class is an
     // InvalidCastException.
     static std::shared_ptr<QRWElement> CreateReference(const std::shared_ptr<QRWElementModel>& model);
