@@ -18,4 +18,8 @@ std::string HashHelper::ComputeMD5Hash(std::string_view text) {
     return out;
 }
 
+std::array<std::uint8_t, 32> HashHelper::ComputeSHA256(std::span<const std::uint8_t> bytes) {
+    return Varnok::Crypto::Evp::Sha256(bytes);
+}
+
 }  // namespace Framework

@@ -2,6 +2,9 @@
 // Content digests. Save records store and compare this text with exact, case-sensitive
 // equality, so its letter case and separators are part of the save-file format.
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +15,8 @@ public:
     // The MD5 of the text's UTF-8 bytes as 16 upper-case hexadecimal pairs joined by "-"
     // ("D4-1D-8C-D9-..."): always 47 characters.
     static std::string ComputeMD5Hash(std::string_view text);
+    // The SHA-256 of the bytes.
+    static std::array<std::uint8_t, 32> ComputeSHA256(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace Framework

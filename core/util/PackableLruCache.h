@@ -32,6 +32,7 @@
 #include "core/util/IPackable.h"
 #include "core/util/MessagePackException.h"
 #include "core/util/PackerUtils.h"
+#include "core/util/Registration.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exception.h"
@@ -54,6 +55,12 @@ public:
 
     // The lifetime of entries set without one: 5 minutes.
     static constexpr std::int32_t kDefaultExpirationMs = 5 * 60 * 1000;
+
+    // Each closed form is "Varnok.Cache.PackableLruCache`1[[<element type>]]" to the registry.
+    static void Reflect(Framework::TypeBuilder<PackableLruCache>& t) {
+        t.Name("Varnok.Cache", "PackableLruCache`1").template GenericArguments<TValue>({"TValue"});
+        t.Property("Count", &PackableLruCache::Count);
+    }
 
     PackableLruCache() : PackableLruCache(50) {}
     // A capacity below 1 is an ArgumentOutOfRangeException.

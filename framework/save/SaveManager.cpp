@@ -136,8 +136,10 @@ std::vector<SaveManager::LocalStorageStatistics> SaveManager::GetLocalStorageSta
 
 void SaveManager::Update() {
     if (_allowStorageAutoSaveFn && !_allowStorageAutoSaveFn()) return;
-    if (!_canSaveLocally) return;
-    for (const auto& [key, storage] : _storagesMap) storage->Update();
+    if (_canSaveLocally)
+        for (const auto& [key, storage] : _storagesMap) storage->Update();
+    if (_canSaveOnline)
+        for (const auto& [key, storage] : _onlineStoragesMap) storage->Update();
 }
 
 void SaveManager::OnPause(bool paused) {

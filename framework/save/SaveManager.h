@@ -14,6 +14,11 @@
 // local saving is not allowed); a pause and the quit save every dirty storage at once,
 // veto or not.
 //
+// Online storages (none unless the start-up parameters name some) receive the dispatched
+// changes they listen to and run their own timed passes while online saving is allowed;
+// support-save requests go to the support provider, and without one are answered at once
+// (no files, false, or the plain callback).
+//
 // Failures of the storages' files reach CheckException; access-denied and out-of-space
 // failures are passed to the application's handler at most once per
 // ErrorNotificationDelaySeconds for each kind.
@@ -32,6 +37,7 @@
 #include "core/ITask.h"
 #include "framework/save/IStorageTimer.h"
 #include "framework/save/LocalStorage.h"
+#include "framework/save/OnlineStorage.h"
 #include "framework/save/SaveChangesDispatcher.h"
 #include "framework/save/SaveChangesInfo.h"
 #include "framework/save/SaveFrequency.h"
@@ -122,6 +128,32 @@ public:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
+    // The start-up's adding of one online storage: nothing when it is not enabled or its
+    // provider already has one; otherwise the provider's storage, with its parameters and
+    // the timer of its frequency, registered under its provider and with the change
+    // dispatcher for its ListeningOperations. A provider without a storage class fails
+    // (OnlineStorageFactory).
+    void AddOnlineStorage(const OnlineStorageParameters& parameters);
+    // A save pass on every online storage, dirty or not.
+    void ForceOnlineSave(bool asyncSave);
+    // The online storage of the provider; null when there is none.
+    OnlineStorage* GetOnlineStorage(OnlineStorageProvider provider) const;
+    const std::vector<std::pair<std::int32_t, std::shared_ptr<OnlineStorage>>>& OnlineStorages() const {
+        return _onlineStoragesMap;
+    }
+
+    // Forwarded to the support provider (the two GetUserFile forms with no bucket).
+    void ListFiles(const std::string& userId, const RequestFilesCallback& callback);
+    void GetUserSave(const std::string& userId, const RequestFilesCallback& callback,
+                     const std::optional<std::string>& bucket);
+    void GetUserFile(const std::string& userId, const std::string& file, const RequestFilesCallback& callback);
+    void GetUserFile(const std::string& userId, const std::vector<std::string>& files,
+                     const RequestFilesCallback& callback);
+    void HasOnlineSave(const std::string& userId, const std::function<void(bool)>& callback);
+    void HasSupportSaveAsync(const std::string& userId, const std::function<void(bool)>& callback);
+    void GetSupportSaveAsync(const std::string& userId, const RequestFilesCallback& callback);
+    void DeleteSupportSaveAsync(const std::string& userId, const std::function<void()>& callback);
+
     // Deletes every local storage's save file.
     void DeleteAll();
     // DeleteAll, then leaves the update loop.
@@ -170,6 +202,8 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<LocalStorage>>> _storagesMap;
     // Storages refused for their name or taken out of the map: kept alive, never updated.
     std::vector<std::unique_ptr<LocalStorage>> _unregistered;
+    // By provider number, in the order added.
+    std::vector<std::pair<std::int32_t, std::shared_ptr<OnlineStorage>>> _onlineStoragesMap;
     SaveChangesDispatcher _changesDispatcher;
     std::vector<SaveChangesInfo> _pendingChanges;
     std::shared_ptr<SaveConfiguration> _config;

@@ -22,8 +22,12 @@ void SaveManagerInitializer::Start() {
     if (config) config->LoadSync();
     const bool firstStart = manager.InitializeStorages();
     for (const auto& [name, storage] : manager.Storages()) storage->LoadSync();
-    if (_parameters) manager.SetOnlineSupport(_parameters->SupportProvider);
+    if (_parameters) {
+        for (const OnlineStorageParameters& online : _parameters->OnlineStorages) manager.AddOnlineStorage(online);
+        manager.SetOnlineSupport(_parameters->SupportProvider);
+    }
     for (const auto& [name, storage] : manager.Storages()) storage->Enable();
+    for (const auto& [provider, storage] : manager.OnlineStorages()) storage->Enable();
     // A new configuration was bound while its storage was disabled: nothing recorded it, so
     // without this its id would be written only by an explicit pass, and every start until
     // then would make a new one.

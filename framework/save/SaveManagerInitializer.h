@@ -1,8 +1,9 @@
 #pragma once
 // The start-up task "Saves": within its Start, the save manager makes its storages
 // (SaveManager::Initialize), takes the recovery fields, holds local and online saving, loads
-// the configuration, initialises and loads every storage, takes the support provider,
-// enables the storages and joins the update loop; then the task finishes.
+// the configuration, initialises and loads every storage, adds the online storages of the
+// parameters and takes their support provider, enables the local and then the online
+// storages and joins the update loop; then the task finishes.
 //
 // On a first start (no configuration saved) the configuration storage is marked dirty once
 // enabled, so the first save of everything (pause, quit) writes the new id.

@@ -3,7 +3,11 @@
 #include <mutex>
 
 #include "framework/data/DataModule.h"
+#include "framework/save/GCloudDBAttribute.h"
+#include "framework/save/GCloudDBFieldNameAttribute.h"
 #include "framework/save/IGameLogic.h"
+#include "framework/save/OnlineStorage.h"
+#include "framework/save/OnlineStorageAttribute.h"
 #include "framework/save/SaveFrequency.h"
 #include "framework/save/SaveObjectProxy.h"
 #include "framework/save/StorageAttribute.h"
@@ -25,6 +29,10 @@ void RegisterSaveModule() {
         AddType<SaveFrequency>(m);
         AddType<StorageAttribute>(m);
         AddType<IGameLogic>(m);
+        AddType<GCloudDBAttribute>(m);
+        AddType<GCloudDBFieldNameAttribute>(m);
+        AddType<OnlineStorage>(m);
+        AddType<OnlineStorageAttribute>(m);
     });
 }
 

@@ -2,10 +2,12 @@
 // The start-up parameters of the save system (the application passes none): online storages
 // to add, recovery fields, and a provider of support saves.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/util/EditableStringPair.h"
+#include "framework/save/IOnlineSupportProvider.h"
 #include "framework/save/SaveFrequency.h"
 #include "framework/save/SaveRecoveryFormatParameter.h"
 
@@ -21,13 +23,6 @@ struct OnlineStorageParameters {
     Save::SaveFrequency SaveFrequency = Save::SaveFrequency::Frame;
     float FrequencyValue = 0;
     std::vector<EditableStringPair> Parameters;
-};
-
-// The provider of a user's online files and support saves; its operations come with the
-// online storages.
-class IOnlineSupportProvider {
-public:
-    virtual ~IOnlineSupportProvider() = default;
 };
 
 struct SaveSystemParameters {

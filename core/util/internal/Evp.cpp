@@ -112,15 +112,26 @@ Bytes AesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint
     return RunCipher(ctx.get(), cipher, "Padding is invalid and cannot be removed.");
 }
 
-std::array<std::uint8_t, Md5Size> Md5(std::span<const std::uint8_t> data) {
-    std::array<std::uint8_t, Md5Size> digest{};
+namespace {
+
+template <std::size_t N>
+std::array<std::uint8_t, N> Digest(std::span<const std::uint8_t> data, const EVP_MD* kind) {
+    std::array<std::uint8_t, N> digest{};
     unsigned int size = 0;
     static const std::uint8_t empty = 0;
-    if (EVP_Digest(data.empty() ? &empty : data.data(), data.size(), digest.data(), &size, EVP_md5(), nullptr) != 1 ||
-        size != Md5Size) {
+    if (EVP_Digest(data.empty() ? &empty : data.data(), data.size(), digest.data(), &size, kind, nullptr) != 1 ||
+        size != N) {
         Fail("The digest could not be computed.");
     }
     return digest;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, Md5Size> Md5(std::span<const std::uint8_t> data) { return Digest<Md5Size>(data, EVP_md5()); }
+
+std::array<std::uint8_t, Sha256Size> Sha256(std::span<const std::uint8_t> data) {
+    return Digest<Sha256Size>(data, EVP_sha256());
 }
 
 void FillRandom(std::span<std::uint8_t> out) {

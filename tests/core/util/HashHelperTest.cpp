@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/util/HashHelper.h"
 
 using Framework::HashHelper;
@@ -13,5 +18,23 @@ TEST(DeterminismHashHelper, Md5IsDashedUpperCaseHexOfTheUtf8Bytes) {
     };
     for (const auto& [text, digest] : cases) {
         EXPECT_EQ(HashHelper::ComputeMD5Hash(text), digest) << text;
+    }
+}
+
+TEST(DeterminismHashHelper, Sha256OfTheBytesMatchesTheStandardVectors) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {std::string(1000, 'a'), "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
+    };
+    for (const auto& [text, digest] : cases) {
+        const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+        std::string hex;
+        for (std::uint8_t b : HashHelper::ComputeSHA256(bytes)) {
+            static const char* digits = "0123456789abcdef";
+            hex.push_back(digits[b >> 4]);
+            hex.push_back(digits[b & 15]);
+        }
+        EXPECT_EQ(hex, digest) << text.size();
     }
 }
