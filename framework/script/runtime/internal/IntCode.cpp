@@ -17,6 +17,9 @@ using OI = OperatorImplementations;
 std::int32_t Wrap(std::uint32_t value) { return static_cast<std::int32_t>(value); }
 std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
 
+// Steps the register by the amount, giving its new value.
+std::int32_t Stepped(std::int32_t& value, std::int32_t amount) { return value = Wrap(U(value) + U(amount)); }
+
 // The int held by the variable's slot; `own` for an empty slot that the loop stores into
 // first; else null (no slot, or no int in it).
 std::int32_t* BindVariable(const IntCode::Variable& entry, const Framework::TypeInfo* intType, std::int32_t* own) {
@@ -96,7 +99,7 @@ bool IntCode::Run() const {
             case Op::Or: *r[in.dst] = *r[in.a] | *r[in.b]; break;
             case Op::Xor: *r[in.dst] = *r[in.a] ^ *r[in.b]; break;
             case Op::Negate: *r[in.dst] = Wrap(0u - U(*r[in.a])); break;
-            case Op::Step: *r[in.dst] = Wrap(U(*r[in.dst]) + U(in.target)); break;
+            case Op::Step: Stepped(*r[in.dst], in.amount); break;
             case Op::Mark: owned.stored |= std::uint64_t{1} << in.a; break;
             case Op::Jump: ip = start + in.target; continue;
             case Op::JumpLess:
@@ -117,6 +120,30 @@ bool IntCode::Run() const {
             case Op::JumpNotEqual:
                 if (*r[in.a] != *r[in.b]) { ip = start + in.target; continue; }
                 break;
+            case Op::StepJumpLess:
+                if (Stepped(*r[in.a], in.amount) < *r[in.b]) { ip = start + in.target; continue; }
+                ip += 2;
+                continue;
+            case Op::StepJumpLessEqual:
+                if (Stepped(*r[in.a], in.amount) <= *r[in.b]) { ip = start + in.target; continue; }
+                ip += 2;
+                continue;
+            case Op::StepJumpGreater:
+                if (Stepped(*r[in.a], in.amount) > *r[in.b]) { ip = start + in.target; continue; }
+                ip += 2;
+                continue;
+            case Op::StepJumpGreaterEqual:
+                if (Stepped(*r[in.a], in.amount) >= *r[in.b]) { ip = start + in.target; continue; }
+                ip += 2;
+                continue;
+            case Op::StepJumpEqual:
+                if (Stepped(*r[in.a], in.amount) == *r[in.b]) { ip = start + in.target; continue; }
+                ip += 2;
+                continue;
+            case Op::StepJumpNotEqual:
+                if (Stepped(*r[in.a], in.amount) != *r[in.b]) { ip = start + in.target; continue; }
+                ip += 2;
+                continue;
             case Op::End: return true;
         }
         ++ip;

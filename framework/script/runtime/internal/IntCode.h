@@ -58,7 +58,7 @@ public:
         Or,
         Xor,
         Negate,  // dst = -a
-        Step,    // dst += by (wrapping)
+        Step,    // dst += amount (wrapping)
         Mark,    // variable a has been stored into
         Jump,    // to target
         // To target when the comparison of a and b holds.
@@ -68,6 +68,14 @@ public:
         JumpGreaterEqual,
         JumpEqual,
         JumpNotEqual,
+        // A Step of a, then the jump of the same order above on a and b; when it does not
+        // jump, the next instruction (that jump, no longer reached) is passed over.
+        StepJumpLess,
+        StepJumpLessEqual,
+        StepJumpGreater,
+        StepJumpGreaterEqual,
+        StepJumpEqual,
+        StepJumpNotEqual,
         End,
     };
 
@@ -78,7 +86,8 @@ public:
         std::uint8_t dst = 0;
         std::uint8_t a = 0;
         std::uint8_t b = 0;
-        std::int32_t target = 0;  // a jump's instruction index, or Step's amount
+        std::int32_t target = 0;  // a jump's instruction index
+        std::int32_t amount = 0;  // a step's
     };
 
     // The largest number of registers a loop may use.

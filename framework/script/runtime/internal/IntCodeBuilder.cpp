@@ -447,11 +447,33 @@ private:
             in.dst = reg(p.dst);
             in.a = reg(p.a);
             in.b = reg(p.b);
-            const bool jumps = p.op == Op::Jump || IsComparison(p.op);
-            in.target = jumps ? _labels[p.target] : p.target;
+            if (p.op == Op::Jump || IsComparison(p.op))
+                in.target = _labels[p.target];
+            else
+                in.amount = p.target;
             _out.code.push_back(in);
         }
+        FuseSteps();
         return true;
+    }
+
+    // A step of a variable followed by a comparison of it that nothing else jumps to (the
+    // step of a for statement, then its condition) becomes one instruction.
+    void FuseSteps() {
+        std::vector<bool> reached(_out.code.size() + 1, false);
+        for (const int position : _labels) {
+            if (position >= 0) reached[static_cast<std::size_t>(position)] = true;
+        }
+        for (std::size_t i = 0; i + 1 < _out.code.size(); ++i) {
+            IntCode::Instruction& step = _out.code[i];
+            const IntCode::Instruction& jump = _out.code[i + 1];
+            if (step.op != Op::Step || !IsComparison(jump.op) || jump.a != step.dst || reached[i + 1]) continue;
+            const auto offset = static_cast<int>(jump.op) - static_cast<int>(Op::JumpLess);
+            step.op = static_cast<Op>(static_cast<int>(Op::StepJumpLess) + offset);
+            step.a = step.dst;
+            step.b = jump.b;
+            step.target = jump.target;
+        }
     }
 
     IntCode& _out;

@@ -98,6 +98,11 @@ TEST(CompiledIntLoops, GiveTheTreesResults) {
         // Locals declared in the body, compound stores, constant conditions.
         {"int s = 0; for (int i = 0; i < n; i++) { int t = i * 2; s += t; s -= 1; } return s;", 10, 80, true},
         {"int s = 0; while (true) { s++; if (s >= n) break; } return s;", 6, 6, true},
+        // Steps down and up to bounds of each comparison.
+        {"int s = 0; for (int i = n; i > 0; i--) { s = s * 2 + i; } return s;", 5, 129, true},
+        {"int s = 0; for (int i = 0; i != n; i++) { s += i; } for (int j = n; j >= 0; j--) s += j; return s;", 5, 25,
+         true},
+        {"int s = 0; for (int i = 0; i <= n; i++) { if (i == 2) continue; s += i; } return s;", 5, 13, true},
         {"int s = 0; for (;;) { do { s += 2; } while (s % 3 != 0); if (s > n) break; } return s;", 20, 24, true},
         // Left to the tree: a long store, a float, a call, a return inside the loop.
         {"long s = 0; for (int i = 0; i < n; i++) { s = s + i; } return (int)s;", 10, 45, false},
