@@ -1,5 +1,7 @@
 #include "apps/backend/BackendRoutes.h"
 
+#include <cstdlib>
+
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/CounterRoutes.h"
 #include "platform/backend/EventRoutes.h"
@@ -9,6 +11,7 @@
 #include "platform/backend/JournalRoutes.h"
 #include "platform/backend/KeyringRoutes.h"
 #include "platform/backend/MailRoutes.h"
+#include "platform/backend/PrototypeStoreRoutes.h"
 #include "platform/backend/PushRoutes.h"
 #include "platform/backend/SaveRoutes.h"
 #include "platform/backend/StorageRoutes.h"
@@ -20,6 +23,8 @@ void AddRoutes(Backend::BackendServer& server) {
     // Before the identity routes: their cloud functions by name would answer these paths.
     Backend::AddSaveRoutes(server);
     Backend::AddPushRoutes(server);
+    const char* prototypeToken = std::getenv("CELLBLOCK_PROTOTYPE_TOKEN");
+    Backend::AddPrototypeStoreRoutes(server, prototypeToken ? prototypeToken : "");
     Backend::AddIdentityRoutes(server);
     // Before the storages: the secrets live below the file storage's raw paths.
     Backend::AddUserSecretRoutes(server);

@@ -82,6 +82,12 @@ std::string Application::streamingAssetsPath() {
 void Application::SetStreamingAssetsPath(std::string path) {
     WithFacts([&](Internal::Facts& f) { f.streamingAssetsPath = std::move(path); });
 }
+std::string Application::identifier() {
+    return WithFacts([](Internal::Facts& f) { return f.identifier; });
+}
+void Application::SetIdentifier(std::string value) {
+    WithFacts([&](Internal::Facts& f) { f.identifier = std::move(value); });
+}
 
 bool Application::RequestAdvertisingIdentifierAsync(AdvertisingIdentifierCallback callback) {
     if (!callback) return false;

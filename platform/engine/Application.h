@@ -37,6 +37,10 @@ public:
     // Default: dataPath + "/data", the project's default data folder.
     static std::string streamingAssetsPath();
     static void SetStreamingAssetsPath(std::string path);
+    // The application's identifier (the Android package name); default
+    // "com.varnok.cellblock".
+    static std::string identifier();
+    static void SetIdentifier(std::string value);
 
     // The advertising identifier: (id, tracking enabled, error text; empty on success).
     using AdvertisingIdentifierCallback =

@@ -30,6 +30,7 @@ struct Facts {
     std::string persistentDataPath;
     std::string dataPath;
     std::string streamingAssetsPath;
+    std::string identifier = "com.varnok.cellblock";
     std::string deviceName;
     std::string deviceModel;
     std::string deviceUniqueIdentifier;
