@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/SystemCore.h"
 #include "framework/online/OnlinePrototypeHelper.h"
 #include "platform/backend/PrototypeStoreRoutes.h"
 #include "platform/engine/Application.h"
@@ -41,6 +42,7 @@ protected:
     void TearDown() override {
         Helper::AccessToken.clear();
         Helper::verbose = false;
+        SystemCore::Updater = {};
         StandInServiceTest::TearDown();
     }
     std::optional<std::string> Stored(const std::string& fullName) {
@@ -185,6 +187,16 @@ TEST_F(OnlinePrototypeHelperTest, AnErrorStatusIsAFailureAndAnEmptyTokenSendsNot
     EXPECT_EQ(unsent.Code, 0);
     EXPECT_TRUE(backend.Requests().empty());
     EXPECT_EQ(LoggedWith("No access token is set"), 1);
+}
+
+TEST_F(OnlinePrototypeHelperTest, StartUploadAndStartDeleteRunOnTheUpdateLoopWithoutAResult) {
+    SystemCore::Updater = Engine::Handle<SystemUpdaterComponent>(updater);
+    Helper::StartUpload("shared", Helper::Bytes{7, 8});
+    RunUntil([&] { return Stored("com.test.game.shared").has_value(); });
+    EXPECT_EQ(Stored("com.test.game.shared"), std::optional<std::string>("Bwg="));
+    Helper::StartDelete("shared");
+    RunUntil([&] { return !Stored("com.test.game.shared").has_value(); });
+    EXPECT_EQ(LoggedWith("Deleted: com.test.game.shared"), 1);
 }
 
 }  // namespace
