@@ -6,6 +6,7 @@
 #include "core/Loom.h"
 #include "core/util/ContainerHelper.h"
 #include "framework/app/TrackingManager.h"
+#include "framework/user/FacebookFriend.h"
 #include "framework/user/QRUserData.h"
 #include "framework/user/internal/GraphTree.h"
 #include "framework/user/internal/RecordLinkedIdentity.h"
@@ -65,8 +66,8 @@ std::function<void()> SocialInterfaceFacebook::OnMainThread(std::function<void()
     };
 }
 
-void SocialInterfaceFacebook::SendGraph(const std::string& query, const std::string& method, GraphCallback callback,
-                                        FormData form) {
+void SocialInterfaceFacebook::API(const std::string& query, const std::string& method, GraphCallback callback,
+                                  FormData form) {
     Sdk().API(query, method, OnMainThread<Social::GraphResult>(std::move(callback)), std::move(form));
 }
 
@@ -141,7 +142,7 @@ void SocialInterfaceFacebook::OnLoggedIn(const Social::LoginResult& result) {
             const auto extra = permissionsApiTransform.find(permission);
             if (extra != permissionsApiTransform.end()) fields.push_back(extra->second);
         }
-        SendGraph("me?fields=" + Join(fields, ","), "GET",
+        API("me?fields=" + Join(fields, ","), "GET",
                   [this](const Social::GraphResult& r) { OnRetrieveUserProfileEnd(r); });
         if (!PublishPermissions.empty()) Sdk().LogInWithPublishPermissions(PublishPermissions, nullptr);
         return;
@@ -203,18 +204,18 @@ void SocialInterfaceFacebook::FetchAllPendingRequest(GraphCallback callback) {
         Log::TraceCategory(LogId, "Attempting to retrieve App Requests on non-connected user");
         return;
     }
-    SendGraph("me/apprequests", "GET", std::move(callback));
+    API("me/apprequests", "GET", std::move(callback));
 }
 
 void SocialInterfaceFacebook::EraseRequest(const std::string& requestId, GraphCallback onDelete) {
-    SendGraph("/" + requestId + "?method=delete", "GET", std::move(onDelete));
+    API("/" + requestId + "?method=delete", "GET", std::move(onDelete));
 }
 
 void SocialInterfaceFacebook::EraseRequests(const std::vector<std::string>& requestIds, GraphCallback onDelete) {
     std::vector<std::string> entries;
     for (const std::string& id : requestIds)
         entries.push_back(Json{{"method", "GET"}, {"relative_url", id + "?method=delete"}}.dump());
-    SendGraph("/", "POST", std::move(onDelete), {{"batch", "[" + Join(entries, ",") + "]"}, {"include_headers", "false"}});
+    API("/", "POST", std::move(onDelete), {{"batch", "[" + Join(entries, ",") + "]"}, {"include_headers", "false"}});
 }
 
 void SocialInterfaceFacebook::PostOnWall(bool askUserConfirmation, const WallPost& post,
@@ -247,7 +248,7 @@ void SocialInterfaceFacebook::SendPostToFacebook(bool askUserConfirmation, const
     FormData form = {{"message", post.message},         {"link", post.link},
                      {"name", post.linkName},           {"caption", post.linkCaption},
                      {"description", post.linkDescription}, {"picture", post.picture}};
-    SendGraph("/me/feed", "POST", [callback](const Social::GraphResult& r) {
+    API("/me/feed", "POST", [callback](const Social::GraphResult& r) {
         Log::TraceCategory(LogId, "GraphResult post is {0}", r.rawResult);
         bool posted = true;
         if (!r.error.empty()) {
@@ -275,13 +276,13 @@ void SocialInterfaceFacebook::PostStory(const std::string& storyName, FormData s
             return;
         }
         storyParams["fb:explicitly_shared"] = "true";
-        SendGraph("/me/" + OpenGraphNamespace + ":" + storyName, "POST", callback, storyParams);
+        API("/me/" + OpenGraphNamespace + ":" + storyName, "POST", callback, storyParams);
     });
 }
 
 void SocialInterfaceFacebook::RequestPermission(const std::string& requestedPermission,
                                                 FacebookPermissionDelegate answer) {
-    SendGraph("/me/permissions", "GET", [this, requestedPermission, answer](const Social::GraphResult& r) {
+    API("/me/permissions", "GET", [this, requestedPermission, answer](const Social::GraphResult& r) {
         const std::shared_ptr<ConfigTree> tree = Internal::GraphTree(r.resultDictionary);
         const std::vector<Any>* entries = tree ? Internal::GraphList(*tree, "data") : nullptr;
         if (!entries) {
@@ -334,6 +335,36 @@ void SocialInterfaceFacebook::LogAddedToCartEvent(const std::string& productId, 
                                                   const std::string& currency, const std::string& contentId) {
     Sdk().LogAppEvent("fb_mobile_add_to_cart", static_cast<float>(price),
                       {{"fb_content_type", productId}, {"fb_currency", currency}, {"fb_content_id", contentId}});
+}
+
+std::vector<std::shared_ptr<Friend>> SocialInterfaceFacebook::FBResultToFriendsList(const nlohmann::json& answer) {
+    std::vector<std::shared_ptr<Friend>> friends;
+    const std::shared_ptr<ConfigTree> tree = Internal::GraphTree(answer);
+    const std::vector<Any>* entries = tree ? Internal::GraphList(*tree, "data") : nullptr;
+    if (!entries) return friends;
+    for (const Any& value : *entries) {
+        const ConfigTree* entry = value.HasValue() ? value.TryGet<ConfigTree>() : nullptr;
+        if (!entry) continue;
+        std::string id;
+        std::string name;
+        if (!ContainerHelper::TryGetPathValue(*entry, "id", id) || !ContainerHelper::TryGetPathValue(*entry, "name", name))
+            continue;
+        auto added = std::make_shared<FacebookFriend>();
+        added->FacebookId = id;
+        added->friendID = id;
+        added->Name = name;
+        std::string picture;
+        if (ContainerHelper::TryGetPathValue(*entry, "picture/data/url", picture)) added->FacebookPictureUrl = picture;
+        friends.push_back(std::move(added));
+    }
+    return friends;
+}
+
+std::optional<std::string> SocialInterfaceFacebook::FBResultToNextCursor(const nlohmann::json& answer) {
+    const std::shared_ptr<ConfigTree> tree = Internal::GraphTree(answer);
+    std::string cursor;
+    if (tree && ContainerHelper::TryGetPathValue(*tree, "paging/cursors/after", cursor)) return cursor;
+    return std::nullopt;
 }
 
 }  // namespace Framework::User

@@ -31,6 +31,8 @@
 namespace Framework::User {
 
 
+class Friend;
+
 class SocialInterfaceFacebook : public SocialInterface {
 public:
     using GraphCallback = std::function<void(const Social::GraphResult&)>;
@@ -105,10 +107,18 @@ public:
     void LogAddedToCartEvent(const std::string& productId, double price, const std::string& currency,
                              const std::string& contentId);
 
+    // A Graph request whose answer is handled on the main thread while this interface lives.
+    void API(const std::string& query, const std::string& method, GraphCallback callback, FormData form = {});
+    // The friends of a friends-list answer: one FacebookFriend per entry of "data" that has
+    // an "id" and a "name" (texts), with its picture address at "picture/data/url" when there
+    // is one.
+    static std::vector<std::shared_ptr<Friend>> FBResultToFriendsList(const nlohmann::json& answer);
+    // "paging/cursors/after" as text; none when missing.
+    static std::optional<std::string> FBResultToNextCursor(const nlohmann::json& answer);
+
 private:
     void OnLoggedIn(const Social::LoginResult& result);
     void OnRetrieveUserProfileEnd(const Social::GraphResult& result);
-    void SendGraph(const std::string& query, const std::string& method, GraphCallback callback, FormData form = {});
     // The handler, run on the main thread while this interface lives.
     template <class R>
     std::function<void(const R&)> OnMainThread(std::function<void(const R&)> handler);
