@@ -6,10 +6,13 @@
 #include "platform/backend/CounterRoutes.h"
 #include "platform/backend/EventRoutes.h"
 #include "platform/backend/GifterRoutes.h"
+#include "platform/backend/GroupRoutes.h"
 #include "platform/backend/IdMapperRoutes.h"
 #include "platform/backend/IdentityRoutes.h"
 #include "platform/backend/JournalRoutes.h"
 #include "platform/backend/KeyringRoutes.h"
+#include "platform/backend/LeaderboardRoutes.h"
+#include "platform/backend/LeaderboardV2Routes.h"
 #include "platform/backend/MailRoutes.h"
 #include "platform/backend/PrototypeStoreRoutes.h"
 #include "platform/backend/PushRoutes.h"
@@ -25,6 +28,7 @@ void AddRoutes(Backend::BackendServer& server) {
     Backend::AddPushRoutes(server);
     const char* prototypeToken = std::getenv("CELLBLOCK_PROTOTYPE_TOKEN");
     Backend::AddPrototypeStoreRoutes(server, prototypeToken ? prototypeToken : "");
+    Backend::AddLeaderboardRoutes(server);
     Backend::AddIdentityRoutes(server);
     // Before the storages: the secrets live below the file storage's raw paths.
     Backend::AddUserSecretRoutes(server);
@@ -36,6 +40,8 @@ void AddRoutes(Backend::BackendServer& server) {
     Backend::AddEventRoutes(server);
     Backend::AddMailRoutes(server);
     Backend::AddGifterRoutes(server);
+    Backend::AddLeaderboardV2Routes(server);
+    Backend::AddGroupRoutes(server);
 }
 
 }  // namespace BackendApp
