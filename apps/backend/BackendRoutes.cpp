@@ -14,6 +14,7 @@
 #include "platform/backend/LeaderboardRoutes.h"
 #include "platform/backend/LeaderboardV2Routes.h"
 #include "platform/backend/MailRoutes.h"
+#include "platform/backend/ProfanityRoutes.h"
 #include "platform/backend/PrototypeStoreRoutes.h"
 #include "platform/backend/PushRoutes.h"
 #include "platform/backend/SaveRoutes.h"
@@ -25,6 +26,7 @@ namespace BackendApp {
 void AddRoutes(Backend::BackendServer& server) {
     // Before the identity routes: their cloud functions by name would answer these paths.
     Backend::AddSaveRoutes(server);
+    Backend::AddProfanityRoutes(server);
     Backend::AddPushRoutes(server);
     const char* prototypeToken = std::getenv("CELLBLOCK_PROTOTYPE_TOKEN");
     Backend::AddPrototypeStoreRoutes(server, prototypeToken ? prototypeToken : "");

@@ -13,4 +13,8 @@ int HexValue(char c);
 // is ("%zz" and a "%" near the end included).
 std::string Decode(std::string_view text);
 
+// Every byte of the UTF-8 text but the unreserved characters (letters, digits, "-", ".",
+// "_", "~") becomes "%" and two upper-case hexadecimal digits, as a query value needs.
+std::string Encode(std::string_view text);
+
 }  // namespace Base::PercentCoding
