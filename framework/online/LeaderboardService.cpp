@@ -54,7 +54,8 @@ Engine::Routine LeaderboardService::PostScore(ScoreUpdate update, OperationResul
     const std::string name = update.LeaderboardName;
     const std::string userId = update.UserId.value_or("");
     const LeaderboardScoreMode mode = update.Mode;
-    Engine::Routine call = WriteFunction().Call<ScoreUpdate, ScoreUpdate>(std::move(update), result);
+    if (!_writeFunction) _writeFunction.emplace("leaderboard-write");
+    Engine::Routine call = _writeFunction->Call<ScoreUpdate, ScoreUpdate>(std::move(update), result);
     co_await std::move(call);
     Log::DebugCategory(logCategory, "Uploaded score {0} on {1} as {2}: {3}", score, name, userId, result->Code);
     QueueEvent(MakeEvent("ScoreUpdate", {{"leaderboardName", name}, {"mode", static_cast<int>(mode)}, {"score", score}}));
@@ -88,14 +89,10 @@ std::unordered_map<std::int64_t, std::int64_t> LeaderboardService::MakeMapping(c
     return mapping;
 }
 
-const CloudFunction& LeaderboardService::WriteFunction() {
-    static const CloudFunction function("leaderboard-write");
-    return function;
-}
-
-const CloudFunction& LeaderboardService::RankScoreFunction() {
-    static const CloudFunction function("leaderboard-rank-score");
-    return function;
+void LeaderboardService::InitComponent(LeaderboardService* instance) {
+    TrackedService<LeaderboardService>::InitComponent(instance);
+    _writeFunction.emplace("leaderboard-write");
+    _rankScoreFunction.emplace("leaderboard-rank-score");
 }
 
 }  // namespace Framework::Online

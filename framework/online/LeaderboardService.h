@@ -18,6 +18,7 @@
 // routines.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,15 +52,22 @@ public:
     // Score to rank for each score of the answer that has one (each score once).
     static std::unordered_map<std::int64_t, std::int64_t> MakeMapping(const LeaderboardScoreRanks& ranks);
 
-    // The functions of the class, made on first use.
-    static const CloudFunction& WriteFunction();
-    static const CloudFunction& RankScoreFunction();
+    // The service's functions, made when it wakes, on the functions host the connection core
+    // picked; none before.
+    const std::optional<CloudFunction>& WriteFunction() const { return _writeFunction; }
+    const std::optional<CloudFunction>& RankScoreFunction() const { return _rankScoreFunction; }
+
+protected:
+    void InitComponent(LeaderboardService* instance) override;
 
 private:
     template <class TBody, class TAnswer>
     Engine::Routine Exchange(std::string_view path, TBody body, OperationResult<TAnswer>* result);
     // The connection's profile id when the update has none, and the application id.
     void FillIdentity(ScoreUpdate& update) const;
+
+    std::optional<CloudFunction> _writeFunction;
+    std::optional<CloudFunction> _rankScoreFunction;
 };
 
 }  // namespace Framework::Online

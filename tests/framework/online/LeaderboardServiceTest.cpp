@@ -148,6 +148,12 @@ TEST_F(LeaderboardServiceTest, PostsFillTheProfileIdOnlyWhenAbsentAlwaysSetTheAp
         EXPECT_EQ(logger->Count(c.debugLine), 1);
         EXPECT_EQ(Logged("Online-LeaderboardService", c.debugLine), 1);
     }
+    // The service's two functions: MessagePack POSTs on the functions host.
+    const std::string host = "https://" + OnlineSettings::FunctionHostPath + "/prod-";
+    EXPECT_EQ(leaderboards->WriteFunction()->Url(), host + "leaderboard-write");
+    EXPECT_EQ(leaderboards->RankScoreFunction()->Url(), host + "leaderboard-rank-score");
+    EXPECT_EQ(leaderboards->RankScoreFunction()->Method(), "POST");
+    EXPECT_EQ(leaderboards->RankScoreFunction()->ContentType(), "application/x-msgpack");
     // Player posts only, each with its event.
     EXPECT_EQ(Events(), (std::vector<std::string>(2, R"(ScoreUpdate {"leaderboardName":"weekly","score":42})")));
     OperationResult<LeaderboardScorePack> page;
