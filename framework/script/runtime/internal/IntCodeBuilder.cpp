@@ -83,7 +83,15 @@ bool Stores(const Expression* node) {
 
 class Builder {
 public:
-    explicit Builder(IntCode& out) : _out(out) {}
+    // Room for a typical loop, so that building one grows no list.
+    explicit Builder(IntCode& out) : _out(out) {
+        _code.reserve(32);
+        _labels.reserve(16);
+        _loops.reserve(4);
+        _firstUse.reserve(8);
+        _out.variables.reserve(8);
+        _out.constants.reserve(8);
+    }
 
     bool Loop(const Expression& loop) {
         if (!Statement(&loop)) return false;
