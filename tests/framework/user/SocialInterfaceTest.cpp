@@ -14,6 +14,7 @@
 #include "framework/user/SocialInterfaceDevice.h"
 #include "framework/util/CacheHelper.h"
 #include "platform/base/Exception.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/SystemInfo.h"
 #include "tests/framework/user/SocialLinkFixture.h"
 
@@ -54,16 +55,19 @@ protected:
     const IdentityBundle p2{"p2", "token-2"};
 };
 
-TEST_F(SocialInterfaceTest, DeterminismTheUserTokenIsTheFixedHashOfTheUserId) {
+// Fixed for good: every stored secret of a device account is reached through this token.
+TEST(DeterminismUserToken, TheTokenIsTheFixedSignedHashOfTheUserIdAndEmptyWithoutAnId) {
     struct Case {
         std::string id, token;
     };
+    SocialInterfaceDevice device;
     for (const Case& c : {Case{"a", "372029373"}, Case{"device-1", "-1073658582"}, Case{"1234567890", "-1505891123"},
                           Case{"Zoé", "1502600168"}, Case{"f00dfeedc0ffee00f00dfeedc0ffee00", "881913470"},
                           Case{"\xF0\x9F\x98\x80", "1126268081"}, Case{"", ""}}) {
         Engine::SystemInfo::SetDeviceUniqueIdentifier(c.id);
         EXPECT_EQ(device.GetUserToken(), c.token) << c.id;
     }
+    Engine::Runtime::Reset();
     EXPECT_EQ(Unconnected().GetUserToken(), "");
 }
 
