@@ -9,6 +9,7 @@
 #include "framework/user/SocialInterfaceFacebook.h"
 #include "framework/user/SocialUserHooks.h"
 #include "framework/user/internal/GraphTree.h"
+#include "platform/base/PercentCoding.h"
 
 namespace Framework::User {
 
@@ -55,7 +56,8 @@ bool FacebookFriendList::GetFriends(FacebookFriendType type, std::function<void(
                            ? "/me/invitable_friends?fields=id,name,picture.type(square)&limit="
                            : "/me/friends?fields=id,name,picture.type(square)&limit=";
     path += std::to_string(FriendsPerPage);
-    if (!_nextPage.empty()) path += "&after=" + _nextPage;
+    // The cursor comes from the answer: encoded, it cannot add to the query.
+    if (!_nextPage.empty()) path += "&after=" + Base::PercentCoding::Encode(_nextPage);
     facebook->API(path, "GET", std::move(callback));
     return true;
 }

@@ -11,6 +11,7 @@
 #include "framework/user/internal/GraphTree.h"
 #include "framework/user/internal/RecordLinkedIdentity.h"
 #include "framework/util/JsonUtils.h"
+#include "platform/base/PercentCoding.h"
 #include "platform/social/SocialSdk.h"
 
 namespace Framework::User {
@@ -208,13 +209,14 @@ void SocialInterfaceFacebook::FetchAllPendingRequest(GraphCallback callback) {
 }
 
 void SocialInterfaceFacebook::EraseRequest(const std::string& requestId, GraphCallback onDelete) {
-    API("/" + requestId + "?method=delete", "GET", std::move(onDelete));
+    API("/" + Base::PercentCoding::Encode(requestId) + "?method=delete", "GET", std::move(onDelete));
 }
 
 void SocialInterfaceFacebook::EraseRequests(const std::vector<std::string>& requestIds, GraphCallback onDelete) {
     std::vector<std::string> entries;
     for (const std::string& id : requestIds)
-        entries.push_back(Json{{"method", "GET"}, {"relative_url", id + "?method=delete"}}.dump());
+        entries.push_back(
+            Json{{"method", "GET"}, {"relative_url", Base::PercentCoding::Encode(id) + "?method=delete"}}.dump());
     API("/", "POST", std::move(onDelete), {{"batch", "[" + Join(entries, ",") + "]"}, {"include_headers", "false"}});
 }
 

@@ -87,6 +87,7 @@ public:
                         const std::vector<std::string>& excludedIds, const std::string& data,
                         AppRequestCallback callback);
     void FetchAllPendingRequest(GraphCallback callback);
+    // Request ids go into the path percent-encoded, so an id cannot change the request.
     void EraseRequest(const std::string& requestId, GraphCallback onDelete);
     // One batch request of deletions ("[]" for none).
     void EraseRequests(const std::vector<std::string>& requestIds, GraphCallback onDelete);

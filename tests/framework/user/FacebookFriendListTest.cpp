@@ -125,6 +125,19 @@ TEST_F(FacebookFriendListTest, PagesFollowTheCursorUntilTheLastAndThenAnswerAtOn
     EXPECT_EQ(FriendQueries().back(), "/me/invitable_friends?fields=id,name,picture.type(square)&limit=4");
 }
 
+TEST_F(FacebookFriendListTest, AnEmptyFirstPageCompletesAtOnceAndTheNextPageStillLoadsItsPictures) {
+    // The cursor goes out encoded: it cannot add to the request's query.
+    const std::string next = std::string(FriendsPath) + "&after=c%3D1%26x";
+    sdk.ScriptGraph(FriendsPath, R"({"data":[],"paging":{"cursors":{"after":"c=1&x"}}})");
+    sdk.ScriptGraph(next, R"({"data":[)" + Entry("1", "Ann", "ann") + "]}");
+    FacebookFriendList list(FacebookFriendType::Playing, 2);
+    EXPECT_EQ(Load(list), (std::vector<std::string>{}));
+    EXPECT_EQ(list.NextPage(), "c=1&x");
+    EXPECT_EQ(Load(list), (std::vector<std::string>{"Ann"}));
+    EXPECT_TRUE(list.Friends()[0]->ProfilePicture);
+    EXPECT_EQ(FriendQueries(), (std::vector<std::string>{FriendsPath, next}));
+}
+
 TEST_F(FacebookFriendListTest, AnAnswersEntriesNeedAnIdAndANameAndItsCursorIsOptional) {
     const nlohmann::json answer = nlohmann::json::parse(
         R"({"data":[{"id":"1","name":"Ann","picture":{"data":{"url":"u1"}}},{"id":"2"},{"name":"Bob"},)"

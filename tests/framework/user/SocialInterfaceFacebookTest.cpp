@@ -197,7 +197,7 @@ TEST_F(SocialInterfaceFacebookTest, RequestsAreErasedOneByOneOrInOneBatch) {
     int answers = 0;
     facebook.EraseRequests({}, [&](const Social::GraphResult&) { ++answers; });
     facebook.EraseRequests({"r1", "r\"2"}, [&](const Social::GraphResult&) { ++answers; });
-    facebook.EraseRequest("r3", nullptr);
+    facebook.EraseRequest("r3/../me?x", nullptr);
     Settle();
     const auto calls = sdk.GraphCalls();
     ASSERT_EQ(calls.size(), 3u);
@@ -205,8 +205,8 @@ TEST_F(SocialInterfaceFacebookTest, RequestsAreErasedOneByOneOrInOneBatch) {
     EXPECT_EQ(calls[0].query, "/");
     EXPECT_EQ(calls[0].form, (SocialInterfaceFacebook::FormData{{"batch", "[]"}, {"include_headers", "false"}}));
     EXPECT_EQ(calls[1].form.at("batch"),
-              R"([{"method":"GET","relative_url":"r1?method=delete"},{"method":"GET","relative_url":"r\"2?method=delete"}])");
-    EXPECT_EQ(calls[2].query, "/r3?method=delete");
+              R"([{"method":"GET","relative_url":"r1?method=delete"},{"method":"GET","relative_url":"r%222?method=delete"}])");
+    EXPECT_EQ(calls[2].query, "/r3%2F..%2Fme%3Fx?method=delete");
     EXPECT_EQ(answers, 2);
 
     // Pending requests only for a connected player.
