@@ -1,6 +1,7 @@
 #include "platform/engine/Runtime.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/base/Exception.h"
 #include "platform/base/Thread.h"
@@ -38,7 +39,8 @@ void Guarded(const Object* context, F&& hook) {
 // The object and everything below it, parents before their children, children in order.
 void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
-    for (GameObject* child : std::vector<GameObject*>(root->children())) CollectTree(child, out);
+    // Collecting calls nothing back, so the children list cannot change meanwhile.
+    for (GameObject* child : root->children()) CollectTree(child, out);
 }
 
 // The object and everything below it, children before their parents: the order to free them.
@@ -104,14 +106,28 @@ bool Runtime::IsRunning(const Component* component) {
 }
 
 void Runtime::ChangeRunning(GameObject* root, const std::function<void()>& change) {
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
-    std::vector<Behaviour*> wereRunning;
-    for (GameObject* o : tree)
+    // The lists are kept between calls, one pair per nesting level (an OnDisable may change
+    // activity again), so that activating and deactivating allocates nothing once warm.
+    struct Lists {
+        std::vector<GameObject*> tree;
+        std::vector<Behaviour*> wereRunning;
+    };
+    static std::vector<std::unique_ptr<Lists>> levels;
+    static std::size_t depth = 0;
+    if (depth == levels.size()) levels.push_back(std::make_unique<Lists>());
+    Lists& lists = *levels[depth];
+    struct Level {
+        std::size_t& depth;
+        ~Level() { --depth; }
+    } level{++depth};
+    lists.tree.clear();
+    lists.wereRunning.clear();
+    CollectTree(root, lists.tree);
+    for (GameObject* o : lists.tree)
         for (Component* c : o->_components)
-            if (c->_behaviour != nullptr && c->_behaviour->isActiveAndEnabled()) wereRunning.push_back(c->_behaviour);
+            if (c->_behaviour != nullptr && c->_behaviour->isActiveAndEnabled()) lists.wereRunning.push_back(c->_behaviour);
     change();
-    for (Behaviour* b : wereRunning)
+    for (Behaviour* b : lists.wereRunning)
         if (!b->isActiveAndEnabled()) Disabled(b);
 }
 

@@ -11,7 +11,11 @@ void WidgetKit::SetActive(Engine::GameObject* object, bool state) {
     if (object == nullptr) return;
     object->SetActive(state);
     if (!state) return;
-    for (Widget* w : object->GetComponentsInChildren<Widget>(false)) w->Invalidate(false);
+    // The list is kept between calls (main thread only; Invalidate calls nothing back), so
+    // that showing and hiding pooled objects allocates nothing once warm.
+    static std::vector<Widget*> widgets;
+    object->GetComponentsInChildren<Widget>(false, widgets);
+    for (Widget* w : widgets) w->Invalidate(false);
 }
 
 void WidgetKit::ParentChanged(Engine::GameObject* object) {

@@ -336,7 +336,14 @@ void QRWScrollContent::UpdateItemsBounds() {
         _offset.x = c.x - (_area->LocalWidth() - LocalWidth()) * 0.5f;
         _offset.y = -c.y - (_area->LocalHeight() - LocalHeight()) * 0.5f;
     }
-    for (const auto& item : _items) item->UpdateBounds(_offset);
+    // Only the items in view: every other item is brought up to date when the visibility pass
+    // tests it (InView), so long lists cost the same per frame as short ones.
+    for (QRWScrollItem* item : _visibleItems) item->UpdateBounds(_offset);
+}
+
+bool QRWScrollContent::InView(QRWScrollItem& item) const {
+    item.UpdateBounds(_offset);
+    return item.Overlaps(_panelBounds);
 }
 
 float QRWScrollContent::PositionRatio() const {

@@ -100,6 +100,7 @@ public:
     const std::vector<QRWScrollItemLine>& Lines() const { return _lines; }
     const Geometry::Rect& PanelBounds() const { return _panelBounds; }
     Geometry::Vector2 Offset() const { return _offset; }
+    // The scroll offset from the clip offset, and the bounds of the items in view.
     void UpdateItemsBounds();
     void ComputePanelBounds();
     bool HasParentSizeChanged() const;
@@ -165,6 +166,8 @@ private:
     void ComputeScrollContentSize();
     // Visibility.
     void UpdateVisibleItems();
+    // The item's bounds at the current scroll offset overlap the zone.
+    bool InView(QRWScrollItem& item) const;
     void DetectVisibleItems();
     void AddVisibleItem(QRWScrollItem* item);
     void RemoveAtVisibleItem(int index);

@@ -50,21 +50,20 @@ void QRWScrollContent::UpdateVisibleItems() {
 }
 
 void QRWScrollContent::DetectVisibleItems() {
-    const Geometry::Rect zone = _panelBounds;
     while (!_items.empty()) {
         for (int i = static_cast<int>(_visibleItems.size()) - 1; i >= 0; --i)
-            if (!_visibleItems[static_cast<std::size_t>(i)]->Overlaps(zone)) RemoveAtVisibleItem(i);
+            if (!InView(*_visibleItems[static_cast<std::size_t>(i)])) RemoveAtVisibleItem(i);
         if (_visibleItems.empty()) {
-            const auto first = std::find_if(_items.begin(), _items.end(), [&](const auto& item) { return item->Overlaps(zone); });
+            const auto first = std::find_if(_items.begin(), _items.end(), [&](const auto& item) { return InView(*item); });
             if (first == _items.end()) return;
             AddVisibleItem(first->get());
         }
         // Head: the items before the first visible one that came into view, in list order.
-        if (!_visibleItems.front()->Overlaps(zone)) {
+        if (!InView(*_visibleItems.front())) {
             RemoveAtVisibleItem(0);
         } else {
             _tempItems.clear();
-            for (QRWScrollItem* p = _visibleItems.front()->PreviousItem; p && p->Overlaps(zone); p = p->PreviousItem)
+            for (QRWScrollItem* p = _visibleItems.front()->PreviousItem; p && InView(*p); p = p->PreviousItem)
                 _tempItems.push_back(p);
             std::reverse(_tempItems.begin(), _tempItems.end());
             for (QRWScrollItem* item : _tempItems) {
@@ -75,10 +74,10 @@ void QRWScrollContent::DetectVisibleItems() {
             _tempItems.clear();
         }
         // Tail: the items after the last visible one that came into view.
-        if (!_visibleItems.empty() && !_visibleItems.back()->Overlaps(zone)) {
+        if (!_visibleItems.empty() && !InView(*_visibleItems.back())) {
             RemoveAtVisibleItem(static_cast<int>(_visibleItems.size()) - 1);
         } else if (!_visibleItems.empty()) {
-            for (QRWScrollItem* n = _visibleItems.back()->NextItem; n && n->Overlaps(zone); n = n->NextItem) {
+            for (QRWScrollItem* n = _visibleItems.back()->NextItem; n && InView(*n); n = n->NextItem) {
                 n->IsVisible = true;
                 _itemsToShow.push_back(n);
                 _visibleItems.push_back(n);
@@ -105,7 +104,7 @@ void QRWScrollContent::RemoveAtVisibleItem(int index) {
 void QRWScrollContent::ResetVisibleItems() {
     UpdateItemsBounds();
     for (int i = static_cast<int>(_visibleItems.size()) - 1; i >= 0; --i) RemoveAtVisibleItem(i);
-    const auto first = std::find_if(_items.begin(), _items.end(), [&](const auto& item) { return item->Overlaps(_panelBounds); });
+    const auto first = std::find_if(_items.begin(), _items.end(), [&](const auto& item) { return InView(*item); });
     if (first != _items.end()) AddVisibleItem(first->get());
     UpdateVisibleItems();
 }

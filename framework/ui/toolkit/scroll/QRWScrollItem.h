@@ -29,6 +29,7 @@ public:
     void SetWidth(float value) { _bounds.SetWidth(value); }
     float Height() const { return _bounds.height(); }
     void SetHeight(float value) { _bounds.SetHeight(value); }
+    // As of the last time the content placed or tested the item.
     const Geometry::Rect& Bounds() const { return _bounds; }
 
     // Bounds at (OffsetX, OffsetY) minus the scroll offset.

@@ -188,5 +188,61 @@ TEST_F(QRWScrollAreaTest, ADragFromScriptedTouchesRaisesTheDragAndMoveEventsInOr
     Engine::Screen::SetSize(1920, 1080);
 }
 
+TEST_F(QRWScrollAreaTest, AClonedAreaCopiesItsSettingsAndTheContentsChildren) {
+    auto model = AreaModel(300, 200, QRWScrollMovement::Vertical, {Leaf("a"), Leaf("b")});
+    model->SoftnessX = 3, model->ContentOffsetY = 7, model->ScrollVerticalId = "bar", model->DisableDragIfFits = true;
+    auto area = Build(model);
+    EXPECT_FALSE(area->DisableDragIfFits);  // the record's value is not read
+    area->DisableDragIfFits = true;
+    area->SetPagingEnabled(true);
+    auto copy = std::dynamic_pointer_cast<QRWScrollArea>(area->Clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->SoftnessX, 3);
+    EXPECT_FLOAT_EQ(copy->ContentOffsetY, 7);
+    EXPECT_EQ(copy->ScrollMovement, QRWScrollMovement::Vertical);
+    EXPECT_EQ(copy->ScrollVerticalId, "bar");
+    EXPECT_TRUE(copy->DisableDragIfFits);
+    EXPECT_FALSE(copy->PagingEnabled());  // not copied
+    EXPECT_EQ(copy->QRWContainer::Children().size(), 1u);
+    EXPECT_EQ(copy->ChildrenCount(), 2);
+    EXPECT_NE(copy->FindChild(0), area->FindChild(0));
+    EXPECT_EQ(copy->FindChild(1)->Id(), "b");
+    EXPECT_NE(copy->Content(), area->Content());
+
+    auto plain = ElementTesting::Window(Box("plain"));
+    EXPECT_THROW(QRWElement::Make<QRWScrollArea>(nullptr, nullptr, plain.get()), Base::ArgumentException);
+}
+
+TEST_F(QRWScrollAreaTest, InsertingAChildWithoutBindingSettingsLaysTheChildrenOutWithoutSpacing) {
+    auto model = AreaModel(300, 200, QRWScrollMovement::Vertical, {Leaf("a", 0, 0, 50, 40), Leaf("b", 0, 0, 50, 40)});
+    model->ContentOffsetX = 2, model->ContentOffsetY = 3;
+    auto area = Build(model);
+    area->InsertChild(ElementTesting::Plain(Leaf("first", 0, 0, 50, 40)), 0);
+    ASSERT_EQ(area->ChildrenCount(), 3);
+    EXPECT_EQ(area->FindChild(0)->Id(), "first");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(area->FindChild(i)->Anchor, AnchorBitfield::Top | AnchorBitfield::Left);
+        EXPECT_FLOAT_EQ(area->FindChild(i)->LeftMargin, 2);
+        EXPECT_FLOAT_EQ(area->FindChild(i)->TopMargin, 3);
+    }
+}
+
+TEST_F(QRWScrollAreaTest, DraggableChildrenGetTriggerColliders) {
+    auto area = Build(AreaModel(300, 200, QRWScrollMovement::Vertical, {Leaf("a"), Leaf("b")}));
+    std::shared_ptr<QRWElement> a = area->FindChild(0), b = area->FindChild(1);
+    a->AddBoxCollider();
+    a->AddDragScrollComponent();
+    b->AddBoxCollider();
+    area->UpdateScrollViewContentForElement(*a);
+    area->UpdateScrollViewContentForElement(*b);
+    EXPECT_TRUE(a->Collider()->isTrigger());
+    EXPECT_FALSE(b->Collider()->isTrigger());  // no drag-scroll component
+    EXPECT_EQ(a->GetDragScrollComponent()->scrollView(), area->ScrollView());
+    area->CullWidgetsWhileDragging();
+    EXPECT_TRUE(area->Panel()->cullWhileDragging());
+    // The content's own collider catches drags for the area's scroll view.
+    EXPECT_EQ(area->Content()->GetDragScrollComponent()->scrollView(), area->ScrollView());
+}
+
 }  // namespace
 }  // namespace ScrollTesting
