@@ -176,6 +176,29 @@ TEST_F(ScrollPositioningTest, ATurnAtOnceUsesTheDragAmountAndEndsTheDrag) {
     EXPECT_FLOAT_EQ(PositionY(*area), 500);
 }
 
+TEST_F(ScrollPositioningTest, CentringAnElementMovesTheClipOffsetWithinTheContentsRange) {
+    auto area = Tall();
+    int stops = 0;
+    area->StopDragging.Add([&stops](QRWScrollArea*) { ++stops; });
+    area->CenterOnElement(nullptr, 50);
+    EXPECT_EQ(stops, 0);
+    // Without a camera the element and the content share a screen point: only the extra
+    // distance counts, kept within half of (content - view) = 400.
+    QRWElement* child = area->FindChild(0).get();
+    const float sum = PositionY(*area) + ClipY(*area);
+    area->CenterOnElement(child, 50);
+    EXPECT_FLOAT_EQ(ClipY(*area), 50);
+    EXPECT_FLOAT_EQ(PositionY(*area) + ClipY(*area), sum);
+    EXPECT_EQ(stops, 1);
+    area->CenterOnElement(child, 900);
+    EXPECT_FLOAT_EQ(ClipY(*area), 400);
+    area->CenterOnElement(child, -100, 0.2f);
+    EXPECT_EQ(stops, 3);  // at once, with the animation just started
+    Step(0.2);
+    EXPECT_FLOAT_EQ(ClipY(*area), -100);
+    EXPECT_FLOAT_EQ(PositionY(*area) + ClipY(*area), sum);
+}
+
 TEST_F(ScrollPositioningTest, AnItemWindowScrollsToTheItemItShowsNotToItsPlaceAmongTheWindows) {
     auto area = BoundList(10);
     QRWScrollContent& content = *area->Content();
