@@ -1,6 +1,7 @@
 #include "framework/online/OnlineCore.h"
 
 #include <memory>
+#include <utility>
 
 #include "framework/data/MessagePackProtocol.h"
 #include "framework/localization/LocalizationManager.h"
@@ -11,9 +12,9 @@
 
 namespace Framework::Online {
 
-HandlerList<>& OnlineCore::LoginHandlers() {
-    static HandlerList<> handlers;
-    return handlers;
+std::vector<std::function<void()>>& OnlineCore::LoginActions() {
+    static std::vector<std::function<void()>> actions;
+    return actions;
 }
 
 void OnlineCore::Awake() {
@@ -33,15 +34,9 @@ void OnlineCore::WhenLoggedIn(std::function<void()> action) {
         action();
         return;
     }
-    // The handler removes itself before it runs the action, so a later login runs nothing.
-    auto self = std::make_shared<HandlerList<>::HandlerType>();
-    *self = HandlerList<>::HandlerType([self, action = std::move(action)] {
-        LoginHandlers().Remove(*self);
-        const std::function<void()> run = action;
-        *self = {};
-        run();
-    });
-    LoginHandlers().Add(*self);
+    // Kept as a plain list rather than self-removing handlers, whose reference to themselves
+    // kept every action of a client that never logged in alive for good.
+    LoginActions().push_back(std::move(action));
 }
 
 std::string OnlineCore::FormatAuthTokenHeader(std::string_view token) {
@@ -51,7 +46,9 @@ std::string OnlineCore::FormatAuthTokenHeader(std::string_view token) {
 void OnlineCore::Login(std::string profileId, std::string authToken) {
     ProfileId = std::move(profileId);
     AuthToken = std::move(authToken);
-    LoginHandlers().Raise();
+    // Taken out first: an action that waits for a login again waits for the next one.
+    const std::vector<std::function<void()>> actions = std::exchange(LoginActions(), {});
+    for (const std::function<void()>& run : actions) run();
 }
 
 }  // namespace Framework::Online

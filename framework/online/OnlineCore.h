@@ -17,6 +17,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/HandlerList.h"
 #include "framework/data/MessagePackHelper.h"
@@ -87,7 +88,8 @@ private:
         static Engine::Handle<OnlineCore> instance;
         return instance;
     }
-    static HandlerList<>& LoginHandlers();
+    // The actions waiting for the first login, run and dropped by it.
+    static std::vector<std::function<void()>>& LoginActions();
 
     MessagePackHelper _messagePack;
 };
