@@ -199,6 +199,28 @@ TEST_F(ScrollPositioningTest, CentringAnElementMovesTheClipOffsetWithinTheConten
     EXPECT_FLOAT_EQ(PositionY(*area) + ClipY(*area), sum);
 }
 
+TEST_F(ScrollPositioningTest, TheCentredElementIsTheChildAtTheMiddleOfTheView) {
+    auto area = Build(AreaModel(100, 100, QRWScrollMovement::Horizontal,
+                                {Leaf("a", -100, 0, 100, 50), Leaf("b", 0, 0, 100, 50), Leaf("c", 100, 0, 100, 50)}));
+    struct Case {
+        float clipX;
+        const char* centred;  // nullptr: none
+    };
+    // Not re-anchored yet, the view shows the content's middle; the clip offset is the
+    // content point at the middle of the view.
+    EXPECT_EQ(area->RetrieveCenteredElement()->Id(), "b");
+    for (const Case c : {Case{100, "c"}, Case{30, "b"}, Case{-60, "a"}, Case{400, nullptr}}) {
+        area->ScrollToOffsetH(-c.clipX);
+        std::shared_ptr<QRWElement> centred = area->RetrieveCenteredElement();
+        if (c.centred) {
+            ASSERT_NE(centred, nullptr) << c.clipX;
+            EXPECT_EQ(centred->Id(), c.centred) << c.clipX;
+        } else {
+            EXPECT_EQ(centred, nullptr) << c.clipX;
+        }
+    }
+}
+
 TEST_F(ScrollPositioningTest, AnItemWindowScrollsToTheItemItShowsNotToItsPlaceAmongTheWindows) {
     auto area = BoundList(10);
     QRWScrollContent& content = *area->Content();
