@@ -24,7 +24,7 @@
 // store that runs before anything can read it: the for statement's initialisation, or a
 // statement of the loop's own body with no break or continue before it. Such a variable is
 // kept in a register of its own while the loop runs; its slot takes the value when the loop
-// ends, if that store ran (Mark records it), and stays empty otherwise, as the tree leaves
+// ends (by an error too), if that store ran (Mark records it), and stays empty otherwise, as the tree leaves
 // it. A loop with a debugger attached is run by the tree (each statement writes its line);
 // the caller decides that.
 
