@@ -37,8 +37,6 @@ struct Profile : PublicProfileProvider<Card> {
     Card GeneratePublicData() const override { return Card{Nick, Level}; }
 };
 
-std::string Stored(const std::string& text) { return text; }
-
 class ObjectStorageTest : public OnlineTests::BackendServiceTest {
 protected:
     void SetUp() override {
@@ -128,7 +126,7 @@ TEST_F(ObjectStorageTest, ObjectsAreReadByPathAndABatchGivesOnlyTheFoundOnesInTh
     EXPECT_EQ((*batch.Data)[1].Nick, "two");
 
     // A stored object that is no such record: logged, the result never finished.
-    backend.store().Put(Backend::BlobKey("file-storage", "p4/obj/player"), Stored("\xc1"));
+    backend.store().Put(Backend::BlobKey("file-storage", "p4/obj/player"), std::string("\xc1"));
     OperationResult<Card> broken;
     bool finished = false;
     broken.Callback = [&](OperationResult<Card>&) { finished = true; };
