@@ -195,7 +195,10 @@ TEST_F(OnlinePrototypeHelperTest, StartUploadAndStartDeleteRunOnTheUpdateLoopWit
     RunUntil([&] { return Stored("com.test.game.shared").has_value(); });
     EXPECT_EQ(Stored("com.test.game.shared"), std::optional<std::string>("Bwg="));
     Helper::StartDelete("shared");
-    RunUntil([&] { return !Stored("com.test.game.shared").has_value(); });
+    // The store lets the entry go before its answer is sent: the log line of the answer is
+    // what tells that the deletion has ended on this side.
+    RunUntil([&] { return LoggedWith("Deleted: com.test.game.shared") > 0; });
+    EXPECT_FALSE(Stored("com.test.game.shared").has_value());
     EXPECT_EQ(LoggedWith("Deleted: com.test.game.shared"), 1);
 }
 
