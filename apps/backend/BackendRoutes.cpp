@@ -14,7 +14,9 @@
 #include "platform/backend/LeaderboardRoutes.h"
 #include "platform/backend/LeaderboardV2Routes.h"
 #include "platform/backend/MailRoutes.h"
+#include "platform/backend/PlayersRegistryRoutes.h"
 #include "platform/backend/ProfanityRoutes.h"
+#include "platform/backend/ProfileRoutes.h"
 #include "platform/backend/PrototypeStoreRoutes.h"
 #include "platform/backend/PushRoutes.h"
 #include "platform/backend/SaveRoutes.h"
@@ -44,6 +46,8 @@ void AddRoutes(Backend::BackendServer& server) {
     Backend::AddGifterRoutes(server);
     Backend::AddLeaderboardV2Routes(server);
     Backend::AddGroupRoutes(server);
+    Backend::AddPlayersRegistryRoutes(server);
+    Backend::AddProfileRoutes(server);
 }
 
 }  // namespace BackendApp

@@ -15,6 +15,7 @@
 
 #include "framework/data/KeyedRecordFormatter.h"
 #include "framework/online/OperationResult.h"
+#include "framework/online/PlayerRegistryObject.h"
 #include "framework/online/ServiceComponent.h"
 #include "platform/engine/Routine.h"
 
@@ -29,6 +30,12 @@ public:
         std::vector<std::string> Dummy1;
 
         static auto MessagePackKeys() { return MessagePackObject(Key("dummy", &DummyForMsgPack::Dummy1)); }
+    };
+    // The same for the player registry's list of hits.
+    struct DummyOForMsgPack {
+        std::vector<PlayerRegistryObject> Dummy1;
+
+        static auto MessagePackKeys() { return MessagePackObject(Key("dummy", &DummyOForMsgPack::Dummy1)); }
     };
 
     // Starts IGetList on this service and returns at once.
