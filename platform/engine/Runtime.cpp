@@ -7,7 +7,9 @@
 #include "platform/base/Thread.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/ScriptedGUI.h"
 #include "platform/engine/TouchScreenKeyboard.h"
+#include "platform/engine/internal/GuiState.h"
 #include "platform/engine/internal/RoutineScheduler.h"
 #include "platform/engine/internal/State.h"
 #include "platform/base/WebTransfers.h"
@@ -277,7 +279,11 @@ void Runtime::RunFrame() {
     ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
     RoutineScheduler::ResumeFrameWaiters();
     ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); });
-    for (int pass = 0; pass < state.guiPasses; ++pass) ForEachBehaviour(true, [](Behaviour* b) { b->OnGUI(); });
+    for (int pass = 0; pass < state.guiPasses; ++pass) {
+        Internal::BeginGuiPass();
+        ForEachBehaviour(true, [](Behaviour* b) { b->OnGUI(); });
+        Internal::EndGuiPass();
+    }
     RoutineScheduler::ResumeEndOfFrameWaiters();
     DestroyScheduled();
 }
@@ -353,6 +359,7 @@ void Runtime::Reset() {
     Debug::console().ClearRecords();
     Input::Reset();
     TouchScreenKeyboard::Reset();
+    ScriptedGUI::Reset();
 }
 
 }  // namespace Engine

@@ -13,7 +13,8 @@
 //    that now holds, in the order they began waiting. Routines of a behaviour whose destroy
 //    is scheduled are not resumed any more (here or in step 7); step 8 stops them.
 // 5. LateUpdate of every running behaviour, in creation order.
-// 6. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass.
+// 6. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass; each
+//    pass is one pass of the immediate-mode GUI (GUILayout).
 // 7. End of frame: the EndOfFrame waiters, in order; a wait begun here ends at the end of
 //    the next frame.
 // 8. Deferred destroys: OnDisable (when it was running) and OnDestroy of the destroyed
@@ -45,8 +46,8 @@ public:
 
     // For tests: destroys every object (their OnDisable/OnDestroy run) and routine, and puts
     // back the clocks, the system clock, the facts, the random seed, the profiler, the GUI
-    // passes and the console's records. The log-handler slot stays. Refused from inside a
-    // frame or a routine.
+    // passes, the scripted GUI and the console's records. The log-handler slot stays.
+    // Refused from inside a frame or a routine.
     static void Reset();
 
     // nullptr puts the system clock back. Real time restarts at 0 and the next frame's

@@ -1,0 +1,49 @@
+#pragma once
+// The scripted user of the immediate-mode GUI (GUILayout), for tests.
+//
+// Type queues a text: the next text field drawn takes it as its new text. Press queues a
+// label: the next button drawn with that label is pressed. Each action is used once, by the
+// first control drawn that fits it (actions that fit the same control are used in the order
+// they were queued); an action waits over passes and frames until such a control is drawn. Every pass records its controls in drawing
+// order; LastPass holds those of the last pass that ended (a text field with the text it
+// gave back, a button with its label and whether it was pressed).
+//
+//   Engine::ScriptedGUI::Type("");
+//   Engine::ScriptedGUI::Press("Check");
+//   Engine::Runtime::RunFrame();
+//   Engine::ScriptedGUI::Labels();   // the label texts the pass drew
+//
+// Runtime::Reset forgets the actions and the records. Main thread only.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class ScriptedGUI {
+public:
+    enum class ControlType { TextField, Button, Label };
+    struct Control {
+        ControlType type = ControlType::Label;
+        std::string text;
+        bool pressed = false;  // buttons only
+        bool operator==(const Control&) const = default;
+    };
+
+    static void Type(std::string text);
+    static void Press(std::string label);
+    // Actions not used yet.
+    static std::size_t PendingActions();
+
+    static const std::vector<Control>& LastPass();
+    // The texts of LastPass's labels, in drawing order.
+    static std::vector<std::string> Labels();
+    // GUI passes ended since the last reset.
+    static int PassCount();
+
+    // Forgets the actions and the records. Runtime::Reset calls it.
+    static void Reset();
+};
+
+}  // namespace Engine

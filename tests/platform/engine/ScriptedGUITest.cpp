@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Exception.h"
+#include "platform/engine/GUILayout.h"
+#include "platform/engine/ScriptedGUI.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+namespace {
+
+using Engine::GUILayout;
+using Engine::ScriptedGUI;
+using Control = ScriptedGUI::Control;
+using ControlType = ScriptedGUI::ControlType;
+
+// A field, two buttons and a label showing the last checked text.
+class Form : public Engine::Behaviour {
+public:
+    std::string field = "start";
+    std::string shown = "nothing";
+    int checks = 0;
+
+protected:
+    void OnGUI() override {
+        field = GUILayout::TextField(field);
+        if (GUILayout::Button("Check")) {
+            ++checks;
+            shown = "checked:" + field;
+        }
+        if (GUILayout::Button("Clear")) field.clear();
+        GUILayout::Label(shown);
+    }
+};
+
+class ScriptedGUITest : public EngineTests::EngineTest {};
+
+struct Script {
+    const char* name;
+    std::vector<Control> actions;  // a text field to type into, or a button to press
+    std::string field;             // after one frame
+    std::string shown;
+    std::size_t pending;
+};
+
+TEST_F(ScriptedGUITest, ActionsAreUsedByTheFirstControlThatFitsThem) {
+    const auto type = [](std::string text) { return Control{ControlType::TextField, std::move(text)}; };
+    const auto press = [](std::string label) { return Control{ControlType::Button, std::move(label)}; };
+    const std::vector<Script> scripts = {
+        {"nothing scripted", {}, "start", "nothing", 0},
+        {"typing only", {type("x")}, "x", "nothing", 0},
+        {"pressing only", {press("Check")}, "start", "checked:start", 0},
+        {"typing, then pressing", {type("x"), press("Check")}, "x", "checked:x", 0},
+        {"pressing, then typing: the field comes first", {press("Check"), type("x")}, "x", "checked:x", 0},
+        {"typing the empty text", {type(""), press("Check")}, "", "checked:", 0},
+        {"a label nobody draws waits", {press("Nope")}, "start", "nothing", 1},
+        {"one field takes one text", {type("a"), type("b")}, "a", "nothing", 1},
+        {"one button takes one press", {press("Check"), press("Check")}, "start", "checked:start", 1},
+        {"the other button", {type("x"), press("Clear")}, "", "nothing", 0},
+    };
+    for (const Script& script : scripts) {
+        SCOPED_TRACE(script.name);
+        Engine::Runtime::Reset();
+        Form* form = Make<Form>("form");
+        for (const Control& action : script.actions) {
+            if (action.type == ControlType::TextField) ScriptedGUI::Type(action.text);
+            else ScriptedGUI::Press(action.text);
+        }
+        Step();
+        EXPECT_EQ(form->field, script.field);
+        EXPECT_EQ(form->shown, script.shown);
+        EXPECT_EQ(ScriptedGUI::PendingActions(), script.pending);
+        EXPECT_EQ(ScriptedGUI::Labels(), std::vector<std::string>{script.shown});
+    }
+}
+
+TEST_F(ScriptedGUITest, EachPassRecordsItsControlsAndAnActionServesOnePass) {
+    Form* form = Make<Form>("form");
+    Engine::Runtime::SetGuiPasses(2);
+    ScriptedGUI::Type("typed");
+    ScriptedGUI::Press("Check");
+    Step();
+    // The first pass used both actions; the second drew the same controls unpressed.
+    EXPECT_EQ(form->checks, 1);
+    EXPECT_EQ(ScriptedGUI::PassCount(), 2);
+    const std::vector<Control> unpressed = {{ControlType::TextField, "typed", false},
+                                            {ControlType::Button, "Check", false},
+                                            {ControlType::Button, "Clear", false},
+                                            {ControlType::Label, "checked:typed", false}};
+    EXPECT_EQ(ScriptedGUI::LastPass(), unpressed);
+
+    // A press waits over frames until its button is drawn.
+    Engine::Runtime::SetGuiPasses(1);
+    form->SetEnabled(false);
+    ScriptedGUI::Press("Check");
+    Step();
+    EXPECT_TRUE(ScriptedGUI::LastPass().empty());
+    EXPECT_EQ(ScriptedGUI::PendingActions(), 1u);
+    form->SetEnabled(true);
+    Step();
+    EXPECT_EQ(form->checks, 2);
+    EXPECT_TRUE(ScriptedGUI::LastPass()[1].pressed);
+
+    Engine::Runtime::Reset();
+    EXPECT_EQ(ScriptedGUI::PassCount(), 0);
+    EXPECT_TRUE(ScriptedGUI::LastPass().empty());
+}
+
+TEST_F(ScriptedGUITest, ControlsOutsideAGuiPassAreRefused) {
+    EXPECT_THROW(GUILayout::Label("x"), Base::InvalidOperationException);
+    EXPECT_THROW(GUILayout::TextField("x"), Base::InvalidOperationException);
+    Make<EngineTests::Probe>("probe")->onUpdate = [](EngineTests::Probe&) { GUILayout::Button("x"); };
+    Step();  // the refusal inside Update is logged and the frame goes on
+    EXPECT_TRUE(ScriptedGUI::LastPass().empty());
+    EXPECT_EQ(ScriptedGUI::PassCount(), 1);
+}
+
+}  // namespace
