@@ -9,6 +9,7 @@
 #include "framework/ui/screens/UIProcess.h"
 #include "framework/ui/toolkit/scroll/QRWScrollContent.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
+#include "framework/ui/utils/UIUtils.h"
 
 namespace Framework::UI {
 
@@ -19,6 +20,7 @@ void RegisterUIModule() {
         Module& m = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<UIManager>(m);
         AddType<UIElementRefresher>(m);
+        AddType<UIUtils>(m);
         // The screen monitor recomputes the depths of every container item window a scroll
         // content builds.
         QuorWin::QRWScrollContent::OnContainerWindowBuilt = [](const std::shared_ptr<QuorWin::QRWContainer>& content) {

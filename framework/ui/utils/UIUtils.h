@@ -1,18 +1,161 @@
 #pragma once
-// The element function library that window scripts call by name. This part holds the depth
-// functions.
+// The element function library that window scripts call by name (every public overload is
+// described in the type registry, so the script binder picks the overload by the kind of the
+// first argument). Most functions come as a family over the target's kind:
+//   - an element: its own properties change and, where stated, its scene object; layout
+//     values mark the element stale (MarkUpdatedNeeded) for the next pass;
+//   - a scene object, a transform or a widget: only the transform or the components change.
+// A null target does nothing (or answers none, false, the empty text). The functions keep no
+// state; main thread only.
+//
+// The families live in one file each: state and geometry (UIUtilsGeometry.cpp), colours
+// (UIUtilsColors.cpp).
+
+#include <string>
+
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Framework::QuorWin {
 class QRWElement;
+}
+
+namespace Widgets {
+class Widget;
 }
 
 namespace Framework::UI {
 
 class UIUtils {
 public:
+    using QRWElement = QuorWin::QRWElement;
+    using GameObject = Engine::GameObject;
+    using Transform = Engine::Transform;
+    using Widget = ::Widgets::Widget;
+
+    static void Reflect(TypeBuilder<UIUtils>& t);
+
+    // ---- Visibility and enabled state ---------------------------------------------------------
+    static void SetVisible(QRWElement* elt, bool visible);
+    static void SetVisible(GameObject* obj, bool visible);
+    static void SetVisible(Transform* t, bool visible);
+    static void SetVisible(Widget* w, bool visible);
+    // An element: Enabled, then its UpdateWidgets. Otherwise the enabled state of the kit's
+    // button on the scene object, when it has one.
+    static void SetEnabled(QRWElement* elt, bool enabled);
+    static void SetEnabled(GameObject* obj, bool enabled);
+    static void SetEnabled(Transform* t, bool enabled);
+    static void SetEnabled(Widget* w, bool enabled);
+
+    // ---- Position ---------------------------------------------------------------------------------
+    // The element forms with numbers keep the anchoring: along an anchored axis the margins
+    // follow the move (a stretching axis shifts both, a one-sided anchor its own margin).
+    static void SetX(QRWElement* elt, float val);
+    static void SetX(GameObject* obj, float val);
+    static void SetX(Transform* t, float val);
+    static void SetX(Widget* w, float val);
+    static void SetY(QRWElement* elt, float val);
+    static void SetY(GameObject* obj, float val);
+    static void SetY(Transform* t, float val);
+    static void SetY(Widget* w, float val);
+    static void SetPos(QRWElement* elt, float x, float y);
+    static void SetPos(GameObject* obj, float x, float y);
+    static void SetPos(Transform* t, float x, float y);
+    // The vector forms leave the margins alone; the 3D form writes z too.
+    static void SetPos(QRWElement* elt, const Engine::Vector3& pos);
+    static void SetPos(GameObject* obj, const Engine::Vector3& pos);
+    static void SetPos(Transform* t, const Engine::Vector3& pos);
+    static void SetPos(QRWElement* elt, const Engine::Vector2& pos);
+    static void SetPos(GameObject* obj, const Engine::Vector2& pos);
+    static void SetPos(Transform* t, const Engine::Vector2& pos);
+    // item's world position in the local space of from's scene object (x, y).
+    static Engine::Vector2 GetRelativePos(QRWElement* item, QRWElement* from);
+
+    // ---- Size -------------------------------------------------------------------------------------
+    // The element forms keep the anchoring: a stretching axis takes half of the growth from
+    // each margin, a one-sided anchor keeps that edge in place, no anchor grows around the
+    // centre. The widget takes the size truncated toward zero, a box collider beside it the
+    // exact size (depth 0). A scroll area is rebuilt in the next late update.
+    static void SetWidth(QRWElement* elt, float val);
+    static void SetWidth(GameObject* obj, float val);
+    static void SetWidth(Transform* t, float val);
+    static void SetWidth(Widget* w, float val);
+    static void SetHeight(QRWElement* elt, float val);
+    static void SetHeight(GameObject* obj, float val);
+    static void SetHeight(Transform* t, float val);
+    static void SetHeight(Widget* w, float val);
+    static void SetSize(QRWElement* elt, float w, float h);
+    static void SetSize(GameObject* obj, float w, float h);
+    static void SetSize(Transform* t, float w, float h);
+    static void SetSize(Widget* widget, float w, float h);
+
+    // ---- Margins ----------------------------------------------------------------------------------
+    // Stored, marked stale and laid out at once. A scene object has no margins: its forms do
+    // nothing.
+    static void SetLeftMargin(QRWElement* elt, float val);
+    static void SetLeftMargin(GameObject* obj, float val);
+    static void SetRightMargin(QRWElement* elt, float val);
+    static void SetRightMargin(GameObject* obj, float val);
+    static void SetTopMargin(QRWElement* elt, float val);
+    static void SetTopMargin(GameObject* obj, float val);
+    static void SetBottomMargin(QRWElement* elt, float val);
+    static void SetBottomMargin(GameObject* obj, float val);
+
+    // ---- Scale and rotation (degrees) -----------------------------------------------------------
+    // Written to the element and its transform at once; the layout is not marked stale.
+    static void SetScale(QRWElement* elt, float val);
+    static void SetScale(GameObject* obj, float val);
+    static void SetScale(Transform* t, float val);
+    static void SetScale(Widget* w, float val);
+    static void SetScale(QRWElement* elt, const Engine::Vector3& val);
+    // Only z: x and y go to 0.
+    static void SetRotation(QRWElement* elt, float val);
+    static void SetRotation(GameObject* obj, float val);
+    static void SetRotation(Transform* t, float val);
+    static void SetRotationXYZ(QRWElement* elt, float x, float y, float z);
+    static void SetRotationXYZ(GameObject* obj, float x, float y, float z);
+    static void SetRotationXYZ(Transform* t, float x, float y, float z);
+    // One angle; the other two are kept.
+    static void SetRotationX(QRWElement* elt, float val);
+    static void SetRotationX(GameObject* obj, float val);
+    static void SetRotationX(Transform* t, float val);
+    static void SetRotationY(QRWElement* elt, float val);
+    static void SetRotationY(GameObject* obj, float val);
+    static void SetRotationY(Transform* t, float val);
+    static void SetRotationZ(QRWElement* elt, float val);
+    static void SetRotationZ(GameObject* obj, float val);
+    static void SetRotationZ(Transform* t, float val);
+
+    // ---- Opacity ----------------------------------------------------------------------------------
+    // An element: Opacity, its widget's alpha when it has one, then its UpdateWidgets.
+    static void SetOpacity(QRWElement* elt, float opacity);
+    static void SetOpacity(GameObject* obj, float opacity);
+    static void SetOpacity(Transform* t, float opacity);
+    static void SetOpacity(Widget* w, float opacity);
+
+    // ---- Depth, name and measure ------------------------------------------------------------------
+    // The widget on the element's scene object is drawn at depth 3000, and depth passes leave
+    // the element alone from then on.
+    static constexpr int frontDepth = 3000;
+    static void BringToFront(QRWElement* elt);
     // The element's RecalculateDepth, then, for a container, the same for each child in the
     // order of its children: a parent is recomputed before its children, depth first.
-    static void RecalculateDepthRec(QuorWin::QRWElement* elt);
+    static void RecalculateDepthRec(QRWElement* elt);
+    // The element's id and its scene object's name.
+    static void SetName(QRWElement* elt, const std::string& newName);
+    // The on-screen width of the element's widget in layout units (0 without widget or
+    // camera).
+    static float GetRealWidth(QRWElement* elt);
 };
 
 }  // namespace Framework::UI

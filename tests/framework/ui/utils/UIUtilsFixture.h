@@ -1,0 +1,32 @@
+#pragma once
+// The element function library over labels and buttons in a window, with the UI layer's
+// types described (window scripts reach the library by name).
+
+#include <memory>
+
+#include "framework/script/program/ProgramModule.h"
+#include "framework/ui/UIModule.h"
+#include "framework/ui/utils/UIUtils.h"
+#include "tests/framework/ui/toolkit/widgets/WidgetFixture.h"
+
+namespace UIUtilsTesting {
+
+using namespace Framework::QuorWin;
+using Framework::UI::UIUtils;
+
+class UIUtilsFixture : public WidgetTesting::WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        QuorScript::RegisterProgramModule();
+        Framework::UI::RegisterUIModule();
+    }
+    // A plain element of the given size and anchoring, a child of a new window.
+    std::shared_ptr<QRWElement> Area(AnchorBitfield anchor = AnchorBitfield::None, float w = 100, float h = 40) {
+        auto e = Child(ElementTesting::Leaf("area", 0, 0, w, h));
+        e->Anchor = anchor;
+        return e;
+    }
+};
+
+}  // namespace UIUtilsTesting
