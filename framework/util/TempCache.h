@@ -156,6 +156,7 @@ public:
     // already lies there; the file's folder is made, and the entries of an existing backup
     // that have not expired are loaded (a missing or unreadable file loads nothing).
     void SetBackupPath(std::string_view fileName) {
+        static_assert(HasJsonForm, "A cache with a backup needs values with a JSON form");
         std::string name = Slashes(fileName);
         const std::string folder = Slashes(Engine::Application::persistentDataPath());
         if (name.rfind(folder, 0) != 0) name = Slashes(Base::Path::Combine(folder, name));
@@ -206,7 +207,14 @@ private:
         content.Set(key, std::move(entry));
     }
 
+    // Whether values have a JSON form; a cache of values without one keeps no backup.
+    static constexpr bool HasJsonForm = requires(Json& json, const TValue& value) { json = value; };
+
     void TryBackup() {
+        if constexpr (HasJsonForm) ScheduleBackup();
+    }
+
+    void ScheduleBackup() {
         if (backupPath.empty()) return;
         const int frame = Engine::Time::frameCount();
         if (saveScheduleFrame == frame) return;
