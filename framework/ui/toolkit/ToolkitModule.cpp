@@ -33,6 +33,9 @@
 #include "framework/ui/toolkit/elements/PrefabCacheManager.h"
 #include "framework/ui/toolkit/widgets/QRWButton.h"
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
+#include "framework/ui/toolkit/widgets/QRWProgressBar.h"
+#include "framework/ui/toolkit/widgets/QRWToggle.h"
+#include "framework/ui/toolkit/elements/QRWFactory.h"
 #include "framework/ui/toolkit/widgets/QRWSkeleton.h"
 #include "framework/ui/toolkit/scroll/QRWScrollArea.h"
 #include "framework/ui/toolkit/scroll/QRWScrollBar.h"
@@ -113,6 +116,8 @@ void RegisterToolkitModule() {
         AddType<QRWSkeleton>(m);
         AddType<QRWLabel>(m);
         AddType<QRWButton>(m);
+        AddType<QRWProgressBar>(m);
+        AddType<QRWToggle>(m);
         AddType<QRWScrollArea>(m);
         AddType<QRWScrollContent>(m);
         AddType<QRWScrollBar>(m);
@@ -130,6 +135,15 @@ void RegisterToolkitModule() {
         QRWElement::RegisterClass<QRWButton>();
         PrefabCacheManager::SetDefaultPrefab(typeid(QRWLabel), "QuorWin_Label");
         PrefabCacheManager::SetDefaultPrefab(typeid(QRWButton), "QuorWin_Button");
+        QRWElement::RegisterClass<QRWProgressBar>();
+        QRWElement::RegisterClass<QRWToggle>();
+        PrefabCacheManager::SetDefaultPrefab(typeid(QRWProgressBar), "QuorWin_ProgressBar");
+        PrefabCacheManager::SetDefaultPrefab(typeid(QRWToggle), "QuorWin_Toggle");
+        QRWFactory::Register(
+            typeid(QRWProgressBarModel), [](const auto& m) { return QRWElement::Make<QRWProgressBar>(m); },
+            typeid(QRWProgressBar));
+        QRWFactory::Register(
+            typeid(QRWToggleModel), [](const auto& m) { return QRWElement::Make<QRWToggle>(m); }, typeid(QRWToggle));
         QRWElement::RegisterClass<QRWScrollArea>();
         QRWElement::RegisterClass<QRWScrollContent>();
         QRWElement::RegisterClass<QRWScrollBar>();

@@ -12,8 +12,10 @@
 #include "platform/widgets/EventCamera.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Toggle.h"
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/Widget.h"
 
@@ -56,6 +58,26 @@ void DefaultElementTemplates::Register() {
         Engine::GameObject* foreground = Engine::GameObject::CreateTemplate("Foreground");
         foreground->SetParent(&bar);
         component->SetForegroundWidget(foreground->AddComponent<Widgets::Widget>());
+    });
+    // The progress bar's widget and component, with its background and foreground children.
+    RegisterTemplate("QuorWin_ProgressBar", [](Engine::GameObject& bar) {
+        bar.AddComponent<Widgets::Widget>();
+        auto* component = bar.AddComponent<Widgets::ProgressBar>();
+        for (const char* name : {"Background", "Foreground"}) {
+            Engine::GameObject* child = Engine::GameObject::CreateTemplate(name);
+            child->SetParent(&bar);
+            auto* widget = child->AddComponent<Widgets::Widget>();
+            if (std::string_view(name) == "Background") component->SetBackgroundWidget(widget);
+            else component->SetForegroundWidget(widget);
+        }
+    });
+    // The toggle's widget and component, with its active-state sprite as the child "Checkmark".
+    RegisterTemplate("QuorWin_Toggle", [](Engine::GameObject& toggle) {
+        toggle.AddComponent<Widgets::Widget>();
+        auto* component = toggle.AddComponent<Widgets::Toggle>();
+        Engine::GameObject* check = Engine::GameObject::CreateTemplate("Checkmark");
+        check->SetParent(&toggle);
+        component->SetActiveSprite(check->AddComponent<Widgets::Widget>());
     });
     // The UI root: the root component and its camera, which is also the kit's event camera.
     RegisterTemplate(
