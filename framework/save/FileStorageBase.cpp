@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/util/StringHelper.h"
 #include "framework/app/SystemCore.h"
+#include "framework/save/CloudSaveService.h"
 #include "framework/save/FileStorageManager.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveDataJson.h"
@@ -284,6 +285,9 @@ std::optional<std::string> FileStorageBase::GetSave() {
 void FileStorageBase::RunPass() {
     const std::optional<std::string> text = PrepareDataForWrite();
     if (!text || !WriteData(*text)) SetAsDirty();  // nothing was written: the changes still are to be
+    // Every attempt, written or not, asks the cloud save for an upload (it runs at most once
+    // per interval, and only when the local save is ahead).
+    CloudSaveService::ScheduleUpload();
     EndSave();
 }
 

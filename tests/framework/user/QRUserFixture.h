@@ -126,7 +126,8 @@ protected:
         return result.Data.value_or(Framework::Online::IdentityBundle{});
     }
     // Stores a save of that progress under the identity, as its own client would.
-    void PushSaveAs(const Framework::Online::IdentityBundle& identity, std::int64_t progress) {
+    void PushSaveAs(const Framework::Online::IdentityBundle& identity, std::int64_t progress,
+                    std::map<std::string, std::vector<std::uint8_t>> files = {}) {
         using namespace Framework::Online;
         OperationResult<AuthInfo> login;
         Run(identities->GenerateApiToken(identity, &login, false));
@@ -136,11 +137,13 @@ protected:
         core->Login(login.Data->ProfileId, login.Data->ApiToken);
         Framework::Save::SavePack pack;
         pack.Metadata = Framework::Save::SaveMetadata{progress, 3};
-        pack.Content = Framework::Save::SaveContent{};
+        pack.Content = Framework::Save::SaveContent{std::move(files)};
         Framework::Save::SaveStorage::Result<Framework::Save::SavePack> pushed;
         Run(storage->PushSave(std::move(pack), &pushed));
         EXPECT_EQ(pushed.Code, 200);
-        core->Login(profile, token);
+        // The stand-in keeps one API token per profile: the connection's own profile keeps
+        // the new one.
+        if (profile != identity.ProfileId) core->Login(profile, token);
     }
     int RequestsTo(const std::string& prefix) const {
         int n = 0;

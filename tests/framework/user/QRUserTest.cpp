@@ -153,8 +153,6 @@ TEST_P(QRUserMetadataTest, EveryLinkedIdentityIsLoggedInAsideAndReadWithItsOwnHe
     const IdentityBundle a = Register();
     const IdentityBundle b = Register();
     Run(identities->Activate(a, true));
-    const std::string connectionToken = core->AuthToken;
-    ASSERT_FALSE(connectionToken.empty());
     sdk().Init(nullptr);
     sdk().LogInNow();
     QRUser::Facebook->ConnectToService();
@@ -169,6 +167,8 @@ TEST_P(QRUserMetadataTest, EveryLinkedIdentityIsLoggedInAsideAndReadWithItsOwnHe
         backend.store().Put("auth/account/" + b.ProfileId, "another-token");
     }
     backend.ClearRequests();
+    const std::string connectionToken = core->AuthToken;
+    ASSERT_FALSE(connectionToken.empty());
 
     Run(user->UpdateAllMetaData(true));
 
