@@ -38,4 +38,16 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
     return true;
 }
 
+std::string ColorUtility::ToHtmlStringRGB(const Color& color) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    const Color32 c(color);
+    std::string text(6, '0');
+    const std::uint8_t channels[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) {
+        text[static_cast<std::size_t>(2 * i)] = digits[channels[i] >> 4];
+        text[static_cast<std::size_t>(2 * i + 1)] = digits[channels[i] & 0xF];
+    }
+    return text;
+}
+
 }  // namespace Engine

@@ -19,6 +19,8 @@ public:
 
     const Engine::Color& from() const { return _from; }
     const Engine::Color& to() const { return _to; }
+    void SetFrom(const Engine::Color& value) { _from = value; }
+    void SetTo(const Engine::Color& value) { _to = value; }
     float duration() const { return _duration; }
     // How far the tween is, 0 to 1.
     float factor() const { return _factor; }

@@ -5,6 +5,9 @@
 #include <type_traits>
 
 #include "core/util/Registration.h"
+#include "framework/data/Color3Data.h"
+#include "framework/data/Color4Data.h"
+#include "framework/ui/toolkit/model/QRWColor.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -70,11 +73,56 @@ void DescribeGeometry(TypeBuilder<UIUtils>& t) {
     t.StaticMethod("GetRealWidth", &U::GetRealWidth, {"elt"});
 }
 
+using C = const Engine::Color&;
+using C3 = UIUtils::C3;
+using C4 = UIUtils::C4;
+using S = const std::string&;
+
+// One function over the four colour forms, each after the same leading arguments.
+template <class... A>
+void OnEveryColor(TypeBuilder<UIUtils>& t, const char* name, const std::vector<std::string>& names,
+                  void (*c)(std::type_identity_t<A>..., C), void (*c3)(std::type_identity_t<A>..., C3),
+                  void (*c4)(std::type_identity_t<A>..., C4), void (*s)(std::type_identity_t<A>..., S)) {
+    t.StaticMethod(name, c, names);
+    t.StaticMethod(name, c3, names);
+    t.StaticMethod(name, c4, names);
+    t.StaticMethod(name, s, names);
+}
+
+void DescribeColors(TypeBuilder<UIUtils>& t) {
+    using U = UIUtils;
+    t.StaticMethod("GetColor", &U::GetColor, {"obj"});
+    OnEveryColor<E>(t, "SetColor", {"elt", "color"}, &U::SetColor, &U::SetColor, &U::SetColor, &U::SetColor);
+    t.StaticMethod("SetColor", Overload<void(E, const QuorWin::QRWColor&)>(&U::SetColor), {"elt", "color"});
+    OnEveryColor<E, S>(t, "SetColor", {"elt", "childName", "color"}, &U::SetColor, &U::SetColor, &U::SetColor,
+                       &U::SetColor);
+    OnEveryColor<O>(t, "SetColor", {"obj", "color"}, &U::SetColor, &U::SetColor, &U::SetColor, &U::SetColor);
+    OnEveryColor<T>(t, "SetColor", {"t", "color"}, &U::SetColor, &U::SetColor, &U::SetColor, &U::SetColor);
+    OnEveryColor<O, S>(t, "SetColor", {"obj", "childName", "color"}, &U::SetColor, &U::SetColor, &U::SetColor,
+                       &U::SetColor);
+    OnEveryColor<W>(t, "SetColor", {"w", "color"}, &U::SetColor, &U::SetColor, &U::SetColor, &U::SetColor);
+    OnEveryColor<E>(t, "SetTextColor", {"elt", "color"}, &U::SetTextColor, &U::SetTextColor, &U::SetTextColor,
+                    &U::SetTextColor);
+    OnEveryColor<O>(t, "SetTextColor", {"obj", "color"}, &U::SetTextColor, &U::SetTextColor, &U::SetTextColor,
+                    &U::SetTextColor);
+    OnEveryColor<T>(t, "SetTextColor", {"t", "color"}, &U::SetTextColor, &U::SetTextColor, &U::SetTextColor,
+                    &U::SetTextColor);
+    OnEveryColor<W>(t, "SetTextColor", {"w", "color"}, &U::SetTextColor, &U::SetTextColor, &U::SetTextColor,
+                    &U::SetTextColor);
+    t.StaticMethod("SetGradientColor", Overload<void(E, S, S)>(&U::SetGradientColor),
+                   {"elt", "topColor", "bottomColor"});
+    t.StaticMethod("SetGradientColor", Overload<void(O, C, C)>(&U::SetGradientColor),
+                   {"obj", "colorTop", "colorBottom"});
+    OnEveryColor<E>(t, "SetStrokeColor", {"elt", "color"}, &U::SetStrokeColor, &U::SetStrokeColor,
+                    &U::SetStrokeColor, &U::SetStrokeColor);
+}
+
 }  // namespace
 
 void UIUtils::Reflect(TypeBuilder<UIUtils>& t) {
     t.Name("Framework.UI", "UIUtils").Static();
     DescribeGeometry(t);
+    DescribeColors(t);
 }
 
 }  // namespace Framework::UI

@@ -10,9 +10,16 @@
 //
 // The families live in one file each: state and geometry (UIUtilsGeometry.cpp), colours
 // (UIUtilsColors.cpp).
+//
+// Colours come as engine colours, Color3Data and Color4Data records (channels 0 to 255; a
+// null Color3Data does nothing, a null Color4Data is white), colour texts (parsed as the
+// toolkit parses them; a null or empty text does nothing, an unparsable one is white) and
+// QRWColor values. Elements store colours as texts: the HTML form (six upper-case digits,
+// no prefix), or the toolkit form ("0x" and six digits) for a QRWColor.
 
 #include <string>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
@@ -26,9 +33,15 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace Framework::Data {
+class Color3Data;
+class Color4Data;
+}  // namespace Framework::Data
+
 namespace Framework::QuorWin {
+class QRWColor;
 class QRWElement;
-}
+}  // namespace Framework::QuorWin
 
 namespace Widgets {
 class Widget;
@@ -156,6 +169,76 @@ public:
     // The on-screen width of the element's widget in layout units (0 without widget or
     // camera).
     static float GetRealWidth(QRWElement* elt);
+
+    // ---- Colours ----------------------------------------------------------------------------------
+    using Color = Engine::Color;
+    using C3 = const Data::Color3Data*;
+    using C4 = const Data::Color4Data*;
+    // The widget's colour on obj; white without one.
+    static Color GetColor(GameObject* obj);
+    // An element: Color as text, then its scene object. A scene object: its widget's colour,
+    // its kit button's normal, hover and pressed colours (and the button's colour tween's
+    // start and end), its input's active text colour.
+    static void SetColor(QRWElement* elt, const Color& color);
+    static void SetColor(QRWElement* elt, C3 color);
+    static void SetColor(QRWElement* elt, C4 color);
+    static void SetColor(QRWElement* elt, const QuorWin::QRWColor& color);
+    static void SetColor(QRWElement* elt, const std::string& color);
+    static void SetColor(QRWElement* elt, const char* color) { SetColor(elt, std::string(color ? color : "")); }
+    // The descendant of that id (searched in depth); nothing when none has it.
+    static void SetColor(QRWElement* elt, const std::string& childName, const Color& color);
+    static void SetColor(QRWElement* elt, const std::string& childName, C3 color);
+    static void SetColor(QRWElement* elt, const std::string& childName, C4 color);
+    static void SetColor(QRWElement* elt, const std::string& childName, const std::string& color);
+    static void SetColor(GameObject* obj, const Color& color);
+    static void SetColor(GameObject* obj, C3 color);
+    static void SetColor(GameObject* obj, C4 color);
+    static void SetColor(GameObject* obj, const std::string& color);
+    static void SetColor(Transform* t, const Color& color);
+    static void SetColor(Transform* t, C3 color);
+    static void SetColor(Transform* t, C4 color);
+    static void SetColor(Transform* t, const std::string& color);
+    // The child object of that name or "/"-separated path under obj.
+    static void SetColor(GameObject* obj, const std::string& childName, const Color& color);
+    static void SetColor(GameObject* obj, const std::string& childName, C3 color);
+    static void SetColor(GameObject* obj, const std::string& childName, C4 color);
+    static void SetColor(GameObject* obj, const std::string& childName, const std::string& color);
+    static void SetColor(Widget* w, const Color& color);
+    static void SetColor(Widget* w, C3 color);
+    static void SetColor(Widget* w, C4 color);
+    static void SetColor(Widget* w, const std::string& color);
+
+    // A label's or a button caption's TextColor (HTML form) with its pass, then the label
+    // widget on the scene object (or its input's active text colour).
+    static void SetTextColor(QRWElement* elt, const Color& color);
+    static void SetTextColor(QRWElement* elt, C3 color);
+    static void SetTextColor(QRWElement* elt, C4 color);
+    static void SetTextColor(QRWElement* elt, const std::string& color);
+    static void SetTextColor(QRWElement* elt, const char* color) { SetTextColor(elt, std::string(color ? color : "")); }
+    static void SetTextColor(GameObject* obj, const Color& color);
+    static void SetTextColor(GameObject* obj, C3 color);
+    static void SetTextColor(GameObject* obj, C4 color);
+    static void SetTextColor(GameObject* obj, const std::string& color);
+    static void SetTextColor(Transform* t, const Color& color);
+    static void SetTextColor(Transform* t, C3 color);
+    static void SetTextColor(Transform* t, C4 color);
+    static void SetTextColor(Transform* t, const std::string& color);
+    static void SetTextColor(Widget* w, const Color& color);
+    static void SetTextColor(Widget* w, C3 color);
+    static void SetTextColor(Widget* w, C4 color);
+    static void SetTextColor(Widget* w, const std::string& color);
+
+    // A label's (or caption's) gradient texts, unparsed, then the label widget on the scene
+    // object: both gradient colours, its colour white, the gradient on.
+    static void SetGradientColor(QRWElement* elt, const std::string& topColor, const std::string& bottomColor);
+    static void SetGradientColor(GameObject* obj, const Color& colorTop, const Color& colorBottom);
+    // A label's, a caption's or an edit text's StrokeOrShadowColor, unparsed, then its layout
+    // pass; any other element: nothing, no pass.
+    static void SetStrokeColor(QRWElement* elt, const std::string& color);
+    static void SetStrokeColor(QRWElement* elt, const char* color) { SetStrokeColor(elt, std::string(color ? color : "")); }
+    static void SetStrokeColor(QRWElement* elt, const Color& color);
+    static void SetStrokeColor(QRWElement* elt, C3 color);
+    static void SetStrokeColor(QRWElement* elt, C4 color);
 };
 
 }  // namespace Framework::UI
