@@ -5,6 +5,7 @@
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/CounterRoutes.h"
 #include "platform/backend/EventRoutes.h"
+#include "platform/backend/GeoIpRoutes.h"
 #include "platform/backend/GifterRoutes.h"
 #include "platform/backend/GroupRoutes.h"
 #include "platform/backend/IdMapperRoutes.h"
@@ -29,6 +30,7 @@ void AddRoutes(Backend::BackendServer& server) {
     // Before the identity routes: their cloud functions by name would answer these paths.
     Backend::AddSaveRoutes(server);
     Backend::AddProfanityRoutes(server);
+    Backend::AddGeoIpRoutes(server);
     Backend::AddPushRoutes(server);
     const char* prototypeToken = std::getenv("CELLBLOCK_PROTOTYPE_TOKEN");
     Backend::AddPrototypeStoreRoutes(server, prototypeToken ? prototypeToken : "");

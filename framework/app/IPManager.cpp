@@ -8,9 +8,10 @@
 namespace Framework {
 
 std::string IPManager::GetIP(AddressFamily family) {
+    if (family == AddressFamily::IPv4 && !ConfiguredIPv4.empty()) return ConfiguredIPv4;
     const int wanted = family == AddressFamily::IPv4 ? AF_INET : AF_INET6;
     ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return {};
+    if (getifaddrs(&list) != 0) return family == AddressFamily::IPv4 ? std::string("127.0.0.1") : std::string();
     std::string found;
     std::string loopback;
     for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
@@ -29,7 +30,8 @@ std::string IPManager::GetIP(AddressFamily family) {
         }
     }
     freeifaddrs(list);
-    return found.empty() ? loopback : found;
+    if (!found.empty()) return found;
+    return family == AddressFamily::IPv4 ? std::string("127.0.0.1") : loopback;
 }
 
 }  // namespace Framework

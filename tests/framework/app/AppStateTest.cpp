@@ -32,6 +32,7 @@ protected:
         TrustedClock::StartNetworkCheck = nullptr;
         TrustedClock::StoreLocalOffsetFix = nullptr;
         Engine::Application::SetIsEditor(false);
+        IPManager::ConfiguredIPv4.clear();
         UpdateLoopTest::TearDown();
     }
 };
@@ -118,6 +119,14 @@ TEST_F(AppStateTest, TheDevicesIPv4AddressIsADottedQuad) {
     const std::string ip = IPManager::GetIP(AddressFamily::IPv4);
     in_addr parsed{};
     EXPECT_EQ(inet_pton(AF_INET, ip.c_str(), &parsed), 1) << ip;
+}
+
+TEST_F(AppStateTest, AConfiguredIPv4AddressIsGivenInsteadOfTheInterfaces) {
+    IPManager::ConfiguredIPv4 = "10.1.2.3";
+    EXPECT_EQ(IPManager::GetIP(AddressFamily::IPv4), "10.1.2.3");
+    IPManager::ConfiguredIPv4.clear();
+    EXPECT_NE(IPManager::GetIP(AddressFamily::IPv4), "10.1.2.3");
+    EXPECT_FALSE(IPManager::GetIP(AddressFamily::IPv4).empty());
 }
 
 }  // namespace
