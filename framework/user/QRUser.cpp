@@ -82,6 +82,7 @@ QRUser::QRUser() {
         }
     }
     AddIdentityRecordHandler();
+    RefreshOnlineCountry();
 }
 
 QRUser::~QRUser() {

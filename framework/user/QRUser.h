@@ -16,15 +16,26 @@
 // After a registration the wait for the backend login gives up after
 // RegistrationLoginTimeout real seconds, and the finishing step still runs.
 //
+// Beside the login (QRUserPrivacy.cpp): the construction looks up once, over https, which
+// country the device is in (the geo-IP host is a setting) and stores a non-empty answer in
+// the user record through the main-thread queue; the privacy pop-up's answer is recorded
+// with a screen capture, the local IPv4 address and the local date in the consent file of
+// the persistent folder, and that file goes to the player's blob storage as soon as the
+// connection has a profile id, then is deleted. Reading and deleting the file are tried
+// ConsentFileTries times, waiting ConsentFileRetrySeconds of real time before the second
+// try and doubling; then the failure is logged and the file stays for the next attempt.
+//
 // The user is the interfaces' SocialUserHooks while it exists. Tokens are never logged:
 // identities appear in logs by their text form (the profile id). Main thread only; the
 // routines run on the update-loop component and must end before Release.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Action.h"
 #include "core/HandlerList.h"
 #include "core/StrictSingleton.h"
 #include "core/util/Dictionary.h"
@@ -52,6 +63,16 @@ public:
     // lasts at most, and the first pause between two tries (doubled after each).
     static inline float RegistrationLoginTimeout = 30.0f;
     static inline float RegistrationBackoffSeconds = 1.0f;
+
+    static constexpr const char* GDPRLogId = "GDPR";
+    // Settings of the online country: the geo-IP host ("name" or "name:port", asked over
+    // https) and the seconds its answer may take.
+    static inline std::string GeoIpHost = "freegeoip.app";
+    static inline int OnlineCountryTimeoutSeconds = 30;
+    // Settings of the consent file's reading and deleting: the tries at most, and the real
+    // seconds waited before the second (doubled before each further one).
+    static inline int ConsentFileTries = 5;
+    static inline float ConsentFileRetrySeconds = 0.25f;
 
     // The identity service's network names, in this order.
     static const std::vector<std::string>& allSocialInterfaceNames();
@@ -114,6 +135,38 @@ public:
     void SetCustomName(const std::string& customName);
     // A word of firstName followed directly by one of secondName.
     static std::string GetRandomName();
+
+    // ---- The online country and privacy consent ----
+    // The lookup's routine, once started (never cleared: one lookup per user).
+    std::optional<Engine::RoutineHandle> onlineCountryRoutine;
+    // The consent file's name in the persistent folder.
+    std::string GDPRRegisteredDataPath = "GDPRRegisteredData";
+    // The consent record's JSON text while it is held.
+    std::optional<std::vector<std::uint8_t>> GDPRRegisteredData;
+    // Runs once when the pop-up's next answer has been written.
+    Action afterGDPRPopUpAction;
+
+    // Starts CheckOnlineCountry on the update-loop component unless it was started already.
+    void RefreshOnlineCountry();
+    // The lookup: a GET of the geo-IP host's "/api/freegeoip/json/"; a "country_code" that
+    // is a non-empty text is stored on the main thread, anything else stores nothing (a
+    // failed request is logged).
+    static Engine::Routine CheckOnlineCountry();
+    // Keeps afterPopUpAction, starts sending a record left by an earlier answer, and calls
+    // `action` (which shows the pop-up) unless the record says consent was given and privacy
+    // data may be shared.
+    void CheckGDPRStatus(const Action& action, Action afterPopUpAction);
+    // Starts SavePrivacyDataPopUpResultImp on the update-loop component.
+    void SavePrivacyDataPopUpResult(bool result);
+    // At the end of the frame: the record is written to the consent file, the kept action
+    // runs once, the record's isGDPRResolved becomes the answer and the record is sent.
+    Engine::Routine SavePrivacyDataPopUpResultImp(bool result);
+    // Sends the record in the file, when there is one, once the connection has a profile id
+    // (looked for every second), under "<profile id>/consent/<PlayId>/<yyyy-MM-dd of the
+    // record>" through the storage for Medium durability; deletes the file after success.
+    Engine::Routine UploadGDPRStatus(std::string registeredDataPath);
+    // The consent file's path: the persistent folder and GDPRRegisteredDataPath.
+    std::string GetPathForDocumentFiles() const;
 
     bool IsInitialLoggingDone() const { return isInitialLoggingDone; }
     bool IsLogging() const { return isLogging; }

@@ -1,7 +1,8 @@
 #pragma once
 // The user's login against the stand-in backend on 127.0.0.1 (started and stopped by the
 // fixture): identities, user secrets (the device's verifier and the social network's,
-// which checks the SDK stand-in's tokens), journals, the id mapper and the save functions.
+// which checks the SDK stand-in's tokens), journals, the id mapper, the save functions and
+// the geo-IP lookup that every new user makes.
 // The online object carries every service the login uses, the user record sits in the
 // game-logic registry with device login on, the persistent folder is a temporary one and
 // frames run on the manual clock. RestartClient stands for a new start of the application
@@ -31,6 +32,7 @@
 #include "framework/user/QRUser.h"
 #include "framework/user/QRUserData.h"
 #include "platform/backend/DeviceVerifier.h"
+#include "platform/backend/GeoIpRoutes.h"
 #include "platform/backend/IdMapperRoutes.h"
 #include "platform/backend/JournalRoutes.h"
 #include "platform/backend/SaveRoutes.h"
@@ -52,10 +54,13 @@ protected:
         verifiers->Set("device", Backend::DeviceVerifier());
         Backend::AddJournalRoutes(backend);
         Backend::AddIdMapperRoutes(backend);
+        Backend::AddGeoIpRoutes(backend);
     }
     void SetUp() override {
         StandInServiceTest::SetUp();
         Engine::Application::SetPersistentDataPath(folder.Path());
+        // The user's country lookup asks the stand-in.
+        Framework::User::QRUser::GeoIpHost = "127.0.0.1:" + std::to_string(backend.httpsPort());
         Framework::Online::MessagePackProtocol::Install();
         Social::SocialSdk::Reset();
         sdk().SetUserId("fb-77");
@@ -72,6 +77,7 @@ protected:
     void TearDown() override {
         Framework::User::QRUser::onFullLoginEnd().Remove(fullLoginEnd);
         Framework::User::QRUser::Release();
+        Framework::User::QRUser::GeoIpHost = savedGeoIpHost;
         Framework::Save::CloudSaveService::metaDataProvider = nullptr;
         Framework::CrashlyticsHelper::SetInitialized(false);
         Framework::GameLogicProvider::Reset();
@@ -166,6 +172,7 @@ protected:
     static Social::SocialSdk& sdk() { return Social::SocialSdk::Instance(); }
 
     CoreTests::TempFolder folder;
+    std::string savedGeoIpHost = Framework::User::QRUser::GeoIpHost;
     std::shared_ptr<Backend::SecretVerifiers> verifiers;
     std::shared_ptr<Framework::User::QRUserData> record;
     Framework::Online::IdentityService* identities = nullptr;
