@@ -19,10 +19,7 @@ Engine::Routine CounterService::Exchange(std::string_view operation, std::string
     }
     OperationResult<T> own;
     if (result == nullptr) result = &own;
-    RequestParams request;
-    request.Method = "POST";
-    request.Url = MakeGameApiUrl(serviceName, path);
-    request.Body = MessagePack().Serialize(*record);
+    RequestParams request = MessagePackPost(serviceName, path, *record);
     co_await RunRequest(std::move(request), result);
     if (result->Code == 200) result->Data = DecodeResponse<T>(result->ResponseData);
     result->Finish();

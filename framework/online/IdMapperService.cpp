@@ -8,11 +8,8 @@ template <class Request, class Answer>
 Engine::Routine IdMapperService::Exchange(std::string_view path, Request request, OperationResult<Answer>* result) {
     OperationResult<Answer> own;
     if (result == nullptr) result = &own;
-    RequestParams params;
-    params.Method = "POST";
-    params.Url = MakeGameApiUrl(serviceName, path);
+    RequestParams params = MessagePackPost(serviceName, path, request);
     params.ContentType.reset();
-    params.Body = MessagePack().Serialize(request);
     co_await RunRequest(params, result);
     if (result->Code == 200) result->Data = DecodeResponse<Answer>(result->ResponseData);
     result->Finish();

@@ -9,11 +9,8 @@ Engine::Routine KeyringService::GetKey(KeyringAuth auth, KeyringEntry entry, Ope
     OperationResult<KeyringEntry> own;
     if (result == nullptr) result = &own;
     if (entry.Owner.empty() || entry.Key.empty() || auth.Network.empty()) co_return;
-    RequestParams request;
-    request.Method = "POST";
-    request.Url = MakeGameApiUrl(serviceName, "/query");
     const KeyringOperation operation{std::move(entry), std::move(auth)};
-    request.Body = MessagePack().Serialize(operation);
+    RequestParams request = MessagePackPost(serviceName, "/query", operation);
     co_await RunRequest(std::move(request), result);
     if (result->Successful()) {
         std::optional<KeyringPack> pack = DecodeResponse<KeyringPack>(result->ResponseData);

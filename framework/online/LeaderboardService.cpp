@@ -12,10 +12,7 @@ template <class TBody, class TAnswer>
 Engine::Routine LeaderboardService::Exchange(std::string_view path, TBody body, OperationResult<TAnswer>* result) {
     OperationResult<TAnswer> own;
     if (result == nullptr) result = &own;
-    RequestParams request;
-    request.Method = "POST";
-    request.Url = MakeGameApiUrl(serviceName, path);
-    request.Body = MessagePack().Serialize(body);
+    RequestParams request = MessagePackPost(serviceName, path, body);
     co_await RunRequest(std::move(request), result);
     if (result->Code == 200) result->Data = DecodeResponse<TAnswer>(result->ResponseData);
     result->Finish();
@@ -68,10 +65,7 @@ Engine::Routine LeaderboardService::PostGroupScore(ScoreUpdate update, Operation
     const std::int64_t score = update.Score;
     const std::string name = update.LeaderboardName;
     const std::string group = update.Group.value_or("");
-    RequestParams request;
-    request.Method = "POST";
-    request.Url = MakeGameApiUrl(serviceName, "/group");
-    request.Body = MessagePack().Serialize(update);
+    RequestParams request = MessagePackPost(serviceName, "/group", update);
     co_await RunRequest(std::move(request), result);
     Log::DebugCategory(logCategory, "Uploaded group score {0} on {1} as {2}: {3}", score, name, group, result->Code);
     if (result->Code == 200) result->Data = DecodeResponse<ScoreUpdate>(result->ResponseData);

@@ -31,10 +31,7 @@ Engine::Routine LeaderboardServiceV2::Exchange(Route route, bool valid, std::opt
     }
     OperationResult<TAnswer> own;
     if (result == nullptr) result = &own;
-    RequestParams request;
-    request.Method = "POST";
-    request.Url = MakeGameApiUrl(serviceName, route.path);
-    request.Body = MessagePack().Serialize(*body);
+    RequestParams request = MessagePackPost(serviceName, route.path, *body);
     co_await RunRequest(std::move(request), result);
     if (result->Code == 200) {
         if (route.decode) result->Data = DecodeResponse<TAnswer>(result->ResponseData);

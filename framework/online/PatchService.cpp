@@ -24,10 +24,7 @@ Engine::Routine PatchService::IGetPatch(OperationResult<PatchServiceAnswer>* res
     co_await Engine::NextFrame{};
     OperationResult<PatchServiceAnswer> own;
     if (result == nullptr) result = &own;
-    RequestParams request;
-    request.Method = "POST";
-    request.Url = MakeGameApiUrl(serviceName, "/client");
-    request.Body = MessagePack().Serialize(PatchQuery{std::move(version)});
+    RequestParams request = MessagePackPost(serviceName, "/client", PatchQuery{std::move(version)});
     co_await RunRequest(std::move(request), result);
     if (result->Code == 200) result->Data = DecodeResponse<PatchServiceAnswer>(result->ResponseData);
     result->Finish();

@@ -24,10 +24,7 @@ Engine::Routine PlayersRegistryService::FindPlayerByNickname(std::string nicknam
         co_return;
     }
     const NicknameQuery query{Base::Culture::Invariant().ToLower(nickname)};
-    RequestParams request;
-    request.Method = "POST";
-    request.Url = MakeGameApiUrl(ServiceName, "/find");
-    request.Body = MessagePack().Serialize(query);
+    RequestParams request = MessagePackPost(ServiceName, "/find", query);
     OperationResult<std::vector<PlayerRegistryObject>> own;
     if (result == nullptr) result = &own;
     co_await RunRequest(std::move(request), result);

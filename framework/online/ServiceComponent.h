@@ -163,6 +163,16 @@ public:
         }
     }
 
+    // A POST of `body` as MessagePack to the game API's `path` of `service`.
+    template <class TBody>
+    RequestParams MessagePackPost(std::string_view service, std::string_view path, const TBody& body) const {
+        RequestParams request;
+        request.Method = "POST";
+        request.Url = MakeGameApiUrl(service, path);
+        request.Body = MessagePack().Serialize(body);
+        return request;
+    }
+
     // The OnlineCore of the same scene object; nullptr when it has none.
     OnlineCore* Core() const { return _core.Get(); }
     const MessagePackHelper& MessagePack() const { return _messagePack; }

@@ -38,10 +38,7 @@ Engine::Routine VolatileStorage::GetBlob(std::string name, OperationResult<Blob>
 Engine::Routine VolatileStorage::GetBatch(std::vector<std::string> names, BatchOperationResult<Blob>* result) {
     BatchOperationResult<Blob> own;
     if (result == nullptr) result = &own;
-    RequestParams request;
-    request.Method = "POST";
-    request.Url = MakeGameApiUrl(serviceName, "/batch");
-    request.Body = MessagePack().Serialize(NamesList(std::move(names)));
+    RequestParams request = MessagePackPost(serviceName, "/batch", NamesList(std::move(names)));
     co_await RunRequest(request, static_cast<OperationResult<std::vector<Blob>>*>(result));
     std::optional<PackedFiles> pack;
     if (result->Successful()) pack = DecodeResponse<PackedFiles>(result->ResponseData);
