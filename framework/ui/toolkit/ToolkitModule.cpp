@@ -32,6 +32,7 @@
 #include "framework/ui/toolkit/model/QRWToggleModel.h"
 #include "framework/ui/toolkit/elements/PrefabCacheManager.h"
 #include "framework/ui/toolkit/widgets/QRWButton.h"
+#include "framework/ui/toolkit/widgets/QRWEditText.h"
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/toolkit/widgets/QRWProgressBar.h"
 #include "framework/ui/toolkit/widgets/QRWToggle.h"
@@ -118,6 +119,7 @@ void RegisterToolkitModule() {
         AddType<QRWButton>(m);
         AddType<QRWProgressBar>(m);
         AddType<QRWToggle>(m);
+        AddType<QRWEditText>(m);
         AddType<QRWScrollArea>(m);
         AddType<QRWScrollContent>(m);
         AddType<QRWScrollBar>(m);
@@ -144,6 +146,8 @@ void RegisterToolkitModule() {
             typeid(QRWProgressBar));
         QRWFactory::Register(
             typeid(QRWToggleModel), [](const auto& m) { return QRWElement::Make<QRWToggle>(m); }, typeid(QRWToggle));
+        QRWElement::RegisterClass<QRWEditText>();
+        PrefabCacheManager::SetDefaultPrefab(typeid(QRWEditText), "QuorWin_EditText");
         QRWElement::RegisterClass<QRWScrollArea>();
         QRWElement::RegisterClass<QRWScrollContent>();
         QRWElement::RegisterClass<QRWScrollBar>();

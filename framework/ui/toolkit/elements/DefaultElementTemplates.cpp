@@ -10,6 +10,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/EventCamera.h"
+#include "platform/widgets/Input.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ProgressBar.h"
@@ -46,6 +47,15 @@ void DefaultElementTemplates::Register() {
         Engine::GameObject* caption = Engine::GameObject::CreateTemplate("QuorWin_Label");
         caption->SetParent(&button);
         caption->AddComponent<Widgets::Label>();
+    });
+    // The input's own widget and input component, and the label that shows its text as the
+    // child object.
+    RegisterTemplate("QuorWin_EditText", [](Engine::GameObject& edit) {
+        edit.AddComponent<Widgets::Widget>();
+        edit.AddComponent<Widgets::Input>();
+        Engine::GameObject* text = Engine::GameObject::CreateTemplate("QRWEdit_Label");
+        text->SetParent(&edit);
+        text->AddComponent<Widgets::Label>();
     });
     // The scroll area's panel and scroll view.
     RegisterTemplate("QuorWin_ScrollArea", [](Engine::GameObject& area) {

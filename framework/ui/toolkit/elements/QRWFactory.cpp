@@ -22,6 +22,7 @@
 #include "framework/ui/toolkit/scroll/QRWScrollArea.h"
 #include "framework/ui/toolkit/scroll/QRWScrollBar.h"
 #include "framework/ui/toolkit/widgets/QRWButton.h"
+#include "framework/ui/toolkit/widgets/QRWEditText.h"
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/toolkit/widgets/QRWReference.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
@@ -44,8 +45,7 @@ std::array<Row, 12>& Table() {
         // Filled by the image element (CreateImage).
         Row{&typeid(QRWImageModel), nullptr},
         Row{&typeid(QRWButtonModel), QRWFactory::CreateButton, &typeid(QRWButton)},
-        // Filled by the edit text element (CreateEditText).
-        Row{&typeid(QRWEditTextModel), nullptr},
+        Row{&typeid(QRWEditTextModel), QRWFactory::CreateEditText, &typeid(QRWEditText)},
         // Filled by the progress bar element (CreateProgressBar).
         Row{&typeid(QRWProgressBarModel), nullptr},
         Row{&typeid(QRWScrollBarModel), QRWFactory::CreateScrollBar, &typeid(QRWScrollBar)},
@@ -143,6 +143,10 @@ std::shared_ptr<QRWElement> QRWFactory::CreateLabel(const std::shared_ptr<QRWEle
 
 std::shared_ptr<QRWElement> QRWFactory::CreateButton(const std::shared_ptr<QRWElementModel>& model) {
     return QRWElement::Make<QRWButton>(nullptr, model, nullptr);
+}
+
+std::shared_ptr<QRWElement> QRWFactory::CreateEditText(const std::shared_ptr<QRWElementModel>& model) {
+    return QRWElement::Make<QRWEditText>(nullptr, model, nullptr);
 }
 
 std::shared_ptr<QRWElement> QRWFactory::CreateScrollBar(const std::shared_ptr<QRWElementModel>& model) {

@@ -70,6 +70,7 @@ public:
     static std::shared_ptr<QRWElement> CreateContainer(const std::shared_ptr<QRWElementModel>& model);
     static std::shared_ptr<QRWElement> CreateLabel(const std::shared_ptr<QRWElementModel>& model);
     static std::shared_ptr<QRWElement> CreateButton(const std::shared_ptr<QRWElementModel>& model);
+    static std::shared_ptr<QRWElement> CreateEditText(const std::shared_ptr<QRWElementModel>& model);
     static std::shared_ptr<QRWElement> CreateScrollBar(const std::shared_ptr<QRWElementModel>& model);
     static std::shared_ptr<QRWElement> CreateScrollArea(const std::shared_ptr<QRWElementModel>& model);
     // The element the reference record's window resolves to; a record of another class is an

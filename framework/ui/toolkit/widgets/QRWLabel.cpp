@@ -133,12 +133,14 @@ void QRWLabel::ConvertText(const std::optional<std::string>& value) {
 }
 
 void QRWLabel::SetText(const std::optional<std::string>& value) {
+    SetLiteral(false);
     isLocalized = false;
     ConvertText(value);
 }
 
 void QRWLabel::SetTextColor(std::optional<std::string> value) {
     textColor = std::move(value);
+    if (literal) return;
     const std::string current = text;
     ConvertText(current);
 }
@@ -150,6 +152,19 @@ void QRWLabel::SetText(const std::optional<std::string>& value, bool localized) 
         if (std::optional<std::string> found = Localized(*value)) shown = std::move(found);
     SetText(shown);
     isLocalized = true;
+}
+
+void QRWLabel::SetLiteralText(const std::string& value) {
+    SetLiteral(true);
+    text = value;
+    isLocalized = true;
+    textContainBBCode = false;
+}
+
+void QRWLabel::SetLiteral(bool value) {
+    if (literal == value) return;
+    literal = value;
+    for (Widgets::Label* widget : LabelsComponent()) widget->SetSupportEncoding(!value);
 }
 
 void QRWLabel::AssignText(const std::string& value) {

@@ -85,6 +85,12 @@ public:
     // flags unchanged).
     void AssignText(const std::string& value);
     bool IsLocalized() const { return isLocalized; }
+    // Shows the value exactly as given, for text a user typed: no lookup, no colour markup
+    // added, and the widgets read no markup in it (their markup encoding is off until a Text
+    // setter or SetText stores a text again, which switches it back on). The text colour
+    // still colours the own widget.
+    void SetLiteralText(const std::string& value);
+    bool IsLiteral() const { return literal; }
     // The text carries its own colour markup (result of the last conversion).
     bool TextContainBBCode() const { return textContainBBCode; }
 
@@ -135,9 +141,11 @@ private:
     void ConvertText(const std::optional<std::string>& value);
     bool IsOwnWidget(const Widgets::Label& widget) const;
     void CollectLabels(std::vector<Engine::Handle<Widgets::Label>>& into) const;
+    void SetLiteral(bool value);
 
     std::string text;
     bool isLocalized = false;
+    bool literal = false;
     std::optional<std::string> textColor;
     bool textContainBBCode = false;
     std::vector<Engine::Handle<Widgets::Label>> labelsComponent;

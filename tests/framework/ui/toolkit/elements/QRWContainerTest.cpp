@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "ElementFixture.h"
-#include "framework/ui/toolkit/model/QRWEditTextModel.h"
+#include "framework/ui/toolkit/model/QRWLabelModel.h"
 #include "framework/ui/toolkit/model/QRWSkeletonModel.h"
+#include "platform/base/Demangle.h"
 #include "platform/base/Exception.h"
 
 using namespace ElementTesting;
@@ -177,15 +178,19 @@ TEST_F(QRWContainerTest, TheFactoryMatchesTheRecordsExactClass) {
     auto w = QRWFactory::Create(Box("w", {Box("inner", {Leaf("a")})}));
     EXPECT_EQ(typeid(*w), typeid(QRWContainer));
     EXPECT_NE(w->FindChild("a", true), nullptr);
+    // A record class without a row, and one derived from a class with a row (the class must
+    // match exactly).
+    struct DerivedLabelModel : QRWLabelModel {};
     for (const std::shared_ptr<QRWElementModel>& model :
          {std::shared_ptr<QRWElementModel>(std::make_shared<QRWSkeletonModel>()),
-          std::shared_ptr<QRWElementModel>(std::make_shared<QRWEditTextModel>())}) {
+          std::shared_ptr<QRWElementModel>(std::make_shared<DerivedLabelModel>())}) {
         try {
             QRWFactory::Create(model);
             ADD_FAILURE() << "no error";
         } catch (const Base::ArgumentException& error) {
-            EXPECT_EQ(std::string(error.what()), TypeRegistry::Instance().Find(typeid(*model))->FullName() +
-                                                     " is not a valid QRW type");
+            const Framework::TypeInfo* info = TypeRegistry::Instance().Find(typeid(*model));
+            const std::string name = info ? info->FullName() : Base::Demangle(typeid(*model).name());
+            EXPECT_EQ(std::string(error.what()), name + " is not a valid QRW type");
         }
     }
     EXPECT_EQ(QRWFactory::ElementTypeOf(typeid(QRWContainerModel)), std::type_index(typeid(QRWContainer)));
