@@ -117,11 +117,52 @@ void DescribeColors(TypeBuilder<UIUtils>& t) {
                     &U::SetStrokeColor, &U::SetStrokeColor);
 }
 
+std::span<const Any> Span(const Array<Any>& a) { return {a.begin(), a.Length()}; }
+
+void DescribeTexts(TypeBuilder<UIUtils>& t) {
+    using U = UIUtils;
+    using Rest = const Array<Any>&;
+    t.StaticMethod("SetText", Overload<void(E, const Any&)>(&U::SetText), {"elt", "obj"})
+        .StaticMethod("SetText", [](E elt, S text, Rest args) { U::SetText(elt, text, Span(args)); },
+                      {"elt", "text", "args"})
+        .ParamArray()
+        .StaticMethod("SetTextImpl",
+                      [](E elt, bool localized, S text, Rest args) { U::SetTextImpl(elt, localized, text, Span(args)); },
+                      {"elt", "isAlreadyLocalized", "text", "args"})
+        .ParamArray()
+        .StaticMethod("SetTextSimple", &U::SetTextSimple, {"elt", "text"})
+        .StaticMethod("GetText", &U::GetText, {"elt"})
+        .StaticMethod("SetFontStyle", &U::SetFontStyle, {"elt", "style"})
+        .StaticMethod("TextLooksEmpty", &U::TextLooksEmpty, {"str"})
+        .StaticMethod("SetDefaultText", Overload<void(E, const Any&)>(&U::SetDefaultText), {"elt", "obj"})
+        .StaticMethod("SetDefaultText", [](E elt, S text, Rest args) { U::SetDefaultText(elt, text, Span(args)); },
+                      {"elt", "text", "args"})
+        .ParamArray()
+        .StaticMethod("SetDefaultText",
+                      [](E elt, bool localized, S text, Rest args) {
+                          U::SetDefaultText(elt, localized, text, Span(args));
+                      },
+                      {"elt", "isAlreadyLocalized", "text", "args"})
+        .ParamArray()
+        .StaticMethod("SetLocalizationFromKeys",
+                      [](E elt, S text, Rest args) { U::SetLocalizationFromKeys(elt, text, Span(args)); },
+                      {"elt", "text", "args"})
+        .ParamArray()
+        .StaticMethod("GetLocalizationFromKeys",
+                      [](S text, Rest args) { return U::GetLocalizationFromKeys(text, Span(args)); }, {"text", "args"})
+        .ParamArray()
+        .StaticMethod("SetLocalizationFromIndexes",
+                      [](E elt, S text, Rest args) { U::SetLocalizationFromIndexes(elt, text, Span(args)); },
+                      {"elt", "text", "args"})
+        .ParamArray();
+}
+
 }  // namespace
 
 void UIUtils::Reflect(TypeBuilder<UIUtils>& t) {
     t.Name("Framework.UI", "UIUtils").Static();
     DescribeGeometry(t);
+    DescribeTexts(t);
     DescribeColors(t);
 }
 

@@ -17,9 +17,12 @@
 // QRWColor values. Elements store colours as texts: the HTML form (six upper-case digits,
 // no prefix), or the toolkit form ("0x" and six digits) for a QRWColor.
 
+#include <span>
 #include <string>
 
+#include "core/util/Any.h"
 #include "platform/engine/Color.h"
+#include "platform/widgets/KitSettings.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
@@ -169,6 +172,34 @@ public:
     // The on-screen width of the element's widget in layout units (0 without widget or
     // camera).
     static float GetRealWidth(QRWElement* elt);
+
+    // ---- Texts ------------------------------------------------------------------------------------
+    using Args = std::span<const Any>;
+    // A string is a key; any other value (and none) is shown as its text form.
+    static void SetText(QRWElement* elt, const Any& obj);
+    static void SetText(QRWElement* elt, const std::string& text, Args args);
+    // A label's, a button's or an edit text's SetText and layout pass, when the (formatted)
+    // text differs from the one it stores.
+    static void SetTextImpl(QRWElement* elt, bool isAlreadyLocalized, const std::string& text, Args args = {});
+    // Shown as it is: no formatting, no lookup, no layout pass.
+    static void SetTextSimple(QRWElement* elt, const std::string& text);
+    // The stored text of a label, button or edit text; empty otherwise.
+    static std::string GetText(QRWElement* elt);
+    // A label's widget font style, then its layout pass.
+    static void SetFontStyle(QRWElement* elt, ::Widgets::FontStyle style);
+    // Empty after trimming, or printing no width (markup only).
+    static bool TextLooksEmpty(const std::string& str);
+    // The placeholder of an edit text (no pass); nothing for other elements.
+    static void SetDefaultText(QRWElement* elt, const Any& obj);
+    static void SetDefaultText(QRWElement* elt, const std::string& text, Args args);
+    static void SetDefaultText(QRWElement* elt, bool isAlreadyLocalized, const std::string& text, Args args);
+    // The localised text of `text` with the named placeholders of the pairs (name, value) in
+    // args (an odd last argument and pairs whose name is not a string are skipped; a later
+    // name wins).
+    static std::string GetLocalizationFromKeys(const std::string& text, Args args);
+    static void SetLocalizationFromKeys(QRWElement* elt, const std::string& text, Args args);
+    // The localised text of `text` with {0}, {1}, ... filled by args in order.
+    static void SetLocalizationFromIndexes(QRWElement* elt, const std::string& text, Args args);
 
     // ---- Colours ----------------------------------------------------------------------------------
     using Color = Engine::Color;
