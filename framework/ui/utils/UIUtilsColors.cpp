@@ -8,6 +8,7 @@
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "framework/ui/toolkit/model/QRWColor.h"
 #include "framework/ui/toolkit/widgets/QRWButton.h"
+#include "framework/ui/toolkit/widgets/QRWEditText.h"
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/toolkit/windows/QRWUtils.h"
 #include "framework/ui/utils/UIUtils.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Input.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/Widget.h"
@@ -82,6 +84,7 @@ void UIUtils::SetColor(GameObject* obj, const Color& color) {
             tween->SetTo(color);
         }
     }
+    if (auto* input = obj->GetComponent<::Widgets::Input>()) input->SetActiveTextColor(color);
 }
 void UIUtils::SetColor(GameObject* obj, C3 color) {
     WithColor(color, [&](const Color& c) { SetColor(obj, c); });
@@ -177,6 +180,7 @@ void UIUtils::SetTextColor(QRWElement* elt, const std::string& color) {
 void UIUtils::SetTextColor(GameObject* obj, const Color& color) {
     if (!obj) return;
     if (auto* label = obj->GetComponent<::Widgets::Label>()) label->SetColor(color);
+    if (auto* input = obj->GetComponent<::Widgets::Input>()) input->SetActiveTextColor(color);
 }
 void UIUtils::SetTextColor(GameObject* obj, C3 color) {
     WithColor(color, [&](const Color& c) { SetTextColor(obj, c); });
@@ -225,6 +229,8 @@ void UIUtils::SetStrokeColor(QRWElement* elt, const std::string& color) {
         label->StrokeOrShadowColor = color;
     } else if (auto* button = dynamic_cast<QRWButton*>(elt)) {
         button->SetStrokeOrShadowColor(color);
+    } else if (auto* edit = dynamic_cast<QuorWin::QRWEditText*>(elt)) {
+        edit->SetStrokeOrShadowColor(color);
     } else {
         return;
     }

@@ -9,6 +9,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "framework/ui/toolkit/widgets/QRWButton.h"
+#include "framework/ui/toolkit/widgets/QRWEditText.h"
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/utils/UIUtils.h"
 #include "platform/base/Format.h"
@@ -20,6 +21,7 @@ namespace Framework::UI {
 
 using Localization::LocalizationManager;
 using QuorWin::QRWButton;
+using QuorWin::QRWEditText;
 using QuorWin::QRWLabel;
 
 namespace {
@@ -57,6 +59,9 @@ void UIUtils::SetTextImpl(QRWElement* elt, bool isAlreadyLocalized, const std::s
     } else if (auto* button = dynamic_cast<QRWButton*>(elt)) {
         if (value == button->Text()) return;
         button->SetText(value, isAlreadyLocalized);
+    } else if (auto* edit = dynamic_cast<QRWEditText*>(elt)) {
+        if (value == edit->Text()) return;
+        edit->SetText(value, isAlreadyLocalized);
     } else {
         return;
     }
@@ -68,12 +73,15 @@ void UIUtils::SetTextSimple(QRWElement* elt, const std::string& text) {
         label->AssignText(text);
     } else if (auto* button = dynamic_cast<QRWButton*>(elt)) {
         button->AssignText(text);
+    } else if (auto* edit = dynamic_cast<QRWEditText*>(elt)) {
+        edit->AssignText(text);
     }
 }
 
 std::string UIUtils::GetText(QRWElement* elt) {
     if (auto* label = dynamic_cast<QRWLabel*>(elt)) return label->Text();
     if (auto* button = dynamic_cast<QRWButton*>(elt)) return button->Text();
+    if (auto* edit = dynamic_cast<QRWEditText*>(elt)) return edit->Text();
     return {};
 }
 
@@ -101,11 +109,11 @@ void UIUtils::SetDefaultText(QRWElement* elt, const std::string& text, Args args
     SetDefaultText(elt, false, text, args);
 }
 
-// isAlreadyLocalized has no effect: the placeholder is shown as given. Only edit texts have
-// a placeholder; labels, buttons and other elements are left alone.
+// isAlreadyLocalized has no effect. Only edit texts have a placeholder; no layout pass.
 void UIUtils::SetDefaultText(QRWElement* elt, bool, const std::string& text, Args args) {
     const std::string value = Formatted(text, args);
-    if (!elt) return;
+    auto* edit = dynamic_cast<QRWEditText*>(elt);
+    if (edit && value != edit->Text()) edit->SetDefaultText(value);
 }
 
 std::string UIUtils::GetLocalizationFromKeys(const std::string& text, Args args) {

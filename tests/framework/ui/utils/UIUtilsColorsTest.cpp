@@ -14,6 +14,7 @@
 #include "platform/engine/ColorUtility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Input.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/Widget.h"
@@ -90,6 +91,13 @@ TEST_F(UIUtilsColorsTest, AButtonKeepsTheColourWhenHoveredAndPressed) {
     ExpectColor(tween->from(), red);
     ExpectColor(tween->to(), red);
     ExpectColor(UIUtils::GetColor(o), red);
+    // An input's active text colour follows both colourings.
+    Engine::GameObject* field = Engine::GameObject::Create("field");
+    auto* input = field->AddComponent<Widgets::Input>();
+    UIUtils::SetColor(field, Color{0, 0, 1, 1});
+    ExpectColor(input->activeTextColor(), {0, 0, 1, 1});
+    UIUtils::SetTextColor(field, "#00FF00");
+    ExpectColor(input->activeTextColor(), {0, 1, 0, 1});
     // Without a widget the colour read is white.
     ExpectColor(UIUtils::GetColor(Engine::GameObject::Create("bare")), Color::white());
 }
@@ -151,6 +159,9 @@ TEST_F(UIUtilsColorsTest, SetStrokeColorLaysOutTextElementsOnlyAndOthersRunNoPas
     auto button = Button();
     UIUtils::SetStrokeColor(button.get(), Color{1, 0, 0, 1});
     EXPECT_EQ(button->StrokeOrShadowColor(), "FF0000");
+    auto edit = Edit();
+    UIUtils::SetStrokeColor(edit.get(), "#00FF00");
+    EXPECT_EQ(edit->StrokeOrShadowColor(), "#00FF00");
     auto plain = Child(ElementTesting::Leaf("area"));
     plain->MarkUpdatedNeeded();
     UIUtils::SetStrokeColor(plain.get(), "#123456");

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "framework/script/program/ProgramModule.h"
+#include "framework/ui/toolkit/model/QRWEditTextModel.h"
+#include "framework/ui/toolkit/widgets/QRWEditText.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/utils/UIUtils.h"
 #include "tests/framework/ui/toolkit/widgets/WidgetFixture.h"
@@ -20,6 +22,13 @@ protected:
         WidgetFixture::SetUp();
         QuorScript::RegisterProgramModule();
         Framework::UI::RegisterUIModule();
+        using Framework::TypeOf;
+        EventMethodDispatcher::RegisterEvents(TypeOf<QRWEditText>(), TypeOf<QRWEditTextModel>(), TypeOf<QRWContainer>());
+    }
+    std::shared_ptr<QRWEditText> Edit() {
+        auto m = std::make_shared<QRWEditTextModel>();
+        m->Id = "field", m->Width = 300, m->Height = 60, m->PlaceHolder = "hint";
+        return std::dynamic_pointer_cast<QRWEditText>(Child(m));
     }
     // A plain element of the given size and anchoring, a child of a new window.
     std::shared_ptr<QRWElement> Area(AnchorBitfield anchor = AnchorBitfield::None, float w = 100, float h = 40) {

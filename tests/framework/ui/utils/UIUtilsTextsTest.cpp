@@ -113,7 +113,20 @@ TEST_F(UIUtilsTextsTest, SetTextSimpleShowsTheTextWithoutLookupOrPass) {
     EXPECT_TRUE(button->Label()->NeedsLocalUpdate());  // no pass ran
 }
 
-TEST_F(UIUtilsTextsTest, SetDefaultTextLeavesLabelsAndButtonsAlone) {
+TEST_F(UIUtilsTextsTest, SetDefaultTextSetsOnlyAnEditTextsPlaceholder) {
+    auto edit = Edit();
+    const Any level[] = {Any(3)};
+    UIUtils::SetDefaultText(edit.get(), "LEVEL_{0}", level);
+    EXPECT_EQ(edit->PlaceHolder(), "LEVEL_3");
+    EXPECT_EQ(UIUtils::GetText(edit.get()), "");
+    // The edit text's own text and its plain assignment.
+    UIUtils::SetText(edit.get(), Any(std::string("GREETING")));
+    EXPECT_EQ(UIUtils::GetText(edit.get()), "Hello");
+    UIUtils::SetDefaultText(edit.get(), Any(std::string("Hello")));  // equal to the text: kept
+    EXPECT_EQ(edit->PlaceHolder(), "LEVEL_3");
+    UIUtils::SetTextSimple(edit.get(), "typed");
+    EXPECT_EQ(UIUtils::GetText(edit.get()), "typed");
+
     auto label = Label();
     auto button = Button();
     UIUtils::SetDefaultText(label.get(), Any(std::string("GREETING")));
