@@ -1,5 +1,6 @@
 // The user's online country and the record of the player's privacy consent.
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -36,35 +37,18 @@ std::string ConnectionProfileId() {
     return core != nullptr ? core->ProfileId : std::string();
 }
 
-// The consent file's bytes, tried up to ConsentFileTries times with a growing real-time wait
-// between tries; none (logged) when every try failed.
-Engine::Routine ReadConsentFile(std::string path, std::optional<std::vector<std::uint8_t>>* bytes) {
+// Runs a file operation on the consent file up to ConsentFileTries times, waiting a growing
+// real time between tries; `succeeded` tells whether one try did, and the last failure is
+// logged with `what` ("read", "delete").
+Engine::Routine TryOnConsentFile(const char* what, std::function<bool(Base::FileError&)> attempt, bool* succeeded) {
     float pause = QRUser::ConsentFileRetrySeconds;
-    for (int attempt = 1;; ++attempt) {
+    for (int tries = 1;; ++tries) {
         Base::FileError error;
-        *bytes = Base::FileSystem::Current()->ReadAllBytes(path, &error);
-        if (*bytes) co_return;
-        if (attempt >= QRUser::ConsentFileTries) {
-            Log::ErrorCategory(QRUser::GDPRLogId, "Cannot read the consent file after {0} tries, kept for later: {1}",
-                               attempt, error.Message);
-            co_return;
-        }
-        Engine::WaitForSecondsRealtime wait(pause);
-        co_await wait;
-        pause *= 2;
-    }
-}
-
-// Deletes the consent file, with the same tries as reading it; false (logged) when it stays.
-Engine::Routine DeleteConsentFile(std::string path, bool* deleted) {
-    float pause = QRUser::ConsentFileRetrySeconds;
-    for (int attempt = 1;; ++attempt) {
-        Base::FileError error;
-        *deleted = Base::FileSystem::Current()->Delete(path, &error);
-        if (*deleted) co_return;
-        if (attempt >= QRUser::ConsentFileTries) {
-            Log::ErrorCategory(QRUser::GDPRLogId, "Cannot delete the consent file after {0} tries: {1}", attempt,
-                               error.Message);
+        *succeeded = attempt(error);
+        if (*succeeded) co_return;
+        if (tries >= QRUser::ConsentFileTries) {
+            Log::ErrorCategory(QRUser::GDPRLogId, "Cannot {0} the consent file after {1} tries, kept for later: {2}", what,
+                               tries, error.Message);
             co_return;
         }
         Engine::WaitForSecondsRealtime wait(pause);
@@ -83,8 +67,13 @@ void HoldRecord(std::optional<std::vector<std::uint8_t>> bytes) {
 Engine::Routine UploadConsent(std::string path) {
     if (!Base::FileSystem::Current()->Exists(path)) co_return;
     std::optional<std::vector<std::uint8_t>> bytes;
-    co_await ReadConsentFile(path, &bytes);
-    if (!bytes) co_return;
+    bool read = false;
+    std::function<bool(Base::FileError&)> readFile = [&bytes, &path](Base::FileError& error) {
+        bytes = Base::FileSystem::Current()->ReadAllBytes(path, &error);
+        return bytes.has_value();
+    };
+    co_await TryOnConsentFile("read", std::move(readFile), &read);
+    if (!read) co_return;
     HoldRecord(bytes);
 
     while (ConnectionProfileId().empty()) {
@@ -114,7 +103,10 @@ Engine::Routine UploadConsent(std::string path) {
     HoldRecord(std::nullopt);
     if (!Base::FileSystem::Current()->Exists(path)) co_return;
     bool deleted = false;
-    co_await DeleteConsentFile(std::move(path), &deleted);
+    std::function<bool(Base::FileError&)> deleteFile = [&path](Base::FileError& error) {
+        return Base::FileSystem::Current()->Delete(path, &error);
+    };
+    co_await TryOnConsentFile("delete", std::move(deleteFile), &deleted);
 }
 
 Engine::Routine RecordAnswer(bool result, std::string path) {

@@ -24,6 +24,7 @@
 #include "platform/base/FaultyFileSystem.h"
 #include "platform/base/FileSystem.h"
 #include "platform/engine/ScreenCapture.h"
+#include "platform/engine/Time.h"
 #include "tests/framework/user/QRUserFixture.h"
 
 namespace {
@@ -34,6 +35,20 @@ using namespace Framework::User;
 constexpr const char* kProfile = "p1";
 constexpr const char* kPlayId = "play-9";
 constexpr std::int64_t kFirstDayNoonMs = 1772366400000;  // 2026-03-01 12:00 UTC
+
+// Notes the unscaled time of every read of the file it watches.
+class TimedFaultyFileSystem : public Base::FaultyFileSystem {
+public:
+    explicit TimedFaultyFileSystem(std::string watched) : _watched(std::move(watched)) {}
+    std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view path, Base::FileError* error = nullptr) override {
+        if (path == _watched) reads.push_back(Engine::Time::unscaledTime());
+        return FaultyFileSystem::ReadAllBytes(path, error);
+    }
+    std::vector<float> reads;
+
+private:
+    std::string _watched;
+};
 
 class QRUserPrivacyTest : public UserTests::QRUserTest {
 protected:
@@ -216,13 +231,17 @@ TEST_F(QRUserPrivacyTest, AnUnreadableConsentFileIsTriedWithinTheBoundAndKept) {
     const std::string text = User::Internal::WriteRegisteredGRPDData(kept);
     ASSERT_TRUE(Base::FileSystem::Current()->WriteAllBytes(path, std::vector<std::uint8_t>(text.begin(), text.end())));
 
-    auto disk = std::make_shared<Base::FaultyFileSystem>();
+    auto disk = std::make_shared<TimedFaultyFileSystem>(path);
     disk->MakeUnreadable(path);
     Base::FileSystem::SetCurrent(disk);
     user->CheckGDPRStatus([] {}, nullptr);
     RunUntil([&] { return LoggedWith("Cannot read the consent file after 3 tries") == 1; });
     Frames(40);
     EXPECT_EQ(disk->Given().size(), 3u);
+    // Tried three times, the wait doubling from the first pause.
+    ASSERT_EQ(disk->reads.size(), 3u);
+    EXPECT_GE(disk->reads[1] - disk->reads[0], QRUser::ConsentFileRetrySeconds);
+    EXPECT_GE(disk->reads[2] - disk->reads[1], 2 * QRUser::ConsentFileRetrySeconds);
     EXPECT_TRUE(ConsentFileExists(user));
     EXPECT_EQ(ConsentPuts(), 0u);
 
