@@ -8,6 +8,7 @@
 #include "platform/backend/GeoIpRoutes.h"
 #include "platform/backend/GifterRoutes.h"
 #include "platform/backend/GroupRoutes.h"
+#include "platform/backend/DeviceVerifier.h"
 #include "platform/backend/IdMapperRoutes.h"
 #include "platform/backend/IdentityRoutes.h"
 #include "platform/backend/JournalRoutes.h"
@@ -37,7 +38,8 @@ void AddRoutes(Backend::BackendServer& server) {
     Backend::AddLeaderboardRoutes(server);
     Backend::AddIdentityRoutes(server);
     // Before the storages: the secrets live below the file storage's raw paths.
-    Backend::AddUserSecretRoutes(server);
+    // A device's secret is checked as the client makes its token (the hash of the device id).
+    Backend::AddUserSecretRoutes(server)->Set("device", Backend::DeviceVerifier());
     Backend::AddStorageRoutes(server);
     Backend::AddKeyringRoutes(server);
     Backend::AddIdMapperRoutes(server);

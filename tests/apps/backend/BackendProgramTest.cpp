@@ -14,60 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/apps/ChildProgram.h"
+
 namespace {
 
-// The program running with its standard output on a pipe.
-class Program {
-public:
-    explicit Program(std::vector<std::string> arguments) {
-        int pipes[2];
-        if (::pipe(pipes) != 0) throw std::runtime_error("pipe");
-        _pid = ::fork();
-        if (_pid == 0) {
-            ::dup2(pipes[1], STDOUT_FILENO);
-            ::close(pipes[0]);
-            ::close(pipes[1]);
-            std::vector<char*> argv{const_cast<char*>(CELLBLOCK_BACKEND_PROGRAM)};
-            for (std::string& a : arguments) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(pipes[1]);
-        _out = ::fdopen(pipes[0], "r");
-    }
-    ~Program() {
-        if (_pid > 0) {
-            ::kill(_pid, SIGKILL);
-            Wait();
-        }
-        if (_out != nullptr) std::fclose(_out);
-    }
-    // Lines up to the one that begins with `last` (or the end of the output).
-    std::vector<std::string> ReadUntil(const std::string& last) {
-        std::vector<std::string> lines;
-        char buffer[4096];
-        while (std::fgets(buffer, sizeof(buffer), _out) != nullptr) {
-            std::string line(buffer);
-            if (!line.empty() && line.back() == '\n') line.pop_back();
-            lines.push_back(line);
-            if (line.rfind(last, 0) == 0) break;
-        }
-        return lines;
-    }
-    void Signal(int signal) { ::kill(_pid, signal); }
-    // The exit code (-1 when it did not exit normally).
-    int Wait() {
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
-        _pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t _pid = -1;
-    FILE* _out = nullptr;
-};
+using Program = AppTests::ChildProgram;
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
     static_cast<std::string*>(user)->append(data, size * count);
@@ -108,7 +59,7 @@ std::map<std::string, std::string> Fields(const std::vector<std::string>& lines)
 
 TEST(BackendProgram, ServesHttpsWithItsCertificateUntilSigterm) {
     const std::string cert = (std::filesystem::temp_directory_path() / ("backend-program-" + std::to_string(::getpid()) + ".pem")).string();
-    Program program({"--port", "0", "--http-port", "0", "--cert-out", cert});
+    Program program(CELLBLOCK_BACKEND_PROGRAM, {"--port", "0", "--http-port", "0", "--cert-out", cert});
     const std::vector<std::string> lines = program.ReadUntil("Serving until");
     std::map<std::string, std::string> fields = Fields(lines);
     ASSERT_EQ(fields.count("https"), 1u) << ::testing::PrintToString(lines);
@@ -157,7 +108,7 @@ TEST(BackendProgram, HelpAndBadFlagsExitAtOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[0]);
-        Program program(c.arguments);
+        Program program(CELLBLOCK_BACKEND_PROGRAM, c.arguments);
         const std::vector<std::string> lines = program.ReadUntil("\x01");
         EXPECT_EQ(lines.empty() ? "" : lines[0], c.firstLine);
         EXPECT_EQ(program.Wait(), c.code);
