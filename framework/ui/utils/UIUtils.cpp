@@ -8,6 +8,7 @@
 #include "framework/data/Color3Data.h"
 #include "framework/data/Color4Data.h"
 #include "framework/ui/toolkit/model/QRWColor.h"
+#include "platform/engine/Shader.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -157,6 +158,17 @@ void DescribeTexts(TypeBuilder<UIUtils>& t) {
         .ParamArray();
 }
 
+void DescribeImages(TypeBuilder<UIUtils>& t) {
+    using U = UIUtils;
+    t.StaticProperty("UnlitTransparentGreyscale", &U::UnlitTransparentGreyscale)
+        .StaticProperty("UnlitTransparentColored", &U::UnlitTransparentColored)
+        .StaticMethod("SetProgress", Overload<void(E, float)>(&U::SetProgress), {"elt", "ratio"})
+        .StaticMethod("SetProgress", Overload<void(E, float, float)>(&U::SetProgress), {"elt", "value", "target"})
+        .StaticMethod("SetProgress", Overload<void(O, float)>(&U::SetProgress), {"obj", "ratio"})
+        .StaticMethod("SetProgress", Overload<void(O, float, float)>(&U::SetProgress), {"obj", "current", "target"})
+        .StaticMethod("SetProgressionColor", &U::SetProgressionColor, {"elt", "color"});
+}
+
 }  // namespace
 
 void UIUtils::Reflect(TypeBuilder<UIUtils>& t) {
@@ -164,6 +176,7 @@ void UIUtils::Reflect(TypeBuilder<UIUtils>& t) {
     DescribeGeometry(t);
     DescribeTexts(t);
     DescribeColors(t);
+    DescribeImages(t);
 }
 
 }  // namespace Framework::UI

@@ -28,6 +28,7 @@
 
 namespace Engine {
 class GameObject;
+class Shader;
 class Transform;
 }  // namespace Engine
 
@@ -270,6 +271,23 @@ public:
     static void SetStrokeColor(QRWElement* elt, const Color& color);
     static void SetStrokeColor(QRWElement* elt, C3 color);
     static void SetStrokeColor(QRWElement* elt, C4 color);
+
+    // ---- Shaders and progress ---------------------------------------------------------------------
+    static constexpr std::string_view greyscaleShaderName = "Unlit/Transparent Greyscale";
+    static constexpr std::string_view coloredShaderName = "Unlit/Transparent Colored";
+    // The two shaders of the grey level, found by name on first use and kept; a shader not
+    // found is looked for again on the next read (nullptr meanwhile).
+    static Engine::Shader* UnlitTransparentGreyscale();
+    static Engine::Shader* UnlitTransparentColored();
+    // A progress-bar element's Value, then every progress bar of the kit on its scene object
+    // and its active descendants.
+    static void SetProgress(QRWElement* elt, float ratio);
+    // value / target; 0 for a zero target.
+    static void SetProgress(QRWElement* elt, float value, float target);
+    static void SetProgress(GameObject* obj, float ratio);
+    static void SetProgress(GameObject* obj, float current, float target);
+    // A progress-bar element's ProgressionColor (unparsed), then its UpdateWidgets.
+    static void SetProgressionColor(QRWElement* elt, const std::string& color);
 };
 
 }  // namespace Framework::UI
