@@ -9,6 +9,7 @@
 #include "framework/data/Color4Data.h"
 #include "framework/ui/toolkit/model/QRWColor.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/Texture2D.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -162,6 +163,10 @@ void DescribeImages(TypeBuilder<UIUtils>& t) {
     using U = UIUtils;
     t.StaticProperty("UnlitTransparentGreyscale", &U::UnlitTransparentGreyscale)
         .StaticProperty("UnlitTransparentColored", &U::UnlitTransparentColored)
+        .StaticMethod("SetImage", Overload<bool(O, S)>(&U::SetImage), {"t", "imagePath"})
+        .StaticMethod("SetImage", Overload<bool(T, S)>(&U::SetImage), {"t", "imagePath"})
+        .StaticMethod("SetTexture", Overload<void(O, Engine::Texture2D*)>(&U::SetTexture), {"t", "texture"})
+        .StaticMethod("SetTexture", Overload<void(T, Engine::Texture2D*)>(&U::SetTexture), {"t", "texture"})
         .StaticMethod("SetProgress", Overload<void(E, float)>(&U::SetProgress), {"elt", "ratio"})
         .StaticMethod("SetProgress", Overload<void(E, float, float)>(&U::SetProgress), {"elt", "value", "target"})
         .StaticMethod("SetProgress", Overload<void(O, float)>(&U::SetProgress), {"obj", "ratio"})

@@ -29,6 +29,7 @@
 namespace Engine {
 class GameObject;
 class Shader;
+class Texture2D;
 class Transform;
 }  // namespace Engine
 
@@ -279,6 +280,14 @@ public:
     // found is looked for again on the next read (nullptr meanwhile).
     static Engine::Shader* UnlitTransparentGreyscale();
     static Engine::Shader* UnlitTransparentColored();
+    // The texture widget's main texture = the asset manager's texture of imagePath (loaded at
+    // once); false for a null or empty path, an object without a texture widget, and a
+    // missing texture (which empties the widget).
+    static bool SetImage(GameObject* t, const std::string& imagePath);
+    static bool SetImage(Transform* t, const std::string& imagePath);
+    // The texture widget's main texture, when there is one.
+    static void SetTexture(GameObject* t, Engine::Texture2D* texture);
+    static void SetTexture(Transform* t, Engine::Texture2D* texture);
     // A progress-bar element's Value, then every progress bar of the kit on its scene object
     // and its active descendants.
     static void SetProgress(QRWElement* elt, float ratio);

@@ -3,13 +3,17 @@
 
 #include <vector>
 
+#include "framework/assets/AssetManager.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "framework/ui/toolkit/widgets/QRWProgressBar.h"
 #include "framework/ui/utils/UIUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/Texture.h"
 
 namespace Framework::UI {
 
@@ -23,6 +27,11 @@ Engine::Shader* Cached(Engine::Handle<Engine::Shader>& field, std::string_view n
 
 float Ratio(float value, float target) { return target == 0 ? 0 : value / target; }
 
+::Widgets::Texture* TextureWidgetOn(Engine::GameObject* obj) {
+    return obj ? obj->GetComponent<::Widgets::Texture>() : nullptr;
+}
+Engine::GameObject* ObjectOf(Engine::Transform* t) { return t ? t->gameObject() : nullptr; }
+
 }  // namespace
 
 Engine::Shader* UIUtils::UnlitTransparentGreyscale() {
@@ -34,6 +43,23 @@ Engine::Shader* UIUtils::UnlitTransparentColored() {
     static Engine::Handle<Engine::Shader> field;
     return Cached(field, coloredShaderName);
 }
+
+bool UIUtils::SetImage(GameObject* t, const std::string& imagePath) {
+    ::Widgets::Texture* widget = TextureWidgetOn(t);
+    if (imagePath.empty() || !widget) return false;
+    AssetManagement::AssetManager* assets = AssetManagement::AssetManager::Instance();
+    Engine::Texture2D* texture = assets ? assets->TryGetAsset<Engine::Texture2D>(imagePath) : nullptr;
+    widget->SetMainTexture(texture);
+    return texture != nullptr;
+}
+
+bool UIUtils::SetImage(Transform* t, const std::string& imagePath) { return SetImage(ObjectOf(t), imagePath); }
+
+void UIUtils::SetTexture(GameObject* t, Engine::Texture2D* texture) {
+    if (::Widgets::Texture* widget = TextureWidgetOn(t)) widget->SetMainTexture(texture);
+}
+
+void UIUtils::SetTexture(Transform* t, Engine::Texture2D* texture) { SetTexture(ObjectOf(t), texture); }
 
 void UIUtils::SetProgress(QRWElement* elt, float ratio) {
     if (!elt) return;

@@ -11,7 +11,10 @@
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/widgets/ProgressBar.h"
+#include "platform/widgets/Texture.h"
 #include "tests/framework/ui/utils/UIUtilsFixture.h"
 
 using namespace UIUtilsTesting;
@@ -77,6 +80,21 @@ TEST_F(UIUtilsImagesTest, TheSceneObjectFormSetsEveryActiveBarBelowIt) {
     EXPECT_FLOAT_EQ(own->value(), 0.25f);
     EXPECT_FLOAT_EQ(child->value(), 0.25f);
     EXPECT_FLOAT_EQ(inactive->value(), 0.1f);
+}
+
+TEST_F(UIUtilsImagesTest, TheSceneObjectImageIsTheAssetsTextureAndAMissingOneEmptiesTheWidget) {
+    auto* texture = Engine::AssetObject::Create<Engine::Texture2D>(4, 4);
+    Engine::Resources::Register("UI/Icons/star", texture);
+    Engine::GameObject* o = Engine::GameObject::Create("img");
+    auto* widget = o->AddComponent<Widgets::Texture>();
+    EXPECT_TRUE(UIUtils::SetImage(o->transform(), "UI/Icons/star.png"));
+    EXPECT_EQ(widget->mainTexture(), texture);
+    EXPECT_FALSE(UIUtils::SetImage(o, "UI/Icons/none.png"));
+    EXPECT_EQ(widget->mainTexture(), nullptr);
+    EXPECT_FALSE(UIUtils::SetImage(o, ""));
+    EXPECT_FALSE(UIUtils::SetImage(Engine::GameObject::Create("bare"), "UI/Icons/star.png"));
+    UIUtils::SetTexture(o, texture);
+    EXPECT_EQ(widget->mainTexture(), texture);
 }
 
 }  // namespace
