@@ -9,6 +9,7 @@
 #include "framework/save/GameLogicProvider.h"
 #include "framework/save/LocalStorage.h"
 #include "framework/save/SaveManager.h"
+#include "framework/save/StorageAttribute.h"
 #include "platform/base/FileSystem.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Waits.h"
@@ -22,6 +23,14 @@ std::string UploadedKey(const std::string& profileId) { return profileId + "_was
 bool IsCloudSavedFile(const std::string& file) {
     const auto& types = FileStorageManager::GetSaveTypes();
     return std::any_of(types.begin(), types.end(), [&](const auto& entry) { return entry.first == file; });
+}
+
+// The storage an object goes to: the one holding an object of its type, else the one its
+// type declares.
+LocalStorage* TargetStorage(SaveManager& manager, const Any& item) {
+    if (LocalStorage* holding = manager.GetStorage(item.Type())) return holding;
+    const auto declarations = StorageAttribute::Of(item.Type());
+    return declarations.empty() ? nullptr : manager.GetStorage(std::optional<std::string>(declarations.back()->Name()));
 }
 
 }  // namespace
@@ -121,17 +130,19 @@ bool CloudSaveService::ApplySaveData(const std::vector<Any>& saveData) {
         return false;
     };
     if (saveData.empty()) return refuse("no save object");
+    std::vector<LocalStorage*> targets;
     for (const Any& item : saveData) {
-        LocalStorage* storage = manager.GetStorage(item.Type());
+        LocalStorage* storage = TargetStorage(manager, item);
         if (storage == nullptr || !IsCloudSavedFile(storage->Filename())) return refuse("an object of no cloud-saved storage");
+        targets.push_back(storage);
     }
 
     manager.SetCanSaveLocally(true);
     for (const auto& [name, storage] : manager.Storages()) {
         if (!IsCloudSavedFile(storage->Filename())) continue;
         storage->Clear();
-        for (const Any& item : saveData)
-            if (manager.GetStorage(item.Type()) == storage.get()) storage->Push(item);
+        for (std::size_t i = 0; i < saveData.size(); ++i)
+            if (targets[i] == storage.get()) storage->Push(saveData[i]);
         storage->Save(false);
     }
     for (const Any& item : saveData) GameLogicProvider::Instance()->SetLogic(item);

@@ -9,9 +9,12 @@
 
 #include "core/util/TypeRegistry.h"
 #include "framework/assets/download/CompressionHelper.h"
+#include "framework/save/CloudSaveService.h"
 #include "framework/save/FileStorageFactory.h"
 #include "framework/save/FileStorageManager.h"
+#include "framework/save/SaveManager.h"
 #include "framework/save/SaveObject.h"
+#include "tests/framework/save/MemoryStorage.h"
 #include "tests/framework/save/SaveManagerFixture.h"
 
 namespace {
@@ -197,6 +200,42 @@ TEST_F(CloudFilesTest, TheDecodingRoutineAppendsOneDecodedFilePerFrame) {
     EXPECT_EQ(LevelOf(objects[1]), 5);
     Frames(2);
     EXPECT_EQ(objects.size(), 2u);
+}
+
+TEST_F(CloudFilesTest, ApplyingReplacesOnlyTheCloudSavedStoragesAndADamagedDownloadAppliesNothing) {
+    SaveManager& manager = SaveManager::Instance();
+    LocalStorage* heroes = manager.AddLocalStorage(std::make_unique<SaveTests::MemoryStorage>("Hero", TypeOf<Hero>()));
+    LocalStorage* coins = manager.AddLocalStorage(std::make_unique<SaveTests::MemoryStorage>("Coins", TypeOf<Coins>()));
+    heroes->Enable();
+    coins->Enable();
+    auto oldHero = std::make_shared<Hero>();
+    oldHero->SetLevel(1);
+    heroes->Push(Any(oldHero));
+    coins->Push(Any(std::make_shared<Coins>()));
+    ASSERT_EQ(coins->GetData().size(), 1u);
+    auto decode = [&](const std::map<std::string, Bytes>& raw) {
+        std::vector<Any> objects;
+        probe->StartCoroutine(CloudSaveService::DeserializeSaveData(raw, objects));
+        Frames(static_cast<int>(raw.size()) + 1);
+        return objects;
+    };
+
+    // One cloud-saved file that does not decode: nothing is applied.
+    const std::vector<Any> damaged = decode({{"Hero.dat", Gzip(R"([{"Level":5}])")}, {"Ads.dat", Gzip("not json")}});
+    EXPECT_TRUE(damaged.empty());
+    EXPECT_FALSE(CloudSaveService::ApplySaveData(damaged));
+    ASSERT_EQ(heroes->GetData().size(), 1u);
+    EXPECT_EQ(LevelOf(heroes->GetData()[0]), 1);
+
+    // A file of no cloud-saved storage is left out; the cloud-saved storage is replaced
+    // whole and the others stay.
+    const std::vector<Any> good = decode({{"Hero.dat", Gzip(R"([{"Level":5}])")}, {"Other.dat", Gzip("[{}]")}});
+    ASSERT_EQ(good.size(), 1u);
+    EXPECT_TRUE(CloudSaveService::ApplySaveData(good));
+    ASSERT_EQ(heroes->GetData().size(), 1u);
+    EXPECT_EQ(LevelOf(heroes->GetData()[0]), 5);
+    EXPECT_EQ(coins->GetData().size(), 1u);
+    EXPECT_TRUE(manager.CanSaveLocally());
 }
 
 }  // namespace
