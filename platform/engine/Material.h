@@ -1,5 +1,5 @@
 #pragma once
-// A material: a shader and the named parameters its passes read.
+// A material: a shader, its main texture and the named parameters its passes read.
 
 #include <string>
 #include <string_view>
@@ -9,6 +9,7 @@
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/Vector4.h"
 
 namespace Engine {
@@ -19,6 +20,9 @@ public:
 
     // nullptr once the shader is gone.
     Shader* shader() const { return _shader.Get(); }
+    // The texture the shader samples; nullptr when none is set or it is gone.
+    Texture2D* mainTexture() const { return _mainTexture.Get(); }
+    void SetMainTexture(const Texture2D* value) { _mainTexture = Handle<Texture2D>(value); }
 
     void SetVector(std::string_view name, const Vector4& value);
     // (0, 0, 0, 0) for a parameter never set.
@@ -26,6 +30,7 @@ public:
 
 private:
     Handle<Shader> _shader;
+    Handle<Texture2D> _mainTexture;
     std::vector<std::pair<std::string, Vector4>> _vectors;
 };
 

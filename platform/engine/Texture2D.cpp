@@ -19,6 +19,17 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     _mipChain = mipChain;
 }
 
+bool Texture2D::SetPixels32(std::span<const Color32> colors) {
+    if (colors.size() * 4 != _pixels.size()) return false;
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        _pixels[i * 4] = colors[i].r;
+        _pixels[i * 4 + 1] = colors[i].g;
+        _pixels[i * 4 + 2] = colors[i].b;
+        _pixels[i * 4 + 3] = colors[i].a;
+    }
+    return true;
+}
+
 bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const RenderTexture* target = RenderTexture::active();
     if (target == nullptr) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/AssetObject.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/TextureFormats.h"
 
@@ -39,6 +40,9 @@ public:
     // texture's bottom left; what falls outside either is skipped. Without an active target
     // nothing is copied and false is returned (logged as an error).
     bool ReadPixels(const Rect& source, int destX, int destY);
+    // One colour per pixel, rows from the top; false (nothing changed) when the count is not
+    // width × height.
+    bool SetPixels32(std::span<const Color32> colors);
     void Apply() { ++_applies; }
     int applyCount() const { return _applies; }
 

@@ -34,7 +34,9 @@
 #include "framework/ui/toolkit/widgets/QRWButton.h"
 #include "framework/ui/toolkit/widgets/QRWEditText.h"
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
+#include "framework/ui/toolkit/widgets/QRWImage.h"
 #include "framework/ui/toolkit/widgets/QRWProgressBar.h"
+#include "framework/ui/toolkit/widgets/QRWSprite.h"
 #include "framework/ui/toolkit/widgets/QRWToggle.h"
 #include "framework/ui/toolkit/elements/QRWFactory.h"
 #include "framework/ui/toolkit/widgets/QRWSkeleton.h"
@@ -120,6 +122,8 @@ void RegisterToolkitModule() {
         AddType<QRWProgressBar>(m);
         AddType<QRWToggle>(m);
         AddType<QRWEditText>(m);
+        AddType<QRWImage>(m);
+        AddType<QRWSprite>(m);
         AddType<QRWScrollArea>(m);
         AddType<QRWScrollContent>(m);
         AddType<QRWScrollBar>(m);
@@ -148,6 +152,14 @@ void RegisterToolkitModule() {
             typeid(QRWToggleModel), [](const auto& m) { return QRWElement::Make<QRWToggle>(m); }, typeid(QRWToggle));
         QRWElement::RegisterClass<QRWEditText>();
         PrefabCacheManager::SetDefaultPrefab(typeid(QRWEditText), "QuorWin_EditText");
+        QRWElement::RegisterClass<QRWImage>();
+        QRWElement::RegisterClass<QRWSprite>();
+        PrefabCacheManager::SetDefaultPrefab(typeid(QRWImage), "QuorWin_Image");
+        PrefabCacheManager::SetDefaultPrefab(typeid(QRWSprite), "QuorWin_Sprite");
+        QRWFactory::Register(
+            typeid(QRWImageModel), [](const auto& m) { return QRWElement::Make<QRWImage>(m); }, typeid(QRWImage));
+        QRWFactory::Register(
+            typeid(QRWSpriteModel), [](const auto& m) { return QRWElement::Make<QRWSprite>(m); }, typeid(QRWSprite));
         QRWElement::RegisterClass<QRWScrollArea>();
         QRWElement::RegisterClass<QRWScrollContent>();
         QRWElement::RegisterClass<QRWScrollBar>();

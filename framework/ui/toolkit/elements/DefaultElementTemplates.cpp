@@ -16,6 +16,8 @@
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Texture.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/Widget.h"
@@ -89,6 +91,8 @@ void DefaultElementTemplates::Register() {
         check->SetParent(&toggle);
         component->SetActiveSprite(check->AddComponent<Widgets::Widget>());
     });
+    RegisterTemplate("QuorWin_Image", [](Engine::GameObject& image) { image.AddComponent<Widgets::Texture>(); });
+    RegisterTemplate("QuorWin_Sprite", [](Engine::GameObject& sprite) { sprite.AddComponent<Widgets::Sprite>(); });
     // The UI root: the root component and its camera, which is also the kit's event camera.
     RegisterTemplate(
         "UIRoot",
