@@ -8,6 +8,7 @@
 #include "framework/data/Color3Data.h"
 #include "framework/data/Color4Data.h"
 #include "framework/ui/toolkit/model/QRWColor.h"
+#include "framework/ui/toolkit/widgets/QRWImage.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Texture2D.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
@@ -163,6 +164,19 @@ void DescribeImages(TypeBuilder<UIUtils>& t) {
     using U = UIUtils;
     t.StaticProperty("UnlitTransparentGreyscale", &U::UnlitTransparentGreyscale)
         .StaticProperty("UnlitTransparentColored", &U::UnlitTransparentColored)
+        .StaticMethod("SetSprite", Overload<void(E, S, S)>(&U::SetSprite), {"elt", "atlasPath", "spriteName"})
+        .StaticMethod("SetSprite", Overload<void(O, S, S)>(&U::SetSprite), {"obj", "atlasPath", "spriteName"})
+        .StaticMethod("SetSprite", Overload<void(T, S, S)>(&U::SetSprite), {"t", "atlasPath", "spriteName"})
+        .StaticMethod("FitImageAspect", &U::FitImageAspect, {"elt"})
+        .StaticMethod("SetImage", Overload<bool(E, S)>(&U::SetImage), {"elt", "imagePath"})
+        .StaticMethod("SetTexture", Overload<bool(E, Engine::Texture2D*)>(&U::SetTexture), {"elt", "texture"})
+        .StaticMethod("SetGrayscale", Overload<void(E, bool)>(&U::SetGrayscale), {"imageElt", "enabled"})
+        .StaticMethod("SetGrayscale", Overload<void(E, float)>(&U::SetGrayscale), {"imageElt", "grayscale"})
+        .StaticMethod("SetAdditive", &U::SetAdditive, {"imageElt", "enabled", "isX2"}, {Any(true)})
+        .StaticMethod("SetShader", &U::SetShader, {"imageElt", "shaderPath"})
+        .StaticMethod("SetFilledType", &U::SetFilledType, {"sender", "fillType"})
+        .StaticMethod("SetFillAmount", &U::SetFillAmount, {"sender", "percentage"})
+        .StaticMethod("MakePixelPerfectWithRatio", &U::MakePixelPerfectWithRatio, {"image", "Ratio"})
         .StaticMethod("SetImage", Overload<bool(O, S)>(&U::SetImage), {"t", "imagePath"})
         .StaticMethod("SetImage", Overload<bool(T, S)>(&U::SetImage), {"t", "imagePath"})
         .StaticMethod("SetTexture", Overload<void(O, Engine::Texture2D*)>(&U::SetTexture), {"t", "texture"})

@@ -46,6 +46,7 @@ class Color4Data;
 namespace Framework::QuorWin {
 class QRWColor;
 class QRWElement;
+class QRWImage;
 }  // namespace Framework::QuorWin
 
 namespace Widgets {
@@ -280,6 +281,38 @@ public:
     // found is looked for again on the next read (nullptr meanwhile).
     static Engine::Shader* UnlitTransparentGreyscale();
     static Engine::Shader* UnlitTransparentColored();
+    // ---- Sprites and images ------------------------------------------------------------------------
+    // A sprite element's atlas and sprite (then its ResolveAsset); the kit's sprite on the
+    // scene object gets the atlas of the group member holding the sprite, a kit button its
+    // normal sprite.
+    static void SetSprite(QRWElement* elt, const std::string& atlasPath, const std::string& spriteName);
+    static void SetSprite(GameObject* obj, const std::string& atlasPath, const std::string& spriteName);
+    static void SetSprite(Transform* t, const std::string& atlasPath, const std::string& spriteName);
+    // A sprite element sized to its sprite's aspect within its rectangle.
+    static void FitImageAspect(QRWElement* elt);
+    // An image element: an address starting with "http://" or "https://" (case ignored) is
+    // downloaded; anything else is an asset id shown at once (a pending download no longer
+    // applies), true even when the asset is missing.
+    static bool SetImage(QRWElement* elt, const std::string& imagePath);
+    // An image element's texture; false for any other element.
+    static bool SetTexture(QRWElement* elt, Engine::Texture2D* texture);
+    // An image element's shader: greyscale above 0 with the colour from white (0) to black
+    // (1), else the coloured shader and white; a missing shader is logged and nothing changes.
+    static void SetGrayscale(QRWElement* imageElt, bool enabled);
+    static void SetGrayscale(QRWElement* imageElt, float grayscale);
+    // The additive shader (doubled unless isX2 is false), or back to the coloured one.
+    static void SetAdditive(QRWElement* imageElt, bool enabled, bool isX2 = true);
+    // An image element's shader by name, then its layout pass; nothing when not found.
+    static void SetShader(QRWElement* imageElt, const std::string& shaderPath);
+    // The kit's sprite on the element's scene object: a full-circle radial fill (the text is
+    // not read), or its fill amount (0 to 1).
+    static void SetFilledType(QRWElement* sender, const std::string& fillType);
+    static void SetFillAmount(QRWElement* sender, float percentage);
+    // The kit's sprite on the image's scene object sized to its atlas sprite (with its empty
+    // borders, times the pixel size, rounded half to even, odd sizes raised by 1) times
+    // Ratio, truncated.
+    static void MakePixelPerfectWithRatio(QuorWin::QRWImage* image, float Ratio);
+
     // The texture widget's main texture = the asset manager's texture of imagePath (loaded at
     // once); false for a null or empty path, an object without a texture widget, and a
     // missing texture (which empties the widget).
