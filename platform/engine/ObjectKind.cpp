@@ -3,6 +3,7 @@
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/Font.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture2D.h"
 
@@ -17,7 +18,7 @@ bool IsOfKind(const Object* object, ObjectKind kind) {
         case ObjectKind::AudioClip: return dynamic_cast<const AudioClip*>(object) != nullptr;
         case ObjectKind::TextAsset: return dynamic_cast<const TextAsset*>(object) != nullptr;
         case ObjectKind::Font: return dynamic_cast<const Font*>(object) != nullptr;
-        case ObjectKind::Material: return false;  // the stand-in renders nothing: no such objects
+        case ObjectKind::Material: return dynamic_cast<const Material*>(object) != nullptr;
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "framework/data/Color4Data.h"
 #include "framework/ui/toolkit/model/QRWColor.h"
 #include "framework/ui/toolkit/widgets/QRWImage.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Texture2D.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
@@ -170,6 +171,9 @@ void DescribeImages(TypeBuilder<UIUtils>& t) {
         .StaticMethod("FitImageAspect", &U::FitImageAspect, {"elt"})
         .StaticMethod("SetImage", Overload<bool(E, S)>(&U::SetImage), {"elt", "imagePath"})
         .StaticMethod("SetTexture", Overload<bool(E, Engine::Texture2D*)>(&U::SetTexture), {"elt", "texture"})
+        .StaticMethod("SetMaterial", Overload<void(E, S)>(&U::SetMaterial), {"elt", "matPath"})
+        .StaticMethod("SetMaterial", Overload<void(E, Engine::Material*)>(&U::SetMaterial), {"elt", "mat"})
+        .StaticMethod("SetMaterial", Overload<void(O, Engine::Material*)>(&U::SetMaterial), {"obj", "mat"})
         .StaticMethod("SetGrayscale", Overload<void(E, bool)>(&U::SetGrayscale), {"imageElt", "enabled"})
         .StaticMethod("SetGrayscale", Overload<void(E, float)>(&U::SetGrayscale), {"imageElt", "grayscale"})
         .StaticMethod("SetAdditive", &U::SetAdditive, {"imageElt", "enabled", "isX2"}, {Any(true)})

@@ -28,6 +28,7 @@
 
 namespace Engine {
 class GameObject;
+class Material;
 class Shader;
 class Texture2D;
 class Transform;
@@ -296,6 +297,12 @@ public:
     static bool SetImage(QRWElement* elt, const std::string& imagePath);
     // An image element's texture; false for any other element.
     static bool SetTexture(QRWElement* elt, Engine::Texture2D* texture);
+    // The material asset matPath (loaded at once), when it exists, on a label's or an image's
+    // scene object; nothing for an element without scene object. On a scene object: the
+    // label widget draws with the material (by name), the texture widget with the material.
+    static void SetMaterial(QRWElement* elt, const std::string& matPath);
+    static void SetMaterial(QRWElement* elt, Engine::Material* mat);
+    static void SetMaterial(GameObject* obj, Engine::Material* mat);
     // An image element's shader: greyscale above 0 with the colour from white (0) to black
     // (1), else the coloured shader and white; a missing shader is logged and nothing changes.
     static void SetGrayscale(QRWElement* imageElt, bool enabled);

@@ -11,17 +11,20 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "framework/ui/toolkit/widgets/QRWImage.h"
+#include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/toolkit/widgets/QRWProgressBar.h"
 #include "framework/ui/toolkit/widgets/QRWSprite.h"
 #include "framework/ui/toolkit/windows/QRWUtils.h"
 #include "framework/ui/utils/UIUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Atlas.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
@@ -114,6 +117,25 @@ bool UIUtils::SetTexture(QRWElement* elt, Engine::Texture2D* texture) {
     if (!image) return false;
     image->SetTexture(texture);
     return true;
+}
+
+void UIUtils::SetMaterial(QRWElement* elt, const std::string& matPath) {
+    if (!elt || !elt->SceneObject()) return;
+    AssetManagement::AssetManager* assets = AssetManagement::AssetManager::Instance();
+    if (Engine::Material* mat = assets ? assets->TryGetAsset<Engine::Material>(matPath) : nullptr)
+        SetMaterial(elt, mat);
+}
+
+void UIUtils::SetMaterial(QRWElement* elt, Engine::Material* mat) {
+    if (!elt || !elt->SceneObject()) return;
+    if (dynamic_cast<QuorWin::QRWLabel*>(elt) || dynamic_cast<QuorWin::QRWImage*>(elt))
+        SetMaterial(elt->SceneObject(), mat);
+}
+
+void UIUtils::SetMaterial(GameObject* obj, Engine::Material* mat) {
+    if (!obj) return;
+    if (auto* label = obj->GetComponent<::Widgets::Label>()) label->SetMaterial(mat ? mat->name() : std::string());
+    if (::Widgets::Texture* widget = TextureWidgetOn(obj)) widget->SetMaterialObject(mat);
 }
 
 void UIUtils::SetGrayscale(QRWElement* imageElt, bool enabled) { SetGrayscale(imageElt, enabled ? 1.0f : 0.0f); }

@@ -194,4 +194,21 @@ TEST_F(UIUtilsImagesTest, FillsIgnoreTheirTextAndPixelPerfectRoundsOddSizesUp) {
     }
 }
 
+TEST_F(UIUtilsImagesTest, AMaterialReachesImagesAndLabelsOnly) {
+    auto* mat = Engine::AssetObject::Create<Engine::Material>(nullptr);
+    Engine::Resources::Register("Materials/glow", mat);
+    auto image = Image();
+    UIUtils::SetMaterial(image.get(), mat);
+    EXPECT_EQ(image->textureComponent()->materialObject(), mat) << "direct";
+    UIUtils::SetMaterial(image.get(), static_cast<Engine::Material*>(nullptr));
+    UIUtils::SetMaterial(image.get(), "Materials/glow.mat");
+    EXPECT_EQ(image->textureComponent()->materialObject(), mat);
+    UIUtils::SetMaterial(image.get(), "Materials/none.mat");  // missing: unchanged
+    EXPECT_EQ(image->textureComponent()->materialObject(), mat);
+    Engine::GameObject* plainObject = Engine::GameObject::Create("p");
+    auto* texture = plainObject->AddComponent<Widgets::Texture>();
+    UIUtils::SetMaterial(plainObject, mat);
+    EXPECT_EQ(texture->materialObject(), mat);
+}
+
 }  // namespace
