@@ -12,6 +12,7 @@ void Behaviour::SetEnabled(bool value) {
     const bool wasRunning = isActiveAndEnabled();
     _enabled = value;
     if (wasRunning && !isActiveAndEnabled()) Runtime::Disabled(this);
+    if (!wasRunning && isActiveAndEnabled()) Runtime::Enabled(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {

@@ -6,7 +6,10 @@
 // and no destroy is scheduled; the application events (pause, focus, quit) for every live
 // behaviour without a scheduled destroy, enabled or not; OnDisable
 // when such a behaviour stops running (disabled, deactivated or destroyed); OnDestroy when
-// it is destroyed; the 2D contact hooks when a contact of the object is reported
+// it is destroyed; OnEnable when it starts running (after Awake when it is added running,
+// when enabled, or when its object becomes active in the hierarchy); OnPreRender and
+// OnPostRender around each render of a camera on its object (Camera::Render), enabled or not;
+// the 2D contact hooks when a contact of the object is reported
 // (Physics2D). An exception leaving a hook is logged through the engine's log handler
 // and the runtime goes on with the next hook.
 
@@ -50,7 +53,10 @@ protected:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
     virtual void OnApplicationQuit() {}
+    virtual void OnEnable() {}
     virtual void OnDisable() {}
+    virtual void OnPreRender() {}
+    virtual void OnPostRender() {}
     virtual void OnDestroy() {}
     // 2D contacts: a collision begins, lasts (each physics step) and ends; another
     // collider enters this object's trigger, stays in it and leaves it.
@@ -63,6 +69,7 @@ protected:
 
 private:
     friend class Runtime;
+    friend class Camera;
     friend class Physics2D;
     friend class Internal::RoutineScheduler;
     bool _enabled = true;

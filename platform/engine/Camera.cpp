@@ -31,12 +31,19 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::Render() {
     ++_renders;
+    Runtime::SendToBehaviours(gameObject(), [](Behaviour* b) { b->OnPreRender(); });
+    RenderPicture();
+    Runtime::SendToBehaviours(gameObject(), [](Behaviour* b) { b->OnPostRender(); });
+}
+
+void Camera::RenderPicture() {
+    const bool clears = _clearFlags == CameraClearFlags::SolidColor || _clearFlags == CameraClearFlags::Skybox;
     RenderTexture* target = targetTexture();
     std::vector<ImageEffect*> effects;
     for (ImageEffect* effect : gameObject()->GetComponents<ImageEffect>())
         if (!effect->IsDestroyScheduled() && effect->isActiveAndEnabled()) effects.push_back(effect);
     if (effects.empty()) {
-        if (target != nullptr) target->Fill(_backgroundColor);
+        if (target != nullptr && clears) target->Fill(_backgroundColor);
         return;
     }
     const int width = target != nullptr ? target->width() : pixelWidth();
@@ -44,7 +51,7 @@ void Camera::Render() {
     const int depthBits = target != nullptr ? target->depth() : 24;
     const RenderTextureFormat format = target != nullptr ? target->format() : RenderTextureFormat::ARGB32;
     RenderTexture* picture = RenderTexture::GetTemporary(width, height, depthBits, format);
-    picture->Fill(_backgroundColor);
+    if (clears) picture->Fill(_backgroundColor);
     for (std::size_t i = 0; i < effects.size(); ++i) {
         const bool last = i + 1 == effects.size();
         RenderTexture* next = last && target != nullptr ? target : RenderTexture::GetTemporary(width, height, depthBits, format);
@@ -66,6 +73,8 @@ std::unique_ptr<Component> Camera::Clone() const {
     copy->_rect = _rect;
     copy->_backgroundColor = _backgroundColor;
     copy->_targetTexture = _targetTexture;
+    copy->_clearFlags = _clearFlags;
+    copy->_cullingMask = _cullingMask;
     return copy;
 }
 

@@ -10,11 +10,15 @@
 // Conversions of a point behind a perspective camera are mirrored, as the projection gives
 // them.
 //
-// Rendering draws no scene: Render clears the picture to the background colour and runs it
-// through the enabled image effects of the camera's object (ImageEffect), in order, into
+// Rendering draws no scene: Render tells the behaviours of the camera's object (OnPreRender),
+// clears the picture to the background colour (only with the clear flag SolidColor or
+// Skybox), runs it through the enabled image effects of the camera's object (ImageEffect), in order, into
 // the target texture; without a target the picture goes to the screen, where nothing keeps
-// it.
+// it; then the behaviours hear OnPostRender. Render works on a disabled camera too: that is
+// how a camera renders one frame on demand. The culling mask names the layers the camera
+// sees (bit n for layer n; all by default).
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -27,6 +31,9 @@
 #include "platform/engine/Vector3.h"
 
 namespace Engine {
+
+// What a render clears before drawing.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Behaviour {
 public:
@@ -50,6 +57,13 @@ public:
     void SetFarClipPlane(float value) { _far = value; }
     float depth() const { return _depth; }
     void SetDepth(float value) { _depth = value; }
+
+    CameraClearFlags clearFlags() const { return _clearFlags; }
+    void SetClearFlags(CameraClearFlags value) { _clearFlags = value; }
+    std::int32_t cullingMask() const { return _cullingMask; }
+    void SetCullingMask(std::int32_t value) { _cullingMask = value; }
+    // Whether the camera sees that layer (0 to 31).
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && (_cullingMask >> layer & 1) != 0; }
 
     // What Render clears to. Default (0.19, 0.3, 0.47, 0).
     const Color& backgroundColor() const { return _backgroundColor; }
@@ -92,6 +106,8 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
 private:
+    // The picture: cleared, through the image effects, into the target.
+    void RenderPicture();
     // The point of view space under normalised device coordinates (nx, ny) at `distance` in
     // front of the camera.
     Vector3 ViewPoint(float nx, float ny, float distance) const;
@@ -105,6 +121,8 @@ private:
     Rect _rect{0, 0, 1, 1};
     Color _backgroundColor{0.19f, 0.3f, 0.47f, 0};
     Handle<RenderTexture> _targetTexture;
+    CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
+    std::int32_t _cullingMask = -1;
     int _renders = 0;
 };
 

@@ -17,6 +17,7 @@ std::array<std::string, 32> Defaults() {
     names[2] = "Ignore Raycast";
     names[4] = "Water";
     names[5] = "UI";
+    names[LayerMask::RenderingLayer3D] = "Rendering3D";
     return names;
 }
 

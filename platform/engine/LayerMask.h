@@ -1,7 +1,9 @@
 #pragma once
 // The names of the 32 layers. The engine's own are "Default" (0), "TransparentFX" (1),
-// "Ignore Raycast" (2), "Water" (4) and "UI" (5); a project names others with SetLayerName.
-// Runtime::Reset puts back the engine's own names alone. Main thread only.
+// "Ignore Raycast" (2), "Water" (4) and "UI" (5); the project's table also names
+// "Rendering3D" (30), the layer of the objects that windows show in their object views. A
+// project names others with SetLayerName. Runtime::Reset puts back these names alone. Main
+// thread only.
 
 #include <string>
 #include <string_view>
@@ -10,6 +12,8 @@ namespace Engine {
 
 class LayerMask {
 public:
+    static constexpr int RenderingLayer3D = 30;
+
     // The layer of that name, or -1 when no layer has it.
     static int NameToLayer(std::string_view name);
     // The layer's name; empty for an unnamed layer or one outside 0-31.

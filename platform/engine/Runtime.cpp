@@ -5,7 +5,10 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/Thread.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/RenderSettings.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ScriptedGUI.h"
 #include "platform/engine/TouchScreenKeyboard.h"
@@ -93,6 +96,7 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
 
 void Runtime::Awake(Behaviour* behaviour) {
     Guarded(behaviour, [behaviour] { behaviour->Awake(); });
+    if (IsRunning(behaviour)) Enabled(behaviour);
 }
 
 void Runtime::ScheduleDestroy(Object* object) {
@@ -113,6 +117,7 @@ void Runtime::ChangeRunning(GameObject* root, const std::function<void()>& chang
     struct Lists {
         std::vector<GameObject*> tree;
         std::vector<Behaviour*> wereRunning;
+        std::vector<Handle<Behaviour>> wereStopped;  // an OnDisable may destroy one
     };
     static std::vector<std::unique_ptr<Lists>> levels;
     static std::size_t depth = 0;
@@ -124,17 +129,28 @@ void Runtime::ChangeRunning(GameObject* root, const std::function<void()>& chang
     } level{++depth};
     lists.tree.clear();
     lists.wereRunning.clear();
+    lists.wereStopped.clear();
     CollectTree(root, lists.tree);
     for (GameObject* o : lists.tree)
-        for (Component* c : o->_components)
-            if (c->_behaviour != nullptr && c->_behaviour->isActiveAndEnabled()) lists.wereRunning.push_back(c->_behaviour);
+        for (Component* c : o->_components) {
+            Behaviour* b = c->_behaviour;
+            if (b == nullptr || b->IsDestroyScheduled() || o->isTemplate()) continue;
+            if (b->isActiveAndEnabled()) lists.wereRunning.push_back(b);
+            else lists.wereStopped.emplace_back(b);
+        }
     change();
     for (Behaviour* b : lists.wereRunning)
         if (!b->isActiveAndEnabled()) Disabled(b);
+    for (const Handle<Behaviour>& h : lists.wereStopped)
+        if (Behaviour* b = h.Get(); b != nullptr && IsRunning(b)) Enabled(b);
 }
 
 void Runtime::Disabled(Behaviour* behaviour) {
     Guarded(behaviour, [behaviour] { behaviour->OnDisable(); });
+}
+
+void Runtime::Enabled(Behaviour* behaviour) {
+    Guarded(behaviour, [behaviour] { behaviour->OnEnable(); });
 }
 
 template <class Hook>
@@ -279,6 +295,9 @@ void Runtime::RunFrame() {
     ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
     RoutineScheduler::ResumeFrameWaiters();
     ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); });
+    ForEachBehaviour(true, [](Behaviour* b) {
+        if (auto* camera = dynamic_cast<Camera*>(b); camera != nullptr && camera->targetTexture() != nullptr) camera->Render();
+    });
     for (int pass = 0; pass < state.guiPasses; ++pass) {
         Internal::BeginGuiPass();
         ForEachBehaviour(true, [](Behaviour* b) { b->OnGUI(); });
@@ -348,6 +367,7 @@ void Runtime::Reset() {
     Internal::ResetProfiler();
     Internal::ResetPhysics2D();
     Internal::ResetLayerNames();
+    RenderSettings::SetAmbientSkyColor(RenderSettings::DefaultAmbientSkyColor);
     state.guiPasses = 1;
     state.sceneName = "Main";
     ++state.sceneHandle;

@@ -12,7 +12,9 @@
 // 4. Routines waiting for the next frame, for seconds that are due, or for a predicate
 //    that now holds, in the order they began waiting. Routines of a behaviour whose destroy
 //    is scheduled are not resumed any more (here or in step 7); step 8 stops them.
-// 5. LateUpdate of every running behaviour, in creation order.
+// 5. LateUpdate of every running behaviour, in creation order; then Render of every running
+//    camera that draws into a target texture, in creation order (what draws to the screen is
+//    kept nowhere, so it is not rendered).
 // 6. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass; each
 //    pass is one pass of the immediate-mode GUI (GUILayout).
 // 7. End of frame: the EndOfFrame waiters, in order; a wait begun here ends at the end of
@@ -45,7 +47,7 @@ public:
     static bool IsInFrame();
 
     // For tests: destroys every object (their OnDisable/OnDestroy run) and routine, and puts
-    // back the clocks, the system clock, the facts, the random seed, the profiler, the GUI
+    // back the ambient colour, the clocks, the system clock, the facts, the random seed, the profiler, the GUI
     // passes, the scripted GUI and the console's records. The log-handler slot stays.
     // Refused from inside a frame or a routine.
     static void Reset();
@@ -76,6 +78,7 @@ private:
     friend class Behaviour;
     friend class AssetObject;
     friend class Physics2D;
+    friend class Camera;
     // Calls the hook, guarded, for each behaviour of the object in order of adding (none of
     // a template or with a destroy scheduled); nothing unless the object is active in the
     // hierarchy.
@@ -88,9 +91,11 @@ private:
     static void AttachComponent(GameObject* gameObject, std::unique_ptr<Component> component, bool awake = true);
     static void Awake(Behaviour* behaviour);
     static void ScheduleDestroy(Object* object);
-    // Runs `change` and calls OnDisable of the behaviours under `root` that stop running.
+    // Runs `change` and calls OnDisable of the behaviours under `root` that stop running, then
+    // OnEnable of those that start.
     static void ChangeRunning(GameObject* root, const std::function<void()>& change);
     static void Disabled(Behaviour* behaviour);
+    static void Enabled(Behaviour* behaviour);
     static bool IsRunning(const Component* component);
     // Calls the hook of every live behaviour without a scheduled destroy (only the running
     // ones when asked), in creation order.

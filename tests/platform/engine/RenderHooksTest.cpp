@@ -1,0 +1,126 @@
+// What a camera's render tells its object's behaviours, which cameras render each frame, the
+// culling mask and clear flags, the ambient colour, the enable notice, and the layer of
+// object views.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/RenderSettings.h"
+#include "platform/engine/RenderTexture.h"
+#include "platform/engine/Runtime.h"
+#include "tests/platform/engine/EngineFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+
+// Records its hooks, with the ambient colour's red seen at each render hook.
+class Listener : public Behaviour {
+public:
+    explicit Listener(std::vector<std::string>* log) : log(log) {}
+    std::vector<std::string>* log;
+    float tint = 0;  // set as ambient red before each render
+
+protected:
+    void OnEnable() override { log->push_back("enable"); }
+    void OnDisable() override { log->push_back("disable"); }
+    void OnPreRender() override {
+        log->push_back("pre");
+        RenderSettings::SetAmbientSkyColor({tint, 0, 0, 1});
+    }
+    void OnPostRender() override {
+        log->push_back("post " + std::to_string(static_cast<int>(RenderSettings::ambientSkyColor().r * 10)));
+        RenderSettings::SetAmbientSkyColor(RenderSettings::DefaultAmbientSkyColor);
+    }
+};
+
+// The log outlives the runtime's reset at the end of each test (which disables everything).
+class RenderHooksTest : public EngineTests::EngineTest {
+protected:
+    std::vector<std::string> log;
+};
+
+TEST_F(RenderHooksTest, TheEnableNoticeFollowsAddingEnablingAndActivation) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* o = GameObject::Create("o");
+    o->SetParent(parent);
+    parent->SetActive(false);
+    // Added to an inactive object: no notice until the object runs.
+    auto* l = o->AddComponent<Listener>(&log);
+    EXPECT_TRUE(log.empty());
+    parent->SetActive(true);
+    l->SetEnabled(false);
+    l->SetEnabled(true);
+    o->SetActive(false);
+    o->SetActive(true);
+    l->SetEnabled(false);
+    parent->SetActive(false);
+    parent->SetActive(true);  // a disabled behaviour stays silent
+    EXPECT_EQ(log, (std::vector<std::string>{"enable", "disable", "enable", "disable", "enable", "disable"}));
+}
+
+TEST_F(RenderHooksTest, ADisabledCameraRendersOnDemandBetweenItsObjectsHooksAndFramesRenderOnlyRunningTargetCameras) {
+    GameObject* o = GameObject::Create("Render");
+    auto* camera = o->AddComponent<Camera>();
+    auto* l = o->AddComponent<Listener>(&log);
+    EXPECT_EQ(log, (std::vector<std::string>{"enable"}));  // added running
+    l->tint = 0.3f;
+    log.clear();
+    RenderTexture* target = RenderTexture::GetTemporary(4, 4, 24);
+    camera->SetTargetTexture(target);
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0, 1, 0, 1});
+    camera->SetEnabled(false);
+    camera->Render();
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "post 3"}));
+    EXPECT_EQ(target->GetPixel(1, 1), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(RenderSettings::ambientSkyColor(), RenderSettings::DefaultAmbientSkyColor);
+
+    // Frames: a disabled camera does not render, an enabled one with a target does, one
+    // without a target does not.
+    auto* screen = GameObject::Create("Screen")->AddComponent<Camera>();
+    Runtime::RunFrame();
+    EXPECT_EQ(camera->renderCount(), 1);
+    camera->SetEnabled(true);
+    Runtime::RunFrame();
+    Runtime::RunFrame();
+    EXPECT_EQ(camera->renderCount(), 3);
+    EXPECT_EQ(screen->renderCount(), 0);
+
+    // Depth and Nothing keep the picture.
+    camera->SetBackgroundColor({1, 0, 0, 1});
+    for (CameraClearFlags keeps : {CameraClearFlags::Depth, CameraClearFlags::Nothing}) {
+        camera->SetClearFlags(keeps);
+        camera->Render();
+        EXPECT_EQ(target->GetPixel(1, 1), (Color{0, 1, 0, 1}));
+    }
+}
+
+TEST_F(RenderHooksTest, TheCullingMaskNamesTheLayersSeen) {
+    auto* camera = GameObject::Create("c")->AddComponent<Camera>();
+    EXPECT_EQ(camera->cullingMask(), -1);
+    EXPECT_TRUE(camera->Sees(0) && camera->Sees(31));
+    camera->SetCullingMask(1 << LayerMask::RenderingLayer3D);
+    EXPECT_TRUE(camera->Sees(LayerMask::RenderingLayer3D));
+    EXPECT_FALSE(camera->Sees(0));
+    EXPECT_FALSE(camera->Sees(32));
+    auto copy = camera->Clone();
+    EXPECT_EQ(static_cast<Camera*>(copy.get())->cullingMask(), 1 << LayerMask::RenderingLayer3D);
+}
+
+TEST_F(RenderHooksTest, TheObjectViewLayerIsInTheTableAndTheAmbientColourIsResetWithTheRuntime) {
+    EXPECT_EQ(LayerMask::NameToLayer("Rendering3D"), LayerMask::RenderingLayer3D);
+    LayerMask::SetLayerName(LayerMask::RenderingLayer3D, "");
+    RenderSettings::SetAmbientSkyColor({1, 1, 1, 1});
+    Runtime::Reset();
+    EXPECT_EQ(LayerMask::LayerToName(LayerMask::RenderingLayer3D), "Rendering3D");
+    EXPECT_EQ(RenderSettings::ambientSkyColor(), RenderSettings::DefaultAmbientSkyColor);
+}
+
+}  // namespace
