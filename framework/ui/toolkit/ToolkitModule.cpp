@@ -35,6 +35,7 @@
 #include "framework/ui/toolkit/widgets/QRWEditText.h"
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/toolkit/widgets/QRWImage.h"
+#include "framework/ui/toolkit/widgets/QRWPrefab.h"
 #include "framework/ui/toolkit/widgets/QRWProgressBar.h"
 #include "framework/ui/toolkit/widgets/QRWSprite.h"
 #include "framework/ui/toolkit/widgets/QRWToggle.h"
@@ -124,6 +125,7 @@ void RegisterToolkitModule() {
         AddType<QRWEditText>(m);
         AddType<QRWImage>(m);
         AddType<QRWSprite>(m);
+        AddType<QRWPrefab>(m);
         AddType<QRWScrollArea>(m);
         AddType<QRWScrollContent>(m);
         AddType<QRWScrollBar>(m);
@@ -143,6 +145,8 @@ void RegisterToolkitModule() {
         PrefabCacheManager::SetDefaultPrefab(typeid(QRWButton), "QuorWin_Button");
         QRWElement::RegisterClass<QRWProgressBar>();
         QRWElement::RegisterClass<QRWToggle>();
+        QRWElement::RegisterClass<QRWPrefab>();
+        PrefabCacheManager::SetDefaultPrefab(typeid(QRWPrefab), "QuorWin_Prefab");
         PrefabCacheManager::SetDefaultPrefab(typeid(QRWProgressBar), "QuorWin_ProgressBar");
         PrefabCacheManager::SetDefaultPrefab(typeid(QRWToggle), "QuorWin_Toggle");
         QRWFactory::Register(
@@ -160,6 +164,8 @@ void RegisterToolkitModule() {
             typeid(QRWImageModel), [](const auto& m) { return QRWElement::Make<QRWImage>(m); }, typeid(QRWImage));
         QRWFactory::Register(
             typeid(QRWSpriteModel), [](const auto& m) { return QRWElement::Make<QRWSprite>(m); }, typeid(QRWSprite));
+        QRWFactory::Register(
+            typeid(QRWPrefabModel), [](const auto& m) { return QRWElement::Make<QRWPrefab>(m); }, typeid(QRWPrefab));
         QRWElement::RegisterClass<QRWScrollArea>();
         QRWElement::RegisterClass<QRWScrollContent>();
         QRWElement::RegisterClass<QRWScrollBar>();

@@ -93,6 +93,8 @@ void DefaultElementTemplates::Register() {
     });
     RegisterTemplate("QuorWin_Image", [](Engine::GameObject& image) { image.AddComponent<Widgets::Texture>(); });
     RegisterTemplate("QuorWin_Sprite", [](Engine::GameObject& sprite) { sprite.AddComponent<Widgets::Sprite>(); });
+    // The object view's texture widget.
+    RegisterTemplate("QuorWin_Prefab", [](Engine::GameObject& view) { view.AddComponent<Widgets::Texture>(); });
     // The UI root: the root component and its camera, which is also the kit's event camera.
     RegisterTemplate(
         "UIRoot",
