@@ -42,12 +42,16 @@ void Resources::RegisterText(const std::string& path, std::string text) {
     entry.text = std::move(text);
 }
 
+std::uint64_t Resources::loadCount() { return Internal::State().resourceLoads; }
+
 GameObject* Resources::Load(std::string_view path) {
+    ++Internal::State().resourceLoads;
     const Internal::ResourceEntry* entry = FindEntry(path);
     return entry != nullptr ? dynamic_cast<GameObject*>(ResolveObject(entry->object)) : nullptr;
 }
 
 Object* Resources::Load(std::string_view path, ObjectKind kind) {
+    ++Internal::State().resourceLoads;
     Internal::ResourceEntry* entry = FindEntry(path);
     if (entry == nullptr) return nullptr;
     Object* object = ResolveObject(entry->object);

@@ -4,6 +4,7 @@
 // and asset objects registered under a path, and texts that become text resources when
 // loaded. One entry per path. Runtime::Reset forgets every entry.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ public:
     }
     // The object under the path when it is of the kind, or nullptr.
     static Object* Load(std::string_view path, ObjectKind kind);
+    // How many loads (of either form, found or not) this runtime was asked for.
+    static std::uint64_t loadCount();
     // The same as a request for routines.
     static std::shared_ptr<LoadRequest> LoadAsync(std::string_view path, ObjectKind kind);
 

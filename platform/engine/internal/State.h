@@ -84,6 +84,7 @@ struct RuntimeState {
     std::string sceneName = "Main";
     int sceneHandle = 1;
     std::vector<ResourceEntry> resources;
+    std::uint64_t resourceLoads = 0;  // Load calls, found or not
     // The built-in font, once it has been asked for (stale after a reset).
     SlotId builtinFont;
     // The asset bundles loaded and not yet unloaded (stale ids are skipped).
