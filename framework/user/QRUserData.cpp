@@ -1,7 +1,6 @@
 #include "framework/user/QRUserData.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <optional>
 
@@ -17,6 +16,7 @@
 #include "framework/save/FileStorageFactory.h"
 #include "framework/save/GameLogicProvider.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Culture.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Application.h"
 
@@ -26,11 +26,7 @@ namespace {
 
 using Localization::LocalizationManager;
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+std::string Lower(std::string_view text) { return Base::Culture::Invariant().ToLower(text); }
 
 // The install record's text under the key, lower-cased, holds `part` (lower-cased); none
 // when there is no record or no such text.

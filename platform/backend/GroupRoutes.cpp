@@ -1,7 +1,6 @@
 #include "platform/backend/GroupRoutes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -10,6 +9,7 @@
 
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/internal/BoardTable.h"
+#include "platform/base/Culture.h"
 
 namespace Backend {
 
@@ -59,10 +59,7 @@ json Answered(const Store& store, const json& group, const json& query) {
             {"score", ScoreOn(store, id, query)}};
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
+std::string Lower(std::string_view text) { return Base::Culture::Invariant().ToLower(text); }
 
 // Whether the text matches the pattern, "%" standing for any run of characters.
 bool Like(const std::string& text, const std::string& pattern, std::size_t t = 0, std::size_t p = 0) {

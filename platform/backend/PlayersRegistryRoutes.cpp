@@ -1,9 +1,7 @@
 #include "platform/backend/PlayersRegistryRoutes.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/backend/BackendServer.h"
+#include "platform/base/Culture.h"
 
 namespace Backend {
 
@@ -13,10 +11,7 @@ using nlohmann::json;
 
 constexpr const char* kPrefix = "playersreg/";
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
+std::string Lower(std::string_view text) { return Base::Culture::Invariant().ToLower(text); }
 
 }  // namespace
 
