@@ -58,6 +58,15 @@ std::string StringHelper::ToLiteral(std::string_view input) {
     return out;
 }
 
+std::string StringHelper::Join(std::span<const std::string> parts, std::string_view separator) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) text += separator;
+        text += parts[i];
+    }
+    return text;
+}
+
 std::string StringHelper::CombinePath(std::span<const std::string> parts) {
     if (parts.empty()) return {};
     std::string path = parts.front();

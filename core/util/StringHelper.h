@@ -30,6 +30,8 @@ public:
     // an empty part adds nothing, and "/" goes between two parts unless the first ends
     // with it. No parts give the empty text.
     static std::string CombinePath(std::span<const std::string> parts);
+    // The parts with `separator` between each two of them; no parts give the empty text.
+    static std::string Join(std::span<const std::string> parts, std::string_view separator);
     // How often `searched` occurs in `str`, matches searched from the left without overlap
     // ("aaaa" holds "aa" twice); an empty `searched` occurs 0 times.
     static std::int32_t CountOccurences(std::string_view str, std::string_view searched);

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Loom.h"
+#include "core/util/StringHelper.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/TrackingManager.h"
 #include "platform/base/Clock.h"
@@ -22,15 +23,6 @@ std::string Message(const std::string& errorType, const std::vector<BaseStorage:
     std::string text = errorType;
     for (const BaseStorage::Param& p : params)
         if (!p.name.empty()) text += "\n" + p.name + ": " + p.value;
-    return text;
-}
-
-std::string Join(const std::vector<std::string>& names, std::string_view separator) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i) text += separator;
-        text += names[i];
-    }
     return text;
 }
 
@@ -101,8 +93,8 @@ void BaseStorage::CheckSave(std::int64_t nowMs) {
     if (!_saveStartDate || nowMs - *_saveStartDate < WatchdogLimitMs) return;
     const std::vector<std::string> fileNames = LockNames(_lockFile);
     DebugTracking("Should have occured", {{"context", Name()},
-                                          {"dataLock", Join(LockNames(_lockData), "\n")},
-                                          {"fileLock", Join(fileNames, "\n")}});
+                                          {"dataLock", StringHelper::Join(LockNames(_lockData), "\n")},
+                                          {"fileLock", StringHelper::Join(fileNames, "\n")}});
     // A write that still holds the file lock ends the pass itself; clearing the state now
     // would let a second pass write the same file at the same time.
     if (!fileNames.empty()) return;
@@ -137,7 +129,7 @@ void BaseStorage::EnterLockCheck(Monitor& lock, const std::string& name) {
     std::vector<std::string> held = LockNames(lock);
     if (held.empty()) return;
     DebugTracking("EnterLock Invalid context",
-                  {{"context", std::string(LockContext(lock))}, {"details", "'" + Join(held, ", ") + "' => '" + name + "'"}});
+                  {{"context", std::string(LockContext(lock))}, {"details", "'" + StringHelper::Join(held, ", ") + "' => '" + name + "'"}});
 }
 
 void BaseStorage::EnterLock(Monitor& lock, const std::string& name) {
@@ -150,7 +142,7 @@ void BaseStorage::ExitLock(Monitor& lock) {
     std::vector<std::string> held = LockNames(lock);
     if (held.size() != 1)
         DebugTracking("ExitLock Invalid empty context",
-                      {{"context", std::string(LockContext(lock))}, {"details", "'" + Join(held, ", ") + "'"}});
+                      {{"context", std::string(LockContext(lock))}, {"details", "'" + StringHelper::Join(held, ", ") + "'"}});
     std::lock_guard guard(_lockLogs);
     auto& stack = _locks[&lock];
     if (!stack.empty()) stack.pop_back();

@@ -9,6 +9,7 @@
 
 #include "core/Log.h"
 #include "core/SystemUpdater.h"
+#include "core/util/StringHelper.h"
 #include "framework/app/CrashlyticsHelper.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/online/IdentityService.h"
@@ -31,12 +32,6 @@ using Online::IdentityService;
 using Online::OperationResult;
 
 namespace {
-
-std::string Join(const std::vector<std::string>& parts) {
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : ",") + parts[i];
-    return text;
-}
 
 std::string IdentityText(const std::optional<IdentityBundle>& identity) {
     return identity ? identity->ToString() : "null";
@@ -203,8 +198,8 @@ Engine::Routine QRUser::SyncSocialIdentitiesFromLocal() {
 
     if (!overridden.empty()) {
         const TrackingManager::Pair current{"progressCurrent", Base::Format("{0}", {local.progress})};
-        const TrackingManager::Pair sources{"overridenSocials", Join(overridden)};
-        const TrackingManager::Pair values{"overridenProgress", Join(progresses)};
+        const TrackingManager::Pair sources{"overridenSocials", StringHelper::Join(overridden, ",")};
+        const TrackingManager::Pair values{"overridenProgress", StringHelper::Join(progresses, ",")};
         TrackingManager::Instance()->LogEvent("Override Social Identities", current, sources, values);
         CrashlyticsHelper::LogEvent("Override Social Identities", current, sources, values);
     }

@@ -6,6 +6,7 @@
 
 #include "core/Log.h"
 #include "core/Loom.h"
+#include "core/util/StringHelper.h"
 #include "framework/app/AppVersion.h"
 #include "framework/assets/patch/PatchConstants.h"
 #include "framework/online/BlobStorage.h"
@@ -18,19 +19,6 @@
 namespace Framework::Patch {
 
 std::string PatchVersionProvider::versionCategory = "patch-Cellblock1";
-
-namespace {
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += '\n';
-        text += lines[i];
-    }
-    return text;
-}
-
-}  // namespace
 
 std::string PatchVersionProvider::VersionBlobName(const PackageInfo& package, const std::string& platformName) {
     const std::string name = package.Name.value_or(std::string());
@@ -56,7 +44,7 @@ Engine::Routine PatchVersionProvider::FindVersionNumber(std::vector<PackageInfo>
     std::vector<std::string> names;
     names.reserve(packages.size());
     for (const PackageInfo& package : packages) names.push_back(VersionBlobName(package, platform));
-    Log::TraceCategory(PatchConstants::LogCategory, "FindVersionNumber for {0} package(s):\n{1}", names.size(), Joined(names));
+    Log::TraceCategory(PatchConstants::LogCategory, "FindVersionNumber for {0} package(s):\n{1}", names.size(), StringHelper::Join(names, "\n"));
 
     Online::BatchOperationResult<Online::Blob> batch;
     Online::IFileStorage* storage = Online::StorageMapper::GetStorage(Online::StorageDurability::Best);
@@ -100,7 +88,7 @@ Engine::Routine PatchVersionProvider::FindVersionNumber(std::vector<PackageInfo>
         report.push_back(blobName + " - '" + text + "' - " + std::to_string(version.value_or(0)));
     }
     Log::TraceCategory(PatchConstants::LogCategory, "FindVersionNumber results for {0} package(s):\n{1}", batch.Data->size(),
-                       Joined(report));
+                       StringHelper::Join(report, "\n"));
     if (callback) callback(versions);
 }
 

@@ -75,6 +75,21 @@ TEST(StringHelperPaths, PartsJoinAsFilePaths) {
     for (const PathCase& c : cases) EXPECT_EQ(StringHelper::CombinePath(c.parts), c.expected) << c.expected;
 }
 
+TEST(StringHelperJoin, TheSeparatorGoesBetweenEachTwoPartsEmptyOnesIncluded) {
+    struct JoinCase {
+        std::vector<std::string> parts;
+        std::string expected;
+    };
+    const JoinCase cases[] = {
+        {{}, ""},
+        {{"a"}, "a"},
+        {{"a", "b", "c"}, "a, b, c"},
+        {{"", "b"}, ", b"},
+        {{"a", ""}, "a, "},
+    };
+    for (const JoinCase& c : cases) EXPECT_EQ(StringHelper::Join(c.parts, ", "), c.expected) << c.expected;
+}
+
 TEST(StringHelperCount, OccurrencesDoNotOverlap) {
     struct CountCase {
         const char* str;
