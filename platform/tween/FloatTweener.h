@@ -22,6 +22,10 @@ public:
     float From() const { return _from; }
     float To() const { return _to; }
     Ease GetEase() const { return _ease; }
+    Tweener& SetEase(Ease ease) override {
+        _ease = ease;
+        return *this;
+    }
 
     // The default easing of value tweens at `progress` (0 to 1).
     static float DefaultEase(float progress) { return Evaluate(Tween::DefaultEase, progress); }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/tween/Ease.h"
+
 namespace Tween {
 
 class Tweener {
@@ -59,6 +61,12 @@ public:
     Tweener& OnComplete(Callback callback);
     // Adds a completion callback that runs after the one the tween already has (or alone).
     Tweener& AddOnComplete(Callback callback);
+    // The curve of a tween of a value from its next update on; a tween without a value (a
+    // delayed call, a sequence) has none and ignores it.
+    virtual Tweener& SetEase(Ease ease) {
+        (void)ease;
+        return *this;
+    }
 
 protected:
     Tweener(float delay, float duration, bool ignoreTimeScale);

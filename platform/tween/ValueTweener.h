@@ -25,6 +25,11 @@ public:
     // The start read at the first update; the default value before it.
     const T& StartValue() const { return _from; }
     bool HasStarted() const { return _started; }
+    Ease GetEase() const { return _ease; }
+    Tweener& SetEase(Ease ease) override {
+        _ease = ease;
+        return *this;
+    }
 
 protected:
     void Apply(float progress) override {

@@ -1,5 +1,5 @@
 // Value tweens by getter and setter (float, 2D and 3D vectors), the eases, and completion
-// handlers added after the one a tween has.
+// handlers added after the one a tween has, and an ease changed while a tween runs.
 
 #include <string>
 #include <vector>
@@ -75,6 +75,23 @@ TEST_F(ValueTweenTest, AFloatTweenTakesTheGivenEase) {
     Tweens::To(0, 1, 1.0f, [&](float v) { value = v; }, Ease::OutBack);
     Step(0.5);
     EXPECT_FLOAT_EQ(value, Evaluate(Ease::OutBack, 0.5f));
+}
+
+TEST_F(ValueTweenTest, AnEaseSetOnARunningTweenShapesItsNextUpdates) {
+    float a = 0, b = 0;
+    TweenerPtr byValue = Tweens::To(0, 1, 1.0f, [&](float v) { a = v; });
+    TweenerPtr byAccess = Tweens::To([&] { return b; }, [&](const float& v) { b = v; }, 1.0f, 1.0f);
+    Step(0.25);
+    EXPECT_FLOAT_EQ(a, Evaluate(Ease::OutQuad, 0.25f));
+    for (const TweenerPtr& tween : {byValue, byAccess}) EXPECT_EQ(&tween->SetEase(Ease::OutBack), tween.get());
+    Step(0.25);
+    EXPECT_FLOAT_EQ(a, Evaluate(Ease::OutBack, 0.5f));
+    EXPECT_FLOAT_EQ(b, Evaluate(Ease::OutBack, 0.5f));
+    // A delayed call has no curve: the call is taken and nothing changes.
+    TweenerPtr call = Tweens::DelayedCall(0.25f, [] { Note("call"); });
+    call->SetEase(Ease::Linear);
+    Step(0.25);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"3.call"}));
 }
 
 }  // namespace
