@@ -1,7 +1,8 @@
 #pragma once
 // A component with the engine's hooks and the host of resumable routines.
 //
-// Hooks run on the main thread: Awake inside AddComponent; Update once per frame, LateUpdate
+// Hooks run on the main thread: Awake inside AddComponent; FixedUpdate once per fixed step
+// that falls due in a frame (before Update; see Runtime); Update once per frame, LateUpdate
 // once per frame after every Update and the frame's routines, and OnGUI once per GUI pass while the behaviour is enabled, its object is active in the hierarchy
 // and no destroy is scheduled; the application events (pause, focus, quit) for every live
 // behaviour without a scheduled destroy, enabled or not; OnDisable
@@ -47,6 +48,7 @@ protected:
     Behaviour() = default;
 
     virtual void Awake() {}
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnGUI() {}

@@ -59,6 +59,14 @@ Quaternion Quaternion::Normalize(const Quaternion& q) {
             static_cast<float>(q.w / n)};
 }
 
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    // q and -q are one rotation: blend toward the one on a's side.
+    const float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;
+    const float u = 1.0f - t, v = t * sign;
+    return Normalize({u * a.x + v * b.x, u * a.y + v * b.y, u * a.z + v * b.z, u * a.w + v * b.w});
+}
+
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const Quaternion na = Normalize(a), nb = Normalize(b);
     const double dot = std::min(1.0, std::abs(Dot(na, nb)));

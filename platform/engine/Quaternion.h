@@ -27,6 +27,9 @@ struct Quaternion {
     static Quaternion Inverse(const Quaternion& q);
     // Unit length; a quaternion too close to zero gives the identity.
     static Quaternion Normalize(const Quaternion& q);
+    // The normalised component blend from a toward b (along the shorter way), t clamped to
+    // [0, 1].
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
     // The angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
 

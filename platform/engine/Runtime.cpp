@@ -292,6 +292,7 @@ void Runtime::RunFrame() {
 
     Base::WebTransfers::Advance();
     Application::AnswerAdvertisingIdentifierRequests();
+    RunFixedSteps();
     ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
     RoutineScheduler::ResumeFrameWaiters();
     ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); });
@@ -305,6 +306,20 @@ void Runtime::RunFrame() {
     }
     RoutineScheduler::ResumeEndOfFrameWaiters();
     DestroyScheduled();
+}
+
+void Runtime::RunFixedSteps() {
+    Internal::Clocks& clocks = State().clocks;
+    constexpr int maxFixedStepsPerFrame = 8;
+    for (int step = 0; clocks.fixedTime + clocks.fixedDeltaTime <= clocks.time; ++step) {
+        if (step == maxFixedStepsPerFrame) {
+            clocks.fixedTime = clocks.time;
+            break;
+        }
+        clocks.fixedTime += clocks.fixedDeltaTime;
+        FlagScope fixed(clocks.inFixedStep);
+        ForEachBehaviour(true, [](Behaviour* b) { b->FixedUpdate(); });
+    }
 }
 
 int Runtime::guiPasses() { return State().guiPasses; }

@@ -7,7 +7,11 @@
 // 2. The web requests' transfers move on (one non-blocking perform); those that ended are
 //    done from here on. The advertising-identifier requests made before the frame are
 //    answered (Application::RequestAdvertisingIdentifierAsync).
-// 3. Update of every running behaviour, in creation order (behaviours added during this
+// 3. The fixed steps that fell due: while fixedTime + fixedDeltaTime ≤ time, fixedTime moves
+//    on by one step and FixedUpdate of every running behaviour runs (Time reads fixedTime and
+//    fixedDeltaTime meanwhile). At most maxFixedStepsPerFrame (8) steps run in a frame;
+//    fixedTime then skips to time, so a long stall does not replay every step.
+//    Then Update of every running behaviour, in creation order (behaviours added during this
 //    step get their first Update in the next frame).
 // 4. Routines waiting for the next frame, for seconds that are due, or for a predicate
 //    that now holds, in the order they began waiting. Routines of a behaviour whose destroy
@@ -101,6 +105,7 @@ private:
     // ones when asked), in creation order.
     template <class Hook>
     static void ForEachBehaviour(bool runningOnly, Hook&& hook);
+    static void RunFixedSteps();
     static void DestroyScheduled();
     static void DestroyNow(GameObject* gameObject);
     static void DestroyNow(Component* component);

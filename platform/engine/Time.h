@@ -8,10 +8,10 @@ namespace Engine {
 class Time {
 public:
     static int frameCount();
-    // Scaled duration of the current frame, in seconds.
+    // Scaled duration of the current frame, in seconds; inside a fixed step, fixedDeltaTime.
     static float deltaTime();
     static float unscaledDeltaTime();
-    // Scaled game time since start (sum of deltaTime).
+    // Scaled game time since start (sum of deltaTime); inside a fixed step, fixedTime.
     static float time();
     static double timeAsDouble();
     // Scaled game time since the active scene was loaded (SceneManager::LoadScene), or since
@@ -25,6 +25,15 @@ public:
     static float timeScale();
     // 0 stops scaled time; a negative or non-finite scale is refused (out-of-range error).
     static void SetTimeScale(float value);
+
+    // The fixed step (Runtime::RunFrame): its length in scaled seconds (default 0.02) and the
+    // scaled time the fixed steps have reached.
+    static float fixedDeltaTime();
+    // A length of 0 or less, or not finite, is refused (out-of-range error).
+    static void SetFixedDeltaTime(float value);
+    static float fixedTime();
+    // True while the FixedUpdate hooks of a fixed step run.
+    static bool inFixedTimeStep();
 };
 
 }  // namespace Engine

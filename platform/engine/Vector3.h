@@ -24,6 +24,18 @@ struct Vector3 {
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
+    // a + (b - a) * t with t clamped to [0, 1].
+    static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+    }
+    // One step of a critically damped spring from current toward target: smoothTime (at least
+    // 0.0001) is about the time to reach it, velocity is the spring's state (read and
+    // updated), the change per call is at most maxSpeed × smoothTime, and the result never
+    // overshoots the target. The form without deltaTime takes the frame's Time::deltaTime.
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime);
     // Component by component.
     static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 

@@ -67,6 +67,10 @@ struct Clocks {
     // `time` when the active scene was loaded.
     double levelLoadTime = 0;
     float timeScale = 1;
+    // The fixed step: its length, the scaled time it has reached, and whether a step runs.
+    double fixedDeltaTime = 0.02;
+    double fixedTime = 0;
+    bool inFixedStep = false;
 };
 
 struct RuntimeState {

@@ -152,5 +152,43 @@ TEST_F(FramePump, ApplicationEventsReachEveryLiveBehaviourInCreationOrder) {
                                                  "0.first.quit", "0.off.quit", "0.last.quit"}));
 }
 
+// Notes each fixed step with the time it reads, and its Update.
+class FixedProbe : public Behaviour {
+public:
+    std::vector<std::string> seen;
+    void FixedUpdate() override {
+        seen.push_back("fixed@" + std::to_string(static_cast<int>(Time::time() * 1000 + 0.5f)) + "/" +
+                       std::to_string(static_cast<int>(Time::deltaTime() * 1000 + 0.5f)));
+    }
+    void Update() override { seen.push_back("update"); }
+};
+
+TEST_F(FramePump, FixedStepsThatFellDueRunBeforeUpdateOnFixedTime) {
+    Time::SetFixedDeltaTime(0.1f);
+    FixedProbe* probe = Make<FixedProbe>("fixed");
+    Step(0.05);  // no step due yet
+    Step(0.2);   // 0.25: steps at 0.1 and 0.2
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"update", "fixed@100/100", "fixed@200/100", "update"}));
+    EXPECT_FLOAT_EQ(Time::fixedTime(), 0.2f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.25f);  // outside the step, the frame's own clocks
+    EXPECT_FALSE(Time::inFixedTimeStep());
+
+    probe->seen.clear();
+    Time::SetTimeScale(0);  // stopped time makes no step due
+    Step(1.0);
+    EXPECT_EQ(probe->seen, std::vector<std::string>{"update"});
+}
+
+TEST_F(FramePump, ALongStallRunsAFewFixedStepsAndThenCatchesUp) {
+    Time::SetFixedDeltaTime(0.01f);
+    FixedProbe* probe = Make<FixedProbe>("fixed");
+    Step(5.0);
+    EXPECT_EQ(probe->seen.size(), 9u);  // eight steps and the update
+    EXPECT_FLOAT_EQ(Time::fixedTime(), 5.0f);
+    EXPECT_THROW(Time::SetFixedDeltaTime(0), Base::ArgumentOutOfRangeException);
+    Runtime::Reset();
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+}
+
 }  // namespace
 }  // namespace EngineTests
