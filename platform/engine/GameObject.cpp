@@ -4,8 +4,11 @@
 
 #include "platform/base/Demangle.h"
 #include "platform/base/Exception.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Runtime.h"
 
 namespace Engine {
@@ -16,6 +19,16 @@ GameObject* GameObject::CreateTemplate(std::string name) {
     GameObject* gameObject = Runtime::CreateGameObject(std::move(name));
     gameObject->_template = true;
     return gameObject;
+}
+
+GameObject* GameObject::CreatePrimitive(PrimitiveType type) {
+    (void)type;  // the cube is the one shape made so far
+    GameObject* cube = Create("Cube");
+    auto* material = AssetObject::Create<Material>(nullptr);
+    material->SetName("Default-Material");
+    cube->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    cube->AddComponent<BoxCollider>();
+    return cube;
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

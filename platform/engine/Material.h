@@ -1,5 +1,7 @@
 #pragma once
-// A material: a shader, its main texture and the named parameters its passes read.
+// A material: a shader, its main texture, the named parameters its passes read and the
+// render queue it draws in (its shader's unless set). A copy (Material(const Material&), as
+// a renderer makes for its own slots) has the same values and its own identity.
 
 #include <string>
 #include <string_view>
@@ -17,6 +19,9 @@ namespace Engine {
 class Material final : public AssetObject {
 public:
     explicit Material(const Shader* shader) : _shader(shader) {}
+    // A new material with the source's shader, texture, parameters, queue and name.
+    Material(const Material& source);
+    Material& operator=(const Material&) = delete;
 
     // nullptr once the shader is gone.
     Shader* shader() const { return _shader.Get(); }
@@ -28,8 +33,16 @@ public:
     // (0, 0, 0, 0) for a parameter never set.
     Vector4 GetVector(std::string_view name) const;
 
+    // Its own queue when set, else its shader's (the geometry queue without a shader).
+    int renderQueue() const;
+    // A value below 0 gives the material its shader's queue again.
+    void SetRenderQueue(int value) { _renderQueue = value < 0 ? -1 : value; }
+    // The shader's tag (Shader::GetTag); empty without a shader.
+    std::string GetTag(std::string_view tag, bool searchFallbacks) const;
+
 private:
     Handle<Shader> _shader;
+    int _renderQueue = -1;
     Handle<Texture2D> _mainTexture;
     std::vector<std::pair<std::string, Vector4>> _vectors;
 };

@@ -1,6 +1,7 @@
 #include "platform/engine/Renderer.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Transform.h"
 
 namespace Engine {
@@ -13,6 +14,35 @@ Bounds Renderer::bounds() const {
         world.Encapsulate(t->TransformPoint(
             {(corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z}));
     return world;
+}
+
+std::vector<Material*> Renderer::sharedMaterials() const {
+    std::vector<Material*> found;
+    found.reserve(_slots.size());
+    for (const Slot& slot : _slots) found.push_back(slot.material.Get());
+    return found;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Material*>& value) {
+    _slots.clear();
+    for (Material* m : value) _slots.push_back({Handle<Material>(m), false});
+}
+
+Material* Renderer::sharedMaterial() const { return _slots.empty() ? nullptr : _slots.front().material.Get(); }
+
+std::vector<Material*> Renderer::materials() {
+    std::vector<Material*> found;
+    found.reserve(_slots.size());
+    for (Slot& slot : _slots) {
+        Material* m = slot.material.Get();
+        if (m && !slot.own) {
+            m = AssetObject::Create<Material>(*m);
+            m->SetName(m->name() + " (Instance)");
+            slot = {Handle<Material>(m), true};
+        }
+        found.push_back(m);
+    }
+    return found;
 }
 
 }  // namespace Engine

@@ -3,11 +3,19 @@
 // here; a renderer is given its content's box in the object's local space (localBounds,
 // default a unit cube at the origin), and bounds is that box carried into the world by the
 // object's placement (the smallest axis-aligned box holding its eight corners).
+//
+// A renderer draws with one material per slot. The shared materials are the assets it was
+// given (copies of the renderer share them). Reading `materials` gives the renderer its own
+// copy of each slot's material, once per slot, and puts it in the slot, so changing it
+// leaves the asset and every other renderer alone.
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Material.h"
 
 namespace Engine {
 
@@ -20,11 +28,24 @@ public:
     // The world-space box.
     Bounds bounds() const;
 
+    // The slots' materials as they are (nullptr for an empty slot or one whose material is
+    // gone).
+    std::vector<Material*> sharedMaterials() const;
+    void SetSharedMaterials(const std::vector<Material*>& value);
+    // The first slot's; nullptr without slots.
+    Material* sharedMaterial() const;
+    void SetSharedMaterial(Material* value) { SetSharedMaterials({value}); }
+    // The renderer's own copies of the slots' materials (see above); an empty slot stays
+    // empty.
+    std::vector<Material*> materials();
+
 protected:
     Renderer() = default;
     void CopyTo(Renderer& other) const {
         other._enabled = _enabled;
         other._localBounds = _localBounds;
+        other._slots.reserve(_slots.size());
+        for (const Slot& slot : _slots) other._slots.push_back({slot.material, false});
     }
     template <class T>
     std::unique_ptr<Component> CloneAs() const {
@@ -34,8 +55,13 @@ protected:
     }
 
 private:
+    struct Slot {
+        Handle<Material> material;
+        bool own = false;  // the renderer's own copy
+    };
     bool _enabled = true;
     Bounds _localBounds{Vector3::zero(), Vector3::one()};
+    std::vector<Slot> _slots;
 };
 
 // Draws a mesh.

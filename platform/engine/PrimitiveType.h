@@ -1,0 +1,8 @@
+#pragma once
+// The shapes the engine can make a scene object of (GameObject::CreatePrimitive).
+
+namespace Engine {
+
+enum class PrimitiveType { Cube = 3 };
+
+}  // namespace Engine
