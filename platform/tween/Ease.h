@@ -1,6 +1,6 @@
 #pragma once
 // The easing curves a tween can be given by name, and their values. Sequences and window
-// animation values carry them; value tweens take DefaultEase (OutQuad) unless given one.
+// animation values carry them; tweens take DefaultEase (OutQuad) unless given one.
 
 #include <cmath>
 
@@ -15,6 +15,8 @@ enum class Ease {
     OutElastic,
     // Overshoots the end once (by about 10 %) and comes back to it.
     OutBack,
+    // A quarter sine wave: fast first, gently slowing towards the end.
+    OutSine,
 };
 
 // The curve of value tweens that are given none.
@@ -37,6 +39,8 @@ inline float Evaluate(Ease ease, float t) {
             const float u = t - 1;
             return u * u * ((s + 1) * u + s) + 1;
         }
+        case Ease::OutSine:
+            return std::sin(t * (3.14159265f / 2));
     }
     return t;
 }

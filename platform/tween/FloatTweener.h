@@ -17,15 +17,12 @@ public:
 
     FloatTweener(float from, float to, float duration, Setter setter, bool ignoreTimeScale,
                  Ease ease = Tween::DefaultEase)
-        : Tweener(0, duration, ignoreTimeScale), _from(from), _to(to), _ease(ease), _setter(std::move(setter)) {}
+        : Tweener(0, duration, ignoreTimeScale), _from(from), _to(to), _setter(std::move(setter)) {
+        SetEase(ease);
+    }
 
     float From() const { return _from; }
     float To() const { return _to; }
-    Ease GetEase() const { return _ease; }
-    Tweener& SetEase(Ease ease) override {
-        _ease = ease;
-        return *this;
-    }
 
     // The default easing of value tweens at `progress` (0 to 1).
     static float DefaultEase(float progress) { return Evaluate(Tween::DefaultEase, progress); }
@@ -33,13 +30,12 @@ public:
 protected:
     void Apply(float progress) override {
         if (!_setter) return;
-        _setter(progress >= 1 ? _to : _from + (_to - _from) * Evaluate(_ease, progress));
+        _setter(progress >= 1 ? _to : _from + (_to - _from) * Eased(progress));
     }
 
 private:
     float _from;
     float _to;
-    Ease _ease;
     Setter _setter;
 };
 

@@ -39,7 +39,7 @@ Sequence& Sequence::AppendCallback(Callback callback) {
 
 void Sequence::Apply(float progress) {
     if (_completing) return;
-    const float time = progress >= 1 ? Duration() : Elapsed() - Delay();
+    const float time = progress >= 1 ? Duration() : LoopElapsed();
     // By index: a callback may append steps (they wait for the next advance).
     const std::size_t count = _steps.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -54,6 +54,10 @@ void Sequence::Apply(float progress) {
             Engine::Debug::LogException(std::current_exception());
         }
     }
+}
+
+void Sequence::Restarting() {
+    for (const Step& step : _steps) step.tween->Rewind();
 }
 
 void Sequence::Completing() {

@@ -9,7 +9,8 @@
 // runs once the sequence's time has reached it, and at the sequence's natural end every step
 // has ended and every callback has run (in the order the steps were added), then OnComplete.
 // Complete puts every step at its end without any callback; Kill stops them where they are.
-// An exception from a step's callback is logged and the other steps go on.
+// An exception from a step's callback is logged and the other steps go on. A looping sequence
+// brings every step back to its start when it restarts, and runs its callbacks again.
 //
 //   auto s = Tweens::MakeSequence();
 //   s->Append(Tweens::To(0, 1, 0.3f, setAlpha)).AppendInterval(0.5f).AppendCallback(done);
@@ -40,6 +41,7 @@ public:
 protected:
     void Apply(float progress) override;
     void Completing() override;
+    void Restarting() override;
 
 private:
     struct Step {

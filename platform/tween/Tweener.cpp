@@ -24,13 +24,22 @@ void Tweener::Complete() {
 }
 
 void Tweener::Finish() {
-    _elapsed = _delay + _duration;
+    _elapsed = _delay + _loopStart + _duration;
     _complete = true;
     _killed = true;  // an ended tween leaves the timeline
     Apply(1);
 }
 
 void Tweener::Kill() { _killed = true; }
+
+void Tweener::Rewind() {
+    _elapsed = 0;
+    _loopStart = 0;
+    _completedLoops = 0;
+    _complete = false;
+    _killed = false;
+    Restarting();
+}
 
 Tweener& Tweener::OnComplete(Callback callback) {
     _onComplete = std::move(callback);
@@ -52,8 +61,16 @@ bool Tweener::Advance(float scaledSeconds, float unscaledSeconds) {
     if (!_playing) return false;
     _elapsed += _ignoreTimeScale ? unscaledSeconds : scaledSeconds;
     if (_elapsed < _delay) return false;
-    if (_elapsed < _delay + _duration) {
-        Apply((_elapsed - _delay) / _duration);
+    // Every loop that ended within this advance is shown at its end, then starts again.
+    while (_duration > 0 && (_loops == EndlessLoops || _completedLoops + 1 < _loops) && LoopElapsed() >= _duration) {
+        Apply(1);
+        if (_killed) return true;  // a step's callback ended it
+        ++_completedLoops;
+        _loopStart += _duration;
+        Restarting();
+    }
+    if (LoopElapsed() < _duration) {
+        Apply(LoopElapsed() / _duration);
         return false;
     }
     // Marked ended before the callbacks run, so a callback that throws (or asks about this

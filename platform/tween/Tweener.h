@@ -3,6 +3,10 @@
 // duration, and ends. A delayed call is a tween with a delay and no duration whose callback
 // runs when the delay has elapsed.
 //
+// Loops restart: a tween given loops plays its duration again from its start each time it
+// reaches its end (shown at the end first; the delay is waited once, before the first loop),
+// and ends after the last loop; with endless loops it only ends when completed or killed.
+//
 // Tweens are made by Tweens (Tweens.h) and shared: the timeline keeps a tween until it ends
 // or is killed, and callers keep a TweenerPtr to pause, play, complete or kill it. All of it
 // belongs to the engine's main thread.
@@ -30,11 +34,17 @@ public:
     bool IsPlaying() const { return !_killed && _playing; }
     // Reached its end, naturally or through Complete.
     bool IsComplete() const { return _complete; }
-    // Seconds advanced so far (delay included).
+    // Seconds advanced so far (delay and every loop included).
     float Elapsed() const { return _elapsed; }
     float Delay() const { return _delay; }
+    // The length of one loop.
     float Duration() const { return _duration; }
     bool IgnoresTimeScale() const { return _ignoreTimeScale; }
+    // How many times it plays (1 unless set); EndlessLoops (-1) for no end.
+    int Loops() const { return _loops; }
+    // Loops that reached their end and started again.
+    int CompletedLoops() const { return _completedLoops; }
+    Ease GetEase() const { return _ease; }
 
     // Stops advancing; nothing for an ended or killed tween.
     Tweener& Pause();
@@ -55,18 +65,41 @@ public:
         return *this;
     }
     const void* Target() const { return _target; }
+    // What else the tween is known by (often the scene object it belongs to when its target is
+    // a component), for the calls of Tweens by target or id; none by default.
+    Tweener& SetId(const void* id) {
+        _id = id;
+        return *this;
+    }
+    const void* Id() const { return _id; }
+    // Its target or its id is `key` (never for nullptr).
+    bool IsKnownBy(const void* key) const { return key != nullptr && (_target == key || _id == key); }
+
+    // The curve of a tween of a value (DefaultEase unless set) from its next update on; delayed
+    // calls and sequences have no value and ignore it.
+    Tweener& SetEase(Ease ease) {
+        _ease = ease;
+        return *this;
+    }
+    // Waits `delay` seconds (0 for a negative one) before the first loop; for a tween that has
+    // not started advancing yet.
+    Tweener& SetDelay(float delay) {
+        _delay = delay > 0 ? delay : 0;
+        return *this;
+    }
+    // Plays `loops` times, restarting from the start at each end; any negative count is
+    // EndlessLoops, 0 counts as 1. A tween of no duration plays once whatever its loops.
+    Tweener& SetLoops(int loops) {
+        _loops = loops < 0 ? EndlessLoops : (loops == 0 ? 1 : loops);
+        return *this;
+    }
+    static constexpr int EndlessLoops = -1;
 
     // Runs once when the tween reaches its end while advancing (after the delayed call's own
     // callback). Replaces an earlier one.
     Tweener& OnComplete(Callback callback);
     // Adds a completion callback that runs after the one the tween already has (or alone).
     Tweener& AddOnComplete(Callback callback);
-    // The curve of a tween of a value from its next update on; a tween without a value (a
-    // delayed call, a sequence) has none and ignores it.
-    virtual Tweener& SetEase(Ease ease) {
-        (void)ease;
-        return *this;
-    }
 
 protected:
     Tweener(float delay, float duration, bool ignoreTimeScale);
@@ -76,8 +109,14 @@ protected:
     virtual void Ended() {}
     // Complete is ending the tween early, before it is put at its end value (Apply(1)).
     virtual void Completing() {}
+    // A loop is ending and the next one begins from the start (after Apply(1)).
+    virtual void Restarting() {}
     // Lengthens or shortens the tween (never below 0), for tweens that grow as they are built.
     void SetDuration(float duration) { _duration = duration > 0 ? duration : 0; }
+    // Seconds into the current loop (negative while the delay runs).
+    float LoopElapsed() const { return _elapsed - _delay - _loopStart; }
+    // The eased share of `progress` (0 to 1) with the tween's ease.
+    float Eased(float progress) const { return Evaluate(_ease, progress); }
 
 private:
     friend class Tweens;
@@ -87,16 +126,24 @@ private:
     bool Advance(float scaledSeconds, float unscaledSeconds);
     // Puts the tween at its end value, ended and off the timeline.
     void Finish();
+    // Back to its start, not yet advanced (a step of a sequence that restarts).
+    void Rewind();
 
     float _delay;
     float _duration;
     bool _ignoreTimeScale;
     float _elapsed = 0;
+    // Where the current loop began, in seconds after the delay.
+    float _loopStart = 0;
+    int _loops = 1;
+    int _completedLoops = 0;
+    Ease _ease = DefaultEase;
     bool _playing = true;
     bool _complete = false;
     bool _killed = false;
     bool _inSequence = false;
     const void* _target = nullptr;
+    const void* _id = nullptr;
     Callback _onComplete;
 };
 

@@ -109,20 +109,63 @@ std::size_t Tweens::KillAll() {
     return runner != nullptr ? runner->KillTweens() : 0;
 }
 
-std::size_t Tweens::Kill(const void* target) {
+std::size_t Tweens::ForEachKnownBy(const void* key, const std::function<bool(Tweener&)>& act) {
     TweenRunner* runner = LiveRunner();
-    if (runner == nullptr || target == nullptr) return 0;
-    std::size_t killed = 0;
-    // By index and on a copy of each pointer: killing runs no callback, but the list may be
-    // walked by the update that called us.
+    if (runner == nullptr || key == nullptr) return 0;
+    std::size_t count = 0;
+    // By index and on a copy of each pointer: none of these calls runs a callback, but the
+    // list may be walked by the update that called us.
     for (std::size_t i = 0; i < runner->tweens().size(); ++i) {
         const TweenerPtr tween = runner->tweens()[i];
-        if (tween->Target() != target || !tween->IsActive() || tween->IsInSequence()) continue;
-        tween->Kill();
-        ++killed;
+        if (!tween->IsKnownBy(key) || !tween->IsActive() || tween->IsInSequence()) continue;
+        if (act(*tween)) ++count;
     }
-    return killed;
+    return count;
 }
+
+std::size_t Tweens::Pause(const void* targetOrId) {
+    return ForEachKnownBy(targetOrId, [](Tweener& tween) {
+        if (!tween.IsPlaying()) return false;
+        tween.Pause();
+        return true;
+    });
+}
+
+std::size_t Tweens::Play(const void* targetOrId) {
+    return ForEachKnownBy(targetOrId, [](Tweener& tween) {
+        if (tween.IsPlaying()) return false;
+        tween.Play();
+        return true;
+    });
+}
+
+std::size_t Tweens::Complete(const void* targetOrId) {
+    return ForEachKnownBy(targetOrId, [](Tweener& tween) {
+        tween.Complete();
+        return true;
+    });
+}
+
+std::size_t Tweens::Kill(const void* targetOrId) {
+    return ForEachKnownBy(targetOrId, [](Tweener& tween) {
+        tween.Kill();
+        return true;
+    });
+}
+
+std::vector<TweenerPtr> Tweens::Listed(bool playing) {
+    std::vector<TweenerPtr> listed;
+    TweenRunner* runner = LiveRunner();
+    if (runner == nullptr) return listed;
+    for (const TweenerPtr& tween : runner->tweens()) {
+        if (tween->IsActive() && !tween->IsInSequence() && tween->IsPlaying() == playing) listed.push_back(tween);
+    }
+    return listed;
+}
+
+std::vector<TweenerPtr> Tweens::PlayingTweens() { return Listed(true); }
+
+std::vector<TweenerPtr> Tweens::PausedTweens() { return Listed(false); }
 
 void Tweens::Update(float scaledSeconds, float unscaledSeconds) {
     TweenRunner* runner = LiveRunner();

@@ -8,6 +8,8 @@
 // tweens go on. When the runner is destroyed (Engine::Runtime::Reset) its tweens are killed.
 
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -49,13 +51,32 @@ public:
     static std::size_t ActiveCount();
     // Kills every tween; returns how many there were.
     static std::size_t KillAll();
-    // Kills the active tweens whose target is `target` (none for nullptr); returns how many.
-    static std::size_t Kill(const void* target);
+
+    // ---- By target or id ----
+    // Each acts on the tweens of the timeline (the steps of sequences not counted) whose target
+    // or id is `targetOrId` (none for nullptr), and returns on how many it acted.
+    // Pauses the playing ones.
+    static std::size_t Pause(const void* targetOrId);
+    // Lets the paused ones go on.
+    static std::size_t Play(const void* targetOrId);
+    // Ends the active ones at their end values, without callbacks (Tweener::Complete).
+    static std::size_t Complete(const void* targetOrId);
+    // Kills the active ones.
+    static std::size_t Kill(const void* targetOrId);
+
+    // The tweens of the timeline that are playing, and those that are paused, in the order
+    // they were made (the steps of sequences not counted); empty when there are none.
+    static std::vector<TweenerPtr> PlayingTweens();
+    static std::vector<TweenerPtr> PausedTweens();
 
 private:
     friend class Tweener;
     friend class TweenRunner;
+    friend class TransformTweens;
     static void Add(TweenerPtr tween);
+    // Runs `act` on each active tween of the timeline that `key` names; counts the true results.
+    static std::size_t ForEachKnownBy(const void* key, const std::function<bool(Tweener&)>& act);
+    static std::vector<TweenerPtr> Listed(bool playing);
     static void Update(float scaledSeconds, float unscaledSeconds);
 };
 

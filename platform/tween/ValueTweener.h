@@ -18,18 +18,14 @@ public:
     using Setter = std::function<void(const T&)>;
 
     ValueTweener(Getter getter, Setter setter, T to, float duration, Ease ease, bool ignoreTimeScale)
-        : Tweener(0, duration, ignoreTimeScale), _getter(std::move(getter)), _setter(std::move(setter)), _to(to),
-          _ease(ease) {}
+        : Tweener(0, duration, ignoreTimeScale), _getter(std::move(getter)), _setter(std::move(setter)), _to(to) {
+        SetEase(ease);
+    }
 
     const T& EndValue() const { return _to; }
     // The start read at the first update; the default value before it.
     const T& StartValue() const { return _from; }
     bool HasStarted() const { return _started; }
-    Ease GetEase() const { return _ease; }
-    Tweener& SetEase(Ease ease) override {
-        _ease = ease;
-        return *this;
-    }
 
 protected:
     void Apply(float progress) override {
@@ -38,7 +34,7 @@ protected:
             _started = true;
         }
         if (!_setter) return;
-        _setter(progress >= 1 ? _to : _from + (_to - _from) * Evaluate(_ease, progress));
+        _setter(progress >= 1 ? _to : _from + (_to - _from) * Eased(progress));
     }
 
 private:
@@ -46,7 +42,6 @@ private:
     Setter _setter;
     T _from{};
     T _to;
-    Ease _ease;
     bool _started = false;
 };
 

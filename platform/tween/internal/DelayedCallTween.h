@@ -1,6 +1,7 @@
 #pragma once
 // A delayed call: a tween with a delay and no duration whose callback runs once when the
 // delay has elapsed (before OnComplete). Killing or completing it drops the callback unrun.
+// As a step of a looping sequence it runs again in every loop.
 
 #include <utility>
 
@@ -16,7 +17,8 @@ public:
 protected:
     void Ended() override {
         if (!_callback) return;
-        Callback callback = std::move(_callback);
+        // A copy runs, so a callback that drops this tween does not free itself mid-call.
+        Callback callback = _callback;
         callback();
     }
 

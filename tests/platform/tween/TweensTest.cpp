@@ -145,6 +145,47 @@ TEST_F(TweensTest, KillingByTargetKillsOnlyThatTargetsActiveTweens) {
     EXPECT_EQ(Trace(), (std::vector<std::string>{"4.other", "4.untargeted"}));
 }
 
+TEST_F(TweensTest, PausePlayCompleteAndKillReachTheTweensKnownByTargetOrId) {
+    int object = 0;
+    int other = 0;
+    TweenerPtr byTarget = Call(1.0f, "byTarget");
+    byTarget->SetTarget(&object);
+    TweenerPtr byId = Call(1.0f, "byId");
+    byId->SetTarget(&other).SetId(&object);
+    TweenerPtr otherOne = Call(1.0f, "other");
+    otherOne->SetTarget(&other);
+    // A step of a sequence is reached only through its sequence.
+    TweenerPtr step = Call(0.5f, "step");
+    step->SetTarget(&object);
+    SequencePtr sequence = Tweens::MakeSequence();
+    sequence->Append(step);
+    EXPECT_TRUE(byId->IsKnownBy(&object));
+    EXPECT_FALSE(byId->IsKnownBy(nullptr));
+
+    EXPECT_EQ(Tweens::Pause(&object), 2u);
+    EXPECT_EQ(Tweens::Pause(&object), 0u);  // already paused
+    EXPECT_EQ(Tweens::Pause(nullptr), 0u);
+    EXPECT_EQ(Tweens::PausedTweens(), (std::vector<TweenerPtr>{byTarget, byId}));
+    EXPECT_EQ(Tweens::PlayingTweens(), (std::vector<TweenerPtr>{otherOne, sequence}));
+    Steps(4);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"2.step", "4.other"}));
+
+    EXPECT_EQ(Tweens::Play(&object), 2u);
+    EXPECT_EQ(Tweens::Play(&object), 0u);
+    EXPECT_TRUE(Tweens::PausedTweens().empty());
+    Step();
+    EXPECT_EQ(Tweens::Complete(&object), 2u);  // without their callbacks
+    EXPECT_TRUE(byId->IsComplete());
+    EXPECT_EQ(Tweens::Kill(&object), 0u);
+
+    TweenerPtr later = Call(1.0f, "later");
+    later->SetId(&other);
+    EXPECT_EQ(Tweens::Kill(&other), 1u);
+    Steps(8);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"2.step", "4.other"}));
+    EXPECT_TRUE(Tweens::PlayingTweens().empty());
+}
+
 }  // namespace
 
 namespace {

@@ -46,12 +46,13 @@ TEST_F(ValueTweenTest, VectorsMoveOnEveryComponentWithTheGivenEase) {
 }
 
 TEST_F(ValueTweenTest, EasesRunFromZeroToOneAndOutBackOvershoots) {
-    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::OutElastic, Ease::OutBack}) {
+    for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::OutElastic, Ease::OutBack, Ease::OutSine}) {
         EXPECT_NEAR(Evaluate(ease, 0), 0, 1e-6);
         EXPECT_NEAR(Evaluate(ease, 1), 1, 1e-6);
     }
     EXPECT_FLOAT_EQ(Evaluate(Ease::Linear, 0.25f), 0.25f);
     EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(Evaluate(Ease::OutSine, 1.0f / 3), 0.5f);
     float highest = 0;
     for (int i = 0; i <= 100; ++i) highest = std::max(highest, Evaluate(Ease::OutBack, i / 100.0f));
     EXPECT_GT(highest, 1.05f);
@@ -92,6 +93,21 @@ TEST_F(ValueTweenTest, AnEaseSetOnARunningTweenShapesItsNextUpdates) {
     call->SetEase(Ease::Linear);
     Step(0.25);
     EXPECT_EQ(Trace(), (std::vector<std::string>{"3.call"}));
+}
+
+TEST_F(ValueTweenTest, AnEaseAndADelaySetOnTheMadeTweenApply) {
+    float value = 0;
+    Engine::Vector3 deep;
+    TweenerPtr tween = Tweens::To(0, 1, 1.0f, [&](float v) { value = v; });
+    tween->SetEase(Ease::OutSine).SetDelay(0.5f);
+    Tweens::To([&] { return deep; }, [&](const Engine::Vector3& v) { deep = v; }, Engine::Vector3{4, 0, 0}, 1.0f)
+        ->SetEase(Ease::Linear);
+    Step(0.5);
+    EXPECT_EQ(value, 0);
+    EXPECT_FLOAT_EQ(deep.x, 2);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(value, Evaluate(Ease::OutSine, 0.5f));
+    EXPECT_EQ(tween->GetEase(), Ease::OutSine);
 }
 
 }  // namespace
