@@ -5,6 +5,9 @@
 #include "core/util/Registration.h"
 #include "core/util/TypeRegistry.h"
 #include "framework/ui/UIElementRefresher.h"
+#include "framework/ui/animation/MainCamFollower.h"
+#include "framework/ui/animation/ObjectFollower.h"
+#include "framework/ui/animation/Track3DObject.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/screens/UIProcess.h"
 #include "framework/ui/toolkit/scroll/QRWScrollContent.h"
@@ -21,6 +24,9 @@ void RegisterUIModule() {
         AddType<UIManager>(m);
         AddType<UIElementRefresher>(m);
         AddType<UIUtils>(m);
+        AddType<Track3DObject>(m);
+        AddType<ObjectFollower>(m);
+        AddType<MainCamFollower>(m);
         // The screen monitor recomputes the depths of every container item window a scroll
         // content builds.
         QuorWin::QRWScrollContent::OnContainerWindowBuilt = [](const std::shared_ptr<QuorWin::QRWContainer>& content) {
