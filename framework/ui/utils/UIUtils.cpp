@@ -200,6 +200,7 @@ void UIUtils::Reflect(TypeBuilder<UIUtils>& t) {
     DescribeTexts(t);
     DescribeColors(t);
     DescribeImages(t);
+    ReflectConversions(t);
 }
 
 }  // namespace Framework::UI

@@ -17,6 +17,7 @@
 // QRWColor values. Elements store colours as texts: the HTML form (six upper-case digits,
 // no prefix), or the toolkit form ("0x" and six digits) for a QRWColor.
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -337,6 +338,32 @@ public:
     static void SetProgress(GameObject* obj, float current, float target);
     // A progress-bar element's ProgressionColor (unparsed), then its UpdateWidgets.
     static void SetProgressionColor(QRWElement* elt, const std::string& color);
+
+    // ---- Conversions and formatting (UIUtilsConversions.cpp) -------------------------------------
+    static void ReflectConversions(TypeBuilder<UIUtils>& t);
+    // i's decimal text with zeros after the sign up to digitsCount characters in all
+    // (-5 with 3 gives "-05"); longer texts are unchanged.
+    static std::string FormatNumberWithZeros(int i, int digitsCount);
+    // The number rounded to a float's seven significant digits, then written whole with its
+    // digits in groups of three separated by one space ("1 234 567", "-1 500", 0.4 gives "0").
+    static std::string FormatBigNumber(float number);
+    // "(x, y, z)" or "x,y,z": three floats of the current culture, blanks around each allowed,
+    // parts after the third ignored. Fewer parts or a part that is no number give nothing
+    // (logged).
+    static std::optional<Engine::Vector3> StringToVector3(const std::string& sVector);
+    // Layout coordinates: origin at the screen centre, y up, over the window manager's layout
+    // size. Screen coordinates: pixels from the bottom left. Viewport: 0 to 1 from the bottom
+    // left, or from the top left with origineTop. z is carried unchanged. Without a window
+    // manager, or along an axis of zero size, the result on that axis is 0.
+    static Engine::Vector3 ConvertViewportToUI(const Engine::Vector3& v, bool origineTop = false);
+    static Engine::Vector2 ConvertScreenToUI(const Engine::Vector2& v);
+    static Engine::Vector3 ConvertScreenToUI(const Engine::Vector3& v);
+    // The inverse of ConvertScreenToUI.
+    static Engine::Vector2 ConvertUIToScreen(const Engine::Vector2& v);
+    static Engine::Vector3 ConvertUIToScreen(const Engine::Vector3& v);
+    static float Deg2Rad() { return 0.017453292f; }
+    // A script function runScript whose body is input.
+    static std::string GetRunScript(const std::string& input);
 };
 
 }  // namespace Framework::UI
