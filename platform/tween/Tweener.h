@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/tween/Ease.h"
 
@@ -74,6 +76,13 @@ public:
     const void* Id() const { return _id; }
     // Its target or its id is `key` (never for nullptr).
     bool IsKnownBy(const void* key) const { return key != nullptr && (_target == key || _id == key); }
+    // A text the tween is also known by, for debugging and Tweens::KillByTextId; empty (none)
+    // by default.
+    Tweener& SetTextId(std::string id) {
+        _textId = std::move(id);
+        return *this;
+    }
+    const std::string& TextId() const { return _textId; }
 
     // The curve of a tween of a value (DefaultEase unless set) from its next update on; delayed
     // calls and sequences have no value and ignore it.
@@ -144,6 +153,7 @@ private:
     bool _inSequence = false;
     const void* _target = nullptr;
     const void* _id = nullptr;
+    std::string _textId;
     Callback _onComplete;
 };
 

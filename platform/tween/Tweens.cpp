@@ -110,14 +110,20 @@ std::size_t Tweens::KillAll() {
 }
 
 std::size_t Tweens::ForEachKnownBy(const void* key, const std::function<bool(Tweener&)>& act) {
+    if (key == nullptr) return 0;
+    return ForEachNamed([key](const Tweener& tween) { return tween.IsKnownBy(key); }, act);
+}
+
+std::size_t Tweens::ForEachNamed(const std::function<bool(const Tweener&)>& named,
+                                 const std::function<bool(Tweener&)>& act) {
     TweenRunner* runner = LiveRunner();
-    if (runner == nullptr || key == nullptr) return 0;
+    if (runner == nullptr) return 0;
     std::size_t count = 0;
     // By index and on a copy of each pointer: none of these calls runs a callback, but the
     // list may be walked by the update that called us.
     for (std::size_t i = 0; i < runner->tweens().size(); ++i) {
         const TweenerPtr tween = runner->tweens()[i];
-        if (!tween->IsKnownBy(key) || !tween->IsActive() || tween->IsInSequence()) continue;
+        if (!named(*tween) || !tween->IsActive() || tween->IsInSequence()) continue;
         if (act(*tween)) ++count;
     }
     return count;
@@ -151,6 +157,15 @@ std::size_t Tweens::Kill(const void* targetOrId) {
         tween.Kill();
         return true;
     });
+}
+
+std::size_t Tweens::KillByTextId(std::string_view textId) {
+    if (textId.empty()) return 0;
+    return ForEachNamed([textId](const Tweener& tween) { return tween.TextId() == textId; },
+                        [](Tweener& tween) {
+                            tween.Kill();
+                            return true;
+                        });
 }
 
 std::vector<TweenerPtr> Tweens::Listed(bool playing) {

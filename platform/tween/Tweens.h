@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
@@ -63,6 +64,8 @@ public:
     static std::size_t Complete(const void* targetOrId);
     // Kills the active ones.
     static std::size_t Kill(const void* targetOrId);
+    // Kills the active ones whose text id is `textId` (none for the empty text).
+    static std::size_t KillByTextId(std::string_view textId);
 
     // The tweens of the timeline that are playing, and those that are paused, in the order
     // they were made (the steps of sequences not counted); empty when there are none.
@@ -76,6 +79,9 @@ private:
     static void Add(TweenerPtr tween);
     // Runs `act` on each active tween of the timeline that `key` names; counts the true results.
     static std::size_t ForEachKnownBy(const void* key, const std::function<bool(Tweener&)>& act);
+    // The same on each one that `named` accepts.
+    static std::size_t ForEachNamed(const std::function<bool(const Tweener&)>& named,
+                                    const std::function<bool(Tweener&)>& act);
     static std::vector<TweenerPtr> Listed(bool playing);
     static void Update(float scaledSeconds, float unscaledSeconds);
 };

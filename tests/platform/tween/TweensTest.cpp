@@ -186,6 +186,20 @@ TEST_F(TweensTest, PausePlayCompleteAndKillReachTheTweensKnownByTargetOrId) {
     EXPECT_TRUE(Tweens::PlayingTweens().empty());
 }
 
+TEST_F(TweensTest, KillingByTextIdKillsOnlyTheActiveTweensOfThatText) {
+    TweenerPtr a = Call(1.0f, "a");
+    a->SetTextId("spin 3");
+    TweenerPtr b = Call(1.0f, "b");
+    b->SetTextId("spin 30");
+    Call(1.0f, "unnamed");
+    EXPECT_EQ(a->TextId(), "spin 3");
+    EXPECT_EQ(Tweens::KillByTextId(""), 0u);  // the empty text names nothing
+    EXPECT_EQ(Tweens::KillByTextId("spin 3"), 1u);
+    EXPECT_EQ(Tweens::KillByTextId("spin 3"), 0u);
+    Steps(4);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"4.b", "4.unnamed"}));
+}
+
 }  // namespace
 
 namespace {
