@@ -10,6 +10,8 @@
 // it is destroyed; OnEnable when it starts running (after Awake when it is added running,
 // when enabled, or when its object becomes active in the hierarchy); OnPreRender and
 // OnPostRender around each render of a camera on its object (Camera::Render), enabled or not;
+// OnBecameVisible / OnBecameInvisible when a renderer of the object starts or stops being
+// seen (Renderer::SetVisibleToCameras);
 // the 2D contact hooks when a contact of the object is reported
 // (Physics2D). An exception leaving a hook is logged through the engine's log handler
 // and the runtime goes on with the next hook.
@@ -59,6 +61,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnPreRender() {}
     virtual void OnPostRender() {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
     virtual void OnDestroy() {}
     // 2D contacts: a collision begins, lasts (each physics step) and ends; another
     // collider enters this object's trigger, stays in it and leaves it.
@@ -72,6 +76,7 @@ protected:
 private:
     friend class Runtime;
     friend class Camera;
+    friend class Renderer;
     friend class Physics2D;
     friend class Internal::RoutineScheduler;
     bool _enabled = true;

@@ -22,13 +22,18 @@ GameObject* GameObject::CreateTemplate(std::string name) {
 }
 
 GameObject* GameObject::CreatePrimitive(PrimitiveType type) {
-    (void)type;  // the cube is the one shape made so far
-    GameObject* cube = Create("Cube");
+    const bool quad = type == PrimitiveType::Quad;
+    GameObject* shape = Create(quad ? "Quad" : "Cube");
     auto* material = AssetObject::Create<Material>(nullptr);
     material->SetName("Default-Material");
-    cube->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-    cube->AddComponent<BoxCollider>();
-    return cube;
+    auto* renderer = shape->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    auto* collider = shape->AddComponent<BoxCollider>();
+    if (quad) {
+        renderer->SetLocalBounds({Vector3::zero(), {1, 1, 0}});
+        collider->SetSize({1, 1, 0});
+    }
+    return shape;
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

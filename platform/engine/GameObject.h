@@ -30,8 +30,9 @@ public:
     static GameObject* Create(std::string name = "New Game Object");
     // A new template root (see above).
     static GameObject* CreateTemplate(std::string name);
-    // A new active root object of that shape, named after it ("Cube"): a mesh renderer with a
-    // material of its own ("Default-Material", no shader) and a box collider of size 1.
+    // A new active root object of that shape, named after it ("Cube", "Quad"): a mesh
+    // renderer with a material of its own ("Default-Material", no shader) and a box collider
+    // of size 1 (a quad: 1 × 1 and flat, facing -z).
     static GameObject* CreatePrimitive(PrimitiveType type);
     // The first scene object, in creation order, that is active in the hierarchy and has
     // this name; a name with "/" is a path whose last names must be the object's parents

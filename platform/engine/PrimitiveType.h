@@ -3,6 +3,6 @@
 
 namespace Engine {
 
-enum class PrimitiveType { Cube = 3 };
+enum class PrimitiveType { Cube = 3, Quad = 5 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
 
 namespace Engine {
@@ -43,6 +44,17 @@ std::vector<Material*> Renderer::materials() {
         found.push_back(m);
     }
     return found;
+}
+
+void Renderer::SetVisibleToCameras(bool visible) {
+    if (visible == _visible) return;
+    _visible = visible;
+    Runtime::SendToBehaviours(gameObject(), [visible](Behaviour* b) {
+        if (visible)
+            b->OnBecameVisible();
+        else
+            b->OnBecameInvisible();
+    });
 }
 
 }  // namespace Engine

@@ -39,6 +39,12 @@ public:
     // empty.
     std::vector<Material*> materials();
 
+    // Whether some camera sees the renderer. Nothing draws here, so the host (or a test)
+    // says so: a change tells the behaviours of the object, OnBecameVisible or
+    // OnBecameInvisible.
+    bool isVisible() const { return _visible; }
+    void SetVisibleToCameras(bool visible);
+
 protected:
     Renderer() = default;
     void CopyTo(Renderer& other) const {
@@ -60,6 +66,7 @@ private:
         bool own = false;  // the renderer's own copy
     };
     bool _enabled = true;
+    bool _visible = false;
     Bounds _localBounds{Vector3::zero(), Vector3::one()};
     std::vector<Slot> _slots;
 };

@@ -386,6 +386,7 @@ void Runtime::Reset() {
     state.guiPasses = 1;
     state.sceneName = "Main";
     ++state.sceneHandle;
+    state.sceneLoaded.clear();
     state.resources.clear();
     state.bundles.clear();
     state.temporaryTargets.clear();

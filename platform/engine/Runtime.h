@@ -83,6 +83,7 @@ private:
     friend class AssetObject;
     friend class Physics2D;
     friend class Camera;
+    friend class Renderer;
     // Calls the hook, guarded, for each behaviour of the object in order of adding (none of
     // a template or with a destroy scheduled); nothing unless the object is active in the
     // hierarchy.

@@ -28,6 +28,21 @@ void SceneManager::LoadScene(const std::string& name) {
     state.sceneName = name;
     ++state.sceneHandle;
     state.clocks.levelLoadTime = state.clocks.time;
+    const auto handlers = state.sceneLoaded;  // a handler may add or remove handlers
+    const Scene loaded = GetActiveScene();
+    for (const auto& [key, handler] : handlers) handler(loaded);
+}
+
+int SceneManager::AddSceneLoaded(SceneLoadedHandler handler) {
+    Internal::RuntimeState& state = Internal::State();
+    const int key = state.nextSceneLoadedKey++;
+    state.sceneLoaded.emplace_back(key, std::move(handler));
+    return key;
+}
+
+void SceneManager::RemoveSceneLoaded(int key) {
+    auto& handlers = Internal::State().sceneLoaded;
+    std::erase_if(handlers, [key](const auto& entry) { return entry.first == key; });
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 // A Scene value names one load of a scene: loading another one makes the old values
 // invalid.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,15 @@ public:
     static Scene GetSceneAt(int index);
     // Changes scene: the roots of the active scene are destroyed (at the end of the frame,
     // see Object::Destroy) and the active scene becomes a new one with this name.
+    // Then the scene-loaded handlers hear the new scene, in the order they were added.
     static void LoadScene(const std::string& name);
+
+    // The scene-loaded event. Add returns the handler's key (never 0) for Remove; a handler
+    // added or removed while the event runs takes effect from the next load. Runtime::Reset
+    // drops every handler.
+    using SceneLoadedHandler = std::function<void(const Scene& scene)>;
+    static int AddSceneLoaded(SceneLoadedHandler handler);
+    static void RemoveSceneLoaded(int key);
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // Everything the runtime holds, in one place (reached through State()).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Rect.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/internal/RoutineRecord.h"
 #include "platform/engine/internal/SlotTable.h"
 
@@ -87,6 +89,9 @@ struct RuntimeState {
     // The active scene (its handle changes with every scene load) and the resources by path.
     std::string sceneName = "Main";
     int sceneHandle = 1;
+    // The scene-loaded handlers by key, in the order they were added.
+    std::vector<std::pair<int, std::function<void(const Scene&)>>> sceneLoaded;
+    int nextSceneLoadedKey = 1;
     std::vector<ResourceEntry> resources;
     std::uint64_t resourceLoads = 0;  // Load calls, found or not
     // The built-in font, once it has been asked for (stale after a reset).

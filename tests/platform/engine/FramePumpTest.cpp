@@ -190,5 +190,24 @@ TEST_F(FramePump, ALongStallRunsAFewFixedStepsAndThenCatchesUp) {
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 }
 
+TEST_F(FramePump, SceneLoadedHandlersHearEachLoadInOrderUntilRemoved) {
+    std::vector<std::string> heard;
+    const int first = SceneManager::AddSceneLoaded([&](const Engine::Scene& s) { heard.push_back("1:" + s.name()); });
+    int late = 0;
+    SceneManager::AddSceneLoaded([&](const Engine::Scene& s) {
+        heard.push_back("2:" + s.name());
+        if (late == 0) late = SceneManager::AddSceneLoaded([&](const Engine::Scene&) { heard.push_back("late"); });
+        EXPECT_TRUE(s.IsValid());
+    });
+    SceneManager::LoadScene("Yard");
+    SceneManager::RemoveSceneLoaded(first);
+    SceneManager::LoadScene("Cells");
+    EXPECT_EQ(heard, (std::vector<std::string>{"1:Yard", "2:Yard", "2:Cells", "late"}));
+    Runtime::Reset();
+    heard.clear();
+    SceneManager::LoadScene("Yard");
+    EXPECT_TRUE(heard.empty());
+}
+
 }  // namespace
 }  // namespace EngineTests

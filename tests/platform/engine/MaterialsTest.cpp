@@ -104,6 +104,19 @@ TEST_F(MaterialsTest, ACubeHasARendererWithItsOwnMaterialAndABoxCollider) {
               renderer->sharedMaterial());
 }
 
+TEST_F(MaterialsTest, AQuadIsFlatAndItsColliderGoesAtTheEndOfTheFrame) {
+    GameObject* quad = GameObject::CreatePrimitive(PrimitiveType::Quad);
+    EXPECT_EQ(quad->name(), "Quad");
+    ASSERT_NE(quad->GetComponent<MeshRenderer>(), nullptr);
+    auto* collider = quad->GetComponent<BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->size(), (Vector3{1, 1, 0}));
+    Object::Destroy(collider);
+    EXPECT_NE(quad->GetComponent<BoxCollider>(), nullptr);  // still there until the frame ends
+    Engine::Runtime::RunFrame();
+    EXPECT_EQ(quad->GetComponent<BoxCollider>(), nullptr);
+}
+
 TEST_F(MaterialsTest, CopiesKeepTheLightTypeAndTheAnimatorCullingMode) {
     GameObject* o = GameObject::Create("rig");
     EXPECT_EQ(o->AddComponent<Light>()->type(), LightType::Point);

@@ -10,6 +10,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Runtime.h"
@@ -30,6 +31,8 @@ public:
 protected:
     void OnEnable() override { log->push_back("enable"); }
     void OnDisable() override { log->push_back("disable"); }
+    void OnBecameVisible() override { log->push_back("visible"); }
+    void OnBecameInvisible() override { log->push_back("invisible"); }
     void OnPreRender() override {
         log->push_back("pre");
         RenderSettings::SetAmbientSkyColor({tint, 0, 0, 1});
@@ -121,6 +124,18 @@ TEST_F(RenderHooksTest, TheObjectViewLayerIsInTheTableAndTheAmbientColourIsReset
     Runtime::Reset();
     EXPECT_EQ(LayerMask::LayerToName(LayerMask::RenderingLayer3D), "Rendering3D");
     EXPECT_EQ(RenderSettings::ambientSkyColor(), RenderSettings::DefaultAmbientSkyColor);
+}
+
+TEST_F(RenderHooksTest, ARendererTellsItsObjectWhenItIsSeenAndWhenNoLonger) {
+    GameObject* o = GameObject::CreatePrimitive(PrimitiveType::Cube);
+    auto* renderer = o->GetComponent<MeshRenderer>();
+    o->AddComponent<Listener>(&log);
+    log.clear();
+    EXPECT_FALSE(renderer->isVisible());
+    renderer->SetVisibleToCameras(true);
+    renderer->SetVisibleToCameras(true);  // no change, no notice
+    renderer->SetVisibleToCameras(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"visible", "invisible"}));
 }
 
 }  // namespace
