@@ -364,6 +364,12 @@ public:
     static float Deg2Rad() { return 0.017453292f; }
     // A script function runScript whose body is input.
     static std::string GetRunScript(const std::string& input);
+
+    // ---- Click bindings (UIUtilsBindings.cpp) -------------------------------------------------------
+    // The element's click dispatcher raises its click: the element's click handling runs as
+    // for a tap. Nothing for a null element, one without scene object or one that does not
+    // listen to clicks.
+    static void SimulateClick(QRWElement* element);
 };
 
 }  // namespace Framework::UI
