@@ -8,6 +8,7 @@
 #include "framework/ui/animation/MainCamFollower.h"
 #include "framework/ui/animation/ObjectFollower.h"
 #include "framework/ui/animation/Track3DObject.h"
+#include "framework/ui/behaviours/TabList.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/screens/UIProcess.h"
 #include "framework/ui/toolkit/scroll/QRWScrollContent.h"
@@ -27,6 +28,8 @@ void RegisterUIModule() {
         AddType<Track3DObject>(m);
         AddType<ObjectFollower>(m);
         AddType<MainCamFollower>(m);
+        AddType<TabInfo>(m);
+        AddType<TabList>(m);
         // The screen monitor recomputes the depths of every container item window a scroll
         // content builds.
         QuorWin::QRWScrollContent::OnContainerWindowBuilt = [](const std::shared_ptr<QuorWin::QRWContainer>& content) {
