@@ -8,6 +8,8 @@
 #include "framework/ui/animation/MainCamFollower.h"
 #include "framework/ui/animation/ObjectFollower.h"
 #include "framework/ui/animation/Track3DObject.h"
+#include "framework/ui/behaviours/ClickScale.h"
+#include "framework/ui/behaviours/ClickScaleFast.h"
 #include "framework/ui/behaviours/TabList.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/screens/UIProcess.h"
@@ -30,6 +32,9 @@ void RegisterUIModule() {
         AddType<MainCamFollower>(m);
         AddType<TabInfo>(m);
         AddType<TabList>(m);
+        // Click scaling: the component layouts name and the plain behaviour made instead.
+        AddType<ClickScale>(m);
+        AddType<ClickScaleFast>(m);
         // The screen monitor recomputes the depths of every container item window a scroll
         // content builds.
         QuorWin::QRWScrollContent::OnContainerWindowBuilt = [](const std::shared_ptr<QuorWin::QRWContainer>& content) {

@@ -1,0 +1,67 @@
+#include "framework/ui/behaviours/BaseClickScaleAnimationImpl.h"
+
+#include "framework/ui/toolkit/elements/QRWElement.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/Widget.h"
+
+namespace Framework::UI {
+
+namespace {
+
+// (sx, sy, 1): the element's mirroring.
+Engine::Vector3 Signs(const QuorWin::QRWElement& element) {
+    return {element.XScale < 0 ? -1.0f : 1.0f, element.YScale < 0 ? -1.0f : 1.0f, 1.0f};
+}
+
+// A tween of the scene object's local scale to `to`, targeted at its transform.
+Tween::TweenerPtr ScaleTween(Engine::GameObject& sceneObject, Engine::Vector3 to, float duration) {
+    const Engine::Handle<Engine::GameObject> handle = Engine::MakeHandle(&sceneObject);
+    Tween::TweenerPtr tween = Tween::Tweens::To(
+        [handle] {
+            Engine::GameObject* o = handle.Get();
+            return o ? o->transform()->localScale() : Engine::Vector3::one();
+        },
+        [handle](const Engine::Vector3& v) {
+            if (Engine::GameObject* o = handle.Get()) o->transform()->SetLocalScale(v);
+        },
+        to, duration, Tween::Ease::OutElastic);
+    tween->SetTarget(sceneObject.transform());
+    return tween;
+}
+
+}  // namespace
+
+void BaseClickScaleAnimationImpl::Reset(Engine::GameObject* sceneObject) {
+    static_cast<ClickScaleSettings&>(*this) = ClickScaleSettings{};
+    _sceneObject = Engine::MakeHandle(sceneObject);
+}
+
+void BaseClickScaleAnimationImpl::InitFromBaseClickScaleAnimation(const BaseClickScaleAnimation& component) {
+    static_cast<ClickScaleSettings&>(*this) = component;
+}
+
+void BaseClickScaleAnimationImpl::StartHoverAnimation(Tween::Sequence& animationSequence,
+                                                      const QuorWin::QRWElement& originalElement) {
+    Engine::GameObject* o = SceneObject();
+    if (!o) return;
+    animationSequence.Insert(
+        0, ScaleTween(*o, Signs(originalElement) * PressBeginScale * OriginalScale, ClickBeginAnimDuration));
+}
+
+void BaseClickScaleAnimationImpl::StartClickAnimation(Tween::Sequence& animationSequence,
+                                                      const QuorWin::QRWElement& originalElement) {
+    Engine::GameObject* o = SceneObject();
+    if (!o || !o->GetComponent<Widgets::Widget>()) return;
+    animationSequence.Insert(0, ScaleTween(*o, Signs(originalElement) * PressReleaseScale, 0));
+}
+
+void BaseClickScaleAnimationImpl::CancelClick(Tween::Sequence& animationSequence,
+                                              const QuorWin::QRWElement& originalElement) {
+    Engine::GameObject* o = SceneObject();
+    if (!o) return;
+    animationSequence.Append(
+        ScaleTween(*o, Signs(originalElement) * PressReleaseScale, ClickCancelAnimDuration));
+}
+
+}  // namespace Framework::UI
