@@ -181,32 +181,42 @@ TEST_F(ClickScaleFastTest, DestroyingTheElementMidPressFreesTheLockAndFiresNoCli
         const char* name;
         bool releaseMode;
         int framesAfterRelease;
+        bool behaviourOnly;  // the behaviour removed from a live element, held elsewhere
     };
     const Case cases[] = {
-        {"while shrinking", false, 0},
-        {"at the zero-length click step", false, 2},
-        {"while release mode waits", true, 1},
+        {"while shrinking", false, 0, false},
+        {"at the zero-length click step", false, 2, false},
+        {"while release mode waits", true, 1, false},
+        {"behaviour removed while shrinking", false, 0, true},
+        {"behaviour removed while release mode waits", true, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clicks = 0;
         Sounds()->plays.clear();
         std::shared_ptr<QRWElement> e = Button();
-        std::weak_ptr<ClickScaleFast> fast = std::dynamic_pointer_cast<ClickScaleFast>(e->GetClickScaleFast());
-        fast.lock()->playAnimOnRelease = c.releaseMode;
+        std::shared_ptr<ClickScaleFast> held = std::dynamic_pointer_cast<ClickScaleFast>(e->GetClickScaleFast());
+        std::weak_ptr<ClickScaleFast> fast = held;
+        held->playAnimOnRelease = c.releaseMode;
+        if (!c.behaviourOnly) held.reset();
         const Engine::Vector3 at = Centre(*e);
         Began(*e, at);
         Ended(*e, at);
         Frames(c.framesAfterRelease);
         EXPECT_EQ(clicks, 0);
-        e->Destroy();
+        if (c.behaviourOnly)
+            e->RemoveBehaviours("ClickScaleFast");
+        else
+            e->Destroy();
         EXPECT_EQ(hub->LockCount(), 0);
         EXPECT_EQ(fast.lock()->OriginalSequence(), nullptr);
+        EXPECT_FALSE(fast.lock()->IsHooked());
         Frames(15);
         EXPECT_EQ(clicks, 0);
         EXPECT_EQ(hub->LockCount(), 0);
         EXPECT_EQ(Played(), Strings{"UI_GenStartHover"});
         EXPECT_FALSE(ClickScaleFast::FingerIsDownOnAControl());
+        held.reset();
         e.reset();
         window.reset();
         EXPECT_TRUE(fast.expired());
