@@ -2,7 +2,7 @@
 
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "platform/engine/Transform.h"
-#include "platform/tween/Tweens.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/widgets/Widget.h"
 
 namespace Framework::UI {
@@ -16,17 +16,8 @@ Engine::Vector3 Signs(const QuorWin::QRWElement& element) {
 
 // A tween of the scene object's local scale to `to`, targeted at its transform.
 Tween::TweenerPtr ScaleTween(Engine::GameObject& sceneObject, Engine::Vector3 to, float duration) {
-    const Engine::Handle<Engine::GameObject> handle = Engine::MakeHandle(&sceneObject);
-    Tween::TweenerPtr tween = Tween::Tweens::To(
-        [handle] {
-            Engine::GameObject* o = handle.Get();
-            return o ? o->transform()->localScale() : Engine::Vector3::one();
-        },
-        [handle](const Engine::Vector3& v) {
-            if (Engine::GameObject* o = handle.Get()) o->transform()->SetLocalScale(v);
-        },
-        to, duration, Tween::Ease::OutElastic);
-    tween->SetTarget(sceneObject.transform());
+    Tween::TweenerPtr tween = Tween::TransformTweens::Scale(*sceneObject.transform(), to, duration);
+    tween->SetEase(Tween::Ease::OutElastic);
     return tween;
 }
 
