@@ -17,6 +17,7 @@
 // QRWColor values. Elements store colours as texts: the HTML form (six upper-case digits,
 // no prefix), or the toolkit form ("0x" and six digits) for a QRWColor.
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,6 +51,10 @@ class QRWColor;
 class QRWElement;
 class QRWImage;
 }  // namespace Framework::QuorWin
+
+namespace Tween {
+class Tweener;
+}
 
 namespace Widgets {
 class Widget;
@@ -364,6 +369,13 @@ public:
     static float Deg2Rad() { return 0.017453292f; }
     // A script function runScript whose body is input.
     static std::string GetRunScript(const std::string& input);
+    // The tween's text id: text, composite-formatted with args when there are any. A format
+    // that does not fit its arguments is logged and answers false, the id unchanged; so does
+    // a null tween.
+    static bool SetDebugId(const std::shared_ptr<Tween::Tweener>& tween, const std::string& text, Args args);
+    // Composite formatting of the arguments' text forms; no arguments leave the text as it is.
+    // A format that does not fit its arguments raises FormatException.
+    static std::string FormatWithArgs(const std::string& text, Args args);
 
     // ---- Click bindings (UIUtilsBindings.cpp) -------------------------------------------------------
     // The element's click dispatcher raises its click: the element's click handling runs as

@@ -1,17 +1,20 @@
 // Conversions and formatting: padded and grouped numbers, vector texts, screen, viewport and
-// layout coordinates, the degree factor and script wrappers.
+// layout coordinates, the degree factor, the script wrapper and tweens' debug ids.
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/Log.h"
 #include "core/util/Registration.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "framework/ui/utils/UIUtils.h"
 #include "platform/base/Culture.h"
+#include "platform/base/Exception.h"
 #include "platform/base/Format.h"
 #include "platform/base/Parse.h"
 #include "platform/engine/Screen.h"
+#include "platform/tween/Tweener.h"
 
 namespace Framework::UI {
 
@@ -112,6 +115,25 @@ Engine::Vector3 UIUtils::ConvertUIToScreen(const Engine::Vector3& v) {
 
 std::string UIUtils::GetRunScript(const std::string& input) { return "void runScript(){\n" + input + "\n}"; }
 
+std::string UIUtils::FormatWithArgs(const std::string& text, Args args) {
+    if (args.empty()) return text;
+    std::vector<Base::FormatArg> values;
+    values.reserve(args.size());
+    for (const Any& a : args) values.emplace_back(a.ToString());
+    return Base::Format(text, values);
+}
+
+bool UIUtils::SetDebugId(const std::shared_ptr<Tween::Tweener>& tween, const std::string& text, Args args) {
+    if (!tween) return false;
+    try {
+        tween->SetTextId(FormatWithArgs(text, args));
+    } catch (const Base::FormatException& e) {
+        Log::ErrorCategory("UIUtils", "SetDebugId: \"{0}\" does not fit its arguments ({1})", text, e.what());
+        return false;
+    }
+    return true;
+}
+
 void UIUtils::ReflectConversions(TypeBuilder<UIUtils>& t) {
     using U = UIUtils;
     using V2 = const Engine::Vector2&;
@@ -125,7 +147,14 @@ void UIUtils::ReflectConversions(TypeBuilder<UIUtils>& t) {
         .StaticMethod("ConvertUIToScreen", Overload<Engine::Vector2(V2)>(&U::ConvertUIToScreen), {"v"})
         .StaticMethod("ConvertUIToScreen", Overload<Engine::Vector3(V3)>(&U::ConvertUIToScreen), {"v"})
         .StaticMethod("Deg2Rad", &U::Deg2Rad)
-        .StaticMethod("GetRunScript", &U::GetRunScript, {"input"});
+        .StaticMethod("GetRunScript", &U::GetRunScript, {"input"})
+        .StaticMethod("SetDebugId",
+                      [](const std::shared_ptr<Tween::Tweener>& tween, const std::string& text,
+                         const Array<Any>& args) {
+                          return U::SetDebugId(tween, text, Args(args.begin(), args.Length()));
+                      },
+                      {"tween", "text", "args"})
+        .ParamArray();
 }
 
 }  // namespace Framework::UI

@@ -26,15 +26,6 @@ using QuorWin::QRWLabel;
 
 namespace {
 
-// Composite formatting of the arguments' text forms; none leaves the text as it is.
-std::string Formatted(const std::string& text, UIUtils::Args args) {
-    if (args.empty()) return text;
-    std::vector<Base::FormatArg> values;
-    values.reserve(args.size());
-    for (const Any& a : args) values.emplace_back(a.ToString());
-    return Base::Format(text, values);
-}
-
 std::string Localized(const std::string& key, const LocalizationManager::Values* values) {
     LocalizationManager* l10n = LocalizationManager::Instance();
     if (!l10n) return key;
@@ -51,7 +42,7 @@ void UIUtils::SetText(QRWElement* elt, const Any& obj) {
 void UIUtils::SetText(QRWElement* elt, const std::string& text, Args args) { SetTextImpl(elt, false, text, args); }
 
 void UIUtils::SetTextImpl(QRWElement* elt, bool isAlreadyLocalized, const std::string& text, Args args) {
-    const std::string value = Formatted(text, args);
+    const std::string value = FormatWithArgs(text, args);
     if (!elt) return;
     if (auto* label = dynamic_cast<QRWLabel*>(elt)) {
         if (value == label->Text()) return;
@@ -111,7 +102,7 @@ void UIUtils::SetDefaultText(QRWElement* elt, const std::string& text, Args args
 
 // isAlreadyLocalized has no effect. Only edit texts have a placeholder; no layout pass.
 void UIUtils::SetDefaultText(QRWElement* elt, bool, const std::string& text, Args args) {
-    const std::string value = Formatted(text, args);
+    const std::string value = FormatWithArgs(text, args);
     auto* edit = dynamic_cast<QRWEditText*>(elt);
     if (edit && value != edit->Text()) edit->SetDefaultText(value);
 }

@@ -11,6 +11,7 @@
 #include "framework/script/program/QuorScriptProgram.h"
 #include "platform/base/Culture.h"
 #include "platform/engine/Screen.h"
+#include "platform/tween/Tweens.h"
 #include "tests/framework/ui/utils/UIUtilsFixture.h"
 
 using namespace UIUtilsTesting;
@@ -120,6 +121,21 @@ TEST_F(UIUtilsConversionsTest, AZeroSizeGivesZeroInsteadOfADivisionByIt) {
     EXPECT_EQ(ui.y, 0);
     QRWWindowManager::Release();
     ExpectVector(UIUtils::ConvertViewportToUI(Vector3(0.5f, 0.5f, 7)), Vector3(0, 0, 7), "no window manager");
+}
+
+TEST_F(UIUtilsConversionsTest, DebugIdsAreFormattedAndAMismatchKeepsTheOldOne) {
+    Tween::TweenerPtr tween = Tween::Tweens::DelayedCall(1, [] {});
+    const Framework::Any three[] = {Framework::Any(3)};
+    EXPECT_TRUE(UIUtils::SetDebugId(tween, "spin {0}", three));
+    EXPECT_EQ(tween->TextId(), "spin 3");
+    EXPECT_FALSE(UIUtils::SetDebugId(tween, "spin {1}", three));
+    EXPECT_EQ(tween->TextId(), "spin 3");
+    EXPECT_EQ(logger->Count("does not fit its arguments"), 1);
+    // Without arguments the text is taken as it is, braces and all.
+    EXPECT_TRUE(UIUtils::SetDebugId(tween, "{raw}", {}));
+    EXPECT_EQ(tween->TextId(), "{raw}");
+    EXPECT_FALSE(UIUtils::SetDebugId(nullptr, "x", {}));
+    EXPECT_EQ(Tween::Tweens::KillByTextId("{raw}"), 1u);
 }
 
 TEST_F(UIUtilsConversionsTest, ScriptsReachTheConversionsByName) {
