@@ -51,6 +51,28 @@ TEST_F(ClickScaleFastTest, AClickGrowsShrinksThenSoundsUnlocksAndClicksAndAMirro
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ClickScaleFastTest, ATapThroughTheHubClicksOnceAndNoTouchGetsThroughWhileTheClickIsFired) {
+    std::shared_ptr<QRWElement> e = Button();
+    window->Update();
+    const Engine::Vector3 at = Centre(*e);
+    Touch(Engine::TouchPhase::Began, at);
+    EXPECT_EQ(Fast(*e).State(), State::OnPress);
+    Touch(Engine::TouchPhase::Ended, at);
+    EXPECT_TRUE(Locked());
+    // Locked: this press is never seen.
+    Touch(Engine::TouchPhase::Began, at);
+    Touch(Engine::TouchPhase::Ended, at);
+    Frames(5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Played(), (Strings{"UI_GenStartHover", "UI_GenSelect"}));
+    EXPECT_FALSE(Locked());
+    // Touches began and ended elsewhere do not click.
+    Touch(Engine::TouchPhase::Began, {10, 10, 0});
+    Touch(Engine::TouchPhase::Ended, at);
+    Frames(5);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ClickScaleFastTest, OnlyATouchOnTheElementsOwnObjectAtRestPresses) {
     std::shared_ptr<QRWElement> e = Button();
     Engine::GameObject* child = Engine::GameObject::Create("icon");

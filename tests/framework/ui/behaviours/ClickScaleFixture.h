@@ -1,8 +1,9 @@
 #pragma once
 // Click scaling over elements in a 1000 x 600 window shown one pixel per layout unit (screen
-// 1000 x 600, an orthographic camera of half-height 300 at the origin), with the update loop
-// on a manual clock, a touch hub whose touch events the tests raise themselves, and a sound
-// engine that records the plays.
+// 1000 x 600, an orthographic main camera of half-height 300 at the origin, also the kit's
+// event camera), with the update loop on a manual clock, the input objects (recogniser, touch
+// hub and the component that runs them), and a sound engine that records the plays. Tests
+// raise the hub's touch events themselves, or give a frame its touches (Tap).
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,16 @@
 #include "framework/ui/UIModule.h"
 #include "framework/ui/behaviours/ClickScaleFast.h"
 #include "framework/ui/input/Finger.h"
+#include "framework/ui/input/InputUpdater.h"
+#include "framework/ui/input/Pinch.h"
+#include "framework/ui/input/TouchHandler.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/EventCamera.h"
 #include "tests/core/LogFixture.h"
 #include "tests/framework/app/RecordingSoundEngine.h"
 #include "tests/framework/ui/toolkit/elements/ElementFixture.h"
@@ -51,18 +57,26 @@ protected:
         Framework::SystemUpdater::Initialize(nullptr);
         Engine::Screen::SetSize(1000, 600);
         Engine::Screen::SetDpi(0);
+        Framework::UI::Pinch::Reset();
         Engine::GameObject* eye = Engine::GameObject::Create("eye");
+        eye->SetTag("MainCamera");
         eye->transform()->SetPosition({0, 0, -10});
         auto* camera = eye->AddComponent<Engine::Camera>();
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(300);
+        eye->AddComponent<Widgets::EventCamera>();
         QRWWindowManager* manager = QRWWindowManager::Instance();
         manager->Camera = Engine::MakeHandle(camera);
         manager->Camera3D = manager->Camera;
-        hub = Engine::GameObject::Create("Input")->AddComponent<Finger>();
+        Engine::GameObject* input = Engine::GameObject::Create("Input");
+        input->AddComponent<Framework::UI::TouchHandler>();
+        hub = input->AddComponent<Finger>();
+        input->AddComponent<Framework::UI::InputUpdater>();
         Sounds()->plays.clear();
     }
     void TearDown() override {
+        Engine::Input::SetTouches({});
+        Framework::UI::Pinch::Reset();
         Engine::Screen::SetSize(1920, 1080);
         Engine::Screen::SetDpi(0);
         Loom::Reset();
@@ -99,6 +113,13 @@ protected:
             clock->Advance(seconds);
             Engine::Runtime::RunFrame();
         }
+    }
+    // A frame whose only touch is finger 0 at the screen point in the given phase.
+    void Touch(Engine::TouchPhase phase, Engine::Vector3 at, double seconds = 0.05) {
+        Engine::Input::SetTouches({Engine::Touch(0, {at.x, at.y}, phase)});
+        clock->Advance(seconds);
+        Engine::Runtime::RunFrame();
+        Engine::Input::SetTouches({});
     }
     static Engine::Vector3 Scale(const QRWElement& e) { return e.SceneObject()->transform()->localScale(); }
     std::vector<std::string> Played() const {
