@@ -8,6 +8,7 @@
 #include "framework/ui/animation/MainCamFollower.h"
 #include "framework/ui/animation/ObjectFollower.h"
 #include "framework/ui/animation/Track3DObject.h"
+#include "framework/ui/animation/UIAnimation.h"
 #include "framework/ui/behaviours/ClickScale.h"
 #include "framework/ui/behaviours/ClickScaleFast.h"
 #include "framework/ui/behaviours/TabList.h"
@@ -32,6 +33,7 @@ void RegisterUIModule() {
         AddType<MainCamFollower>(m);
         AddType<TabInfo>(m);
         AddType<TabList>(m);
+        AddType<UIAnimation>(m);
         // Click scaling: the component layouts name and the plain behaviour made instead.
         AddType<ClickScale>(m);
         AddType<ClickScaleFast>(m);

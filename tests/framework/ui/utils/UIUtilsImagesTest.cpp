@@ -28,25 +28,8 @@ namespace {
 
 class UIUtilsImagesTest : public UIUtilsFixture {
 protected:
-    void SetUp() override {
-        UIUtilsFixture::SetUp();
-        using Framework::TypeOf;
-        EventMethodDispatcher::RegisterEvents(TypeOf<QRWProgressBar>(), TypeOf<QRWProgressBarModel>(),
-                                              TypeOf<QRWContainer>());
-        EventMethodDispatcher::RegisterEvents(TypeOf<QRWImage>(), TypeOf<QRWImageModel>(), TypeOf<QRWContainer>());
-    }
-    std::shared_ptr<QRWImage> Image() {
-        auto m = std::make_shared<QRWImageModel>();
-        m->Id = "image", m->Width = 100, m->Height = 100;
-        return std::dynamic_pointer_cast<QRWImage>(Child(m));
-    }
     static Engine::Shader* AddShader(std::string_view name) {
         return Engine::AssetObject::Create<Engine::Shader>(std::string(name), std::vector<Engine::Shader::Pass>{});
-    }
-    std::shared_ptr<QRWProgressBar> Bar() {
-        auto m = std::make_shared<QRWProgressBarModel>();
-        m->Id = "bar", m->Width = 300, m->Height = 20;
-        return std::dynamic_pointer_cast<QRWProgressBar>(Child(m));
     }
 };
 
