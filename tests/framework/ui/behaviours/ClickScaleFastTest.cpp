@@ -246,6 +246,28 @@ TEST_F(ClickScaleFastTest, DestroyingTheElementMidPressFreesTheLockAndFiresNoCli
     }
 }
 
+TEST_F(ClickScaleFastTest, AnElementDroppedByAnEarlierListenerOfTheSameTouchIsNotReached) {
+    std::shared_ptr<QRWElement> e;
+    // Runs before the behaviour's handler, in the same raise.
+    Framework::Handler<Engine::GameObject*, Engine::Vector3, Engine::Vector3> dropAll =
+        [&](Engine::GameObject*, Engine::Vector3, Engine::Vector3) {
+            e->Destroy();
+            e.reset();
+            window.reset();
+        };
+    hub->OnTouchEnded.Add(dropAll);
+    e = Button();
+    std::weak_ptr<QRWAbstractBehaviourFast> fast = e->GetClickScaleFast();
+    const Engine::Vector3 at = Centre(*e);
+    Began(*e, at);
+    hub->OnTouchEnded.Raise(e->SceneObject(), at, {});
+    EXPECT_TRUE(fast.expired());
+    Frames(5);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(hub->LockCount(), 0);
+    hub->OnTouchEnded.Remove(dropAll);
+}
+
 TEST_F(ClickScaleFastTest, TheFirstClickHidesTheNewItemMarker) {
     auto model = ElementTesting::Box("card", {ElementTesting::Leaf("NewElementPink")}, 100, 40);
     model->QRWBehaviors.push_back(std::make_shared<QRWBehaviorModel>("ClickScale"));
