@@ -201,6 +201,8 @@ void UIUtils::Reflect(TypeBuilder<UIUtils>& t) {
     DescribeColors(t);
     DescribeImages(t);
     ReflectConversions(t);
+    ReflectCreation(t);
+    ReflectArrangement(t);
 }
 
 }  // namespace Framework::UI

@@ -9,7 +9,8 @@
 // state; main thread only.
 //
 // The families live in one file each: state and geometry (UIUtilsGeometry.cpp), colours
-// (UIUtilsColors.cpp).
+// (UIUtilsColors.cpp), creation and lookup (UIUtilsCreation.cpp), content arrangement and
+// list binding (UIUtilsArrangement.cpp).
 //
 // Colours come as engine colours, Color3Data and Color4Data records (channels 0 to 255; a
 // null Color3Data does nothing, a null Color4Data is white), colour texts (parsed as the
@@ -23,6 +24,7 @@
 #include <string>
 
 #include "core/util/Any.h"
+#include "framework/ui/toolkit/model/QRWLayoutEnums.h"
 #include "platform/engine/Color.h"
 #include "platform/widgets/KitSettings.h"
 #include "platform/engine/Vector2.h"
@@ -48,7 +50,9 @@ class Color4Data;
 
 namespace Framework::QuorWin {
 class QRWColor;
+class QRWContainer;
 class QRWElement;
+class QRWElementModel;
 class QRWImage;
 }  // namespace Framework::QuorWin
 
@@ -70,6 +74,9 @@ public:
     using Widget = ::Widgets::Widget;
 
     static void Reflect(TypeBuilder<UIUtils>& t);
+    // The registry entries of the families kept in their own files.
+    static void ReflectCreation(TypeBuilder<UIUtils>& t);
+    static void ReflectArrangement(TypeBuilder<UIUtils>& t);
 
     // ---- Visibility and enabled state ---------------------------------------------------------
     static void SetVisible(QRWElement* elt, bool visible);
@@ -382,6 +389,107 @@ public:
     // for a tap. Nothing for a null element, one without scene object or one that does not
     // listen to clicks.
     static void SimulateClick(QRWElement* element);
+
+    // ---- Creation and lookup (UIUtilsCreation.cpp) -------------------------------------------
+    using ElementPtr = std::shared_ptr<QRWElement>;
+    using QRWAnchorPoint = QuorWin::QRWAnchorPoint;
+    // CreateElement(windowID, containerElt, false, false).
+    static ElementPtr CreateElement(QRWElement* containerElt, const std::string& windowID);
+    // A new instance of the registered window in the container (none for a null or
+    // destroyed element that is no container; every failure is logged and answers none):
+    // the container's own child of that id, made by an earlier call, is destroyed first
+    // (traced), so a container holds one element made this way per window id. With a
+    // current, active pool context the element comes from the context's pool named after the
+    // window (built there when it has none free) and is shown again; otherwise it is built
+    // under the container. It takes the window id as its id, gets the scroll wiring of a
+    // scroller it lies in (when it has a box collider), runs OnInit, marks the container's
+    // depths for the late pass and, in a container that has run OnInit, is sent
+    // "OnActivated".
+    static ElementPtr CreateElement(const std::string& windowID, QRWElement* containerElt, bool clearContainer = false,
+                                    bool allowResize = false);
+    // The two-argument form; an index of 0 or more is appended to the id; then BindData.
+    static ElementPtr CreateElement(QRWElement* containerElt, const std::string& windowID, const Any& bindedData,
+                                    int index = -1);
+    // A new instance of the window under the window manager's dynamic root.
+    static std::shared_ptr<QuorWin::QRWContainer> CreateDynamicElement(const std::string& referenceWindow);
+    // A new element built from the original's record, laid out once, without parent (none
+    // for an element without record).
+    static ElementPtr CloneElement(QRWElement* original);
+    // A new element built from the record: its OnInit runs before it has a parent, then it
+    // is added to the parent (a container; none otherwise), laid out, and sent "OnActivated"
+    // in a parent that has run OnInit.
+    static ElementPtr DuplicateElementModel(const std::shared_ptr<QuorWin::QRWElementModel>& model, QRWElement* parent);
+    static ElementPtr DuplicateElementModel(const std::shared_ptr<QuorWin::QRWElementModel>& model,
+                                            const std::string& name, QRWElement* parent);
+    static ElementPtr DuplicateElementModel(const std::shared_ptr<QuorWin::QRWElementModel>& model, QRWElement* parent,
+                                            const Any& bindedData);
+    // "OnDeactivated" to the container and its subtree, its child elements destroyed, then
+    // every other child object of its scene object but "ScrollContent" (at the end of the
+    // frame).
+    static void ClearContainer(QRWElement* containerElt);
+    // Logs one error per other sibling that already has the id; changes nothing.
+    static void CheckNoSameSiblingId(QRWElement* elt, const std::string& id);
+    // The first descendant of that id, in depth. Hits are kept by the container's own lookup
+    // cache (never in the property bag), and a kept hit answers only while it is alive,
+    // under the sender and still of that id.
+    static ElementPtr FindChild(QRWElement* sender, const std::string& childName);
+    // The parts of a "/"-separated path, each the first descendant of that id under the one
+    // before; none as soon as one is missing, the sender itself for no parts.
+    static ElementPtr FindChildByPath(QRWElement* sender, const std::string& path);
+    static ElementPtr FindChildByPath(QRWElement* sender, std::span<const std::string> pathParts);
+    // The element of a scene object under the UI root, through the open window it belongs
+    // to; none outside the root or when the path passes a scene object of no element.
+    static ElementPtr GetQRWElement(GameObject* obj);
+    // The ancestor-or-self of elt whose parent has the id parentID.
+    static ElementPtr GetParent(QRWElement* elt, const std::string& parentID);
+
+    // ---- Content arrangement and list binding (UIUtilsArrangement.cpp) ------------------------
+    // A new element of the window, its id ending in indexId, placed outside the container's
+    // present content on the side the anchor names, at a gap of offset (an empty container
+    // counts as its own rectangle); bound to data when bindData.
+    static ElementPtr AppendNewElement(QRWElement* containerElt, const std::string& uiTemplateType, int indexId,
+                                       QRWAnchorPoint anchor, const Any& data, bool bindData, float offset = 0);
+    static ElementPtr AppendNewElement(QRWElement* containerElt, const std::string& uiTemplateType, int indexId,
+                                       QRWAnchorPoint anchor);
+    static ElementPtr AppendNewElement(QRWElement* containerElt, const std::string& uiTemplateType, int indexId,
+                                       QRWAnchorPoint anchor, const Any& data);
+    static ElementPtr AppendNewElementWithOffset(QRWElement* containerElt, const std::string& uiTemplateType,
+                                                 int indexId, QRWAnchorPoint anchor, float offset);
+    static ElementPtr AppendNewElementWithOffset(QRWElement* containerElt, const std::string& uiTemplateType,
+                                                 int indexId, QRWAnchorPoint anchor, const Any& data, float offset);
+    // The point of the container's local rectangle, around its centre.
+    static Engine::Vector2 GetAnchorPoint(QuorWin::QRWContainer* container, QRWAnchorPoint point);
+    // Stacks the children from the anchor point, downwards for direction -1 and upwards for
+    // +1 (leftwards and rightwards across), space between them; a side anchor aligns their
+    // edges on it. The container is laid out again when it has been once.
+    static void OrganizeContentVertically(QRWElement* containerElt, int direction = -1, float space = 0,
+                                          QRWAnchorPoint anchor = QRWAnchorPoint::Center, bool ignoreX = false);
+    static void OrganizeContentHorizontally(QRWElement* containerElt, int direction = -1, float space = 0,
+                                            QRWAnchorPoint anchor = QRWAnchorPoint::Center, bool ignoreY = false);
+    // Into the parent's rectangle at the anchor, the offset moving it inwards.
+    static void AnchorIntoParent(QRWElement* elt, QRWAnchorPoint anchor, const Engine::Vector2& offset);
+    // Outside the sibling on the anchor's side at a gap of offset; on an axis the anchor does
+    // not name the coordinate is the offset. Elements of different parents (or none) are
+    // logged and left.
+    static void AnchorToSibling(QRWElement* elt, QRWElement* sibling, QRWAnchorPoint anchor,
+                                const Engine::Vector2& offset);
+    // The container takes its children's bounding size and the children are centred in it
+    // (stored, not marked stale).
+    static void FitContentSize(QRWElement* containerElt);
+    // FitContentSize of a direct child, the container growing with it along its anchored
+    // axes; another element is logged and left.
+    static void FitChildContentSize(QRWElement* containerElt, QRWElement* child);
+    // One element per item (bound to it), the first in the anchor's corner, each later one
+    // beside the one before at a gap of offset.
+    static void BindChildrenList(QRWElement* container, std::span<const Any> data, const std::string& uiTemplateType,
+                                 ::Widgets::ScrollMovement direction = ::Widgets::ScrollMovement::Vertical,
+                                 QRWAnchorPoint anchor = QRWAnchorPoint::TopLeft, bool clearInitialContent = true,
+                                 float offset = 0);
+    // One element per item in a scroll area, along its axis (reversed: from the far end), a
+    // gap of offset between items and the first offset / 2 from the start; then the area
+    // scrolls to the start.
+    static void BindScrollArea(QRWElement* scrollAreaElt, std::span<const Any> data, const std::string& uiTemplateType,
+                               bool clearInitialContent = true, bool reverseDirection = false, float offset = 0);
 };
 
 }  // namespace Framework::UI
