@@ -23,8 +23,15 @@ using namespace UIUtilsTesting;
 
 namespace {
 
-using UIUtilsCreationTest = UIUtilsCreationFixture;
 using Framework::PoolContextManager;
+
+class UIUtilsCreationTest : public UIUtilsCreationFixture {
+protected:
+    void TearDown() override {
+        PoolContextManager::DeactivateContextManager("ui");
+        UIUtilsCreationFixture::TearDown();
+    }
+};
 
 TEST_F(UIUtilsCreationTest, CreatingTwiceReplacesOnlyTheContainersOwnChildOfThatId) {
     auto box = Container("box", 400, 200, {Box("inner", {Leaf("Row")}, 100, 100)});
@@ -88,6 +95,29 @@ TEST_F(UIUtilsCreationTest, InAnActivePoolContextElementsComeBackVisibleFromTheP
     // Without an active context every element is new.
     auto fresh = UIUtils::CreateElement(other.get(), "Row");
     EXPECT_NE(fresh, again);
+}
+
+TEST_F(UIUtilsCreationTest, ACreatedElementRunsOnInitAndIsActivatedOnlyInAnInitialisedContainer) {
+    auto counter = Leaf("counter", 0, 0, 30, 30);
+    counter->Script =
+        "string log = \"\";\n"
+        "void OnInit(QRWElement e, QRWContainer w) { log = log + \"I\"; }\n"
+        "void OnActivated(QRWElement e, QRWContainer w) { log = log + \"A\"; }\n";
+    RegisterWindow(Box("Counter", {counter}));
+    auto log = [&counter] {
+        auto* variable = counter->CompiledScript()->GetVariable("log");
+        const std::string text = variable->GetValue().As<std::string>();
+        variable->SetValue(Any(std::string()));
+        return text;
+    };
+    auto waiting = Container("waiting");
+    UIUtils::CreateElement(waiting.get(), "Counter");
+    EXPECT_EQ(log(), "");  // OnInit waits for the container's own
+    auto ready = Container("ready");
+    ready->OnInit(true);
+    auto created = UIUtils::CreateElement(ready.get(), "Counter");
+    EXPECT_EQ(log(), "IA");
+    EXPECT_TRUE(created->HasCalledOnInit());
 }
 
 TEST_F(UIUtilsCreationTest, ClearContainerDeactivatesTheContainerItselfAndKeepsScrollContent) {
