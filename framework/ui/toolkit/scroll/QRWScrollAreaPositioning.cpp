@@ -47,9 +47,11 @@ Tween::TweenerPtr QRWScrollArea::ScrollTo(int childIndex, float duration) {
     }
     std::weak_ptr<QRWElement> self = weak_from_this();
     auto step = [self, this, start, end](float t) {
+        // The area may be gone before its glide: nothing of it is read until it is known alive.
         std::shared_ptr<QRWElement> alive = self.lock();
+        if (!alive || alive->IsDestroyed()) return;
         Widgets::ScrollView* v = _scrollView.Get();
-        if (!alive || alive->IsDestroyed() || !v) return;
+        if (!v) return;
         const Geometry::Vector2 now = ClipOffset();
         const Engine::Vector3 target = start + (end - start) * t;
         v->MoveRelative(Engine::Vector3{now.x, now.y, 0} - target);

@@ -1,6 +1,7 @@
 // Positioning a scroll area by code: scrolling to a child or an item at once or animated,
 // ratios, offsets, saved positions, the edge tables, centring the content, re-laying the
-// children out, turns by drag amount, and scrolling to an item window in a bound list.
+// children out, turns by drag amount, scrolling to an item window in a bound list, and an
+// area dropped while it scrolls.
 
 #include <memory>
 #include <vector>
@@ -44,6 +45,20 @@ TEST_F(ScrollPositioningTest, AnItemIsReachedAtOnceOrByAnAnimationThatALayoutPas
     Step(0.1);
     area->Update();
     EXPECT_FALSE(tween->IsActive());
+}
+
+TEST_F(ScrollPositioningTest, AnAreaLetGoDuringItsScrollingIsLeftAlone) {
+    auto area = Build(AreaModel(300, 100, QRWScrollMovement::Horizontal,
+                                {Leaf("a", -200, 0, 100, 100), Leaf("b", 200, 0, 100, 100)}));
+    Tween::TweenerPtr tween = area->ScrollTo(1, 0.3f);
+    ASSERT_NE(tween, nullptr);
+    Step(0.1);
+    area.reset();
+    window.reset();
+    // The remaining steps find the area gone and touch nothing of it.
+    Step(0.1);
+    Step(0.2);
+    EXPECT_TRUE(tween->IsComplete());
 }
 
 TEST_F(ScrollPositioningTest, RatiosAndOffsetsPlaceTheClipOffset) {
