@@ -9,6 +9,7 @@
 #include "framework/ui/animation/ObjectFollower.h"
 #include "framework/ui/animation/Track3DObject.h"
 #include "framework/ui/animation/UIAnimation.h"
+#include "framework/ui/behaviours/Carousel.h"
 #include "framework/ui/behaviours/ClickScale.h"
 #include "framework/ui/behaviours/ClickScaleFast.h"
 #include "framework/ui/behaviours/TabList.h"
@@ -31,6 +32,7 @@ void RegisterUIModule() {
         AddType<Track3DObject>(m);
         AddType<ObjectFollower>(m);
         AddType<MainCamFollower>(m);
+        AddType<Carousel>(m);
         AddType<TabInfo>(m);
         AddType<TabList>(m);
         AddType<UIAnimation>(m);

@@ -14,36 +14,21 @@
 #include "framework/ui/behaviours/TabList.h"
 #include "framework/ui/toolkit/elements/ClickDispatcher.h"
 #include "tests/core/LogFixture.h"
+#include "tests/framework/ui/behaviours/BehaviourTrace.h"
 #include "tests/framework/ui/toolkit/elements/ElementFixture.h"
 
 using namespace Framework;
 using namespace Framework::QuorWin;
+using BehaviourTesting::BehaviourTrace;
 using Framework::UI::TabList;
 using namespace ElementTesting;
 
 namespace {
 
-// What the tab list's script reports: "selected <new> <previous>" and "only <index>", each
-// with the tab list it was given.
-struct TabTrace {
-    static inline std::vector<std::string> notes;
-    static inline std::vector<const TabList*> lists;
-    static void Reflect(TypeBuilder<TabTrace>& t) {
-        t.Name("TabListTests", "TabTrace")
-            .StaticMethod(
-                "Note",
-                [](TabList* list, std::string what) {
-                    lists.push_back(list);
-                    notes.push_back(std::move(what));
-                },
-                {"list", "what"});
-    }
-};
-
 const char* const Script =
     "void OnTabSelected(QRWElement sender, TabList list, int now, int before) {"
-    " TabTrace.Note(list, \"selected \" + now + \" \" + before); }\n"
-    "void TabDoOnlyClick(QRWElement sender, TabList list, int index) { TabTrace.Note(list, \"only \" + index); }";
+    " BehaviourTrace.Note(list, \"selected \" + now + \" \" + before); }\n"
+    "void TabDoOnlyClick(QRWElement sender, TabList list, int index) { BehaviourTrace.Note(list, \"only \" + index); }";
 
 class TabListTest : public ElementFixture {
 protected:
@@ -51,13 +36,7 @@ protected:
         ElementFixture::SetUp();
         QuorScript::RegisterProgramModule();
         UI::RegisterUIModule();
-        static const bool registered = [] {
-            AddType<TabTrace>(TypeRegistry::Instance().AddModule("TabListTests"));
-            return true;
-        }();
-        (void)registered;
-        TabTrace::notes.clear();
-        TabTrace::lists.clear();
+        BehaviourTrace::Clear();
         logger = LogTests::RecordLog();
     }
     void TearDown() override {
@@ -114,13 +93,13 @@ TEST_F(TabListTest, OpeningMakesTheTabCurrentClicksItsButtonAndTellsTheScript) {
     Tap("a");
     EXPECT_EQ(tabs.CurrentTabName(), "a");
     EXPECT_EQ(clicks, (std::vector<std::string>{"b", "a", "a"}));
-    EXPECT_EQ(TabTrace::notes, (Notes{"selected 1 -1", "selected 0 1"}));
-    EXPECT_EQ(TabTrace::lists, (std::vector<const TabList*>{&tabs, &tabs}));
+    EXPECT_EQ(BehaviourTrace::notes, (Notes{"selected 1 -1", "selected 0 1"}));
+    EXPECT_EQ(BehaviourTrace::behaviours, (std::vector<const void*>{&tabs, &tabs}));
     // Unknown keys and indexes open nothing.
     tabs.Open("missing");
     tabs.Open(2);
     tabs.Open(-1);
-    EXPECT_EQ(TabTrace::notes.size(), 2u);
+    EXPECT_EQ(BehaviourTrace::notes.size(), 2u);
     EXPECT_EQ(tabs.GetTabIndex("missing"), -1);
     EXPECT_EQ(tabs.GetTab(5), nullptr);
     EXPECT_EQ(tabs.GetTab("second")->Button, Button("b"));
@@ -140,7 +119,7 @@ TEST_F(TabListTest, TwoTabsUnderOneKeyOpenTheFirst) {
     Tap("b");
     EXPECT_EQ(tabs.CurrentTab(), tabs.GetTab(0));
     EXPECT_EQ(clicks, (std::vector<std::string>{"a", "a", "b"}));
-    EXPECT_EQ(TabTrace::notes, (Notes{"selected 2 -1", "selected 0 2", "selected 0 0"}));
+    EXPECT_EQ(BehaviourTrace::notes, (Notes{"selected 2 -1", "selected 0 2", "selected 0 0"}));
 }
 
 TEST_F(TabListTest, TheCurrentTabOpensAgainOnlyWhenAllowedAndRefreshAlwaysReopens) {
@@ -150,18 +129,18 @@ TEST_F(TabListTest, TheCurrentTabOpensAgainOnlyWhenAllowedAndRefreshAlwaysReopen
     };
     for (const Case& c : {Case{true, {"selected 0 -1", "selected 0 0"}}, Case{false, {"selected 0 -1"}}}) {
         SCOPED_TRACE(c.allow);
-        TabTrace::notes.clear();
+        BehaviourTrace::Clear();
         TabList& tabs = Build();
         tabs.allowClickOnSameTab = c.allow;
         tabs.RegisterTab(Button("a"));
         CountClicks({"a"});
         tabs.Open("a");
         tabs.Open("a");
-        EXPECT_EQ(TabTrace::notes, c.afterOpen);
+        EXPECT_EQ(BehaviourTrace::notes, c.afterOpen);
         EXPECT_EQ(clicks.size(), c.afterOpen.size());
-        TabTrace::notes.clear();
+        BehaviourTrace::Clear();
         tabs.Refresh();
-        EXPECT_EQ(TabTrace::notes, (Notes{"selected 0 0"}));
+        EXPECT_EQ(BehaviourTrace::notes, (Notes{"selected 0 0"}));
         clicks.clear();
         counters.clear();
     }
@@ -177,7 +156,7 @@ TEST_F(TabListTest, ADoOnlyClickTabReportsEveryOpenAndNeverBecomesCurrent) {
     tabs.Open("b");
     Tap("b");
     EXPECT_EQ(tabs.CurrentTabName(), "a");
-    EXPECT_EQ(TabTrace::notes, (Notes{"selected 0 -1", "only 1", "only 1"}));
+    EXPECT_EQ(BehaviourTrace::notes, (Notes{"selected 0 -1", "only 1", "only 1"}));
     EXPECT_EQ(clicks, (std::vector<std::string>{"b"}));  // only the user's own tap
     tabs.SetDoOnlyClickByName("b", false);
     tabs.Open("b");
@@ -194,9 +173,9 @@ TEST_F(TabListTest, ClearLeavesNoCurrentTabAndTheButtonsOpenNothing) {
     EXPECT_EQ(tabs.GetTab(0), nullptr);
     // The handler stays on the button and finds no tab under its key.
     Tap("a");
-    EXPECT_EQ(TabTrace::notes, (Notes{"selected 0 -1"}));
+    EXPECT_EQ(BehaviourTrace::notes, (Notes{"selected 0 -1"}));
     tabs.Refresh();
-    EXPECT_EQ(TabTrace::notes.size(), 1u);
+    EXPECT_EQ(BehaviourTrace::notes.size(), 1u);
 }
 
 TEST_F(TabListTest, FindGivesTheFirstInitialisedLiveTabList) {
@@ -225,7 +204,7 @@ TEST_F(TabListTest, AButtonOfADestroyedTabListOpensNothing) {
     Engine::Runtime::RunFrame();
     Tap("a");
     EXPECT_EQ(clicks, (std::vector<std::string>{"a"}));
-    EXPECT_TRUE(TabTrace::notes.empty());
+    EXPECT_TRUE(BehaviourTrace::notes.empty());
     // A tab without a button key is refused and logged.
     TabList& again = Build();
     again.RegisterTab(nullptr);
