@@ -12,6 +12,10 @@
 #include "framework/ui/behaviours/Carousel.h"
 #include "framework/ui/behaviours/ClickScale.h"
 #include "framework/ui/behaviours/ClickScaleFast.h"
+#include "framework/ui/behaviours/DragAndDrop.h"
+#include "framework/ui/behaviours/DraggableArrow.h"
+#include "framework/ui/behaviours/ScrollBehaviour.h"
+#include "framework/ui/behaviours/ScrollBehaviourDragUpdater.h"
 #include "framework/ui/behaviours/TabList.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/screens/UIProcess.h"
@@ -39,6 +43,11 @@ void RegisterUIModule() {
         // Click scaling: the component layouts name and the plain behaviour made instead.
         AddType<ClickScale>(m);
         AddType<ClickScaleFast>(m);
+        // Scrolling and dragging behaviours.
+        AddType<ScrollBehaviour>(m);
+        AddType<ScrollBehaviourDragUpdater>(m);
+        AddType<DragAndDrop>(m);
+        AddType<DraggableArrow>(m);
         // The screen monitor recomputes the depths of every container item window a scroll
         // content builds.
         QuorWin::QRWScrollContent::OnContainerWindowBuilt = [](const std::shared_ptr<QuorWin::QRWContainer>& content) {
