@@ -6,9 +6,7 @@ namespace Framework::UI {
 
 ScrollBehaviourDragUpdater::ScrollBehaviourDragUpdater()
     : _hub([this](GameObject* o, Vector3 p, Vector3) { TouchBegan(o, p); },
-           [this](Vector3 t, Vector3 p, Vector3 s, const Engine::RaycastHit& hit) {
-               if (ScrollBehaviour* target = _scrollBehavior.Get()) target->TouchMoved(t, p, s, hit);
-           },
+           [this](Vector3 t, Vector3 p, Vector3 s, const Engine::RaycastHit& hit) { TouchMoved(t, p, s, hit); },
            [this](GameObject* o, Vector3 p, Vector3 h) { TouchEnded(o, p, h); }) {}
 
 // Also when it was removed without its DestroyBehaviour.
@@ -38,8 +36,14 @@ void ScrollBehaviourDragUpdater::TouchBegan(GameObject* clickedSceneObject, Vect
     if (behaviour) behaviour->TouchBegan(targetObject, touchPosition, Vector3{});
 }
 
+// A target that listens has each move and end from the hub already.
+void ScrollBehaviourDragUpdater::TouchMoved(Vector3 translation, Vector3 touchPosition, Vector3 startPos,
+                                            const Engine::RaycastHit& hit) {
+    ScrollBehaviour* target = _scrollBehavior.Get();
+    if (target && !target->ListensToHub()) target->TouchMoved(translation, touchPosition, startPos, hit);
+}
+
 void ScrollBehaviourDragUpdater::TouchEnded(GameObject* clickedSceneObject, Vector3 touchPosition, Vector3 hitPos) {
-    // A target that listens has this end from the hub already.
     ScrollBehaviour* target = _scrollBehavior.Get();
     if (target && !target->ListensToHub()) target->TouchEnded(clickedSceneObject, touchPosition, hitPos);
 }

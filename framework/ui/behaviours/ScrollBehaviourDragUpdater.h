@@ -4,9 +4,10 @@
 // target (same position, so it must also lie on the target's screen rectangle), and the
 // hub's moves follow it there.
 //
-// The target's ScrollBehaviour hears the hub's touch ends itself while it listens to the
-// hub; the updater then leaves the end to it, so each end reaches it once (one touch fewer,
-// one momentum fade). A target behaviour that does not listen gets the end from here.
+// The target's ScrollBehaviour hears the hub's moves and touch ends itself while it listens
+// to the hub; the updater then leaves them to it, so each move is reported once and each end
+// reaches it once (one touch fewer, one momentum fade). A target behaviour that does not
+// listen gets them from here.
 //
 // It listens to the touch hub from its OnInit until DestroyBehaviour or its own destruction.
 // Main thread only.
@@ -47,6 +48,7 @@ protected:
 
 private:
     void TouchBegan(GameObject* clickedSceneObject, Vector3 touchPosition);
+    void TouchMoved(Vector3 translation, Vector3 touchPosition, Vector3 startPos, const Engine::RaycastHit& hit);
     void TouchEnded(GameObject* clickedSceneObject, Vector3 touchPosition, Vector3 hitPos);
 
     std::weak_ptr<QuorWin::QRWElement> _target;

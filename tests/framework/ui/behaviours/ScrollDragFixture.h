@@ -1,0 +1,170 @@
+#pragma once
+// The scrolling and dragging behaviours over real input: a 1000 × 600 pixel screen and a
+// 1000 × 600 layout (one layout unit per pixel), seen by an orthographic main camera that is
+// also the kit's event camera and the window manager's UI camera (one world unit per pixel,
+// the screen centre at the origin), the gesture recogniser, the touch hub and the component
+// that runs them. Elements are children of one window at the origin; their scripts report
+// each call to the journal below.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/Registration.h"
+#include "framework/script/program/ProgramModule.h"
+#include "framework/script/program/QuorScriptProgram.h"
+#include "framework/ui/UIModule.h"
+#include "framework/ui/input/Finger.h"
+#include "framework/ui/input/InputUpdater.h"
+#include "framework/ui/input/TouchHandler.h"
+#include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
+#include "framework/ui/toolkit/elements/PrefabCacheManager.h"
+#include "framework/ui/toolkit/elements/QRWContainer.h"
+#include "framework/ui/toolkit/elements/QRWFactory.h"
+#include "framework/ui/toolkit/model/QRWContainerModel.h"
+#include "framework/ui/toolkit/model/QRWToggleModel.h"
+#include "framework/ui/toolkit/windows/QRWWindowManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/EventCamera.h"
+#include "tests/core/UpdateLoopFixture.h"
+
+namespace ScrollDragTests {
+
+using Engine::Touch;
+using Engine::TouchPhase;
+using Framework::Any;
+using Framework::QuorWin::QRWContainer;
+using Framework::QuorWin::QRWElement;
+
+// One script call: the function and its arguments after the element.
+struct Call {
+    std::string what;
+    Any a, b;
+};
+
+// What the elements' scripts report.
+struct DragJournal {
+    static inline std::vector<Call> calls;
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const Call& c : calls) names.push_back(c.what);
+        return names;
+    }
+    static void Reflect(Framework::TypeBuilder<DragJournal>& t) {
+        t.Name("ScrollDragTests", "DragJournal")
+            .StaticMethod("Note", [](std::string what) { calls.push_back({std::move(what), {}, {}}); }, {"what"})
+            .StaticMethod("Note", [](std::string what, const Any& a) { calls.push_back({std::move(what), a, {}}); },
+                          {"what", "a"})
+            .StaticMethod(
+                "Note", [](std::string what, const Any& a, const Any& b) { calls.push_back({std::move(what), a, b}); },
+                {"what", "a", "b"});
+    }
+};
+
+// Known to the script compiler before any script is compiled (it fixes its module list on
+// its first search).
+inline const bool journalRegistered = [] {
+    Framework::AddType<DragJournal>(Framework::TypeRegistry::Instance().AddModule("ScrollDragTests"));
+    return true;
+}();
+
+inline Touch Down(int id, float x, float y) { return Touch(id, {x, y}, TouchPhase::Began); }
+inline Touch Move(int id, float x, float y, float dx, float dy) { return Touch(id, {x, y}, TouchPhase::Moved, {dx, dy}); }
+inline Touch Hold(int id, float x, float y) { return Touch(id, {x, y}, TouchPhase::Stationary); }
+
+class ScrollDragTest : public UpdateLoopTests::UpdateLoopTest {
+protected:
+    void SetUp() override {
+        UpdateLoopTest::SetUp();
+        QuorScript::RegisterProgramModule();
+        Framework::UI::RegisterUIModule();
+        Engine::Screen::SetSize(1000, 600);
+        using namespace Framework::QuorWin;
+        DefaultElementTemplates::Register();
+        PrefabCacheManager::Initialize("");
+        QRWFactory::Register(
+            typeid(QRWToggleModel), [](const auto& m) { return QRWElement::Make<QRWElement>(m); }, typeid(QRWElement));
+        QRWWindowManager::Instantiate();
+        QRWWindowManager::Instance()->SetLayoutSize({1000, 600});
+        DragJournal::calls.clear();
+
+        Engine::GameObject* eye = Engine::GameObject::Create("eye");
+        eye->SetTag("MainCamera");
+        eye->transform()->SetPosition({0, 0, -10});
+        camera = eye->AddComponent<Engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(300);
+        eye->AddComponent<Widgets::EventCamera>();
+        QRWWindowManager::Instance()->Camera = Engine::MakeHandle(camera);
+        Engine::GameObject* host = Engine::GameObject::Create("Input");
+        host->AddComponent<Framework::UI::TouchHandler>();
+        hub = host->AddComponent<Framework::UI::Finger>();
+        host->AddComponent<Framework::UI::InputUpdater>();
+        window = std::dynamic_pointer_cast<QRWContainer>(QRWFactory::Create(WindowModel()));
+        window->SetRootWindow(window);
+    }
+    void TearDown() override {
+        DragJournal::calls.clear();
+        window.reset();
+        Framework::QuorWin::QRWWindowManager::Release();
+        Engine::Screen::SetSize(1920, 1080);
+        Engine::Screen::SetDpi(96);
+        UpdateLoopTest::TearDown();
+    }
+
+    static std::shared_ptr<Framework::QuorWin::QRWContainerModel> WindowModel() {
+        auto m = std::make_shared<Framework::QuorWin::QRWContainerModel>();
+        m->Id = "w", m->Width = 1000, m->Height = 600;
+        return m;
+    }
+
+    // A child of the window centred at the layout point (x, y) (pixels from the screen
+    // centre), with the behaviours named, the script given (the journal's class is known to
+    // it) and the touch tolerance (the collider's share of the size), laid out and
+    // initialised.
+    std::shared_ptr<QRWElement> Add(const std::string& id, float x, float y, float w, float h,
+                                    std::vector<std::string> behaviours, const std::string& script = {},
+                                    float touchTolerance = 1) {
+        auto m = std::make_shared<Framework::QuorWin::QRWToggleModel>();
+        m->Id = id, m->X = x, m->Y = y, m->Width = w, m->Height = h;
+        for (std::string& name : behaviours)
+            m->QRWBehaviors.push_back(std::make_shared<Framework::QuorWin::QRWBehaviorModel>(std::move(name)));
+        std::shared_ptr<QRWElement> e = window->AddChild(m);
+        e->TouchTolerance = touchTolerance;
+        if (!script.empty()) e->SetScript(std::make_shared<QuorScript::QuorScriptProgram>(script));
+        if (window->HasCalledOnInit())
+            e->OnInit(false);
+        else
+            window->OnInit(false);
+        window->Update();
+        return e;
+    }
+    template <class T>
+    static T* Behaviour(const std::shared_ptr<QRWElement>& e) {
+        return e->SceneObject()->GetComponent<T>();
+    }
+
+    // Sets the frame's touches (and the pointer, which the engine moves with the first
+    // touch) and runs one frame of `seconds`.
+    void Frame(std::vector<Touch> touches, double seconds = 0.05) {
+        Engine::Input::SetTouches(touches);
+        if (!touches.empty()) Engine::Input::SetMousePosition({touches[0].position.x, touches[0].position.y, 0});
+        clock->Advance(seconds);
+        Engine::Runtime::RunFrame();
+    }
+    // Frames without a finger until `seconds` have passed.
+    void Idle(double seconds, double step = 0.05) {
+        for (double t = 0; t < seconds - 1e-9; t += step) Frame({}, step);
+    }
+
+    Engine::Camera* camera = nullptr;
+    Framework::UI::Finger* hub = nullptr;
+    std::shared_ptr<QRWContainer> window;
+};
+
+}  // namespace ScrollDragTests
