@@ -19,8 +19,6 @@
 #include "framework/ui/input/Finger.h"
 #include "framework/ui/input/InputUpdater.h"
 #include "framework/ui/input/TouchHandler.h"
-#include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
-#include "framework/ui/toolkit/elements/PrefabCacheManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/elements/QRWFactory.h"
 #include "framework/ui/toolkit/model/QRWContainerModel.h"
@@ -32,6 +30,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/EventCamera.h"
 #include "tests/core/UpdateLoopFixture.h"
+#include "tests/framework/ui/input/InputFixture.h"
+#include "tests/framework/ui/toolkit/elements/ElementFixture.h"
 
 namespace ScrollDragTests {
 
@@ -73,9 +73,9 @@ inline const bool journalRegistered = [] {
     return true;
 }();
 
-inline Touch Down(int id, float x, float y) { return Touch(id, {x, y}, TouchPhase::Began); }
-inline Touch Move(int id, float x, float y, float dx, float dy) { return Touch(id, {x, y}, TouchPhase::Moved, {dx, dy}); }
-inline Touch Hold(int id, float x, float y) { return Touch(id, {x, y}, TouchPhase::Stationary); }
+using InputTests::Down;
+using InputTests::Hold;
+using InputTests::Move;
 
 class ScrollDragTest : public UpdateLoopTests::UpdateLoopTest {
 protected:
@@ -85,12 +85,7 @@ protected:
         Framework::UI::RegisterUIModule();
         Engine::Screen::SetSize(1000, 600);
         using namespace Framework::QuorWin;
-        DefaultElementTemplates::Register();
-        PrefabCacheManager::Initialize("");
-        QRWFactory::Register(
-            typeid(QRWToggleModel), [](const auto& m) { return QRWElement::Make<QRWElement>(m); }, typeid(QRWElement));
-        QRWWindowManager::Instantiate();
-        QRWWindowManager::Instance()->SetLayoutSize({1000, 600});
+        ElementTesting::PrepareElements();
         DragJournal::calls.clear();
 
         Engine::GameObject* eye = Engine::GameObject::Create("eye");

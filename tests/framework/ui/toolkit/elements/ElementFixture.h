@@ -49,20 +49,27 @@ inline std::shared_ptr<QRWElement> Plain(std::shared_ptr<QRWElementModel> model)
     return QRWElement::Make<QRWElement>(std::move(model));
 }
 
+// Over a fresh runtime: the toolkit's templates, plain elements for toggle records and a
+// window manager with a 1000 x 600 layout (release it at the end).
+inline void PrepareElements() {
+    RegisterToolkitModule();
+    DefaultElementTemplates::Register();
+    PrefabCacheManager::Initialize("");
+    // Plain elements stand for the widget classes, which register their own rows. The
+    // window manager registers the events of the rows' classes when it is made (an
+    // element's script is bound to its class's events).
+    QRWFactory::Register(
+        typeid(QRWToggleModel), [](const auto& m) { return QRWElement::Make<QRWElement>(m); }, typeid(QRWElement));
+    QRWWindowManager::Instantiate();
+    QRWWindowManager::Instance()->SetLayoutSize({1000, 600});
+}
+
 class ElementFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterToolkitModule();
         Engine::Runtime::Reset();
-        DefaultElementTemplates::Register();
-        PrefabCacheManager::Initialize("");
-        // Plain elements stand for the widget classes, which register their own rows. The
-        // window manager registers the events of the rows' classes when it is made (an
-        // element's script is bound to its class's events).
-        QRWFactory::Register(
-            typeid(QRWToggleModel), [](const auto& m) { return QRWElement::Make<QRWElement>(m); }, typeid(QRWElement));
-        QRWWindowManager::Instantiate();
-        QRWWindowManager::Instance()->SetLayoutSize({1000, 600});
+        PrepareElements();
     }
     void TearDown() override {
         QRWWindowManager::Release();
