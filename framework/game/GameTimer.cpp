@@ -101,6 +101,15 @@ int GameTimer::GetTickCount() { return TruncateToInt(-GetTimeLeft() / Duration()
 
 bool GameTimer::IsFinished() { return !Loop() && GetTimeLeft() <= 0; }
 
+void GameTimer::ChainOnComplete(std::function<void()> after) {
+    OnComplete = [before = std::move(OnComplete), after = std::move(after),
+                  alive = std::weak_ptr<bool>(_alive)](GameTimer& timer) {
+        if (before) before(timer);
+        const std::shared_ptr<bool> live = alive.lock();
+        if (live && *live && after) after();
+    };
+}
+
 float GameTimer::GetProgressPercentage(float addTime) {
     if (GameClock::Current().ClockReliability() < 2) return 0;
     const double duration = Duration();

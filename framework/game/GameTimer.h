@@ -25,12 +25,13 @@
 
 #include "core/HandlerList.h"
 #include "framework/save/SaveData.h"
+#include "framework/util/IGameTimer.h"
 #include "framework/util/Invoker.h"
 #include "platform/base/DateTime.h"
 
 namespace Framework::Game {
 
-class GameTimer : public Save::SaveData {
+class GameTimer : public Save::SaveData, public IGameTimer {
 public:
     using OnCompleteHandler = std::function<void(GameTimer&)>;
 
@@ -59,11 +60,14 @@ public:
     void Resume();
 
     // Seconds from now to the end; negative once the end has passed.
-    double GetTimeLeft() const;
+    double GetTimeLeft() const override;
     // (int)(-time left / Duration) + 1: the periods that have ended, the current one counted.
     int GetTickCount();
     // Not looping and no time left.
-    bool IsFinished();
+    bool IsFinished() override;
+    // OnComplete becomes the delegate it was, then `after` while the timer lives.
+    void ChainOnComplete(std::function<void()> after) override;
+    std::weak_ptr<const void> Lifetime() const override { return _alive; }
     // The fraction done (with `addTime` seconds more), capped at 1; 0 while the clock is not
     // confirmed.
     float GetProgressPercentage() { return GetProgressPercentage(0); }
@@ -91,7 +95,7 @@ public:
 
     // The saved properties form the timer's JSON.
     static void Reflect(TypeBuilder<GameTimer>& t) {
-        t.Name("Framework.Game", "GameTimer").Base<Save::SaveData>().Constructor<>();
+        t.Name("Framework.Game", "GameTimer").Base<Save::SaveData>().Implements<IGameTimer>().Constructor<>();
         t.Property("ID", &GameTimer::ID, &GameTimer::SetID)
             .Property("StartDate", &GameTimer::StartDate, &GameTimer::SetStartDate)
             .Property("IsPaused", &GameTimer::IsPaused, &GameTimer::SetIsPaused)

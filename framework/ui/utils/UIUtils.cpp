@@ -203,6 +203,7 @@ void UIUtils::Reflect(TypeBuilder<UIUtils>& t) {
     ReflectConversions(t);
     ReflectCreation(t);
     ReflectArrangement(t);
+    ReflectBindings(t);
 }
 
 }  // namespace Framework::UI

@@ -10,7 +10,7 @@
 //
 // The families live in one file each: state and geometry (UIUtilsGeometry.cpp), colours
 // (UIUtilsColors.cpp), creation and lookup (UIUtilsCreation.cpp), content arrangement and
-// list binding (UIUtilsArrangement.cpp).
+// list binding (UIUtilsArrangement.cpp), timer, download and click bindings (UIUtilsBindings.cpp).
 //
 // Colours come as engine colours, Color3Data and Color4Data records (channels 0 to 255; a
 // null Color3Data does nothing, a null Color4Data is white), colour texts (parsed as the
@@ -18,10 +18,13 @@
 // QRWColor values. Elements store colours as texts: the HTML form (six upper-case digits,
 // no prefix), or the toolkit form ("0x" and six digits) for a QRWColor.
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/util/Any.h"
 #include "framework/ui/toolkit/model/QRWLayoutEnums.h"
@@ -31,6 +34,7 @@
 #include "platform/engine/Vector3.h"
 
 namespace Engine {
+class BoxCollider;
 class GameObject;
 class Material;
 class Shader;
@@ -41,6 +45,15 @@ class Transform;
 namespace Framework {
 template <class T>
 class TypeBuilder;
+}
+
+namespace Framework::Game {
+class IGameTimer;
+class Invoker;
+}  // namespace Framework::Game
+
+namespace QuorScript {
+class QuorScriptBaseProgram;
 }
 
 namespace Framework::Data {
@@ -384,10 +397,66 @@ public:
     // A format that does not fit its arguments raises FormatException.
     static std::string FormatWithArgs(const std::string& text, Args args);
 
-    // ---- Click bindings (UIUtilsBindings.cpp) -------------------------------------------------------
-    // The element's click dispatcher raises its click: the element's click handling runs as
-    // for a tap. Nothing for a null element, one without scene object or one that does not
-    // listen to clicks.
+    // ---- Timer, download and click bindings (UIUtilsBindings.cpp) ---------------------------------
+    using IGameTimer = Game::IGameTimer;
+    using ScriptProgram = std::shared_ptr<QuorScript::QuorScriptBaseProgram>;
+    // A binding in force is keyed by what it binds: the element (a timer display) or the script
+    // program (a completion binding), the timer, and its kind; keys of objects that are gone
+    // stay distinct from those of later objects. Each binding made gets a new number, so a step
+    // of a binding that was removed and made again does nothing.
+    enum class BindingKind { BindTimer, BindTimerComplete };
+    struct BindingKey {
+        std::weak_ptr<const void> owner;
+        std::weak_ptr<const void> timer;
+        BindingKind kind = BindingKind::BindTimer;
+    };
+    struct BindingKeyLess {
+        bool operator()(const BindingKey& a, const BindingKey& b) const;
+    };
+    using BindingMap = std::map<BindingKey, std::uint64_t, BindingKeyLess>;
+
+    // The class-wide values: the scheduler of the displays' refresh steps (no label), the
+    // bindings in force, and the scratch list of SetHierarchyClickableStatus.
+    static Game::Invoker& invoker();
+    static BindingMap& mappedInvoker();
+    static std::vector<Engine::BoxCollider*>& colliders();
+
+    // The sum of the values' hash codes with 32-bit wrap-around (none counts 0): a text's
+    // stable hash, a value's the hash of its text form, an object's its identity. For scripts;
+    // bindings are not keyed by it.
+    static std::int32_t GetUUID(const Any& obj1);
+    static std::int32_t GetUUID(const Any& obj1, const Any& obj2);
+    static std::int32_t GetUUID(const Any& obj1, const Any& obj2, const Any& obj3);
+
+    // Shows the timer's time left on the element (whole seconds, rounded up, localised with
+    // locaIndexedText when given) and refreshes it each time the shown value changes, until
+    // the timer finishes, the element is destroyed or the binding is removed. A display of
+    // that timer already running on the element: nothing. A finished timer is shown once,
+    // unless skipFinishUpdate.
+    static void BindTimer(QRWElement* elt, IGameTimer* timer);
+    static void BindTimer(QRWElement* elt, IGameTimer* timer, const std::string& locaIndexedText,
+                          bool skipFinishUpdate);
+    // The duration text (in locaIndexedText's {0} when given) as the element's text.
+    static void DisplayTimer(QRWElement* elt, double timeLeft, const std::string& locaIndexedText);
+    // The display stops changing.
+    static void RemoveTimerBinding(QRWElement* elt, IGameTimer* timer);
+    // At the timer's completion, after the delegate it had, the script function is called with
+    // (elt, timer) unless the element is destroyed; a function the element's script does not
+    // define binds nothing. One binding per script and timer.
+    static void BindTimerComplete(QRWElement* elt, IGameTimer* timer, const std::string& function);
+    // The same on a script program, its function called with the parameters as given.
+    static void BindTimerComplete(IGameTimer* timer, const ScriptProgram& script, const std::string& function,
+                                  std::span<const Any> parameters);
+    // Cancels the completion binding of the element's script on the timer.
+    static void RemoveTimerCompleteBinding(QRWElement* elt, IGameTimer* timer);
+    // An address starting with "http://" or "https://" (case ignored) is downloaded (true when
+    // the picture was at hand and the function already ran); anything else is the asset id of
+    // a texture loaded at once, the function called at once (true). The element's script
+    // function gets (the element, the texture or none, texturePath), unless the element is
+    // destroyed by then.
+    static bool BindTextureDownload(QRWElement* elt, const std::string& texturePath,
+                                    const std::string& onImageDownloadedFn);
+    // The element's click handling as for a tap, when it listens to clicks.
     static void SimulateClick(QRWElement* element);
 
     // ---- Creation and lookup (UIUtilsCreation.cpp) -------------------------------------------
@@ -490,6 +559,10 @@ public:
     // scrolls to the start.
     static void BindScrollArea(QRWElement* scrollAreaElt, std::span<const Any> data, const std::string& uiTemplateType,
                                bool clearInitialContent = true, bool reverseDirection = false, float offset = 0);
+    // Every box collider on the target's scene object and its active descendants; those of
+    // inactive objects keep their state.
+    static void SetHierarchyClickableStatus(QRWElement* target, bool enabled);
+    static void ReflectBindings(TypeBuilder<UIUtils>& t);
 };
 
 }  // namespace Framework::UI

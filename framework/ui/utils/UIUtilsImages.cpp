@@ -1,7 +1,6 @@
 // Images, shaders and progress: the grey-level shaders and the value and colour of progress
 // bars.
 
-#include <cctype>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "framework/ui/toolkit/widgets/QRWSprite.h"
 #include "framework/ui/toolkit/windows/QRWUtils.h"
 #include "framework/ui/utils/UIUtils.h"
+#include "framework/ui/utils/internal/ExternalAddress.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Material.h"
@@ -58,21 +58,6 @@ Engine::Shader* UIUtils::UnlitTransparentColored() {
     return Cached(field, coloredShaderName);
 }
 
-namespace {
-
-// A web address: "http://" or "https://" at the start, in any case.
-bool IsExternalAddress(std::string_view path) {
-    auto startsWith = [&](std::string_view prefix) {
-        if (path.size() < prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(path[i])) != prefix[i]) return false;
-        return true;
-    };
-    return startsWith("http://") || startsWith("https://");
-}
-
-}  // namespace
-
 void UIUtils::SetSprite(QRWElement* elt, const std::string& atlasPath, const std::string& spriteName) {
     if (!elt) return;
     if (auto* sprite = dynamic_cast<QuorWin::QRWSprite*>(elt)) {
@@ -106,7 +91,7 @@ void UIUtils::FitImageAspect(QRWElement* elt) {
 bool UIUtils::SetImage(QRWElement* elt, const std::string& imagePath) {
     auto* image = dynamic_cast<QuorWin::QRWImage*>(elt);
     if (imagePath.empty() || !image) return false;
-    if (IsExternalAddress(imagePath)) return image->LoadFromExternalSource(imagePath);
+    if (Internal::IsExternalAddress(imagePath)) return image->LoadFromExternalSource(imagePath);
     image->Set("externalUri", Any(std::string()));
     image->ChangeTexture(imagePath);
     return true;

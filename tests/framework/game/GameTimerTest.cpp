@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/game/GameClock.h"
+#include "tests/framework/game/SettableGameClock.h"
 #include "framework/game/GameModule.h"
 #include "framework/game/GameTimer.h"
 #include "framework/save/SaveDataJson.h"
@@ -21,16 +22,7 @@ using Framework::Game::GameTimer;
 
 namespace {
 
-class SettableClock final : public GameClock {
-public:
-    DateTime Now() override { return now; }
-    int ClockReliability() override { return reliability; }
-    bool IsSessionRunning() override { return running; }
-
-    DateTime now{2026, 3, 1, 12, 0, 0, 0, Base::DateTimeKind::Local};
-    int reliability = 2;
-    bool running = true;
-};
+using GameTesting::SettableClock;
 
 class GameTimerTest : public UpdateLoopTests::UpdateLoopTest {
 protected:
@@ -61,6 +53,25 @@ protected:
     std::shared_ptr<SettableClock> clock = std::make_shared<SettableClock>();
     int completions = 0;
 };
+
+TEST_F(GameTimerTest, AChainedCallRunsAfterTheDelegateAndNotOnceTheDelegateDroppedTheTimer) {
+    std::vector<std::string> order;
+    auto timer = Counting();
+    timer->ChainOnComplete([&] { order.push_back("chained " + std::to_string(completions)); });
+    timer->Start(clock->now, 1);
+    Pass(1);
+    EXPECT_EQ(order, std::vector<std::string>{"chained 1"});  // after the delegate it had
+
+    std::unique_ptr<GameTimer> dropped = Counting("d");
+    dropped->OnComplete = [&](GameTimer&) { dropped.reset(); };
+    std::weak_ptr<const void> lifetime = dropped->Lifetime();
+    dropped->ChainOnComplete([&] { order.push_back("after drop"); });
+    dropped->Start(clock->now, 1);
+    Pass(1);
+    EXPECT_EQ(dropped, nullptr);
+    EXPECT_TRUE(lifetime.expired());
+    EXPECT_EQ(order, std::vector<std::string>{"chained 1"});
+}
 
 TEST_F(GameTimerTest, ATimerCompletesOnceWhenItsTimeIsUpAndDropsItsScheduler) {
     auto timer = Counting();
