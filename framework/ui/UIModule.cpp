@@ -8,6 +8,8 @@
 #include "framework/ui/animation/MainCamFollower.h"
 #include "framework/ui/animation/ObjectFollower.h"
 #include "framework/ui/animation/Track3DObject.h"
+#include "framework/ui/animation/LabelValueUpdater.h"
+#include "framework/ui/animation/TextAppearAnimator.h"
 #include "framework/ui/animation/UIAnimation.h"
 #include "framework/ui/behaviours/Carousel.h"
 #include "framework/ui/behaviours/ClickScale.h"
@@ -40,6 +42,8 @@ void RegisterUIModule() {
         AddType<TabInfo>(m);
         AddType<TabList>(m);
         AddType<UIAnimation>(m);
+        AddType<TextAppearAnimator>(m);
+        AddType<LabelValueUpdater>(m);
         // Click scaling: the component layouts name and the plain behaviour made instead.
         AddType<ClickScale>(m);
         AddType<ClickScaleFast>(m);
