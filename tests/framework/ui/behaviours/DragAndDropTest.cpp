@@ -11,6 +11,7 @@
 #include "tests/framework/ui/behaviours/ScrollDragFixture.h"
 
 using namespace ScrollDragTests;
+using BehaviourTesting::BehaviourTrace;
 using Engine::GameObject;
 using Engine::Vector2;
 using Framework::UI::DragAndDrop;
@@ -20,11 +21,11 @@ namespace {
 using Strings = std::vector<std::string>;
 
 const std::string kScript =
-    "void OnDragStart(QRWElement e, object p, object o) { DragJournal.Note(\"start\", p, o); }\n"
-    "void OnDragMove(QRWElement e, object p, object t) { DragJournal.Note(\"move\", p, t); }\n"
-    "void OnDragOutTarget(QRWElement e, object p) { DragJournal.Note(\"out\", p); }\n"
-    "void OnDragReenterTarget(QRWElement e, object p) { DragJournal.Note(\"reenter\", p); }\n"
-    "void OnDragEnd(QRWElement e, object p, object o) { DragJournal.Note(\"end\", p, o); }\n";
+    "void OnDragStart(QRWElement e, object p, object o) { BehaviourTrace.Note(e, \"start\", p, o); }\n"
+    "void OnDragMove(QRWElement e, object p, object t) { BehaviourTrace.Note(e, \"move\", p, t); }\n"
+    "void OnDragOutTarget(QRWElement e, object p) { BehaviourTrace.Note(e, \"out\", p); }\n"
+    "void OnDragReenterTarget(QRWElement e, object p) { BehaviourTrace.Note(e, \"reenter\", p); }\n"
+    "void OnDragEnd(QRWElement e, object p, object o) { BehaviourTrace.Note(e, \"end\", p, o); }\n";
 
 class DragAndDropTest : public ScrollDragTest {
 protected:
@@ -35,10 +36,10 @@ protected:
         other = Add("other", 200, 0, 100, 100, {});
         other->AddBoxCollider();
         window->Update();
-        DragJournal::calls.clear();
+        BehaviourTrace::Clear();
     }
-    const Call& Find(const std::string& what) const {
-        for (const Call& c : DragJournal::calls)
+    static Call Find(const std::string& what) {
+        for (const Call& c : Calls())
             if (c.what == what) return c;
         throw std::runtime_error("no call " + what);
     }
@@ -61,7 +62,7 @@ TEST_F(DragAndDropTest, ADragAcrossAnotherElementAndBackLeavesAndReentersOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DragJournal::calls.clear();
+        BehaviourTrace::Clear();
         Frame({Down(0, 300, 300)});
         Vector2 at{300, 300};
         for (Vector2 next : c.path) {
@@ -69,7 +70,7 @@ TEST_F(DragAndDropTest, ADragAcrossAnotherElementAndBackLeavesAndReentersOnce) {
             at = next;
         }
         Frame({});
-        EXPECT_EQ(DragJournal::Names(), c.calls);
+        EXPECT_EQ(BehaviourTrace::notes, c.calls);
         EXPECT_EQ(Find("start").a.As<Vector2>(), Vector2(300, 300));
         EXPECT_EQ(Find("start").b.As<GameObject*>(), item->SceneObject());
         EXPECT_EQ(Find("move").b.As<Vector2>(), c.path[0] - Vector2(300, 300));  // the translation
@@ -85,14 +86,14 @@ TEST_F(DragAndDropTest, ATouchBegunElsewhereIsIgnoredButAnyFingersEndEndsTheDrag
     Frame({Down(0, 500, 500)});
     Frame({Move(0, 300, 300, -200, -200)});
     Frame({});
-    EXPECT_TRUE(DragJournal::calls.empty());
+    EXPECT_TRUE(BehaviourTrace::notes.empty());
 
     Frame({Down(0, 300, 300)});
     Frame({Hold(0, 300, 300), Down(1, 700, 300)});  // begins on the other element: no new drag
     Frame({Hold(0, 300, 300)});                     // the second finger lifts: the drag ends
     Frame({Move(0, 320, 300, 20, 0)});
     Frame({});
-    EXPECT_EQ(DragJournal::Names(), (Strings{"start", "end"}));
+    EXPECT_EQ(BehaviourTrace::notes, (Strings{"start", "end"}));
     EXPECT_EQ(Find("end").b.As<GameObject*>(), other->SceneObject());
 }
 
@@ -110,12 +111,12 @@ TEST_F(DragAndDropTest, ADragBeginsOnlyOnAVisibleElementThatTakesInteraction) {
         Frame({Down(0, 300, 300)});
         Frame({Move(0, 310, 300, 10, 0)});
         Frame({});
-        EXPECT_TRUE(DragJournal::calls.empty());
+        EXPECT_TRUE(BehaviourTrace::notes.empty());
         c.change(*item, true);
     }
     Frame({Down(0, 300, 300)});
     Frame({});
-    EXPECT_EQ(DragJournal::Names(), (Strings{"start", "end"}));
+    EXPECT_EQ(BehaviourTrace::notes, (Strings{"start", "end"}));
 }
 
 TEST_F(DragAndDropTest, AHiddenElementReportsNothingOfItsDragUntilShownAgain) {
@@ -125,7 +126,7 @@ TEST_F(DragAndDropTest, AHiddenElementReportsNothingOfItsDragUntilShownAgain) {
     item->SetVisible(true);
     Frame({Move(0, 320, 300, 10, 0)});
     Frame({});
-    EXPECT_EQ(DragJournal::Names(), (Strings{"start", "move", "end"}));
+    EXPECT_EQ(BehaviourTrace::notes, (Strings{"start", "move", "end"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tests/framework/ui/behaviours/ScrollDragFixture.h"
 
 using namespace ScrollDragTests;
+using BehaviourTesting::BehaviourTrace;
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::Vector3;

@@ -17,6 +17,7 @@
 #include "tests/framework/ui/behaviours/ScrollDragFixture.h"
 
 using namespace ScrollDragTests;
+using BehaviourTesting::BehaviourTrace;
 using Engine::Vector2;
 using Framework::QuorWin::QRWScrollMovement;
 using Framework::UI::ScrollBehaviour;
@@ -27,9 +28,9 @@ namespace {
 using Strings = std::vector<std::string>;
 
 const std::string kScript =
-    "void OnTouchStarted(QRWElement e, object none) { DragJournal.Note(\"start\"); }\n"
-    "void OnScroll(QRWElement e, object v) { DragJournal.Note(\"scroll\", v); }\n"
-    "void OnTouchEnded(QRWElement e, object none) { DragJournal.Note(\"end\"); }\n";
+    "void OnTouchStarted(QRWElement e, object none) { BehaviourTrace.Note(e, \"start\"); }\n"
+    "void OnScroll(QRWElement e, object v) { BehaviourTrace.Note(e, \"scroll\", v); }\n"
+    "void OnTouchEnded(QRWElement e, object none) { BehaviourTrace.Note(e, \"end\"); }\n";
 
 class ScrollBehaviourTest : public ScrollDragTest {
 protected:
@@ -41,7 +42,7 @@ protected:
     }
     static std::vector<Vector2> Scrolls() {
         std::vector<Vector2> v;
-        for (const Call& c : DragJournal::calls)
+        for (const Call& c : Calls())
             if (c.what == "scroll") v.push_back(c.a.As<Vector2>());
         return v;
     }
@@ -109,7 +110,7 @@ TEST_F(ScrollBehaviourTest, AMoveIsScaledByTheScreenSizeAndDensityAndFilteredByD
         Engine::Application::SetPlatform(c.platform);
         auto list = List();
         scroll->Direction = c.direction;
-        DragJournal::calls.clear();
+        BehaviourTrace::Clear();
         Drag(c.width / 2.0f, c.height / 2.0f, c.move.x, c.move.y);
         const std::vector<Vector2> seen = Scrolls();
         ASSERT_GE(seen.size(), 2u);
@@ -137,13 +138,13 @@ TEST_F(ScrollBehaviourTest, ATouchCountsOnlyInsideTheElementsScreenRectangle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DragJournal::calls.clear();
+        BehaviourTrace::Clear();
         Frame({Down(0, c.x, c.y)});
         EXPECT_EQ(scroll->CurrentlyTouched(), c.counts ? 1 : 0);
         Frame({Move(0, c.x + 10, c.y, 10, 0)});
         Frame({});
         Idle(0.5);
-        const Strings names = DragJournal::Names();
+        const Strings names = BehaviourTrace::notes;
         EXPECT_EQ(std::count(names.begin(), names.end(), "start"), c.counts ? 1 : 0);
         EXPECT_EQ(std::count(names.begin(), names.end(), "end"), c.counts ? 1 : 0);
         // The move is reported only for a touch that counts; the fade steps come either way.
@@ -157,7 +158,7 @@ TEST_F(ScrollBehaviourTest, AReleaseFadesTheLastVectorToZeroAndANewTouchStopsThe
     Engine::Screen::SetDpi(500);
     List();
     Drag(500, 300, 50, 0);
-    EXPECT_EQ(DragJournal::Names(), (Strings{"start", "scroll", "scroll", "end"}));
+    EXPECT_EQ(BehaviourTrace::notes, (Strings{"start", "scroll", "scroll", "end"}));
     EXPECT_TRUE(scroll->IsFading());
     Idle(0.5);
     EXPECT_FALSE(scroll->IsFading());
@@ -176,9 +177,9 @@ TEST_F(ScrollBehaviourTest, AReleaseFadesTheLastVectorToZeroAndANewTouchStopsThe
     Frame({Down(0, 500, 300)});
     EXPECT_FALSE(scroll->IsFading());
     EXPECT_EQ(scroll->SlideMove(), Vector2::zero());
-    DragJournal::calls.clear();
+    BehaviourTrace::Clear();
     for (int i = 0; i < 8; ++i) Frame({Hold(0, 500, 300)});
-    EXPECT_TRUE(DragJournal::calls.empty());
+    EXPECT_TRUE(BehaviourTrace::notes.empty());
 }
 
 TEST_F(ScrollBehaviourTest, AnEndElsewhereFadesAZeroVectorAndAFadeOutlivingItsBehaviourReportsNothing) {
@@ -189,22 +190,22 @@ TEST_F(ScrollBehaviourTest, AnEndElsewhereFadesAZeroVectorAndAFadeOutlivingItsBe
     const std::vector<Vector2> seen = Scrolls();
     EXPECT_FALSE(seen.empty());
     for (Vector2 v : seen) EXPECT_EQ(v, Vector2::zero());
-    EXPECT_EQ(DragJournal::Names(), Strings(seen.size(), "scroll"));  // no start, no end
+    EXPECT_EQ(BehaviourTrace::notes, Strings(seen.size(), "scroll"));  // no start, no end
 
     Drag(500, 300, 50, 0);
     Frame({}, 0.05);
     ASSERT_TRUE(scroll->IsFading());
     list->Destroy();
-    const std::size_t before = DragJournal::calls.size();
+    const std::size_t before = BehaviourTrace::notes.size();
     Idle(0.5);
-    EXPECT_EQ(DragJournal::calls.size(), before);
+    EXPECT_EQ(BehaviourTrace::notes.size(), before);
 }
 
 TEST_F(ScrollBehaviourTest, WithNoDragTimeAReleaseZeroesTheVectorSilently) {
     List()->SceneObject()->GetComponent<ScrollBehaviour>()->DragTime = 0;
     Drag(500, 300, 50, 0);
     Idle(0.5);
-    EXPECT_EQ(DragJournal::Names(), (Strings{"start", "scroll", "scroll", "end"}));
+    EXPECT_EQ(BehaviourTrace::notes, (Strings{"start", "scroll", "scroll", "end"}));
     EXPECT_EQ(scroll->SlideMove(), Vector2::zero());
     EXPECT_FALSE(scroll->IsFading());
 }
@@ -218,7 +219,7 @@ TEST_F(ScrollBehaviourTest, TwoFingersStartOnceAndEndTwiceAndTheFirstEndStopsThe
     Frame({Move(0, 420, 300, 20, 0)});
     Frame({});
     EXPECT_EQ(scroll->CurrentlyTouched(), 0);
-    EXPECT_EQ(DragJournal::Names(), (Strings{"start", "scroll", "scroll", "end", "end"}));
+    EXPECT_EQ(BehaviourTrace::notes, (Strings{"start", "scroll", "scroll", "end", "end"}));
 }
 
 TEST_F(ScrollBehaviourTest, ABehaviourRemovedFromItsElementLeavesTheHub) {
@@ -227,7 +228,7 @@ TEST_F(ScrollBehaviourTest, ABehaviourRemovedFromItsElementLeavesTheHub) {
     Frame({});
     Drag(500, 300, 50, 0);
     Idle(0.5);
-    EXPECT_TRUE(DragJournal::calls.empty());
+    EXPECT_TRUE(BehaviourTrace::notes.empty());
 }
 
 class ScrollUpdaterTest : public ScrollBehaviourTest {
@@ -241,13 +242,13 @@ protected:
         handle = Add("handle", 200, 0, 100, 100, {"ScrollBehaviourDragUpdater"});
         updater = Behaviour<ScrollBehaviourDragUpdater>(handle);
         updater->SetTarget(list);
-        DragJournal::calls.clear();
+        BehaviourTrace::Clear();
     }
     Strings Gesture(float x, float y) {
-        DragJournal::calls.clear();
+        BehaviourTrace::Clear();
         Drag(x, y, 20, 0);
         Idle(0.5);
-        return DragJournal::Names();
+        return BehaviourTrace::notes;
     }
     std::shared_ptr<QRWElement> list, handle;
     ScrollBehaviourDragUpdater* updater = nullptr;

@@ -4,7 +4,7 @@
 // also the kit's event camera and the window manager's UI camera (one world unit per pixel,
 // the screen centre at the origin), the gesture recogniser, the touch hub and the component
 // that runs them. Elements are children of one window at the origin; their scripts report
-// each call to the journal below.
+// each call to the behaviour trace.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/util/Registration.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/script/program/QuorScriptProgram.h"
 #include "framework/ui/UIModule.h"
@@ -30,6 +29,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/EventCamera.h"
 #include "tests/core/UpdateLoopFixture.h"
+#include "tests/framework/ui/behaviours/BehaviourTrace.h"
 #include "tests/framework/ui/input/InputFixture.h"
 #include "tests/framework/ui/toolkit/elements/ElementFixture.h"
 
@@ -41,37 +41,22 @@ using Framework::Any;
 using Framework::QuorWin::QRWContainer;
 using Framework::QuorWin::QRWElement;
 
-// One script call: the function and its arguments after the element.
+// One script call: the word and the values given after it.
 struct Call {
     std::string what;
     Any a, b;
 };
 
-// What the elements' scripts report.
-struct DragJournal {
-    static inline std::vector<Call> calls;
-    static std::vector<std::string> Names() {
-        std::vector<std::string> names;
-        for (const Call& c : calls) names.push_back(c.what);
-        return names;
+// The calls the elements' scripts reported, in order.
+inline std::vector<Call> Calls() {
+    using BehaviourTesting::BehaviourTrace;
+    std::vector<Call> calls;
+    for (std::size_t i = 0; i < BehaviourTrace::notes.size(); ++i) {
+        const std::vector<Any>& v = BehaviourTrace::values[i];
+        calls.push_back({BehaviourTrace::notes[i], v.size() > 0 ? v[0] : Any(), v.size() > 1 ? v[1] : Any()});
     }
-    static void Reflect(Framework::TypeBuilder<DragJournal>& t) {
-        t.Name("ScrollDragTests", "DragJournal")
-            .StaticMethod("Note", [](std::string what) { calls.push_back({std::move(what), {}, {}}); }, {"what"})
-            .StaticMethod("Note", [](std::string what, const Any& a) { calls.push_back({std::move(what), a, {}}); },
-                          {"what", "a"})
-            .StaticMethod(
-                "Note", [](std::string what, const Any& a, const Any& b) { calls.push_back({std::move(what), a, b}); },
-                {"what", "a", "b"});
-    }
-};
-
-// Known to the script compiler before any script is compiled (it fixes its module list on
-// its first search).
-inline const bool journalRegistered = [] {
-    Framework::AddType<DragJournal>(Framework::TypeRegistry::Instance().AddModule("ScrollDragTests"));
-    return true;
-}();
+    return calls;
+}
 
 using InputTests::Down;
 using InputTests::Hold;
@@ -86,7 +71,7 @@ protected:
         Engine::Screen::SetSize(1000, 600);
         using namespace Framework::QuorWin;
         ElementTesting::PrepareElements();
-        DragJournal::calls.clear();
+        BehaviourTesting::BehaviourTrace::Clear();
 
         Engine::GameObject* eye = Engine::GameObject::Create("eye");
         eye->SetTag("MainCamera");
@@ -104,7 +89,7 @@ protected:
         window->SetRootWindow(window);
     }
     void TearDown() override {
-        DragJournal::calls.clear();
+        BehaviourTesting::BehaviourTrace::Clear();
         window.reset();
         Framework::QuorWin::QRWWindowManager::Release();
         Engine::Screen::SetSize(1920, 1080);
@@ -119,7 +104,7 @@ protected:
     }
 
     // A child of the window centred at the layout point (x, y) (pixels from the screen
-    // centre), with the behaviours named, the script given (the journal's class is known to
+    // centre), with the behaviours named, the script given (the trace's class is known to
     // it) and the touch tolerance (the collider's share of the size), laid out and
     // initialised.
     std::shared_ptr<QRWElement> Add(const std::string& id, float x, float y, float w, float h,
