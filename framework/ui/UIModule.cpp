@@ -19,6 +19,8 @@
 #include "framework/ui/behaviours/ScrollBehaviour.h"
 #include "framework/ui/behaviours/ScrollBehaviourDragUpdater.h"
 #include "framework/ui/behaviours/TabList.h"
+#include "framework/ui/behaviours/MultiTouch.h"
+#include "framework/ui/behaviours/SwipeBehaviour.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/screens/UIProcess.h"
 #include "framework/ui/toolkit/scroll/QRWScrollContent.h"
@@ -52,6 +54,10 @@ void RegisterUIModule() {
         AddType<ScrollBehaviourDragUpdater>(m);
         AddType<DragAndDrop>(m);
         AddType<DraggableArrow>(m);
+        // Gesture behaviours.
+        AddType<MultiTouch>(m);
+        AddType<SwipeBehaviour>(m);
+        AddType<SwipeDirection>(m);
         // The screen monitor recomputes the depths of every container item window a scroll
         // content builds.
         QuorWin::QRWScrollContent::OnContainerWindowBuilt = [](const std::shared_ptr<QuorWin::QRWContainer>& content) {
