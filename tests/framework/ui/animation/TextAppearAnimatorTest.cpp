@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/script/program/QuorScriptProgram.h"
 #include "framework/ui/animation/TextAppearAnimator.h"
 #include "framework/ui/toolkit/model/QRWLabelModel.h"
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
@@ -145,6 +146,20 @@ TEST_F(TextAppearAnimatorTest, TheElementsOwnTextIsTakenAndOtherElementsAreRefus
     m->Id = "alone", m->TextColor = "000000";
     auto alone = QRWElement::Make<QRWLabel>(m);
     EXPECT_EQ(TextAppearAnimator::Bind(alone.get(), "hi")->DisplayedText(), "[000000][FFFFFF]hi");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextAppearAnimatorTest, ScriptsBindByName) {
+    auto label = Label();
+    QuorScript::QuorScriptProgram p(
+        "string Go(QRWElement e) { TextAppearAnimator a = TextAppearAnimator.Bind(e, \"one two\"); "
+        "return a.DisplayedText; }");
+    const Framework::Any args[] = {label->AsScriptValue()};
+    EXPECT_EQ(p.Exec<std::string>("Go", args), "[FF0000][112233]one two");
+    EXPECT_EQ(TextAppearAnimator::currentAnimations().count(label.get()), 1u);
 }
 
 }  // namespace
