@@ -18,16 +18,16 @@ using Framework::UI::MultiTouch;
 
 namespace {
 
-// Every function the behaviour calls writes its name; the two-finger move also keeps the
+// Every function the behaviour calls reports its name; the two-finger move also keeps the
 // spread's change that the script reads at that moment.
 const char* const kScript = R"(
 float spread = 0;
-void OnTouchStart(QRWElement e, MultiTouch b) { Journal.Note("OnTouchStart"); }
-void OnTouchMove(QRWElement e, MultiTouch b) { Journal.Note("OnTouchMove"); }
-void OnTouchEnd(QRWElement e, MultiTouch b) { Journal.Note("OnTouchEnd"); }
-void OnMultiTouchStart(QRWElement e, MultiTouch b) { Journal.Note("OnMultiTouchStart"); }
-void OnMultiTouchMove(QRWElement e, MultiTouch b) { spread = b.GetScaleDistanceDelta(); Journal.Note("OnMultiTouchMove"); }
-void OnMultiTouchEnd(QRWElement e, MultiTouch b) { Journal.Note("OnMultiTouchEnd"); }
+void OnTouchStart(QRWElement e, MultiTouch b) { BehaviourTrace.Note(b, "OnTouchStart"); }
+void OnTouchMove(QRWElement e, MultiTouch b) { BehaviourTrace.Note(b, "OnTouchMove"); }
+void OnTouchEnd(QRWElement e, MultiTouch b) { BehaviourTrace.Note(b, "OnTouchEnd"); }
+void OnMultiTouchStart(QRWElement e, MultiTouch b) { BehaviourTrace.Note(b, "OnMultiTouchStart"); }
+void OnMultiTouchMove(QRWElement e, MultiTouch b) { spread = b.GetScaleDistanceDelta(); BehaviourTrace.Note(b, "OnMultiTouchMove"); }
+void OnMultiTouchEnd(QRWElement e, MultiTouch b) { BehaviourTrace.Note(b, "OnMultiTouchEnd"); }
 )";
 
 // A finger at (x, y) that was already down.
@@ -49,7 +49,7 @@ protected:
     void LiftAll() {
         Frame({});
         Frame({}, 0.3);
-        Journal::Take();
+        Take();
     }
 
     std::shared_ptr<QRWElement> pad;
@@ -59,38 +59,40 @@ protected:
 TEST_F(MultiTouchTest, OneFingerStartsMovesAndEndsWithoutTheTwoFingerCalls) {
     EXPECT_NE(pad->Collider(), nullptr);
     Frame({Down(0, 50, 50)});
-    EXPECT_EQ(Journal::Take(), Strings{"OnTouchStart"});
+    ASSERT_EQ(BehaviourTesting::BehaviourTrace::behaviours.size(), 1u);
+    EXPECT_EQ(BehaviourTesting::BehaviourTrace::behaviours[0], behaviour);  // the script gets the behaviour
+    EXPECT_EQ(Take(), Strings{"OnTouchStart"});
     EXPECT_TRUE(behaviour->IsStarted());
     EXPECT_EQ(behaviour->Target(), pad->SceneObject());
     Frame({At(0, 55, 50)});
     Frame({Hold(0, 55, 50)});  // a frame without a move
     Frame({At(0, 90, 52)});    // off the element: the touch goes on
-    EXPECT_EQ(Journal::Take(), (Strings{"OnTouchMove", "OnTouchMove"}));
+    EXPECT_EQ(Take(), (Strings{"OnTouchMove", "OnTouchMove"}));
     Frame({});
-    EXPECT_EQ(Journal::Take(), Strings{"OnTouchEnd"});
+    EXPECT_EQ(Take(), Strings{"OnTouchEnd"});
     EXPECT_FALSE(behaviour->IsStarted());
     EXPECT_EQ(behaviour->Target(), nullptr);
     Frame({}, 0.3);
-    EXPECT_EQ(Journal::Take(), Strings{});
+    EXPECT_EQ(Take(), Strings{});
 }
 
 TEST_F(MultiTouchTest, TwoFingersStartMoveEveryFrameAndEndWhenOneLifts) {
     Frame({Down(0, 40, 50)});
-    Journal::Take();
+    Take();
     Frame({Hold(0, 40, 50), Down(1, 60, 50)});
     // Each finger's own start, then the gesture in the late update of the frame both exist.
-    EXPECT_EQ(Journal::Take(), (Strings{"OnTouchStart", "OnMultiTouchStart"}));
+    EXPECT_EQ(Take(), (Strings{"OnTouchStart", "OnMultiTouchStart"}));
     Frame({Hold(0, 40, 50), Hold(1, 60, 50)});
-    EXPECT_EQ(Journal::Take(), Strings{"OnMultiTouchMove"});  // also when nothing moves
+    EXPECT_EQ(Take(), Strings{"OnMultiTouchMove"});  // also when nothing moves
     Frame({At(0, 35, 50), Hold(1, 60, 50)});
-    EXPECT_EQ(Journal::Take(), (Strings{"OnTouchMove", "OnMultiTouchMove"}));
+    EXPECT_EQ(Take(), (Strings{"OnTouchMove", "OnMultiTouchMove"}));
     Frame({Hold(0, 35, 50)});  // finger 1 lifted: its record reports Ended
-    EXPECT_EQ(Journal::Take(), (Strings{"OnTouchEnd", "OnMultiTouchEnd"}));
+    EXPECT_EQ(Take(), (Strings{"OnTouchEnd", "OnMultiTouchEnd"}));
     EXPECT_FALSE(behaviour->IsMultiTouchStarted());
     // The first lift ended the touch for both fingers.
     Frame({At(0, 30, 50)});
     Frame({});
-    EXPECT_EQ(Journal::Take(), Strings{});
+    EXPECT_EQ(Take(), Strings{});
 }
 
 TEST_F(MultiTouchTest, TheQueriesMeasureTheTwoFingersAgainstTheLastFrameAndTheStart) {
@@ -158,7 +160,7 @@ TEST_F(MultiTouchTest, TheGestureFollowsTheRecordsItStartedWith) {
     EXPECT_NEAR(behaviour->GetScaleDistanceFromStart(), 30, 1e-3);
     Frame({Hold(0, 50, 0), Hold(1, 0, 50), At(2, 140, 50)});
     EXPECT_NEAR(behaviour->GetScaleDistanceDelta(), 10, 1e-3);
-    EXPECT_EQ(Journal::Take(), (Strings{"OnMultiTouchStart", "OnMultiTouchMove", "OnMultiTouchMove"}));
+    EXPECT_EQ(Take(), (Strings{"OnMultiTouchStart", "OnMultiTouchMove", "OnMultiTouchMove"}));
 }
 
 TEST_F(MultiTouchTest, ATouchThatBeginsOnAnotherObjectIsIgnored) {
@@ -166,7 +168,7 @@ TEST_F(MultiTouchTest, ATouchThatBeginsOnAnotherObjectIsIgnored) {
     Frame({Down(0, 10, 10)});
     Frame({At(0, 50, 50)});  // onto the element
     Frame({});
-    EXPECT_EQ(Journal::Take(), Strings{});
+    EXPECT_EQ(Take(), Strings{});
     EXPECT_FALSE(behaviour->IsStarted());
 }
 
@@ -174,13 +176,13 @@ TEST_F(MultiTouchTest, ItListensOnceAndNotAfterItIsDestroyed) {
     window->OnInit(true);  // the element's OnInit again
     Frame({Down(0, 50, 50)});
     Frame({});
-    EXPECT_EQ(Journal::Take(), (Strings{"OnTouchStart", "OnTouchEnd"}));
+    EXPECT_EQ(Take(), (Strings{"OnTouchStart", "OnTouchEnd"}));
     LiftAll();
     Engine::Object::Destroy(behaviour);
     Frame({}, 0.3);
     Frame({Down(0, 50, 50), Down(1, 60, 50)});
     Frame({});
-    EXPECT_EQ(Journal::Take(), Strings{});
+    EXPECT_EQ(Take(), Strings{});
 }
 
 TEST_F(MultiTouchTest, TheDebugDisplayTracesTheGesturesStartAndEnd) {

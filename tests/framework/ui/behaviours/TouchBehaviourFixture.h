@@ -2,7 +2,7 @@
 // Gesture behaviours on window elements: the input fixture's 100 × 100 pixel screen, touch
 // recogniser and hub, the toolkit's templates and a window manager with a 100 × 100 layout
 // (one layout unit per pixel, the window's centre at the screen's), the UI layer's types
-// described, and a journal that element scripts write to.
+// described, and the behaviour trace that element scripts report to.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/util/Registration.h"
-#include "core/util/TypeRegistry.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/toolkit/model/QRWBehaviorModel.h"
+#include "tests/framework/ui/behaviours/BehaviourTrace.h"
 #include "tests/framework/ui/input/InputFixture.h"
 #include "tests/framework/ui/toolkit/elements/ElementFixture.h"
 
@@ -23,23 +22,6 @@ namespace TouchBehaviourTesting {
 
 using namespace Framework::QuorWin;
 using Strings = std::vector<std::string>;
-
-// What the element scripts write down.
-struct Journal {
-    static inline Strings lines;
-    static Strings Take() { return std::exchange(lines, {}); }
-    static void Reflect(Framework::TypeBuilder<Journal>& t) {
-        t.Name("TouchBehaviourTests", "Journal")
-            .StaticMethod("Note", [](std::string line) { lines.push_back(std::move(line)); }, {"line"});
-    }
-};
-
-// Before any test runs: the script compiler fixes its module list on its first search.
-inline const bool journalRegistered = [] {
-    Framework::Module& m = Framework::TypeRegistry::Instance().AddModule("TouchBehaviourTests");
-    Framework::AddType<Journal>(m);
-    return true;
-}();
 
 class TouchBehaviourTest : public InputTests::InputTest {
 protected:
@@ -49,12 +31,12 @@ protected:
         Framework::UI::RegisterUIModule();
         ElementTesting::PrepareElements();
         QRWWindowManager::Instance()->SetLayoutSize({100, 100});
-        Journal::lines.clear();
+        BehaviourTesting::BehaviourTrace::Clear();
     }
     void TearDown() override {
         window.reset();
         QRWWindowManager::Release();
-        Journal::lines.clear();
+        BehaviourTesting::BehaviourTrace::Clear();
         InputTest::TearDown();
     }
 
@@ -80,6 +62,12 @@ protected:
     template <class B>
     static B* Behaviour(const QRWElement& e) {
         return e.SceneObject()->GetComponent<B>();
+    }
+    // The words the scripts reported since the last call.
+    static Strings Take() {
+        Strings notes = BehaviourTesting::BehaviourTrace::notes;
+        BehaviourTesting::BehaviourTrace::Clear();
+        return notes;
     }
 
     std::shared_ptr<QRWContainer> window;
