@@ -1,7 +1,8 @@
 #pragma once
 // A panel of the kit: it draws the widgets under it, in their depth order, in batches
 // ordered among panels by its own depth. It may clip to a rectangle (its centre and size in
-// the panel's space, moved by the clip offset, with soft edges) and takes its render queues
+// the panel's space, moved by the clip offset, with soft edges; the clipping mode says
+// whether it does) and takes its render queues
 // automatically, from a given start, or all one explicit queue.
 //
 // Refresh batches the panel's widgets into draw calls: the widgets on the panel's object and
@@ -21,11 +22,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/Vector4.h"
 #include "platform/widgets/DrawCall.h"
 
 namespace Widgets {
 
 enum class RenderQueue { Automatic, StartAt, Explicit };
+enum class Clipping { None, SoftClip };
 
 class Widget;
 
@@ -41,6 +44,11 @@ public:
     void SetRect(float x, float y, float width, float height) { _clip = {x, y, width, height}; }
     const Engine::Vector2& clipOffset() const { return _clipOffset; }
     void SetClipOffset(const Engine::Vector2& value) { _clipOffset = value; }
+    // The same rectangle as (centre x, centre y, width, height).
+    Engine::Vector4 baseClipRegion() const { return {_clip.x, _clip.y, _clip.width, _clip.height}; }
+    void SetBaseClipRegion(const Engine::Vector4& value) { _clip = {value.x, value.y, value.z, value.w}; }
+    Clipping clipping() const { return _clipping; }
+    void SetClipping(Clipping value) { _clipping = value; }
     const Engine::Vector2& clipSoftness() const { return _clipSoftness; }
     void SetClipSoftness(const Engine::Vector2& value) { _clipSoftness = value; }
 
@@ -66,6 +74,7 @@ public:
         copy->_clip = _clip;
         copy->_clipOffset = _clipOffset;
         copy->_clipSoftness = _clipSoftness;
+        copy->_clipping = _clipping;
         copy->_cullWhileDragging = _cullWhileDragging;
         copy->_renderQueue = _renderQueue;
         copy->_startingRenderQueue = _startingRenderQueue;
@@ -78,6 +87,7 @@ private:
     Engine::Rect _clip;
     Engine::Vector2 _clipOffset;
     Engine::Vector2 _clipSoftness;
+    Clipping _clipping = Clipping::None;
     bool _cullWhileDragging = false;
     RenderQueue _renderQueue = RenderQueue::Automatic;
     int _startingRenderQueue = 3000;
