@@ -77,11 +77,9 @@ TEST_F(MultiTouchTest, OneFingerStartsMovesAndEndsWithoutTheTwoFingerCalls) {
 }
 
 TEST_F(MultiTouchTest, TwoFingersStartMoveEveryFrameAndEndWhenOneLifts) {
-    Frame({Down(0, 40, 50)});
-    Take();
-    Frame({Hold(0, 40, 50), Down(1, 60, 50)});
+    Frame({Down(0, 40, 50), Down(1, 60, 50)});
     // Each finger's own start, then the gesture in the late update of the frame both exist.
-    EXPECT_EQ(Take(), (Strings{"OnTouchStart", "OnMultiTouchStart"}));
+    EXPECT_EQ(Take(), (Strings{"OnTouchStart", "OnTouchStart", "OnMultiTouchStart"}));
     Frame({Hold(0, 40, 50), Hold(1, 60, 50)});
     EXPECT_EQ(Take(), Strings{"OnMultiTouchMove"});  // also when nothing moves
     Frame({At(0, 35, 50), Hold(1, 60, 50)});
