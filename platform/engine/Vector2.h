@@ -40,6 +40,9 @@ struct Vector2 {
         return cross < 0 ? -Angle(from, to) : Angle(from, to);
     }
 
+    // Component by component.
+    static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
+
     friend constexpr Vector2 operator+(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Vector2 operator-(const Vector2& a, const Vector2& b) { return {a.x - b.x, a.y - b.y}; }
     friend constexpr Vector2 operator*(const Vector2& a, float k) { return {a.x * k, a.y * k}; }
