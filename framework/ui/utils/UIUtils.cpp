@@ -204,6 +204,7 @@ void UIUtils::Reflect(TypeBuilder<UIUtils>& t) {
     ReflectCreation(t);
     ReflectArrangement(t);
     ReflectBindings(t);
+    ReflectSceneObjects(t);
 }
 
 }  // namespace Framework::UI

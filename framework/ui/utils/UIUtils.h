@@ -19,6 +19,7 @@
 // no prefix), or the toolkit form ("0x" and six digits) for a QRWColor.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,9 +35,12 @@
 #include "platform/engine/Vector3.h"
 
 namespace Engine {
+class Animator;
 class BoxCollider;
 class GameObject;
+class Light;
 class Material;
+class ParticleSystem;
 class Shader;
 class Texture2D;
 class Transform;
@@ -45,6 +49,10 @@ class Transform;
 namespace Framework {
 template <class T>
 class TypeBuilder;
+}
+
+namespace Framework {
+class UIParticle;
 }
 
 namespace Framework::Game {
@@ -563,6 +571,71 @@ public:
     // inactive objects keep their state.
     static void SetHierarchyClickableStatus(QRWElement* target, bool enabled);
     static void ReflectBindings(TypeBuilder<UIUtils>& t);
+
+    // ---- Scene objects, templates and particles (UIUtilsSceneObjects.cpp) ------------------------
+    // Project settings: the file extension of object templates, and the name of the engine
+    // layer the widget kit's camera draws.
+    static inline std::string TemplateExtension = ".prefab";
+    static inline std::string WidgetKitLayerName = "UI";
+    // Where an object placed into a container sits and draws: in front of the container's
+    // widget, in the transparent queue.
+    static constexpr float sceneObjectZ = -130;
+    static constexpr int sceneObjectRenderQueue = 3000;
+    using InstanciateFunc = std::function<GameObject*(GameObject* asset)>;
+
+    // A copy of the object template (the extension appended when missing, loaded at once) put
+    // into the container (AddSceneObjectToContainer), after emptying it when clear. A template
+    // that does not load is logged as an error naming it, and an inactive cube named
+    // "MissingReference from AddTemplateToContainer" (or ...Custom) takes its place. renderQ is
+    // not read.
+    static GameObject* AddTemplateToContainer(const std::string& templateId, QuorWin::QRWContainer* container,
+                                              bool clear = false, bool useSort = true, int renderQ = -1);
+    // The same with the copy made by instanciateFunc (none, or a null copy: the placeholder).
+    static GameObject* AddTemplateToContainerCustom(const InstanciateFunc& instanciateFunc, const std::string& templateId,
+                                                    QuorWin::QRWContainer* container, bool clear = false,
+                                                    bool useSort = true, int renderQ = -1);
+    // Under the container's scene object (unless it is null or destroyed): a scale that undoes
+    // the UI root's (an axis where the root's scale is 0 keeps the object's own), at z -130,
+    // every material in queue 3000 (transparent ones 3001), on the widget-kit layer. Then the
+    // object's descendants move to that layer in every case, and with useSort the object gets
+    // a sort component in front of the container when it has none. renderQ is not read.
+    static void AddSceneObjectToContainer(GameObject* obj, QuorWin::QRWContainer* container, bool useSort, int renderQ);
+    static void AddSceneObjectToContainer(GameObject* obj, QuorWin::QRWContainer* container);
+    // The same at that local position, without render queue or sort component.
+    static void AddSceneObjectToContainer(GameObject* obj, QuorWin::QRWContainer* container,
+                                          const Engine::Vector3& localPosition);
+    // Every descendant of obj, not obj itself, moves to the widget-kit layer.
+    static void AddAllChildrenToUI(GameObject* obj);
+
+    // The UI particle manager's operations on the element's effects of a template path. The
+    // manager sits above this library and installs these hooks at start-up; until then the
+    // functions do nothing and answer false or none.
+    using ParticlePtr = std::shared_ptr<UIParticle>;
+    using ParticleOwner = const std::shared_ptr<QRWElement>&;
+    struct ParticleHooks {
+        std::function<ParticlePtr(ParticleOwner, const std::string&)> AddParticle, PlayParticle;
+        std::function<void(ParticleOwner, const std::string&)> RemoveParticle;
+        std::function<void(ParticleOwner)> RemoveAllParticles;
+        std::function<bool(ParticleOwner, const std::string&)> HasParticle;
+        std::function<bool(ParticleOwner)> HasAnyParticle;
+        // The effect's particle system (pS), and the effect as a script value.
+        std::function<Engine::ParticleSystem*(const UIParticle&)> SystemOf;
+        std::function<Any(const ParticlePtr&)> ScriptValue;
+    };
+    static inline ParticleHooks particleHooks;
+    static void AddParticle(QRWElement* elt, const std::string& particleTemplatePath);
+    static void RemoveParticle(QRWElement* elt, const std::string& particleTemplatePath);
+    static void RemoveAllParticles(QRWElement* elt);
+    static bool HasAnyParticle(QRWElement* elt);
+    static bool HasParticle(QRWElement* elt, const std::string& particleTemplatePath);
+    static ParticlePtr PlayParticle(QRWElement* elt, const std::string& particleTemplatePath);
+    // PlayParticle, then the emission shape scaled to (x * 0.19 / 100, y * 0.19 / 100, 0.1).
+    static ParticlePtr PlayParticleWithScale(QRWElement* elt, const std::string& particleTemplatePath,
+                                             const Engine::Vector2& scale);
+    static void SetLightAsDirectional(Engine::Light* l);
+    // The animator keeps animating while off screen.
+    static void SetAlwaysAnimate(Engine::Animator* a);
+    static void ReflectSceneObjects(TypeBuilder<UIUtils>& t);
 };
 
 }  // namespace Framework::UI
