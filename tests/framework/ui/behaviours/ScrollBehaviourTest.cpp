@@ -78,6 +78,19 @@ TEST_F(ScrollBehaviourTest, EachBehaviourIsKnownByItsFullAndShortName) {
     }
 }
 
+TEST_F(ScrollBehaviourTest, ACopyOfAnObjectKeepsTheScrollSettings) {
+    Engine::GameObject* original = Engine::GameObject::Create("template");
+    auto* settings = original->AddComponent<ScrollBehaviour>();
+    settings->Direction = QRWScrollMovement::Vertical;
+    settings->DragTime = 0;
+    settings->DragEase = Tween::Ease::Linear;
+    const ScrollBehaviour* copy = Engine::Object::Instantiate(original)->GetComponent<ScrollBehaviour>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Direction, QRWScrollMovement::Vertical);
+    EXPECT_EQ(copy->DragTime, 0);
+    EXPECT_EQ(copy->DragEase, Tween::Ease::Linear);
+}
+
 TEST_F(ScrollBehaviourTest, AMoveIsScaledByTheScreenSizeAndDensityAndFilteredByDirection) {
     const struct Case {
         const char* name;
