@@ -14,8 +14,10 @@
 // its screen rectangle (lower edges inside, upper edges outside), so the collider's enlarged
 // margin starts nothing. Every touch end the hub reports, wherever it happens, ends the
 // reported moves and starts a fade of the last vector to zero over DragTime with DragEase (0:
-// the vector is zeroed at once and nothing is reported); an earlier fade that still runs goes
-// on until a touch begins inside the element.
+// the vector is zeroed at once and nothing is reported). An earlier fade that still runs is
+// not stopped by a new one; a touch that begins inside the element stops the latest.
+// "OnTouchStarted" and "OnTouchEnded" are called without an argument list (the script gets
+// the element and one empty argument).
 //
 // It listens to the touch hub from its OnInit until DestroyBehaviour or its own destruction.
 // A fade that outlives the behaviour reports nothing. Main thread only.
