@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/Loom.h"
+#include "core/internal/FileCacheState.h"
+#include "framework/assets/download/AssetManagerExternalUrlExtension.h"
 #include "framework/game/GameClock.h"
 #include "tests/framework/game/SettableGameClock.h"
 #include "framework/game/GameModule.h"
@@ -19,13 +25,17 @@
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/util/Invoker.h"
 #include "platform/base/Utf16.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Texture2D.h"
+#include "tests/core/TempFolder.h"
 #include "tests/framework/ui/utils/UIUtilsFixture.h"
+#include "tests/platform/engine/LocalHttpServer.h"
+#include "tests/platform/engine/TestImages.h"
 
 using namespace UIUtilsTesting;
 using Framework::Any;
@@ -87,6 +97,45 @@ protected:
     std::shared_ptr<SettableClock> gameClock = std::make_shared<SettableClock>();
     std::size_t bindingsBefore = 0;
 };
+
+// Pictures served by a local server; the file cache in a fresh folder.
+class UIUtilsTextureDownloadTest : public UIUtilsBindingsTest {
+protected:
+    using Ext = Framework::AssetManagement::AssetManagerExternalUrlExtension;
+    void SetUp() override {
+        UIUtilsBindingsTest::SetUp();
+        Loom::Reset();
+        std::filesystem::create_directories(folder.In("persistent"));
+        Engine::Application::SetPersistentDataPath(folder.In("persistent"));
+        Framework::IO::Internal::ResetFileCacheForTests();
+        http.server.Get("/4x4.png", [](const httplib::Request&, httplib::Response& res) {
+            const auto png = EngineTests::MakePng(4, 4);
+            res.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
+        http.Start();
+    }
+    void TearDown() override {
+        Loom::Reset();
+        UIUtilsBindingsTest::TearDown();
+        Framework::IO::Internal::ResetFileCacheForTests();
+    }
+    // Frames until the download queue is idle.
+    static void RunDownloads() {
+        for (int i = 0; i < 2000 && Ext::Downloader().CurrentDownload(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Engine::Runtime::RunFrame();
+        }
+        ASSERT_EQ(Ext::Downloader().CurrentDownload(), nullptr);
+        Engine::Runtime::RunFrame();
+    }
+
+    CoreTests::TempFolder folder;
+    EngineTests::LocalHttpServer http;  // stopped first
+};
+
+constexpr const char* kLoaded =
+    "object got;\nstring from = \"\";\nint calls = 0;\n"
+    "void Loaded(QRWElement e, object t, string p) { got = t; from = p; calls = calls + 1; }";
 
 constexpr const char* kCounting = "int done = 0;\nobject seen;\nvoid Done(object e, object t) { done = done + 1; seen = e; }";
 
@@ -218,8 +267,7 @@ TEST_F(UIUtilsBindingsTest, ScriptsBindTimersByNameWithAGameTimer) {
 TEST_F(UIUtilsBindingsTest, AnAddressThatOnlyContainsHttpIsAnAssetIdAndArrivesAtOnce) {
     auto* texture = Engine::AssetObject::Create<Engine::Texture2D>(4, 4);
     Engine::Resources::Register("Banners/httpPromo", texture);
-    auto label = Label("l", "object got;\nstring from = \"\";\nint calls = 0;\n"
-                            "void Loaded(QRWElement e, object t, string p) { got = t; from = p; calls = calls + 1; }");
+    auto label = Label("l", kLoaded);
     struct Case {
         std::string path;
         bool found;
@@ -283,4 +331,20 @@ TEST_F(UIUtilsBindingsTest, UUIDsAddTheHashCodesWithWrapAround) {
                                                    static_cast<std::uint32_t>(UIUtils::GetUUID(tag)) * 2u);
     EXPECT_EQ(UIUtils::GetUUID(element, tag, tag), wrapped);
     EXPECT_EQ(UIUtils::GetUUID(Any(3)), UIUtils::GetUUID(Any(3)));
+}
+
+TEST_F(UIUtilsTextureDownloadTest, AWebAddressIsDownloadedAndTheFunctionHearsOfTheArrival) {
+    auto label = Label("l", kLoaded);
+    const std::string url = http.Url("/4x4.png");
+    EXPECT_FALSE(UIUtils::BindTextureDownload(label.get(), url, "Loaded"));
+    EXPECT_EQ(Int(label, "calls"), 0);
+    RunDownloads();
+    ASSERT_EQ(Int(label, "calls"), 1);
+    EXPECT_EQ(label->Script()->GetVariable("from")->GetValue().As<std::string>(), url);
+    auto* texture = label->Script()->GetVariable("got")->GetValue().As<Engine::Texture2D*>();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 4);
+    // At hand now: the function runs within the call.
+    EXPECT_TRUE(UIUtils::BindTextureDownload(label.get(), url, "Loaded"));
+    EXPECT_EQ(Int(label, "calls"), 2);
 }
