@@ -2,7 +2,7 @@
 
 #include "framework/save/internal/VariableTexts.h"
 #include "framework/script/host/ScriptUtils.h"
-#include "framework/ui/UIElementRefresher.h"
+#include "framework/ui/animation/UIElementRefresher.h"
 #include "platform/base/Culture.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Parse.h"

@@ -1,11 +1,13 @@
-#include "framework/ui/UIElementRefresher.h"
 #include "framework/ui/UIModule.h"
+#include "framework/ui/animation/BadgeManager.h"
 #include "framework/ui/animation/LabelValueUpdater.h"
+#include "framework/ui/animation/LoadingIndicator.h"
 #include "framework/ui/animation/MainCamFollower.h"
 #include "framework/ui/animation/ObjectFollower.h"
 #include "framework/ui/animation/TextAppearAnimator.h"
 #include "framework/ui/animation/Track3DObject.h"
 #include "framework/ui/animation/UIAnimation.h"
+#include "framework/ui/animation/UIElementRefresher.h"
 #include "framework/ui/behaviours/Carousel.h"
 #include "framework/ui/behaviours/ClickScale.h"
 #include "framework/ui/behaviours/ClickScaleFast.h"
@@ -38,6 +40,8 @@ void RegisterUIModule() {
         Module& m = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<UIManager>(m);
         AddType<UIElementRefresher>(m);
+        AddType<BadgeManager>(m);
+        AddType<LoadingIndicator>(m);
         AddType<UIUtils>(m);
         AddType<Track3DObject>(m);
         AddType<ObjectFollower>(m);

@@ -13,7 +13,7 @@
 #include "core/util/TypeRegistry.h"
 #include "framework/save/SaveModule.h"
 #include "framework/script/program/ProgramModule.h"
-#include "framework/ui/UIElementRefresher.h"
+#include "framework/ui/animation/UIElementRefresher.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Exception.h"
 #include "tests/core/UpdateLoopFixture.h"

@@ -1,6 +1,6 @@
 // The element refresher: one refresh per element in the next frame, whatever was asked.
 
-#include "framework/ui/UIElementRefresher.h"
+#include "framework/ui/animation/UIElementRefresher.h"
 
 #include <gtest/gtest.h>
 

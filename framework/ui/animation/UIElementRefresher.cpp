@@ -1,4 +1,4 @@
-#include "framework/ui/UIElementRefresher.h"
+#include "framework/ui/animation/UIElementRefresher.h"
 
 #include "core/util/Registration.h"
 #include "framework/script/ScriptUtils.h"
