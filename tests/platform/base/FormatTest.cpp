@@ -213,6 +213,21 @@ TEST(NumberFormat, CommaCultureSeparators) {
               CommaCulture());
 }
 
+TEST(NumberFormat, ASpaceGroupSeparatorInStandardAndCustomGrouping) {
+    const Culture spaced("", Culture::NumberFormat{.groupSeparator = " "}, Culture::DateTimeFormat{});
+    ExpectAll({{1234567.0, "N0", "1 234 567"},
+               {-1500.0, "N0", "-1 500"},
+               {0.4, "N0", "0"},
+               {-0.4, "N0", "0"},
+               {999.5, "N0", "1 000"},
+               {1234567.8, "###,###,##0", "1 234 568"},
+               {1234567891.0, "###,###,##0", "1 234 567 891"},
+               {12, "###,###,##0", "12"},
+               {0, "###,###,##0", "0"},
+               {1234.5, "0.00", "1234.50"}},
+              spaced);
+}
+
 TEST(CultureTest, CurrentCultureIsSettableAndDefaultsToInvariant) {
     EXPECT_EQ(&Culture::Current(), &Culture::Invariant());
     EXPECT_EQ(Culture::Invariant().GeneralDateTimePattern(), "MM/dd/yyyy HH:mm:ss");
