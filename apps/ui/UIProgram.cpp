@@ -18,6 +18,7 @@
 #include "framework/ui/toolkit/elements/PrefabCacheManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
+#include "framework/util/ui/UtilUIModule.h"
 #include "platform/base/File.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -39,6 +40,8 @@ QRWWindowManager* StartUI(const UIOptions& options) {
     QuorWin::RegisterToolkitModule();
     QuorScript::RegisterProgramModule();
     UI::RegisterUIModule();
+    // The element functions' particle operations come from the UI utilities above the UI layer.
+    RegisterUtilUIModule();
     Engine::Screen::SetSize(options.screen.width, options.screen.height);
     QuorWin::DefaultElementTemplates::Register();
     MainBase::InitUI();
