@@ -1,7 +1,7 @@
 #pragma once
-// What the stand-in's leaderboards and clubs share: tables kept in the store as MessagePack
-// objects {entity id: row}, each row with an integer "score", ranked highest score first and
-// ties by entity id (rank 1 is the top), and the readers of decoded request bodies.
+// What the stand-in's leaderboards, clubs and counters share: tables kept in the store as
+// MessagePack objects {entity id: row}, each row with an integer "score", ranked highest score
+// first and ties by entity id (rank 1 is the top), and the readers of decoded request bodies.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
