@@ -39,7 +39,7 @@ json NewGroup(const std::string& id) {
 json ScoreOn(const Store& store, const std::string& id, const json& query) {
     const std::string board = TextOf(query, "mainLdbRef");
     if (board.empty()) return nullptr;
-    const bool second = ValueOf(query, "v2").is_boolean() && query["v2"].get<bool>();
+    const bool second = FlagOf(query, "v2");
     const json table = LoadTable(store, second ? EntitiesBoardKey(board) : GroupsBoardKey(board));
     const std::optional<std::int64_t> score = IntOf(ValueOf(table, id.c_str()), "score");
     return score ? json(std::to_string(*score)) : json(nullptr);

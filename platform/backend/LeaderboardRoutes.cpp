@@ -19,7 +19,7 @@ using namespace Internal;
 void Keep(Store& store, const std::string& key, const std::string& id, const json& update) {
     json table = LoadTable(store, key);
     table[id] = {{"score", IntOf(update, "score").value_or(0)},
-                 {"cheater", ValueOf(update, "cheater").is_boolean() && update["cheater"].get<bool>()},
+                 {"cheater", FlagOf(update, "cheater")},
                  {"metadata", ValueOf(update, "metadata")}};
     SaveTable(store, key, table);
 }
@@ -65,7 +65,7 @@ void AddLeaderboardRoutes(BackendServer& server) {
         const std::string board = TextOf(call.body, "name");
         std::lock_guard guard(*lock);
         const std::vector<RankedRow> rows = ByRank(LoadTable(call.store, PlayersBoardKey(board)));
-        const bool ascending = ValueOf(call.body, "ascending").is_boolean() && call.body["ascending"].get<bool>();
+        const bool ascending = FlagOf(call.body, "ascending");
         return Reply::Envelope(Pack(board, Page(rows, IntOf(call.body, "offset").value_or(0),
                                                 IntOf(call.body, "count").value_or(0), ascending,
                                                 IntOf(call.body, "score"))),

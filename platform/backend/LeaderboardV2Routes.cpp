@@ -118,7 +118,7 @@ void AddLeaderboardV2Routes(BackendServer& server) {
         return Reply::Envelope(nullptr, true);
     });
     route("/getrange", "country", false, [](const json& body, json&, const std::vector<RankedRow>& inScope) {
-        const bool ascending = ValueOf(body, "ascending").is_boolean() && body["ascending"].get<bool>();
+        const bool ascending = FlagOf(body, "ascending");
         return Reply::Envelope(Entries(Page(inScope, IntOf(body, "offset").value_or(0), IntOf(body, "count").value_or(0),
                                             ascending, IntOf(body, "ref_score"))),
                                true);

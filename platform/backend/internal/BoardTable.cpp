@@ -33,6 +33,11 @@ json ValueOf(const json& body, const char* key) {
     return found == body.end() ? json(nullptr) : *found;
 }
 
+bool FlagOf(const json& body, const char* key) {
+    const json value = ValueOf(body, key);
+    return value.is_boolean() && value.get<bool>();
+}
+
 std::vector<RankedRow> ByRank(const json& table, const json& scope, const char* scopeField) {
     std::vector<RankedRow> rows;
     for (const auto& [id, row] : table.items()) {

@@ -29,6 +29,8 @@ std::string TextOf(const nlohmann::json& body, const char* key);
 std::optional<std::int64_t> IntOf(const nlohmann::json& body, const char* key);
 // The body's value under the key; null when it is missing.
 nlohmann::json ValueOf(const nlohmann::json& body, const char* key);
+// Whether the body's value under the key is the boolean true.
+bool FlagOf(const nlohmann::json& body, const char* key);
 
 struct RankedRow {
     std::string id;
