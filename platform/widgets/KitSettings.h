@@ -6,6 +6,11 @@ namespace Widgets {
 // A point of a widget's rectangle that its position refers to.
 enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// The pivot's place in the rectangle along x (0 at the left, 0.5 in the middle, 1 at the
+// right) and along y (0 at the top, 0.5 in the middle, 1 at the bottom).
+inline float PivotShareX(Pivot p) { return static_cast<float>(static_cast<int>(p) % 3) * 0.5f; }
+inline float PivotShareY(Pivot p) { return static_cast<float>(static_cast<int>(p) / 3) * 0.5f; }
+
 // How the stretch component sizes its widget to its container.
 enum class StretchStyle { None, Horizontal, Vertical, Both, BasedOnHeight, FillKeepingRatio, FitInternalKeepingRatio };
 

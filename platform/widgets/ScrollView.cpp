@@ -22,11 +22,6 @@ constexpr float SpringSnap = 0.5f;
 
 float Length(const Engine::Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
-// The pivot's place along an axis: 0 at the left (top), 0.5 in the middle, 1 at the right
-// (bottom).
-float PivotX(Pivot p) { return static_cast<float>(static_cast<int>(p) % 3) * 0.5f; }
-float PivotY(Pivot p) { return static_cast<float>(static_cast<int>(p) / 3) * 0.5f; }
-
 void Include(const Engine::Transform& space, const Engine::GameObject& object, bool own, bool& any, float& x0, float& y0,
              float& x1, float& y1) {
     if (!object.activeSelf()) return;
@@ -100,7 +95,7 @@ Engine::Vector2 ScrollView::dragAmount() const {
 }
 
 void ScrollView::ResetPosition() {
-    SetDragAmount(PivotX(_contentPivot), PivotY(_contentPivot), false);
+    SetDragAmount(PivotShareX(_contentPivot), PivotShareY(_contentPivot), false);
     UpdateScrollbars();
 }
 
@@ -134,9 +129,9 @@ Engine::Vector3 ScrollView::ConstrainOffset() const {
         if (vMin + vSize > bMin + bSize) return bMin + bSize - (vMin + vSize);
         return 0.0f;
     };
-    if (CanMoveHorizontally()) s.x = axis(b.x, b.width, v.x, v.width, PivotX(_contentPivot));
+    if (CanMoveHorizontally()) s.x = axis(b.x, b.width, v.x, v.width, PivotShareX(_contentPivot));
     // Along y the pivot runs from the top (0) down.
-    if (CanMoveVertically()) s.y = axis(b.y, b.height, v.y, v.height, 1.0f - PivotY(_contentPivot));
+    if (CanMoveVertically()) s.y = axis(b.y, b.height, v.y, v.height, 1.0f - PivotShareY(_contentPivot));
     return s;
 }
 

@@ -33,10 +33,9 @@ Widget* Widget::parentWidget() const {
 }
 
 std::array<Engine::Vector3, 4> Widget::worldCorners() const {
-    const int p = static_cast<int>(_pivot);
     // The pivot's place in the rectangle, 0 to 1 from the left and from the bottom.
-    const float px = static_cast<float>(p % 3) * 0.5f;
-    const float py = 1.0f - static_cast<float>(p / 3) * 0.5f;
+    const float px = PivotShareX(_pivot);
+    const float py = 1.0f - PivotShareY(_pivot);
     const float w = static_cast<float>(_width);
     const float h = static_cast<float>(_height);
     const float x0 = -px * w;
