@@ -20,8 +20,6 @@ constexpr float SpringStrength = 13;
 constexpr float MomentumStop = 0.01f;
 constexpr float SpringSnap = 0.5f;
 
-float Length(const Engine::Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
 void Include(const Engine::Transform& space, const Engine::GameObject& object, bool own, bool& any, float& x0, float& y0,
              float& x1, float& y1) {
     if (!object.activeSelf()) return;
@@ -157,7 +155,7 @@ void ScrollView::Drag(const Engine::Vector3& delta) {
         if (onDragStarted) onDragStarted();
     }
     Engine::Vector3 d{CanMoveHorizontally() ? delta.x * _scale.x : 0, CanMoveVertically() ? delta.y * _scale.y : 0, 0};
-    if (_restrictWithinPanel && _dragEffect == DragEffect::MomentumAndSpring && panel()) {
+    if (SpringsBack()) {
         const Engine::Vector3 out = ConstrainOffset();
         if (out.x != 0) d.x *= 0.5f;
         if (out.y != 0) d.y *= 0.5f;
@@ -170,27 +168,25 @@ void ScrollView::Update() {
     if (!_moving) return;
     const float dt = Engine::Time::deltaTime();
     if (!_dragging) {
-        if (Length(_momentum) >= MomentumStop) {
+        if (_momentum.magnitude() >= MomentumStop) {
             const float keep = std::exp(-MomentumDamping * dt);
             MoveRelative(_momentum * (1 - keep));
             _momentum = _momentum * keep;
         } else {
             _momentum = {};
         }
-        if (_restrictWithinPanel && _dragEffect == DragEffect::MomentumAndSpring && panel()) {
+        if (SpringsBack()) {
             const Engine::Vector3 s = ConstrainOffset();
-            if (Length(s) > 0) {
+            if (s.magnitude() > 0) {
                 _momentum = {};
                 // The view slides by the share of the offset; the object moves the other way.
-                MoveRelative(-(Length(s) <= SpringSnap ? s : s * (1 - std::exp(-SpringStrength * dt))));
+                MoveRelative(-(s.magnitude() <= SpringSnap ? s : s * (1 - std::exp(-SpringStrength * dt))));
             }
         }
     }
     if (onUpdate) onUpdate();
-    if (_dragging || Length(_momentum) >= MomentumStop) return;
-    if (_restrictWithinPanel && _dragEffect == DragEffect::MomentumAndSpring && panel() &&
-        Length(ConstrainOffset()) > 0)
-        return;
+    if (_dragging || _momentum.magnitude() >= MomentumStop) return;
+    if (SpringsBack() && ConstrainOffset().magnitude() > 0) return;
     _moving = false;
     if (onStoppedMoving) onStoppedMoving();
 }

@@ -115,6 +115,10 @@ protected:
 private:
     bool CanMoveHorizontally() const { return _movement != ScrollMovement::Vertical; }
     bool CanMoveVertically() const { return _movement != ScrollMovement::Horizontal; }
+    // Restricted within a panel it has, with the spring effect: kept within the content.
+    bool SpringsBack() const {
+        return _restrictWithinPanel && _dragEffect == DragEffect::MomentumAndSpring && panel() != nullptr;
+    }
     // How far the view must slide (in the object's space) to lie within the content.
     Engine::Vector3 ConstrainOffset() const;
 
