@@ -35,9 +35,7 @@ TweenerPtr Tweens::DelayedCall(float delay, Tweener::Callback callback, bool ign
 }
 
 TweenerPtr Tweens::To(float from, float to, float duration, FloatTweener::Setter setter, bool ignoreTimeScale) {
-    auto tween = std::make_shared<FloatTweener>(from, to, duration, std::move(setter), ignoreTimeScale);
-    Add(tween);
-    return tween;
+    return To(from, to, duration, std::move(setter), DefaultEase, ignoreTimeScale);
 }
 
 TweenerPtr Tweens::To(float from, float to, float duration, FloatTweener::Setter setter, Ease ease,
