@@ -76,12 +76,7 @@ void AddLeaderboardRoutes(BackendServer& server) {
         const std::string board = TextOf(call.body, "Context");
         std::lock_guard guard(*lock);
         const std::vector<RankedRow> rows = ByRank(LoadTable(call.store, PlayersBoardKey(board)));
-        std::vector<RankedRow> asked;
-        const json names = ValueOf(call.body, "Names");
-        for (const json& name : names.is_array() ? names : json::array())
-            for (const RankedRow& row : rows)
-                if (name.is_string() && row.id == name.get<std::string>()) asked.push_back(row);
-        return Reply::Envelope(Pack(board, asked), true);
+        return Reply::Envelope(Pack(board, RowsOf(rows, ValueOf(call.body, "Names"))), true);
     });
     server.Route("POST", "/api/leaderboard/ranks", [lock](const Call& call) {
         if (!call.body.is_object()) return Reply::Status(400);

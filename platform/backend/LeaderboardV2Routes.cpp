@@ -137,12 +137,7 @@ void AddLeaderboardV2Routes(BackendServer& server) {
         return RanksEnvelope(TextOf(body, "ldb_name"), ranks);
     });
     route("/getranksbyids", "country", false, [](const json& body, json&, const std::vector<RankedRow>& inScope) {
-        std::vector<RankedRow> asked;
-        const json ids = ValueOf(body, "ids");
-        for (const json& id : ids.is_array() ? ids : json::array())
-            for (const RankedRow& row : inScope)
-                if (id.is_string() && row.id == id.get<std::string>()) asked.push_back(row);
-        return Reply::Envelope(Entries(asked), true);
+        return Reply::Envelope(Entries(RowsOf(inScope, ValueOf(body, "ids"))), true);
     });
     route("/getcount", "country", false, [](const json&, json&, const std::vector<RankedRow>& inScope) {
         return Reply::Envelope({{"count", inScope.size()}}, true);

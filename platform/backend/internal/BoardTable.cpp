@@ -51,6 +51,14 @@ std::vector<RankedRow> ByRank(const json& table, const json& scope, const char* 
     return rows;
 }
 
+std::vector<RankedRow> RowsOf(const std::vector<RankedRow>& rows, const json& ids) {
+    std::vector<RankedRow> asked;
+    for (const json& id : ids.is_array() ? ids : json::array())
+        for (const RankedRow& row : rows)
+            if (id.is_string() && row.id == id.get<std::string>()) asked.push_back(row);
+    return asked;
+}
+
 std::optional<std::int64_t> RankOfScore(const std::vector<RankedRow>& rows, std::int64_t score) {
     for (const RankedRow& row : rows)
         if (row.score == score) return row.rank;

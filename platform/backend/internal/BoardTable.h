@@ -43,6 +43,9 @@ struct RankedRow {
 // whose field equals the scope take part (and are ranked among themselves).
 std::vector<RankedRow> ByRank(const nlohmann::json& table, const nlohmann::json& scope = nullptr,
                               const char* scopeField = nullptr);
+// The rows whose id is one of the texts of the array `ids`, in the order of `ids` (a row once
+// per time its id is listed); nothing when `ids` is no array.
+std::vector<RankedRow> RowsOf(const std::vector<RankedRow>& rows, const nlohmann::json& ids);
 // The rank of the best row holding the score; none when no row holds it.
 std::optional<std::int64_t> RankOfScore(const std::vector<RankedRow>& rows, std::int64_t score);
 // The rows from `offset`, `count` at most, best first or (ascending) worst first, keeping only
