@@ -35,8 +35,7 @@ std::string ColorHelper::IntToHexa(int r, int g, int b, int a) {
 }
 
 Engine::Color ColorHelper::Lerp(const Engine::Color& a, const Engine::Color& b, float t) {
-    const float k = MathHelper::Clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
+    return Engine::Color::LerpUnclamped(a, b, MathHelper::Clamp(t, 0.0f, 1.0f));
 }
 
 Engine::Color ColorHelper::MultipleLerp(std::span<const Engine::Color> array, float time) {
