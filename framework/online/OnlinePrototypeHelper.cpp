@@ -1,6 +1,7 @@
 #include "framework/online/OnlinePrototypeHelper.h"
 
 #include "core/util/Base64.h"
+#include "core/util/StringHelper.h"
 #include "framework/app/SystemCore.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/Application.h"
@@ -17,15 +18,6 @@ void from_json(const Json& j, ListResult& value) {
 }
 
 namespace {
-
-std::string Joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& name : names) {
-        if (!out.empty()) out += "\n";
-        out += name;
-    }
-    return out;
-}
 
 void StartOnUpdater(Engine::Routine routine) {
     if (SystemUpdaterComponent* updater = SystemCore::Updater.Get())
@@ -87,7 +79,7 @@ Engine::Routine OnlinePrototypeHelper::ListAnyGame(OperationResult<std::vector<s
     if (verbose) {
         if (own.Successful() && own.Data)
             Log::TraceCategory(LogId, "Listed {0} files:\n{1}", static_cast<std::int64_t>(own.Data->list.size()),
-                               Joined(own.Data->list));
+                               StringHelper::Join(own.Data->list, "\n"));
         else
             Log::WarningCategory(LogId, "Listing failed");
     }
@@ -114,7 +106,8 @@ Engine::Routine OnlinePrototypeHelper::List(OperationResult<std::vector<std::str
     if (verbose && res) {
         if (res->Successful()) {
             const std::vector<std::string> names = res->Data.value_or(std::vector<std::string>{});
-            Log::TraceCategory(LogId, "Listed {0} files:\n{1}", static_cast<std::int64_t>(names.size()), Joined(names));
+            Log::TraceCategory(LogId, "Listed {0} files:\n{1}", static_cast<std::int64_t>(names.size()),
+                               StringHelper::Join(names, "\n"));
         } else {
             Log::WarningCategory(LogId, "Listing failed");
         }
