@@ -8,12 +8,15 @@
 #include "core/util/Base64.h"
 #include "framework/util/IsoDateTime.h"
 #include "framework/online/ServiceResponseJson.h"
+#include "framework/online/internal/JsonMember.h"
 #include "framework/util/JsonException.h"
 #include "platform/base/Demangle.h"
 
 namespace Framework::Online {
 
 namespace {
+
+using Internal::Member;
 
 // How a form writes and reads dates: ISO 8601 text without a converter, else through it.
 class DateForm {
@@ -46,12 +49,6 @@ Json Optional(const std::optional<std::string>& text) { return text ? Json(*text
 
 void RequireObject(const Json& json) {
     if (!json.is_object()) throw JsonException("A journal record is not a JSON object: " + json.dump());
-}
-
-// The member's value; nullptr when it is absent or null.
-const Json* Member(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
 }
 
 template <class T>

@@ -4,20 +4,17 @@
 
 #include "core/util/Base64.h"
 #include "framework/util/IsoDateTime.h"
+#include "framework/online/internal/JsonMember.h"
 #include "framework/util/JsonException.h"
 
 namespace Framework::Online {
 
 namespace {
 
+using Internal::Member;
+
 void RequireObject(const Json& json) {
     if (!json.is_object()) throw JsonException("A mail record is not a JSON object: " + json.dump());
-}
-
-// The member's value; nullptr when it is absent or null.
-const Json* Member(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
 }
 
 }  // namespace

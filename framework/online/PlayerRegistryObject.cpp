@@ -2,14 +2,15 @@
 
 #include <exception>
 
+#include "framework/online/internal/JsonMember.h"
+
 namespace Framework::Online {
 
 namespace {
 
 template <class T>
 void ReadIfPresent(const Json& json, const char* name, T& member) {
-    const auto found = json.find(name);
-    if (found != json.end() && !found->is_null()) found->get_to(member);
+    if (const Json* found = Internal::Member(json, name)) found->get_to(member);
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void from_json(const Json& json, PlayerRegistryObject::ScoreMetaData& data) {
     ReadIfPresent(json, "b", data.b);
     ReadIfPresent(json, "v", data.v);
     ReadIfPresent(json, "d", data.d);
-    if (const auto found = json.find("ico"); found != json.end() && !found->is_null())
+    if (const Json* found = Internal::Member(json, "ico"))
         data.ico = found->get<PlayerRegistryObject::ClubIconDefinition>();
 }
 

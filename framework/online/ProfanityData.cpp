@@ -1,6 +1,7 @@
 #include "framework/online/ProfanityData.h"
 
 #include "core/util/ExtensionsLinq.h"
+#include "framework/online/internal/JsonMember.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Format.h"
 
@@ -9,14 +10,13 @@ namespace Framework::Online {
 namespace {
 
 std::string TextOrEmpty(const Json& json, const char* name) {
-    const auto found = json.find(name);
-    if (found == json.end() || found->is_null()) return {};
-    return found->get<std::string>();
+    const Json* found = Internal::Member(json, name);
+    return found != nullptr ? found->get<std::string>() : std::string();
 }
 
 std::optional<std::vector<BannedWord>> ListOf(const Json& json, const char* name) {
-    const auto found = json.find(name);
-    if (found == json.end() || found->is_null()) return std::nullopt;
+    const Json* found = Internal::Member(json, name);
+    if (found == nullptr) return std::nullopt;
     return found->get<std::vector<BannedWord>>();
 }
 
@@ -30,16 +30,14 @@ std::string ListText(const std::optional<std::vector<BannedWord>>& list) {
 void from_json(const Json& json, BannedWord& word) {
     if (!json.is_object()) throw Base::FormatException("A banned word is not a JSON object.");
     word.value = TextOrEmpty(json, "value");
-    if (const auto found = json.find("index"); found != json.end() && !found->is_null())
-        word.index = found->get<std::int32_t>();
+    if (const Json* found = Internal::Member(json, "index")) word.index = found->get<std::int32_t>();
 }
 
 void from_json(const Json& json, ProfanityData& data) {
     if (!json.is_object()) throw Base::FormatException("The profanity answer is not a JSON object.");
     data.text = TextOrEmpty(json, "text");
     data.readableText = TextOrEmpty(json, "readableText");
-    if (const auto found = json.find("blacklisted"); found != json.end() && !found->is_null())
-        data.blacklisted = found->get<bool>();
+    if (const Json* found = Internal::Member(json, "blacklisted")) data.blacklisted = found->get<bool>();
     data.wordsFound = ListOf(json, "wordsFound");
     data.expressionsFound = ListOf(json, "expressionsFound");
 }
