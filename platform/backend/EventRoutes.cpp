@@ -1,23 +1,18 @@
 #include "platform/backend/EventRoutes.h"
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/BackendServer.h"
+#include "platform/base/Clock.h"
 
 namespace Backend {
 
 namespace {
 
 constexpr const char* kEventsKey = "events/active";
-
-std::int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
@@ -30,7 +25,7 @@ void AddEventRoutes(BackendServer& server) {
     server.Route("GET", "/api/events/active", [](const Call& call) {
         const std::optional<std::string> stored = call.store.Get(kEventsKey);
         nlohmann::json events = stored ? nlohmann::json::from_msgpack(*stored) : nlohmann::json::array();
-        return Reply::Envelope({{"events", std::move(events)}, {"currentTime", NowMilliseconds()}}, true);
+        return Reply::Envelope({{"events", std::move(events)}, {"currentTime", Base::Clock::UtcNowMs()}}, true);
     });
 }
 
