@@ -3,20 +3,11 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "platform/base/PercentCoding.h"
 
 namespace Framework::Online::Internal {
 
-namespace {
-
-bool Unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
-
-}  // namespace
-
 std::optional<std::string> EncodeBlobName(std::string_view name) {
-    static constexpr char digits[] = "0123456789ABCDEF";
     std::string encoded;
     encoded.reserve(name.size());
     std::size_t start = 0;
@@ -24,16 +15,7 @@ std::optional<std::string> EncodeBlobName(std::string_view name) {
         const std::size_t end = std::min(name.find('/', start), name.size());
         const std::string_view segment = name.substr(start, end - start);
         if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
-        for (const char ch : segment) {
-            const auto c = static_cast<unsigned char>(ch);
-            if (Unreserved(c)) {
-                encoded += ch;
-            } else {
-                encoded += '%';
-                encoded += digits[c >> 4];
-                encoded += digits[c & 15];
-            }
-        }
+        encoded += Base::PercentCoding::Encode(segment);
         if (end == name.size()) return encoded;
         encoded += '/';
         start = end + 1;
