@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/Loom.h"
 #include "core/util/ContainerHelper.h"
+#include "core/util/StringHelper.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/user/FacebookFriend.h"
 #include "framework/user/QRUserData.h"
@@ -19,12 +20,6 @@ namespace Framework::User {
 namespace {
 
 Social::SocialSdk& Sdk() { return Social::SocialSdk::Instance(); }
-
-std::string Join(const std::vector<std::string>& items, const std::string& separator) {
-    std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : separator) + item;
-    return text;
-}
 
 // The content event's parameters: type, search text, success as 1 or 0, the id when given.
 nlohmann::json ContentParameters(const std::string& contentType, const std::string& contentId,
@@ -143,7 +138,7 @@ void SocialInterfaceFacebook::OnLoggedIn(const Social::LoginResult& result) {
             const auto extra = permissionsApiTransform.find(permission);
             if (extra != permissionsApiTransform.end()) fields.push_back(extra->second);
         }
-        API("me?fields=" + Join(fields, ","), "GET",
+        API("me?fields=" + StringHelper::Join(fields, ","), "GET",
                   [this](const Social::GraphResult& r) { OnRetrieveUserProfileEnd(r); });
         if (!PublishPermissions.empty()) Sdk().LogInWithPublishPermissions(PublishPermissions, nullptr);
         return;
@@ -217,7 +212,7 @@ void SocialInterfaceFacebook::EraseRequests(const std::vector<std::string>& requ
     for (const std::string& id : requestIds)
         entries.push_back(
             Json{{"method", "GET"}, {"relative_url", Base::PercentCoding::Encode(id) + "?method=delete"}}.dump());
-    API("/", "POST", std::move(onDelete), {{"batch", "[" + Join(entries, ",") + "]"}, {"include_headers", "false"}});
+    API("/", "POST", std::move(onDelete), {{"batch", "[" + StringHelper::Join(entries, ",") + "]"}, {"include_headers", "false"}});
 }
 
 void SocialInterfaceFacebook::PostOnWall(bool askUserConfirmation, const WallPost& post,
