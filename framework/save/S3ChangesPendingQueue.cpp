@@ -33,16 +33,12 @@ void S3ChangesPendingQueue::Enqueue(LocalStorage* storage, Any data, float frame
 }
 
 SaveChangesInfo S3ChangesPendingQueue::Dequeue() {
-    Entry entry;
-    {
-        std::lock_guard<std::recursive_mutex> lock(_locker);
-        if (_changesList.empty()) throw Base::InvalidOperationException("Failed to dequeue an empty queue");
-        entry = std::move(_changesList.front());
-        _changesList.pop_front();
-        _changesMap.erase(entry->SaveChange.Storage());
-    }
-    SaveChangesInfo change = entry->SaveChange;
     std::lock_guard<std::recursive_mutex> lock(_locker);
+    if (_changesList.empty()) throw Base::InvalidOperationException("Failed to dequeue an empty queue");
+    const Entry entry = std::move(_changesList.front());
+    _changesList.pop_front();
+    _changesMap.erase(entry->SaveChange.Storage());
+    SaveChangesInfo change = std::move(entry->SaveChange);
     Release(entry);
     return change;
 }
