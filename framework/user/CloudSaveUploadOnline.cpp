@@ -13,6 +13,7 @@
 #include "framework/save/SaveStorage.h"
 #include "framework/user/QRUser.h"
 #include "framework/user/SocialInterface.h"
+#include "framework/user/internal/ConnectionProfileId.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Time.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr std::uint64_t LocalKindBit = 1ULL << 63;
 constexpr std::uint64_t TicksMask = (1ULL << 62) - 1;
-
-std::string CurrentProfileId() {
-    Online::OnlineCore* core = Online::OnlineCore::Instance();
-    return core != nullptr ? core->ProfileId : std::string();
-}
 
 }  // namespace
 
@@ -122,7 +118,7 @@ Engine::Routine CloudSaveUploadOnline::FetchServerSaveProgress() {
     } else if (result.Successful() || result.Code == 404) {
         // The server holds no save.
         serverMetadata.Progress = NoSave;
-    } else if (Save::CloudSaveService::HasUploadedSaveForProfile(CurrentProfileId())) {
+    } else if (Save::CloudSaveService::HasUploadedSaveForProfile(Internal::ConnectionProfileId())) {
         Log::ErrorCategory(LogId(), "FetchServerSaveProgress SaveStorage FetchMetadata Failure - code: {0}", result.Code);
     }
     fetchingProgress = false;
@@ -170,7 +166,7 @@ Engine::Routine CloudSaveUploadOnline::UploadSave() {
         co_await push;
     }
     if (result.Successful()) {
-        Save::CloudSaveService::RememberUploadForProfile(CurrentProfileId());
+        Save::CloudSaveService::RememberUploadForProfile(Internal::ConnectionProfileId());
         Log::TraceCategory(LogId(), "Uploading Successful");
         serverMetadata = local;
         UpdateLastUploadDate(local);

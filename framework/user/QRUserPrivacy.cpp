@@ -9,10 +9,10 @@
 #include "core/Loom.h"
 #include "core/SystemUpdater.h"
 #include "framework/app/IPManager.h"
-#include "framework/online/OnlineCore.h"
 #include "framework/online/StorageMapper.h"
 #include "framework/user/QRUser.h"
 #include "framework/user/QRUserData.h"
+#include "framework/user/internal/ConnectionProfileId.h"
 #include "framework/user/internal/RegisteredGRPDDataJson.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Culture.h"
@@ -31,11 +31,7 @@ namespace {
 
 constexpr const char* kGeoIpPath = "/api/freegeoip/json/";
 
-// The profile id of the backend connection; empty while there is none.
-std::string ConnectionProfileId() {
-    const Online::OnlineCore* core = Online::OnlineCore::Instance();
-    return core != nullptr ? core->ProfileId : std::string();
-}
+using Internal::ConnectionProfileId;
 
 // Runs a file operation on the consent file up to ConsentFileTries times, waiting a growing
 // real time between tries; `succeeded` tells whether one try did, and the last failure is

@@ -11,11 +11,11 @@
 #include "framework/online/IdMapperService.h"
 #include "framework/online/IdentityService.h"
 #include "framework/online/JournalService.h"
-#include "framework/online/OnlineCore.h"
 #include "framework/online/OperationResult.h"
 #include "framework/online/RetryOptions.h"
 #include "framework/online/UserSecrets.h"
 #include "framework/user/SocialUserHooks.h"
+#include "framework/user/internal/ConnectionProfileId.h"
 #include "framework/user/internal/LinkedIdentityRecord.h"
 #include "framework/util/CacheHelper.h"
 #include "platform/base/Exception.h"
@@ -76,8 +76,7 @@ void SocialInterface::ConfirmServiceConnection() {
 }
 
 bool SocialInterface::IsLinkedWithCurrentProfile() {
-    Online::OnlineCore* core = Online::OnlineCore::Instance();
-    return LinkedIdentityProfileId() == (core ? core->ProfileId : std::string());
+    return LinkedIdentityProfileId() == Internal::ConnectionProfileId();
 }
 
 bool SocialInterface::LinkIdentityMatchCurrentIdentity(const IdentityBundle& identity) {
