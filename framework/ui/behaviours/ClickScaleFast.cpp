@@ -96,51 +96,35 @@ void ClickScaleFast::OnInit() {
 void ClickScaleFast::OnDestroy() {
     _custom.reset();
     SetTouched(false);
-    if (Finger::Exists()) {
-        UnlockControls();
-        UnregisterTouch();
-    } else {
-        // The hub took its lock and its lists with it.
-        _clickWasRequested = false;
-        _isHooked = false;
-    }
+    // Both forget their hub state when the hub is already gone (it took its lock and lists).
+    UnlockControls();
+    UnregisterTouch();
     if (_originalSequence) _originalSequence->Kill();
     _originalSequence.reset();
 }
 
 void ClickScaleFast::RegisterTouch() {
-    if (_isHooked) return;
-    Finger* hub = Finger::Instance();
-    if (!hub) return;
-    if (!_handleOnTouchBegan) {
+    if (!_hub) {
         // Weakly held: a raise that began before this behaviour went does not reach it.
         std::weak_ptr<ClickScaleFast> self = weak_from_this();
         if (self.expired()) return;
-        _handleOnTouchBegan = [self](Engine::GameObject* o, Engine::Vector3 touchPos, Engine::Vector3 hitPos) {
-            if (auto alive = self.lock()) alive->HandleOnTouchBegan(o, touchPos, hitPos);
-        };
-        _handleOnTouchEnded = [self](Engine::GameObject* o, Engine::Vector3 touchPos, Engine::Vector3 hitPos) {
-            if (auto alive = self.lock()) alive->HandleOnTouchEnded(o, touchPos, hitPos);
-        };
-        _handleOnTouchMoved = [self](Engine::Vector3 translation, Engine::Vector3 touchPosition, Engine::Vector3 startPos,
-                                     const Engine::RaycastHit& hit) {
-            if (auto alive = self.lock()) alive->HandleOnTouchMoved(translation, touchPosition, startPos, hit);
-        };
+        _hub.emplace(
+            [self](Engine::GameObject* o, Engine::Vector3 touchPos, Engine::Vector3 hitPos) {
+                if (auto alive = self.lock()) alive->HandleOnTouchBegan(o, touchPos, hitPos);
+            },
+            [self](Engine::Vector3 translation, Engine::Vector3 touchPosition, Engine::Vector3 startPos,
+                   const Engine::RaycastHit& hit) {
+                if (auto alive = self.lock()) alive->HandleOnTouchMoved(translation, touchPosition, startPos, hit);
+            },
+            [self](Engine::GameObject* o, Engine::Vector3 touchPos, Engine::Vector3 hitPos) {
+                if (auto alive = self.lock()) alive->HandleOnTouchEnded(o, touchPos, hitPos);
+            });
     }
-    hub->OnTouchBegan.Add(_handleOnTouchBegan);
-    hub->OnTouchEnded.Add(_handleOnTouchEnded);
-    hub->OnTouchMoved.Add(_handleOnTouchMoved);
-    _isHooked = true;
+    _hub->Listen();
 }
 
 void ClickScaleFast::UnregisterTouch() {
-    if (!_isHooked) return;
-    if (Finger* hub = Finger::Instance()) {
-        hub->OnTouchBegan.Remove(_handleOnTouchBegan);
-        hub->OnTouchEnded.Remove(_handleOnTouchEnded);
-        hub->OnTouchMoved.Remove(_handleOnTouchMoved);
-    }
-    _isHooked = false;
+    if (_hub) _hub->Stop();
 }
 
 // ---- Touches ------------------------------------------------------------------------------------

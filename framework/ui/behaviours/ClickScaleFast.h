@@ -37,14 +37,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Action.h"
-#include "core/HandlerList.h"
 #include "core/util/Rect.h"
 #include "framework/data/TypeInstance.h"
 #include "framework/ui/behaviours/BaseClickScaleAnimationImpl.h"
+#include "framework/ui/behaviours/HubTouchListener.h"
 #include "framework/ui/toolkit/elements/QRWAbstractBehaviourFast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
@@ -124,7 +125,7 @@ public:
     bool IsTouched() const { return _isTouched; }
     bool ClickScaleIsAnimating() const { return _clickScaleIsAnimating; }
     bool ClickWasRequested() const { return _clickWasRequested; }
-    bool IsHooked() const { return _isHooked; }
+    bool IsHooked() const { return _hub && _hub->Listening(); }
     const Tween::SequencePtr& OriginalSequence() const { return _originalSequence; }
     const Geometry::Rect& ElementRect() const { return _elementRect; }
     const Engine::Vector3& TouchStartPos() const { return _touchStartPos; }
@@ -149,10 +150,9 @@ private:
     Geometry::Rect _elementRect;
     std::unique_ptr<BaseClickScaleAnimationImpl> _custom;
     Engine::Vector3 _touchStartPos;
-    bool _isHooked = false;
     bool _isTouched = false;
-    Handler<Engine::GameObject*, Engine::Vector3, Engine::Vector3> _handleOnTouchBegan, _handleOnTouchEnded;
-    Handler<Engine::Vector3, Engine::Vector3, Engine::Vector3, const Engine::RaycastHit&> _handleOnTouchMoved;
+    // Made at the first registration (its handlers hold this behaviour weakly).
+    std::optional<HubTouchListener> _hub;
 };
 
 }  // namespace Framework::UI
