@@ -130,14 +130,12 @@ void Carousel::SelectItem(int newSelectedIndex, float animDuration) {
 void Carousel::SelectItem(QRWElement* childElement, float animDuration) {
     const std::shared_ptr<QRWScrollArea> area = ScrollArea();
     if (!childElement || !area) return;
-    const auto children = area->Children();
-    const auto found = std::find_if(children.begin(), children.end(),
-                                    [childElement](const auto& child) { return child.get() == childElement; });
-    if (found == children.end()) {
+    const int index = area->IndexOf(childElement);
+    if (index < 0) {
         Log::Error("Element {0} is not a child of {1}", childElement->ToString(), area->ToString());
         return;
     }
-    SelectItem(static_cast<int>(found - children.begin()), animDuration);
+    SelectItem(index, animDuration);
 }
 
 void Carousel::CallScript(const char* functionName, int newIndex, int previousIndex) {
