@@ -53,10 +53,8 @@ TextAppearAnimator::currentAnimations() {
 }
 
 std::shared_ptr<TextAppearAnimator> TextAppearAnimator::Bind(QRWElement* elt, float letterDisplayDelay) {
-    if (auto* label = dynamic_cast<QRWLabel*>(elt)) return Bind(elt, label->Text(), letterDisplayDelay);
-    if (auto* button = dynamic_cast<QRWButton*>(elt)) return Bind(elt, button->Text(), letterDisplayDelay);
-    if (auto* edit = dynamic_cast<QRWEditText*>(elt)) return Bind(elt, edit->Text(), letterDisplayDelay);
-    return nullptr;
+    // Another kind of element has no text colour, and the other form refuses it.
+    return Bind(elt, UIUtils::GetText(elt), letterDisplayDelay);
 }
 
 std::shared_ptr<TextAppearAnimator> TextAppearAnimator::Bind(QRWElement* elt, const std::string& text,
