@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "core/PlatformHelper.h"
+#include "framework/ui/behaviours/BehaviourTouch.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "platform/engine/Input.h"
@@ -103,10 +104,8 @@ void DraggableArrow::Drag(const Vector3& position) {
     const Vector3 screenPoint{position.x, position.y, 0};
     transform()->SetPosition(camera->ScreenToWorldPoint(screenPoint));
     Engine::RaycastHit hit;
-    if (Engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), hit, HoverDistance))
-        Hover(hit.collider ? hit.collider->gameObject() : nullptr);
-    else
-        Hover(nullptr);
+    const bool struck = Engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), hit, HoverDistance);
+    Hover(struck ? BehaviourTouch::ObjectOf(hit) : nullptr);
 }
 
 void DraggableArrow::Hover(GameObject* hit) {
