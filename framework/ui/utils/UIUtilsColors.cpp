@@ -12,6 +12,7 @@
 #include "framework/ui/toolkit/widgets/QRWLabel.h"
 #include "framework/ui/toolkit/windows/QRWUtils.h"
 #include "framework/ui/utils/UIUtils.h"
+#include "framework/ui/utils/internal/SceneLinks.h"
 #include "framework/util/ColorHelper.h"
 #include "platform/engine/ColorUtility.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +26,8 @@
 namespace Framework::UI {
 
 using Engine::Color;
+using Internal::ObjectOf;
+using Internal::WidgetOn;
 using QuorWin::QRWButton;
 using QuorWin::QRWLabel;
 
@@ -33,9 +36,6 @@ namespace {
 Color Convert(const Data::Color3Data& c) { return ColorHelper::ToColor(&c); }
 Color Convert(const Data::Color4Data* c) { return ColorHelper::ToColor(c); }
 Color Convert(const std::string& c) { return ColorHelper::ToColor(c); }
-
-Engine::GameObject* ObjectOf(Engine::Transform* t) { return t ? t->gameObject() : nullptr; }
-Engine::GameObject* ObjectOf(::Widgets::Widget* w) { return w ? w->gameObject() : nullptr; }
 
 // Runs `apply` with the engine colour of a record or a text, skipping the forms that do
 // nothing (a null Color3Data, a null or empty text).
@@ -68,7 +68,7 @@ void ColorElement(QuorWin::QRWElement* elt, const Color& color, std::string text
 // ---- SetColor ---------------------------------------------------------------------------------
 
 Color UIUtils::GetColor(GameObject* obj) {
-    auto* widget = obj ? obj->GetComponent<::Widgets::Widget>() : nullptr;
+    auto* widget = WidgetOn(obj);
     return widget ? widget->color() : Color::white();
 }
 

@@ -9,6 +9,7 @@
 #include "framework/ui/toolkit/scroll/QRWScrollArea.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "framework/ui/utils/UIUtils.h"
+#include "framework/ui/utils/internal/SceneLinks.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -18,24 +19,13 @@
 
 namespace Framework::UI {
 
+using Internal::ObjectOf;
+using Internal::TransformOf;
+using Internal::WidgetOn;
 using QuorWin::AnchorBitfield;
+using QuorWin::HasFlag;
 
 namespace {
-
-bool Has(AnchorBitfield anchor, AnchorBitfield flag) {
-    return (static_cast<int>(anchor) & static_cast<int>(flag)) != 0;
-}
-
-Engine::Transform* TransformOf(const QuorWin::QRWElement* elt) {
-    Engine::GameObject* o = elt ? elt->SceneObject() : nullptr;
-    return o ? o->transform() : nullptr;
-}
-Engine::Transform* TransformOf(Engine::GameObject* obj) { return obj ? obj->transform() : nullptr; }
-Engine::Transform* TransformOf(::Widgets::Widget* w) { return w ? w->transform() : nullptr; }
-Engine::GameObject* ObjectOf(Engine::Transform* t) { return t ? t->gameObject() : nullptr; }
-Engine::GameObject* ObjectOf(::Widgets::Widget* w) { return w ? w->gameObject() : nullptr; }
-::Widgets::Widget* WidgetOn(Engine::GameObject* obj) { return obj ? obj->GetComponent<::Widgets::Widget>() : nullptr; }
-::Widgets::Widget* WidgetOn(const QuorWin::QRWElement* elt) { return elt ? WidgetOn(elt->SceneObject()) : nullptr; }
 
 void SetLocalX(Engine::Transform* t, float x) {
     if (!t) return;
@@ -58,12 +48,12 @@ void SetLocalXY(Engine::Transform* t, float x, float y) {
 
 // The margins follow a move of d along x (y grows upwards: the top margin shrinks).
 void MoveMarginsX(QuorWin::QRWElement& e, float d) {
-    const bool left = Has(e.Anchor, AnchorBitfield::Left), right = Has(e.Anchor, AnchorBitfield::Right);
+    const bool left = HasFlag(e.Anchor, AnchorBitfield::Left), right = HasFlag(e.Anchor, AnchorBitfield::Right);
     if (right) e.RightMargin -= d;
     if (left) e.LeftMargin += d;
 }
 void MoveMarginsY(QuorWin::QRWElement& e, float d) {
-    const bool top = Has(e.Anchor, AnchorBitfield::Top), bottom = Has(e.Anchor, AnchorBitfield::Bottom);
+    const bool top = HasFlag(e.Anchor, AnchorBitfield::Top), bottom = HasFlag(e.Anchor, AnchorBitfield::Bottom);
     if (top) e.TopMargin -= d;
     if (bottom) e.BottomMargin += d;
 }
@@ -193,8 +183,8 @@ Engine::Vector2 UIUtils::GetRelativePos(QRWElement* item, QRWElement* from) {
 
 void UIUtils::SetWidth(QRWElement* elt, float val) {
     if (!elt) return;
-    GrowAlong(Has(elt->Anchor, AnchorBitfield::Left), Has(elt->Anchor, AnchorBitfield::Right), (val - elt->Width) * 0.5f,
-              elt->LeftMargin, elt->RightMargin, elt->X);
+    GrowAlong(HasFlag(elt->Anchor, AnchorBitfield::Left), HasFlag(elt->Anchor, AnchorBitfield::Right),
+              (val - elt->Width) * 0.5f, elt->LeftMargin, elt->RightMargin, elt->X);
     ResizeWidget(WidgetOn(elt), &val, nullptr);
     elt->Width = val;
     elt->MarkUpdatedNeeded();
@@ -206,7 +196,7 @@ void UIUtils::SetWidth(Widget* w, float val) { ResizeWidget(w, &val, nullptr); }
 
 void UIUtils::SetHeight(QRWElement* elt, float val) {
     if (!elt) return;
-    GrowAlong(Has(elt->Anchor, AnchorBitfield::Bottom), Has(elt->Anchor, AnchorBitfield::Top),
+    GrowAlong(HasFlag(elt->Anchor, AnchorBitfield::Bottom), HasFlag(elt->Anchor, AnchorBitfield::Top),
               (val - elt->Height) * 0.5f, elt->BottomMargin, elt->TopMargin, elt->Y);
     ResizeWidget(WidgetOn(elt), nullptr, &val);
     elt->Height = val;

@@ -16,6 +16,7 @@
 #include "framework/ui/toolkit/windows/QRWUtils.h"
 #include "framework/ui/utils/UIUtils.h"
 #include "framework/ui/utils/internal/ExternalAddress.h"
+#include "framework/ui/utils/internal/SceneLinks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Material.h"
@@ -31,6 +32,8 @@
 
 namespace Framework::UI {
 
+using Internal::ObjectOf;
+
 namespace {
 
 // A shader kept by handle once found, looked for again while it is missing (or was unloaded).
@@ -44,7 +47,6 @@ float Ratio(float value, float target) { return target == 0 ? 0 : value / target
 ::Widgets::Texture* TextureWidgetOn(Engine::GameObject* obj) {
     return obj ? obj->GetComponent<::Widgets::Texture>() : nullptr;
 }
-Engine::GameObject* ObjectOf(Engine::Transform* t) { return t ? t->gameObject() : nullptr; }
 
 }  // namespace
 
