@@ -31,9 +31,7 @@ bool Right(QRWAnchorPoint p) { return QuorWin::IsAnchoredRight(p); }
 bool Top(QRWAnchorPoint p) { return QuorWin::IsAnchoredTop(p); }
 bool Bottom(QRWAnchorPoint p) { return QuorWin::IsAnchoredBottom(p); }
 
-bool HasAny(AnchorBitfield anchor, AnchorBitfield a, AnchorBitfield b) {
-    return (static_cast<int>(anchor) & (static_cast<int>(a) | static_cast<int>(b))) != 0;
-}
+bool HasAny(AnchorBitfield anchor, AnchorBitfield a, AnchorBitfield b) { return (anchor & (a | b)) != AnchorBitfield::None; }
 
 // The coordinate of a box of size `size` beside [low, high] on the named side at a gap.
 float Beside(bool before, bool after, float low, float high, float size, float gap, float otherwise) {
