@@ -50,7 +50,7 @@ void QRWScrollArea::InitializeOwn(const std::shared_ptr<QRWElementModel>& model,
     if (model) {
         InitializeFromModel(dynamic_cast<const QRWScrollAreaModel*>(model.get()));
     } else if (source) {
-        InitializeFromElement(*source);
+        InitializeFromElement(*sourceArea);
     }
     Engine::GameObject* o = SceneObject();
     _scrollView = Engine::MakeHandle(o ? o->GetComponent<Widgets::ScrollView>() : nullptr);
@@ -90,18 +90,16 @@ void QRWScrollArea::InitializeFromModel(const QRWScrollAreaModel* model) {
     _useOptimisation = model->UseOptimisation;
 }
 
-void QRWScrollArea::InitializeFromElement(QRWElement& source) {
-    auto* area = dynamic_cast<QRWScrollArea*>(&source);
-    if (!area) throw Base::ArgumentException("Invalid argument, element is not a QRWScrollArea", "element");
-    SoftnessX = area->SoftnessX;
-    SoftnessY = area->SoftnessY;
-    ScrollMovement = area->ScrollMovement;
-    ScrollHorizontalId = area->ScrollHorizontalId;
-    ScrollVerticalId = area->ScrollVerticalId;
-    ContentOffsetX = area->ContentOffsetX;
-    ContentOffsetY = area->ContentOffsetY;
-    DisableDragIfFits = area->DisableDragIfFits;
-    _useOptimisation = area->_useOptimisation;
+void QRWScrollArea::InitializeFromElement(const QRWScrollArea& area) {
+    SoftnessX = area.SoftnessX;
+    SoftnessY = area.SoftnessY;
+    ScrollMovement = area.ScrollMovement;
+    ScrollHorizontalId = area.ScrollHorizontalId;
+    ScrollVerticalId = area.ScrollVerticalId;
+    ContentOffsetX = area.ContentOffsetX;
+    ContentOffsetY = area.ContentOffsetY;
+    DisableDragIfFits = area.DisableDragIfFits;
+    _useOptimisation = area._useOptimisation;
 }
 
 bool QRWScrollArea::ClonesChild(const QRWContainer&, const QRWElement& child) const {

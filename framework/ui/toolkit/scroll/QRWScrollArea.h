@@ -186,7 +186,7 @@ protected:
 
 private:
     void InitializeFromModel(const QRWScrollAreaModel* model);
-    void InitializeFromElement(QRWElement& source);
+    void InitializeFromElement(const QRWScrollArea& area);
     void RessetToLocalPosition();
     void ResetScroll();
     void PreventGap();

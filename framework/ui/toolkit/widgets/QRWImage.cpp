@@ -51,21 +51,19 @@ void QRWImage::InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRWE
             UVRectHeight = m->UVRectHeight;
         }
     } else if (source) {
-        InitializeFromImage(*source);
+        InitializeFromImage(static_cast<const QRWImage&>(*source));
     }
     Engine::GameObject* o = SceneObject();
     _textureComponent = Engine::MakeHandle(o ? o->GetComponent<Widgets::Texture>() : nullptr);
 }
 
-void QRWImage::InitializeFromImage(QRWElement& source) {
-    const auto* other = dynamic_cast<const QRWImage*>(&source);
-    if (!other) throw Base::ArgumentException("Invalid argument, element is not a QRWImage", "element");
-    ChangeTexture(other->currentUri);
-    PixelPefect = other->PixelPefect;
-    UVRectX = other->UVRectX;
-    UVRectY = other->UVRectY;
-    UVRectWidth = other->UVRectWidth;
-    UVRectHeight = other->UVRectHeight;
+void QRWImage::InitializeFromImage(const QRWImage& other) {
+    ChangeTexture(other.currentUri);
+    PixelPefect = other.PixelPefect;
+    UVRectX = other.UVRectX;
+    UVRectY = other.UVRectY;
+    UVRectWidth = other.UVRectWidth;
+    UVRectHeight = other.UVRectHeight;
     ResolveAsset();
 }
 

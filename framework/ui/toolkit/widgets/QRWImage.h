@@ -85,7 +85,7 @@ protected:
     void InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRWElement* source) override;
 
 private:
-    void InitializeFromImage(QRWElement& source);
+    void InitializeFromImage(const QRWImage& other);
     void ResetTexture();
     // The texture of currentUri, acquiring it from the asset service unless the image holds it.
     Engine::Texture2D* AcquireCurrent();

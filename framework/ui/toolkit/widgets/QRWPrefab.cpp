@@ -78,7 +78,7 @@ void QRWPrefab::InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRW
             isStatic = m->Static;
         }
     } else if (source) {
-        InitializeFromPrefab(*source);
+        InitializeFromPrefab(static_cast<const QRWPrefab&>(*source));
     }
     Engine::GameObject* o = SceneObject();
     if (o) {
@@ -91,8 +91,7 @@ void QRWPrefab::InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRW
     initialized = true;
 }
 
-void QRWPrefab::InitializeFromPrefab(const QRWElement& source) {
-    const auto& other = static_cast<const QRWPrefab&>(source);
+void QRWPrefab::InitializeFromPrefab(const QRWPrefab& other) {
     prefab = other.prefab;
     fov = std::max(other.fov, MinFov);
     cameraMode = other.cameraMode;

@@ -120,9 +120,8 @@ protected:
     void InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRWElement* source) override;
 
 private:
-    // Copies another view's settings; any other element is an ArgumentException "Invalid
-    // argument, element is not a QRWPrefab".
-    void InitializeFromPrefab(const QRWElement& source);
+    // Copies another view's settings.
+    void InitializeFromPrefab(const QRWPrefab& other);
     // The render texture back to the pool, once.
     void ReturnRenderTexture();
     // Takes the camera object out of the scene at once and forgets it.

@@ -48,7 +48,7 @@ void QRWProgressBar::InitializeOwn(const std::shared_ptr<QRWElementModel>& model
             ProgressionColor = m->ProgressionColor;
         }
     } else if (source) {
-        InitializeFromProgressBar(*source);
+        InitializeFromProgressBar(static_cast<const QRWProgressBar&>(*source));
     }
     if (bar) {
         // The handlers hold the element weakly: a bar outliving it calls nothing.
@@ -62,11 +62,9 @@ void QRWProgressBar::InitializeOwn(const std::shared_ptr<QRWElementModel>& model
     }
 }
 
-void QRWProgressBar::InitializeFromProgressBar(QRWElement& source) {
-    auto* other = dynamic_cast<QRWProgressBar*>(&source);
-    if (!other) throw Base::ArgumentException("Invalid argument, element is not a QRWProgressBar", "element");
-    SetValue(other->value);
-    ProgressionColor = other->ProgressionColor;
+void QRWProgressBar::InitializeFromProgressBar(const QRWProgressBar& other) {
+    SetValue(other.value);
+    ProgressionColor = other.ProgressionColor;
 }
 
 // ---- Values -------------------------------------------------------------------------------

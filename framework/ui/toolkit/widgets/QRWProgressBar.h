@@ -60,9 +60,8 @@ protected:
     void InitializeOwn(const std::shared_ptr<QRWElementModel>& model, QRWElement* source) override;
 
 private:
-    // Copies Value (through the setter) and ProgressionColor of another progress bar; any other
-    // element is an ArgumentException "Invalid argument, element is not a QRWProgressBar".
-    void InitializeFromProgressBar(QRWElement& source);
+    // Copies Value (through the setter) and ProgressionColor of another progress bar.
+    void InitializeFromProgressBar(const QRWProgressBar& other);
     void OnChange();
     void OnDragFinished();
     void StopListening();
