@@ -3,11 +3,14 @@
 #include <cstring>
 
 #include "framework/data/proto/ProtoException.h"
+#include "framework/data/proto/ProtoSettings.h"
 
 namespace Framework::Data {
 
-ProtoReader::ProtoReader(std::span<const std::uint8_t> data)
-    : _data(data.data()), _size(data.size()), _end(data.size()) {}
+ProtoReader::ProtoReader(std::span<const std::uint8_t> data) : ProtoReader(data, ProtoSettings::MaxDepth) {}
+
+ProtoReader::ProtoReader(std::span<const std::uint8_t> data, int maxDepth)
+    : _data(data.data()), _size(data.size()), _end(data.size()), _maxDepth(maxDepth) {}
 
 void ProtoReader::Need(std::size_t count) const {
     if (count > _end - _pos)
@@ -27,32 +30,38 @@ std::uint64_t ProtoReader::ReadVarint() {
     throw ProtoException("Malformed varint at position " + std::to_string(_pos - 1));
 }
 
+void ProtoReader::DecodeHeader() {
+    _fieldAt = _pos;
+    const std::uint64_t header = ReadVarint();
+    const std::uint64_t wire = header & 7;
+    const std::uint64_t field = header >> 3;
+    if (field == 0 || field > 0x1FFFFFFF)
+        throw ProtoException("Invalid field number " + std::to_string(field) + " at position " + std::to_string(_fieldAt));
+    if (wire > 5)
+        throw ProtoException("Unsupported wire-type " + std::to_string(wire) + " at position " + std::to_string(_fieldAt));
+    _field = static_cast<int>(field);
+    _wire = static_cast<WireType>(wire);
+}
+
 int ProtoReader::ReadFieldHeader() {
     if (_pos >= _end) {
         _field = 0;
         _wire = WireType::None;
         return 0;
     }
-    const std::size_t at = _pos;
-    const std::uint64_t header = ReadVarint();
-    const std::uint64_t wire = header & 7;
-    const std::uint64_t field = header >> 3;
-    if (field == 0 || field > 0x1FFFFFFF)
-        throw ProtoException("Invalid field number " + std::to_string(field) + " at position " + std::to_string(at));
-    if (wire == 3 || wire == 4 || wire > 5)
-        throw ProtoException("Unsupported wire-type " + std::to_string(wire) + " at position " + std::to_string(at));
-    _field = static_cast<int>(field);
-    _wire = static_cast<WireType>(wire);
+    DecodeHeader();
     return _field;
 }
 
 bool ProtoReader::TryReadFieldHeader(int fieldNumber) {
     if (_pos >= _end) return false;
     const std::size_t at = _pos;
+    const std::size_t fieldAt = _fieldAt;
     const int field = _field;
     const WireType wire = _wire;
     if (ReadFieldHeader() == fieldNumber) return true;
     _pos = at;
+    _fieldAt = fieldAt;
     _field = field;
     _wire = wire;
     return false;
@@ -74,7 +83,14 @@ std::size_t ProtoReader::ReadLength() {
     return static_cast<std::size_t>(length);
 }
 
-void ProtoReader::SkipField() {
+void ProtoReader::Enter(const char* what, std::size_t at) {
+    if (_depth >= _maxDepth)
+        throw ProtoException(std::string(what) + " nested deeper than " + std::to_string(_maxDepth) +
+                             " levels at position " + std::to_string(at));
+    ++_depth;
+}
+
+void ProtoReader::SkipPayload() {
     switch (_wire) {
         case WireType::Varint:
             ReadVarint();
@@ -92,6 +108,44 @@ void ProtoReader::SkipField() {
             break;
         default:
             throw ProtoException("No field to skip at position " + std::to_string(_pos));
+    }
+}
+
+void ProtoReader::SkipGroup() {
+    const int outer = _field;
+    const std::size_t outerAt = _fieldAt;
+    Enter("Group", outerAt);
+    std::vector<int> nested;  // the field numbers of the groups open inside the outer one
+    for (;;) {
+        if (_pos >= _end)
+            throw ProtoException("Group of field " + std::to_string(outer) + " at position " + std::to_string(outerAt) +
+                                 " has no end");
+        DecodeHeader();
+        if (_wire == WireType::StartGroup) {
+            Enter("Group", _fieldAt);
+            nested.push_back(_field);
+        } else if (_wire == WireType::EndGroup) {
+            const int open = nested.empty() ? outer : nested.back();
+            if (_field != open)
+                throw ProtoException("End of group field " + std::to_string(_field) + " at position " +
+                                     std::to_string(_fieldAt) + " inside the group of field " + std::to_string(open));
+            --_depth;
+            if (nested.empty()) break;
+            nested.pop_back();
+        } else {
+            SkipPayload();
+        }
+    }
+}
+
+void ProtoReader::SkipField() {
+    if (_wire == WireType::StartGroup) {
+        SkipGroup();
+    } else if (_wire == WireType::EndGroup) {
+        throw ProtoException("End of group field " + std::to_string(_field) + " at position " + std::to_string(_fieldAt) +
+                             " without its start");
+    } else {
+        SkipPayload();
     }
     _wire = WireType::None;
 }
@@ -159,7 +213,9 @@ void ProtoReader::AppendBytes(std::vector<std::uint8_t>& bytes) {
 }
 
 ProtoReader::SubItemToken ProtoReader::StartSubItem() {
+    const std::size_t at = _fieldAt;
     const std::size_t length = ReadLength();
+    Enter("Message", at);
     _wire = WireType::None;
     SubItemToken token{_end};
     _end = _pos + length;
@@ -171,6 +227,7 @@ void ProtoReader::EndSubItem(SubItemToken token) {
         throw ProtoException("Sub-message not read to its end at position " + std::to_string(_pos));
     if (token.outerEnd < _end || token.outerEnd > _size) throw ProtoException("Unbalanced sub-message end");
     _end = token.outerEnd;
+    --_depth;
     _wire = WireType::None;
 }
 

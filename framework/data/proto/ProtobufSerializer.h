@@ -13,13 +13,15 @@
 // Conventions of every reader and writer: fields in ascending number (the sub-type field
 // first), strings, byte arrays, lists, maps and nested records written only when set,
 // numbers, booleans and enumerations always, nothing packed, maps as entry messages (key 1,
-// value 2), unknown fields skipped whatever their wire type, lists appended, nested records
-// merged into the record held. A GameData message with sub-type fields of two different
+// value 2), unknown fields skipped whatever their wire type (groups whole), lists appended,
+// nested records merged into the record held. A GameData message with sub-type fields of two different
 // derived types is refused.
 //
 // Files: a type with a key is the bare message; a list of a keyed type is a sequence of
 // top-level fields 1, one per element (other top-level fields are skipped). A read that
-// fails anywhere answers nothing (no partial result) and gives the error text.
+// fails anywhere answers nothing (no partial result) and gives the error text; input nested
+// deeper than the reader's bound (ProtoSettings::MaxDepth) is such a failure, which keeps
+// the readers of records that nest (package groups, window layouts) within the stack.
 //
 // The table is filled at start-up and only read afterwards; instances hold no state.
 

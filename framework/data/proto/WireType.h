@@ -1,6 +1,7 @@
 #pragma once
 // The wire types of the Protocol Buffers encoding that the type model reads and writes.
-// Groups (3 and 4) are not part of any message of the model and are refused by the reader.
+// Groups (3 and 4) are not part of any message of the model: the reader skips them whole as
+// unknown fields, and the writer refuses them.
 
 #include <cstdint>
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/data/DataProgram.h"
+#include "tests/framework/data/NestedMessages.h"
 
 namespace {
 
@@ -58,4 +59,14 @@ TEST_F(DataProgramTest, RefusesATruncatedFileAndBadUsage) {
     EXPECT_EQ(Run({file, "--kind", "SoundData"}), 2);
     EXPECT_EQ(Run({file}), 2);
     EXPECT_EQ(Run({(dir / "missing").string(), "--type", "SoundData"}), 1);
+}
+
+// A file nested past the reader's bound (package groups 100,000 deep) ends with an error that
+// names the bound.
+TEST_F(DataProgramTest, AFileNestedPastTheBoundIsRefusedNamingIt) {
+    const std::string file = Write("Deep.protoqrd", DataTests::Nest({{0x0A}}, 1, DataTests::Nest({{0x82, 0x32}, {0x12}}, 99999)));
+    EXPECT_EQ(Run({file, "--type", "PackageGroup"}), 1);
+    EXPECT_NE(err.str().find("does not decode as a list of PackageGroup: Message nested deeper than 256 levels at position "),
+              std::string::npos)
+        << err.str();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/data/proto/ProtoException.h"
@@ -143,5 +144,65 @@ TEST(ProtoWire, ReaderChecksWireTypesValuesAndSubMessageBounds) {
         r.ReadFieldHeader();
         auto token = r.StartSubItem();
         EXPECT_THROW(r.EndSubItem(token), ProtoException);
+    }
+}
+
+namespace {
+
+// Reads every field of the current message: sub-messages of field 1 are entered, varints of
+// field 2 collected, everything else skipped.
+void Walk(ProtoReader& r, std::vector<int>& values) {
+    while (int field = r.ReadFieldHeader()) {
+        if (field == 1 && r.Wire() == WireType::String) {
+            const auto token = r.StartSubItem();
+            Walk(r, values);
+            r.EndSubItem(token);
+        } else if (field == 2 && r.Wire() == WireType::Varint) {
+            values.push_back(r.ReadInt32());
+        } else {
+            r.SkipField();
+        }
+    }
+}
+
+}  // namespace
+
+// An unknown group is skipped whole, with the groups nested in it, and only a well-formed one.
+TEST(ProtoWire, UnknownGroupsAreSkippedWholeAndMustBeClosed) {
+    struct Case {
+        const char* name;
+        Bytes data;
+        std::vector<int> values;  // the field 2 varints read around the groups
+        std::string error;        // empty: the read succeeds
+    };
+    const Case cases[] = {
+        {"a group, then a field", {0x0B, 0x08, 0x05, 0x0C, 0x10, 0x07}, {7}, ""},
+        {"nested groups holding every wire type",
+         {0x0B, 0x13, 0x08, 0x01, 0x12, 0x01, 0x61, 0x1D, 0, 0, 0, 0, 0x19, 0, 0, 0, 0, 0, 0, 0, 0, 0x1B, 0x1C, 0x14,
+          0x0C, 0x10, 0x07},
+         {7},
+         ""},
+        {"a group in a sub-message", {0x0A, 0x06, 0x0B, 0x08, 0x01, 0x0C, 0x10, 0x03, 0x10, 0x07}, {3, 7}, ""},
+        {"a group without its end", {0x0B, 0x08, 0x01}, {}, "Group of field 1 at position 0 has no end"},
+        {"a nested group without its end", {0x0B, 0x13, 0x14}, {}, "Group of field 1 at position 0 has no end"},
+        {"a group running past its sub-message", {0x0A, 0x01, 0x0B, 0x0C}, {}, "Group of field 1 at position 2 has no end"},
+        {"an end under another field", {0x0B, 0x13, 0x0C}, {},
+         "End of group field 1 at position 2 inside the group of field 2"},
+        {"an end without its start", {0x10, 0x01, 0x0C}, {}, "End of group field 1 at position 2 without its start"},
+        {"a malformed field inside", {0x0B, 0x0F}, {}, "Unsupported wire-type 7 at position 1"},
+    };
+    for (const Case& c : cases) {
+        ProtoReader r(c.data);
+        std::vector<int> values;
+        std::string error;
+        try {
+            Walk(r, values);
+        } catch (const ProtoException& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error) << c.name;
+        if (c.error.empty()) {
+            EXPECT_EQ(values, c.values) << c.name;
+        }
     }
 }

@@ -29,7 +29,9 @@
 #include "framework/data/Vector2Data.h"
 #include "framework/data/Vector3Data.h"
 #include "framework/data/game/Color4BData.h"
+#include "framework/data/proto/ProtoSettings.h"
 #include "framework/data/proto/ProtobufSerializer.h"
+#include "tests/framework/data/NestedMessages.h"
 
 using namespace Framework;
 using namespace Framework::Data;
@@ -283,6 +285,52 @@ TEST_F(ProtobufSerializerTest, BadFilesFailWhole) {
     // A further-derived record is refused by the exact-type test.
     struct LoudSound : SoundData {};
     EXPECT_FALSE(model.Write(Any(std::vector<std::shared_ptr<SoundData>>{std::make_shared<LoudSound>()})));
+}
+
+// Every sub-message and every group is one level of nesting. A file at the bound of the
+// setting reads as any other; one level more is refused with the bound named, however deep
+// the file goes.
+TEST_F(ProtobufSerializerTest, NestingDeeperThanTheBoundIsRefused) {
+    using DataTests::Nest;
+    const Bytes element = {0x0A}, sound = {0xA2, 0x38}, packageGroup = {0x82, 0x32}, package = {0x12};
+    // A sound record holding an unknown group nested `groups` deep: groups + 2 levels.
+    const auto soundWithGroups = [&](int groups) { return Nest({element, sound}, 2, DataTests::NestedGroups(groups)); };
+    // Package groups, each the only package of the group around it: one level each for the
+    // element, every group and every package.
+    const auto packageGroups = [&](int levels) { return Nest({element}, 1, Nest({packageGroup, package}, levels - 1)); };
+    const TypeInfo* sounds = TypeOf<std::vector<std::shared_ptr<SoundData>>>();
+    const TypeInfo* groups = TypeOf<std::vector<std::shared_ptr<PackageGroup>>>();
+    struct Case {
+        const char* name;
+        int bound;
+        const TypeInfo* type;
+        Bytes file;
+        std::string error;  // the start of the error; empty: one record is read
+    };
+    const Case cases[] = {
+        {"groups to the bound", 256, sounds, soundWithGroups(254), ""},
+        {"groups one past the bound", 256, sounds, soundWithGroups(255), "Group nested deeper than 256 levels at position "},
+        // A group is not a package, which is only found once the nesting has been read.
+        {"package groups to the bound", 256, groups, packageGroups(256), "Unable to cast object of type 'Framework.Data.PackageGroup'"},
+        {"package groups one past the bound", 256, groups, packageGroups(257), "Message nested deeper than 256 levels at position "},
+        {"package groups 100,000 deep", 256, groups, packageGroups(100000), "Message nested deeper than 256 levels at position "},
+        {"groups to a lower bound", 8, sounds, soundWithGroups(6), ""},
+        {"package groups past a lower bound", 8, groups, packageGroups(9), "Message nested deeper than 8 levels at position "},
+    };
+    const int setting = ProtoSettings::MaxDepth;
+    for (const Case& c : cases) {
+        ProtoSettings::MaxDepth = c.bound;
+        std::string error;
+        const std::optional<Any> read = model.Read(c.type, c.file, &error);
+        if (c.error.empty()) {
+            ASSERT_TRUE(read) << c.name << ": " << error;
+            EXPECT_EQ(read->Type()->Ops().length(read->Data()), 1u) << c.name;
+        } else {
+            EXPECT_FALSE(read) << c.name;
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.name << ": " << error;
+        }
+    }
+    ProtoSettings::MaxDepth = setting;
 }
 
 TEST_F(ProtobufSerializerTest, DispatchTestsKeysAndValues) {

@@ -11,7 +11,7 @@
 // first, then the level's own fields in number order (strings when set, numbers always).
 // The element level holds 1 QRWBehaviors (one QRWBehaviorModel message, field 1 Type, per
 // entry) and its fields 2 to 29; every level's own fields are listed in
-// internal/LayoutModelFields.cpp. Unknown fields are skipped.
+// internal/LayoutModelFields.cpp. Unknown fields are skipped (groups whole).
 //
 // Failures (ProtoException, which fails the whole read or write):
 // - a writer given a record that is not exactly of a class it knows at its level:
@@ -19,7 +19,11 @@
 // - an element message whose first field is not a sub-type field, or that has none:
 //   "No parameterless constructor found for Framework.QuorWin.QRWElementModel" (the class is
 //   abstract);
-// - one level naming two different sub-types (no writer makes such a message).
+// - one level naming two different sub-types (no writer makes such a message);
+// - nesting deeper than the reader's bound (ProtoSettings::MaxDepth, 256 unless set): each
+//   container is two levels, its element message and its container message, so the default
+//   holds 128 containers one inside the other: "Message nested deeper than 256 levels at
+//   position <n>".
 // A container or label field that arrives before the level's sub-type field makes a plain
 // record of that level, which the sub-type field then turns into the named class, carrying
 // over everything read so far (its fields are moved across, so reading stays linear in the

@@ -23,6 +23,7 @@
 #include "framework/ui/toolkit/model/QRWSpriteModel.h"
 #include "framework/ui/toolkit/model/QRWToggleModel.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
+#include "tests/framework/data/NestedMessages.h"
 
 using namespace Framework;
 using namespace Framework::QuorWin;
@@ -420,6 +421,60 @@ TEST_F(LayoutModelCodecTest, AFieldInAnotherWireTypeThanTheWritersFailsTheFile) 
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadError(c.file).rfind("Invalid wire-type", 0), 0u) << c.what;
+}
+
+// An unknown group in an element (field 50, holding a varint) is skipped with its content;
+// the fields after it are read.
+TEST_F(LayoutModelCodecTest, AnUnknownGroupInAnElementIsSkipped) {
+    const Bytes file = {0x0A, 0x0C, 0xA2, 0x06, 0x00, 0x93, 0x03, 0x08, 0x05, 0x94, 0x03, 0x22, 0x01, 0x77};
+    std::string error;
+    const auto windows = ReadWindows(file, &error);
+    ASSERT_TRUE(windows) << error;
+    ASSERT_EQ(windows->size(), 1u);
+    EXPECT_EQ((*windows)[0]->Id, "w");
+}
+
+// Each container is two levels of the reader's bound: its element message and its container
+// message. A window nested to the bound reads whole; one level more is refused with the bound
+// named, however deep the file goes.
+TEST_F(LayoutModelCodecTest, NestingDeeperThanTheBoundIsRefused) {
+    const Bytes element = {0x0A}, container = {0xA2, 0x06};
+    // `levels` element and container messages by turns, from the window down, around `inner`.
+    const auto nested = [&](int levels, const Bytes& inner = {}) {
+        return DataTests::Nest({element, container}, levels, inner);
+    };
+    const std::string refused = "Message nested deeper than 256 levels at position ";
+    struct Case {
+        const char* what;
+        Bytes file;
+        int containers;     // nested in one another, the window included, when the file reads
+        std::string error;  // a prefix of the error
+    };
+    const std::vector<Case> cases = {
+        {"128 containers: the bound", nested(256), 128, ""},
+        {"an element one past the bound", nested(257), 0, refused},
+        {"10,000 containers", nested(20000), 0, refused},
+        {"groups in the innermost container to the bound", nested(254, DataTests::NestedGroups(2)), 127, ""},
+        {"groups one past the bound", nested(254, DataTests::NestedGroups(3)), 0,
+         "Group nested deeper than 256 levels at position "},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto windows = ReadWindows(c.file, &error);
+        if (!c.error.empty()) {
+            EXPECT_EQ(windows, nullptr) << c.what;
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.what << ": " << error;
+            continue;
+        }
+        ASSERT_TRUE(windows && windows->size() == 1) << c.what << ": " << error;
+        int containers = 0;
+        for (auto level = std::static_pointer_cast<QRWElementModel>(windows->front()); level;) {
+            ++containers;
+            const auto* held = dynamic_cast<const QRWContainerModel*>(level.get());
+            level = held && !held->Children.empty() ? held->Children.front() : nullptr;
+        }
+        EXPECT_EQ(containers, c.containers) << c.what;
+    }
 }
 
 TEST_F(LayoutModelCodecTest, EachLevelReadsAndWritesOnItsOwn) {
