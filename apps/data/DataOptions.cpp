@@ -2,10 +2,23 @@
 
 namespace DataApp {
 
-std::string DataUsage() {
-    return "usage: cellblock-data FILE --type RECORD\n"
-           "  Decodes FILE as a list of RECORD (for example SoundData) and prints one line per record,\n"
-           "  then its fields. Exit codes: 0 done, 1 the file could not be read or decoded, 2 bad usage.\n";
+std::string DataUsage(const std::vector<std::string>& recordTypes) {
+    std::string text =
+        "usage: cellblock-data FILE --type RECORD\n"
+        "  Decodes FILE as a list of RECORD (for example SoundData) and prints one line per record,\n"
+        "  then its fields. Exit codes: 0 done, 1 the file could not be read or decoded, 2 bad usage.\n"
+        "RECORD is one of (or its full name, such as Framework.Data.SoundData):\n";
+    // The names in lines of at most 92 columns, each line indented by two.
+    std::string line;
+    for (const std::string& name : recordTypes) {
+        if (!line.empty() && line.size() + 2 + name.size() + 1 > 92) {
+            text += line + ",\n";
+            line.clear();
+        }
+        line += line.empty() ? "  " + name : ", " + name;
+    }
+    if (!line.empty()) text += line + "\n";
+    return text;
 }
 
 std::optional<DataOptions> ParseDataOptions(const std::vector<std::string>& args, std::string& error) {

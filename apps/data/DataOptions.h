@@ -16,7 +16,7 @@ struct DataOptions {
 // The options, or absent with the reason in `error`.
 std::optional<DataOptions> ParseDataOptions(const std::vector<std::string>& args, std::string& error);
 
-// The usage text.
-std::string DataUsage();
+// The usage text, with the record types that --type takes.
+std::string DataUsage(const std::vector<std::string>& recordTypes);
 
 }  // namespace DataApp

@@ -5,47 +5,29 @@
 
 #include "apps/data/DataOptions.h"
 #include "apps/data/RecordDump.h"
+#include "apps/data/RecordTypes.h"
 #include "core/util/AssemblyHelper.h"
-#include "framework/data/DataModule.h"
 #include "framework/data/proto/ProtobufSerializer.h"
-#include "framework/localization/LocalizationModule.h"
-#include "framework/user/UserModule.h"
 
 namespace DataApp {
 
 using namespace Framework;
 
-namespace {
-
-// The record type of that simple or full name that has a key of the record kind.
-const Data::ProtobufSerializer::KeyEntry* FindRecordType(const std::string& name) {
-    for (int key = 0; key < Data::ProtobufSerializer::keyCount; ++key) {
-        const auto* entry = Data::ProtobufSerializer::Entry(key);
-        if (!entry || entry->kind != Data::ProtobufSerializer::KeyKind::Record || !entry->listType) continue;
-        if (entry->type->Name() == name || entry->type->FullName() == name) return entry;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 int RunDataProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    RegisterRecordModules();
     std::string error;
     std::optional<DataOptions> options = ParseDataOptions(args, error);
     if (!options) {
-        err << "cellblock-data: " << error << '\n' << DataUsage();
+        err << "cellblock-data: " << error << '\n' << DataUsage(RecordTypeNames());
         return 2;
     }
     if (options->help) {
-        out << DataUsage();
+        out << DataUsage(RecordTypeNames());
         return 0;
     }
-    Data::RegisterDataModule();
-    User::RegisterUserModule();
-    Localization::RegisterLocalizationModule();
     const auto* entry = FindRecordType(options->recordType);
     if (!entry) {
-        err << "cellblock-data: unknown record type " << options->recordType << '\n';
+        err << "cellblock-data: unknown record type " << options->recordType << " (--help lists them)\n";
         return 2;
     }
     std::ifstream file(options->file, std::ios::binary);

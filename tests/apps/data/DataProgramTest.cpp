@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,6 +60,23 @@ TEST_F(DataProgramTest, RefusesATruncatedFileAndBadUsage) {
     EXPECT_EQ(Run({file, "--kind", "SoundData"}), 2);
     EXPECT_EQ(Run({file}), 2);
     EXPECT_EQ(Run({(dir / "missing").string(), "--type", "SoundData"}), 1);
+}
+
+// --help names every record type; each one named is taken by --type, among them the record
+// types of the data managers.
+TEST_F(DataProgramTest, HelpListsTheRecordTypesThatTypeTakes) {
+    ASSERT_EQ(Run({"--help"}), 0);
+    const std::string help = out.str();
+    const std::string heading = "RECORD is one of";
+    const std::size_t list = help.find('\n', help.find(heading));
+    ASSERT_NE(help.find(heading), std::string::npos) << help;
+    std::vector<std::string> names;
+    std::istringstream words(help.substr(list + 1));
+    for (std::string word; words >> word;) names.push_back(word.back() == ',' ? word.substr(0, word.size() - 1) : word);
+    for (const char* managed : {"ABTestingData", "AchievementData", "PackageGroup", "SampleData", "ScriptData", "SoundData"})
+        EXPECT_NE(std::find(names.begin(), names.end(), managed), names.end()) << managed << " in\n" << help;
+    const std::string empty = Write("Empty.protoqrd", {});
+    for (const std::string& name : names) EXPECT_EQ(Run({empty, "--type", name}), 0) << name << ": " << err.str();
 }
 
 // A file nested past the reader's bound (package groups 100,000 deep) ends with an error that
