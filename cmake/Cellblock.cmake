@@ -49,9 +49,8 @@ function(cellblock_tests name)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} source_dir GTest::gtest GTest::gmock GTest::gtest_main)
   cellblock_warnings(${name})
-  target_compile_definitions(${name} PRIVATE CELLBLOCK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 300 LABELS "${name};${ARG_LABELS}")
