@@ -58,8 +58,12 @@ void Runner::CheckParams(const StartParams& params) {
         throw InvalidArgument("Runner: " + std::to_string(params.PlayerCount) + " players with " +
                               std::to_string(params.LocalPlayerCount) + " local ones");
     }
-    if ((params.Mode == GameMode::Multiplayer) != (params.Transport != nullptr)) {
-        throw InvalidArgument("Runner: a multiplayer game needs a transport, a local game none");
+    const bool networked = params.Transport != nullptr || params.Relay != nullptr;
+    if ((params.Mode == GameMode::Multiplayer) != networked || (params.Transport != nullptr && params.Relay != nullptr)) {
+        throw InvalidArgument("Runner: a multiplayer game needs a transport or a relay, a local game neither");
+    }
+    if (params.Relay != nullptr && params.LocalPlayerCount != 1) {
+        throw InvalidArgument("Runner: a relayed game has one local player");
     }
     if (!params.SlotOwners.empty() && static_cast<int32_t>(params.SlotOwners.size()) != params.PlayerCount) {
         throw InvalidArgument("Runner: the slot owners do not match the player count");
@@ -71,7 +75,9 @@ void Runner::Start(std::string clientId, StartParams params) {
         throw InvalidArgument("Runner: started twice");
     }
     CheckParams(params);
-    const int32_t localPeer = params.Transport != nullptr ? params.Transport->LocalPeer() : 0;
+    const int32_t localPeer = params.Transport != nullptr ? params.Transport->LocalPeer()
+                              : params.Relay != nullptr   ? params.Relay->ActorNumber()
+                                                          : 0;
     if (params.SlotOwners.empty()) {
         if (params.Mode == GameMode::Multiplayer) {
             throw InvalidArgument("Runner: a multiplayer game needs the slot owners");
@@ -125,9 +131,17 @@ void Runner::Start(std::string clientId, StartParams params) {
     }
     _checksums = std::make_unique<ChecksumComparison>(std::move(remote), *_pool);
 
-    // The ticks before the first polled input have empty inputs everywhere.
+    // The ticks before the first polled input have empty inputs everywhere (in a relayed
+    // game the relay confirms them like any other).
     _inputs = std::make_unique<PlayerInputTable>(_params.PlayerCount, 1);
+    if (_params.Relay != nullptr) {
+        _ownInputs = std::make_unique<PlayerInputTable>(1, 1);
+    }
     for (int32_t tick = 1; tick <= _params.Config.InputDelay; ++tick) {
+        if (_ownInputs != nullptr) {
+            _ownInputs->Confirm(tick, 0, PlayerInput{});
+            continue;
+        }
         for (int32_t slot = 0; slot < _params.PlayerCount; ++slot) {
             const bool held = _params.SlotOwners[static_cast<size_t>(slot)] >= 0;
             _inputs->Confirm(tick, slot, PlayerInput{{}, held ? InputFlags::None : InputFlags::PlayerNotPresent, {}});
@@ -181,7 +195,9 @@ const FrameBase* Runner::CurrentFrame() const { return _delivering != nullptr ? 
 bool Runner::Diverged(int32_t peer) const { return _checksums != nullptr && _checksums->Diverged(peer); }
 
 int32_t Runner::ActorNumber() const {
-    return _params.Transport != nullptr ? _params.Transport->ActorNumber() : LocalActorNumber;
+    return _params.Transport != nullptr ? _params.Transport->ActorNumber()
+           : _params.Relay != nullptr   ? _params.Relay->ActorNumber()
+                                        : LocalActorNumber;
 }
 
 void Runner::Update(int64_t elapsedMicroseconds) {
@@ -197,9 +213,7 @@ void Runner::Update(int64_t elapsedMicroseconds) {
         }
         _timeOwed -= MicrosecondsPerSecond;
     }
-    if (_params.Transport != nullptr) {
-        Receive();
-    }
+    Receive();
 }
 
 bool Runner::Step() {
@@ -240,7 +254,14 @@ void Runner::PollLocal(int32_t tick) {
             input.Payload = std::move(_pendingPayloads[i].front());
             _pendingPayloads[i].pop_front();
         }
-        _inputs->Confirm(tick, slot, input);
+        if (_ownInputs != nullptr) {
+            _ownInputs->Confirm(tick, 0, input);
+        } else {
+            _inputs->Confirm(tick, slot, input);
+        }
+    }
+    if (_ownInputs != nullptr) {
+        return;  // the relay's set holds every slot's input
     }
     for (int32_t slot = 0; slot < _params.PlayerCount; ++slot) {
         if (_params.SlotOwners[static_cast<size_t>(slot)] < 0) {
@@ -250,13 +271,75 @@ void Runner::PollLocal(int32_t tick) {
 }
 
 void Runner::Receive() {
-    if (_params.Transport == nullptr) {
+    if (_params.Relay != nullptr) {
+        ReceiveRelayed();
+    } else if (_params.Transport != nullptr) {
+        while (std::optional<Datagram> datagram = _params.Transport->Receive()) {
+            Handle(*datagram);
+        }
+    } else {
         return;
     }
-    while (std::optional<Datagram> datagram = _params.Transport->Receive()) {
-        Handle(*datagram);
-    }
     ReportMismatches();
+}
+
+void Runner::ReceiveRelayed() {
+    while (_params.Relay->ReceiveTickSet(_tickSet)) {
+        TakeTickSet();
+    }
+    while (std::optional<RelayedChecksum> report = _params.Relay->ReceiveChecksum()) {
+        if (std::none_of(_peers.begin(), _peers.end(), [&](const Peer& p) { return p.Id == report->Actor; })) {
+            Log::Warn("Runner: a checksum report of actor " + std::to_string(report->Actor) +
+                      ", who holds no slot, is dropped");
+            continue;
+        }
+        _checksums->AddRemote(report->Actor, report->Tick, report->Checksum);
+    }
+    // The relay went on without this peer: it catches up, so that its next polled input is
+    // for the tick after the newest closed one.
+    if (_relayClosed > _polledTick) {
+        _polledTick = _relayClosed;
+        _newestTick = std::max(_newestTick, _relayClosed - _params.Config.InputDelay);
+    }
+}
+
+void Runner::TakeTickSet() {
+    const int32_t tick = _tickSet.Tick;
+    if (tick != _relayClosed + 1 || static_cast<int32_t>(_tickSet.Inputs.size()) != _params.PlayerCount) {
+        Log::Error("Runner: the relay sent tick " + std::to_string(tick) + " with " +
+                   std::to_string(_tickSet.Inputs.size()) + " inputs after tick " + std::to_string(_relayClosed) +
+                   "; the set is dropped");
+        return;
+    }
+    _relayClosed = tick;
+    for (int32_t slot = 0; slot < _params.PlayerCount; ++slot) {
+        _inputs->Confirm(tick, slot, _tickSet.Inputs[static_cast<size_t>(slot)]);
+    }
+    // Player data the relay did not take (it had stopped waiting for this peer) goes again.
+    const int32_t local = _localPlayers[0];
+    if (tick >= _ownInputs->FirstTick()) {
+        const PlayerInput* own = _ownInputs->Confirmed(tick, 0);
+        if (own != nullptr && own->Payload && _tickSet.Inputs[static_cast<size_t>(local)].Payload != own->Payload) {
+            _pendingPayloads[0].push_front(*own->Payload);
+        }
+    }
+    // An input of a closed tick is not sent any more (the relay would drop it).
+    _ownInputs->DiscardBefore(tick + 1);
+    _relayInputSent = std::max(_relayInputSent, tick);
+}
+
+void Runner::SendRelayed() {
+    for (int32_t tick = _relayInputSent + 1; tick <= _polledTick; ++tick) {
+        const PlayerInput* input = _ownInputs->Confirmed(tick, 0);
+        Assert(input != nullptr, "Runner: a local input is missing");
+        _params.Relay->SendInput(_localPlayers[0], tick, *input);
+    }
+    _relayInputSent = std::max(_relayInputSent, _polledTick);
+    for (const auto& [tick, checksum] :
+         _checksums->LocalAfter(_relayChecksumSent, internal::SessionMessage::MaxChecksums)) {
+        _params.Relay->SendChecksum(tick, checksum);
+        _relayChecksumSent = tick;
+    }
 }
 
 void Runner::Handle(const Datagram& datagram) {
@@ -305,6 +388,10 @@ void Runner::Handle(const Datagram& datagram) {
 }
 
 void Runner::SendAll() {
+    if (_params.Relay != nullptr) {
+        SendRelayed();
+        return;
+    }
     if (_params.Transport == nullptr) {
         return;
     }
@@ -343,6 +430,12 @@ void Runner::GatherInputs(int32_t tick, bool verified) {
         bool predicted = false;
         const PlayerInput* input = _inputs->InputFor(tick, slot, predicted);
         Assert(!verified || !predicted, "Runner: a verified tick with a missing input");
+        // In a relayed game the local player's own input predicts its slot until the set.
+        if (predicted && _ownInputs != nullptr && slot == _localPlayers[0] && tick >= _ownInputs->FirstTick()) {
+            if (const PlayerInput* own = _ownInputs->Confirmed(tick, 0)) {
+                input = own;
+            }
+        }
         TickInput& out = _tickInputs[static_cast<size_t>(slot)];
         out.Bytes = input != nullptr ? std::span<const uint8_t>(input->Bytes) : std::span<const uint8_t>();
         out.Flags = input != nullptr ? input->Flags : InputFlags::None;
@@ -369,7 +462,9 @@ void Runner::AdvanceVerified() {
         // so do the local inputs some peer has not acknowledged yet.
         int64_t keep = tick;
         for (const Peer& peer : _peers) {
-            keep = std::min<int64_t>(keep, int64_t{peer.InputAck} + 1);
+            if (_params.Transport != nullptr) {
+                keep = std::min<int64_t>(keep, int64_t{peer.InputAck} + 1);
+            }
         }
         _inputs->DiscardBefore(static_cast<int32_t>(keep));
     }

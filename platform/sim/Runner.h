@@ -25,6 +25,17 @@
 // In a local game (no transport) every input is confirmed when it is polled, so every
 // frame is verified at once.
 //
+// Relayed game (multiplayer over a RelayTransport instead of a Transport, one local
+// player): the relay decides every tick. Step 4 sends the local player's input of each
+// newly polled tick to the relay, once (the ticks before the first polled one go as empty
+// inputs), and step 1 takes in the relay's tick sets: only they confirm a tick, the local
+// input included, which until then is its slot's prediction. Player data whose input the
+// relay replaced (it stopped waiting for this peer) goes again with the next polled input.
+// When the relay has closed ticks this peer has not even polled (it went on without it),
+// the runner catches up: the newest tick moves to where the next polled input is for the
+// tick after the newest closed one, and the ticks up to it are verified from the sets.
+// Checksum reports go to the relay once and come from the other members through it.
+//
 // Player data: SendPlayerData(slot, record bytes) attaches the record and this peer's actor
 // number to the slot's next polled input; every peer hands it to the frame of that tick
 // (SimulationSetup::SetPlayerPayload, then UpdatePlayerData), in verified frames and in
@@ -57,6 +68,7 @@
 #include "platform/sim/GameBase.h"
 #include "platform/sim/InputProvider.h"
 #include "platform/sim/PlayerInputTable.h"
+#include "platform/sim/RelayTransport.h"
 #include "platform/sim/RunnerCallbacks.h"
 #include "platform/sim/SimulationSetup.h"
 #include "platform/sim/TickSimulation.h"
@@ -77,8 +89,10 @@ struct StartParams {
     // Required; polled once per tick per local player.
     InputProvider* Input = nullptr;
     RunnerCallbacks* Callbacks = nullptr;
-    // Required in a multiplayer game, none in a local one.
+    // A multiplayer game has one of the two, a local game neither. With the relay the slot
+    // owners are the actor numbers of the relay's start and LocalPlayerCount is 1.
     Lockstep::Transport* Transport = nullptr;
+    Lockstep::RelayTransport* Relay = nullptr;
     // A name for the runner in logs ("LOCALDEBUG" for the local debug start); may be empty.
     std::string RunnerId;
 };
@@ -157,6 +171,10 @@ private:
     void Receive();
     void Handle(const Datagram& datagram);
     void SendAll();
+    // The relayed game's halves of Receive and SendAll.
+    void ReceiveRelayed();
+    void TakeTickSet();
+    void SendRelayed();
     void PollLocal(int32_t tick);
     void AdvanceVerified();
     void Predict();
@@ -195,6 +213,14 @@ private:
     std::vector<std::deque<std::vector<uint8_t>>> _pendingPayloads;  // per local player
     int32_t _polledTick = 0;
     std::unique_ptr<ChecksumComparison> _checksums;
+
+    // Relayed game: the local player's polled inputs not yet confirmed by a tick set, the
+    // newest tick whose input and checksum report went to the relay, the newest tick set.
+    std::unique_ptr<PlayerInputTable> _ownInputs;
+    int32_t _relayInputSent = 0;
+    int32_t _relayChecksumSent = 0;
+    int32_t _relayClosed = 0;
+    TickSet _tickSet;
 
     int64_t _timeOwed = 0;  // microseconds times the tick rate
     int64_t _rollbacks = 0;

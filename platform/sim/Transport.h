@@ -5,8 +5,8 @@
 // room service knows who sent what); the runner still checks that it is a peer of the
 // session and that it only speaks for its own player slots.
 //
-// The in-process network (InProcessNetwork) implements it for tests; the networked room
-// service implements it for real matches.
+// The in-process network (InProcessNetwork) implements it for tests. Across processes a
+// session runs relayed instead, over the room service's RelayTransport (RelayTransport.h).
 
 #include <cstdint>
 #include <optional>
