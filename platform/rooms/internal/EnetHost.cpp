@@ -1,0 +1,101 @@
+#include "platform/rooms/internal/EnetHost.h"
+
+#include <poll.h>
+
+#include <mutex>
+
+#include "platform/rooms/internal/Wire.h"
+
+namespace Rooms::internal {
+
+namespace {
+
+// ENet's library state is made once per process and kept.
+bool InitializeEnet() {
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] { ready = enet_initialize() == 0; });
+    return ready;
+}
+
+// The host whose datagrams the intercept hook is judging: the one being serviced on this
+// thread (ENet's hook gets the ENet host, which has no room for our own state).
+thread_local EnetHost* t_serviced = nullptr;
+
+}  // namespace
+
+std::unique_ptr<EnetHost> EnetHost::Create(const ENetAddress* address, size_t peers, size_t maxPacketBytes,
+                                           DatagramLoss loss, std::string& error) {
+    if (!InitializeEnet()) {
+        error = "ENet could not be initialised";
+        return nullptr;
+    }
+    ENetHost* host = enet_host_create(address, peers, ChannelCount, 0, 0);
+    if (host == nullptr) {
+        error = address != nullptr ? "the address is in use or cannot be bound" : "no client host could be made";
+        return nullptr;
+    }
+    host->maximumPacketSize = maxPacketBytes;
+    // A peer's partly received packets hold at most a few of the largest.
+    host->maximumWaitingData = maxPacketBytes * 4;
+    return std::unique_ptr<EnetHost>(new EnetHost(host, loss));
+}
+
+EnetHost::EnetHost(ENetHost* host, DatagramLoss loss) : _host(host), _loss(loss), _pending(host->peerCount, 0) {
+    _lossDraws._state = loss.Seed;
+    if (_loss.Percent > 0) {
+        _host->intercept = &EnetHost::Intercept;
+    }
+}
+
+EnetHost::~EnetHost() { enet_host_destroy(_host); }
+
+uint16_t EnetHost::Port() const {
+    ENetAddress bound{};
+    if (enet_socket_get_address(_host->socket, &bound) != 0) {
+        return 0;
+    }
+    return bound.port;
+}
+
+void EnetHost::Wait(int timeoutMs, WakeSignal& wake) {
+    pollfd fds[2] = {{_host->socket, POLLIN, 0}, {wake.Descriptor(), POLLIN, 0}};
+    if (::poll(fds, 2, timeoutMs) > 0 && (fds[1].revents & POLLIN) != 0) {
+        wake.Clear();
+    }
+}
+
+void EnetHost::Service(const std::function<void(ENetEvent& event)>& handler) {
+    t_serviced = this;
+    ENetEvent event;
+    while (enet_host_service(_host, &event, 0) > 0) {
+        handler(event);
+    }
+    t_serviced = nullptr;
+}
+
+bool EnetHost::Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes) {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (packet == nullptr) {
+        return false;
+    }
+    size_t& pending = _pending[PeerIndex(peer)];
+    packet->userData = &pending;
+    packet->freeCallback = &EnetHost::PacketFreed;
+    pending += bytes.size();
+    if (enet_peer_send(peer, channel, packet) != 0) {
+        enet_packet_destroy(packet);
+        return false;
+    }
+    return true;
+}
+
+void EnetHost::PacketFreed(ENetPacket* packet) {
+    *static_cast<size_t*>(packet->userData) -= packet->dataLength;
+}
+
+int EnetHost::Intercept(ENetHost*, ENetEvent*) { return t_serviced != nullptr && t_serviced->DropsNext() ? 1 : 0; }
+
+bool EnetHost::DropsNext() { return static_cast<int32_t>(_lossDraws.NextUInt64() % 100) < _loss.Percent; }
+
+}  // namespace Rooms::internal

@@ -1,0 +1,66 @@
+#pragma once
+// EnetHost: an ENet host serviced by one network thread, with what both the server and the
+// client need around it:
+//   - Wait blocks until a datagram arrives, another thread raises the wake signal, or the
+//     time passes, so the thread sleeps while nothing happens and still answers at once;
+//   - Service hands every pending event to the handler (sending and receiving on the way);
+//   - Send puts one reliable packet on a channel and counts its bytes as pending for the
+//     peer until ENet frees the packet (acknowledged, or the peer reset): Pending says how
+//     much a peer has not acknowledged yet;
+//   - a DatagramLoss drops that share of the received datagrams through ENet's intercept
+//     hook.
+// Everything is called on the network thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <enet/enet.h>
+
+#include "platform/rooms/DatagramLoss.h"
+#include "platform/rooms/internal/WakeSignal.h"
+#include "platform/sim/RNGSession.h"
+
+namespace Rooms::internal {
+
+class EnetHost {
+public:
+    // A host bound to `address` (null: a client's, on any port) with room for `peers` peers,
+    // taking in packets of at most `maxPacketBytes`. Null with the reason on failure.
+    static std::unique_ptr<EnetHost> Create(const ENetAddress* address, size_t peers, size_t maxPacketBytes,
+                                            DatagramLoss loss, std::string& error);
+    ~EnetHost();
+    EnetHost(const EnetHost&) = delete;
+    EnetHost& operator=(const EnetHost&) = delete;
+
+    ENetHost* Host() const { return _host; }
+    // The port the host is bound to.
+    uint16_t Port() const;
+    size_t PeerIndex(const ENetPeer* peer) const { return static_cast<size_t>(peer - _host->peers); }
+
+    void Wait(int timeoutMs, WakeSignal& wake);
+    void Service(const std::function<void(ENetEvent& event)>& handler);
+    void Flush() { enet_host_flush(_host); }
+
+    // False when ENet refused the packet (the peer is not connected).
+    bool Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes);
+    size_t Pending(const ENetPeer* peer) const { return _pending[PeerIndex(peer)]; }
+
+private:
+    EnetHost(ENetHost* host, DatagramLoss loss);
+    static void PacketFreed(ENetPacket* packet);
+    static int Intercept(ENetHost* host, ENetEvent* event);
+    bool DropsNext();
+
+    ENetHost* _host;
+    DatagramLoss _loss;
+    Lockstep::RNGSession _lossDraws;
+    // Per peer index: bytes sent and not yet freed. Packets point at their peer's entry, so
+    // the vector lives until the host is destroyed (which frees every packet).
+    std::vector<size_t> _pending;
+};
+
+}  // namespace Rooms::internal

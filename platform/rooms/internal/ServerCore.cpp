@@ -1,0 +1,608 @@
+#include "platform/rooms/internal/ServerCore.h"
+
+#include <pthread.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "platform/rooms/internal/Messages.h"
+
+namespace Rooms::internal {
+
+namespace {
+
+// The keys only the master may write.
+constexpr std::string_view MasterKeys[] = {"START", "Options", "Time"};
+// How long the thread sleeps at most: ENet's resends and pings run on its service calls.
+constexpr int MaxWaitMs = 10;
+constexpr int64_t LatencyBucketMicroseconds = 100;
+
+bool IsMasterKey(const std::string& key) {
+    return std::find(std::begin(MasterKeys), std::end(MasterKeys), key) != std::end(MasterKeys);
+}
+
+}  // namespace
+
+// Hands the relay's output to the room's members.
+class ServerCore::RelaySink final : public RoomRelay::Output {
+public:
+    RelaySink(ServerCore& core, ServerRoom& room) : _core(core), _room(room) {}
+
+    void Started(int32_t actor, const Lockstep::RelayStart& start) override {
+        if (Member* member = _room.Find(actor)) {
+            _core.Send(*member->Who, RelayChannel, EncodeRelayStarted(start));
+        }
+    }
+    void Refused(int32_t actor, std::string_view reason) override {
+        if (Member* member = _room.Find(actor)) {
+            _core.Refuse(*member->Who, static_cast<uint8_t>(MessageType::RelayStart), reason);
+        }
+    }
+    void TickClosed(std::span<const int32_t> recipients, const Lockstep::TickSet& set,
+                    std::span<const int64_t> arrivals) override {
+        const Bytes body = EncodeTickSet(set);
+        for (int32_t actor : recipients) {
+            if (Member* member = _room.Find(actor)) {
+                _core.Send(*member->Who, RelayChannel, body);
+            }
+        }
+        _core._arrivals.insert(_core._arrivals.end(), arrivals.begin(), arrivals.end());
+        std::lock_guard lock(_core._statsLock);
+        ++_core._stats.TickSets;
+        _core._stats.Inputs += arrivals.size();
+    }
+    void ChecksumReported(std::span<const int32_t> recipients, int32_t actor, int32_t tick, uint64_t checksum) override {
+        const Bytes body = EncodeChecksumReport(actor, tick, checksum);
+        for (int32_t recipient : recipients) {
+            if (Member* member = _room.Find(recipient)) {
+                _core.Send(*member->Who, RelayChannel, body);
+            }
+        }
+    }
+
+private:
+    ServerCore& _core;
+    ServerRoom& _room;
+};
+
+ServerCore::Member* ServerCore::ServerRoom::Find(int32_t actor) {
+    const auto found = std::find_if(Members.begin(), Members.end(), [&](const Member& m) { return m.Actor == actor; });
+    return found != Members.end() ? &*found : nullptr;
+}
+
+Room ServerCore::ServerRoom::Snapshot() const {
+    Room room;
+    room.Name = Name;
+    room.IsOpen = Open;
+    room.IsVisible = Visible;
+    room.MaxPlayers = MaxPlayers;
+    room.MasterActor = Master();
+    room.CustomProperties = CustomProperties;
+    for (const Member& member : Members) {
+        room.Players.push_back(Player{member.Actor, member.CustomProperties});
+    }
+    return room;
+}
+
+ServerCore::ServerCore(const RoomServerSettings& settings, std::unique_ptr<EnetHost> host)
+    : _settings(settings), _log(settings.Log, "RoomServer"), _host(std::move(host)) {
+    _clients.resize(_host->Host()->peerCount);
+}
+
+ServerCore::~ServerCore() {
+    // The rooms' relays speak to clients through the sinks; both go before the clients.
+    _rooms.clear();
+}
+
+int64_t ServerCore::Now() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void ServerCore::Run(const std::atomic<bool>& stop) {
+    clockid_t clock{};
+    if (pthread_getcpuclockid(pthread_self(), &clock) == 0) {
+        _cpuClock = clock;
+        _cpuClockSet = true;
+    }
+    while (!stop.load()) {
+        _host->Wait(WaitMilliseconds(Now()), _wake);
+        _host->Service([this](ENetEvent& event) {
+            HandleEvent(event);
+            ProcessDrops();
+        });
+        UpdateRelays(Now());
+        ProcessDrops();
+        _host->Flush();
+        RecordLatencies();
+    }
+}
+
+int ServerCore::WaitMilliseconds(int64_t now) const {
+    int64_t wait = MaxWaitMs * 1000;
+    for (const ServerRoom* room : _relayRooms) {
+        if (const std::optional<int64_t> deadline = room->Relay->NextDeadline()) {
+            wait = std::min(wait, *deadline - now);
+        }
+    }
+    // Rounded up, so that the deadline has passed on waking.
+    return static_cast<int>(std::clamp<int64_t>((wait + 999) / 1000, 0, MaxWaitMs));
+}
+
+void ServerCore::UpdateRelays(int64_t now) {
+    for (ServerRoom* room : _relayRooms) {
+        room->Relay->Update(now);
+    }
+}
+
+void ServerCore::RecordLatencies() {
+    if (_arrivals.empty()) {
+        return;
+    }
+    const int64_t sent = Now();
+    std::lock_guard lock(_statsLock);
+    for (int64_t arrival : _arrivals) {
+        const auto bucket = static_cast<size_t>(std::max<int64_t>(sent - arrival, 0) / LatencyBucketMicroseconds);
+        ++_stats.LatencyHistogram[std::min(bucket, RoomServerStats::LatencyBuckets - 1)];
+    }
+    _arrivals.clear();
+}
+
+RoomServerStats ServerCore::Stats() const {
+    RoomServerStats stats;
+    {
+        std::lock_guard lock(_statsLock);
+        stats = _stats;
+    }
+    timespec cpu{};
+    if (_cpuClockSet.load() && clock_gettime(_cpuClock.load(), &cpu) == 0) {
+        stats.CpuMicroseconds = int64_t{cpu.tv_sec} * 1'000'000 + cpu.tv_nsec / 1000;
+    }
+    return stats;
+}
+
+void ServerCore::HandleEvent(ENetEvent& event) {
+    switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: Connected(event.peer); break;
+        case ENET_EVENT_TYPE_RECEIVE: {
+            if (auto* client = static_cast<Client*>(event.peer->data); client != nullptr && !client->Dropping) {
+                Received(*client, *event.packet);
+            }
+            enet_packet_destroy(event.packet);
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT:
+            if (auto* client = static_cast<Client*>(event.peer->data)) {
+                Remove(*client);
+            }
+            break;
+        case ENET_EVENT_TYPE_NONE: break;
+    }
+}
+
+void ServerCore::Connected(ENetPeer* peer) {
+    if (_clientCount >= _settings.MaxClients) {
+        peer->data = nullptr;
+        enet_peer_disconnect(peer, static_cast<uint32_t>(DisconnectCode::TooManyUsers));
+        return;
+    }
+    auto& slot = _clients[_host->PeerIndex(peer)];
+    slot = std::make_unique<Client>();
+    slot->Peer = peer;
+    peer->data = slot.get();
+    enet_peer_timeout(peer, 0, static_cast<uint32_t>(_settings.ClientTimeoutMs),
+                      static_cast<uint32_t>(_settings.ClientTimeoutMs));
+    ++_clientCount;
+    std::lock_guard lock(_statsLock);
+    _stats.Clients = _clientCount;
+}
+
+void ServerCore::Remove(Client& client) {
+    if (client.Room != nullptr) {
+        Leave(client, false);
+    }
+    client.Peer->data = nullptr;
+    --_clientCount;
+    {
+        std::lock_guard lock(_statsLock);
+        _stats.Clients = _clientCount;
+    }
+    _clients[_host->PeerIndex(client.Peer)].reset();
+}
+
+void ServerCore::DropLater(Client& client, DisconnectCode code) {
+    if (!client.Dropping) {
+        client.Dropping = true;
+        _drops.emplace_back(&client, code);
+    }
+}
+
+void ServerCore::ProcessDrops() {
+    // Removing a client may make its room send to others, who may pass their bound too.
+    while (!_drops.empty()) {
+        const auto [client, code] = _drops.back();
+        _drops.pop_back();
+        _log.Warn("client " + std::to_string(_host->PeerIndex(client->Peer)) + " dropped (" +
+                  (code == DisconnectCode::PacketTooLarge ? "a packet over the bound" : "too much unacknowledged data") +
+                  ")");
+        {
+            std::lock_guard lock(_statsLock);
+            ++_stats.Dropped;
+        }
+        ENetPeer* peer = client->Peer;
+        Remove(*client);
+        enet_peer_disconnect_now(peer, static_cast<uint32_t>(code));
+    }
+}
+
+void ServerCore::Send(Client& client, uint8_t channel, std::span<const uint8_t> bytes) {
+    if (client.Dropping) {
+        return;
+    }
+    _host->Send(client.Peer, channel, bytes);
+    if (_host->Pending(client.Peer) > _settings.MaxPendingBytes) {
+        DropLater(client, DisconnectCode::Unresponsive);
+    }
+}
+
+void ServerCore::SendToRoom(ServerRoom& room, std::span<const uint8_t> bytes) {
+    for (Member& member : room.Members) {
+        Send(*member.Who, RoomChannel, bytes);
+    }
+}
+
+void ServerCore::Refuse(Client& client, uint8_t request, std::string_view reason) {
+    Send(client, RoomChannel, EncodeRefused(request, reason));
+}
+
+void ServerCore::Received(Client& client, const ENetPacket& packet) {
+    if (packet.dataLength > _settings.MaxPacketBytes) {
+        DropLater(client, DisconnectCode::PacketTooLarge);
+        return;
+    }
+    std::string error;
+    std::optional<BodyReader> body = BodyReader::Open({packet.data, packet.dataLength}, error);
+    if (!body) {
+        Refuse(client, 0, "BadBody");
+        return;
+    }
+    FieldReader fields = body->Fields();
+    Request(client, body->Type(), fields);
+}
+
+void ServerCore::Request(Client& client, uint8_t type, FieldReader& fields) {
+    const auto kind = static_cast<MessageType>(type);
+    if (kind == MessageType::Hello) {
+        Hello(client, fields);
+        return;
+    }
+    if (!client.Hello) {
+        Refuse(client, type, "NoHello");
+        return;
+    }
+    switch (kind) {
+        case MessageType::JoinRandom: JoinRandom(client, fields); return;
+        case MessageType::Create: Create(client, fields); return;
+        case MessageType::Join: Join(client, fields); return;
+        case MessageType::SetRoomProps: SetRoomProperties(client, fields); return;
+        case MessageType::SetPlayerProps: SetPlayerProperties(client, fields); return;
+        case MessageType::SetVisible: SetVisible(client, fields); return;
+        case MessageType::RelayStart: RelayStart(client, fields); return;
+        case MessageType::Input: RelayInput(client, fields); return;
+        case MessageType::Checksum: RelayChecksum(client, fields); return;
+        case MessageType::Leave:
+            if (!fields.Done()) {
+                Refuse(client, type, "BadBody");
+            } else if (client.Room == nullptr) {
+                Refuse(client, type, "NotInRoom");
+            } else {
+                Leave(client, true);
+            }
+            return;
+        case MessageType::Ping: {
+            const uint64_t stamp = fields.UInt();
+            if (!fields.Done()) {
+                Refuse(client, type, "BadBody");
+            } else {
+                Send(client, RoomChannel, EncodePong(stamp));
+            }
+            return;
+        }
+        default: Refuse(client, type, "UnknownType"); return;
+    }
+}
+
+void ServerCore::Hello(Client& client, FieldReader& fields) {
+    const auto type = static_cast<uint8_t>(MessageType::Hello);
+    std::string version = fields.Text();
+    if (!fields.Done()) {
+        Refuse(client, type, "BadBody");
+    } else if (client.Hello) {
+        Refuse(client, type, "HelloTwice");
+    } else if (version.size() > _settings.MaxNameBytes) {
+        Refuse(client, type, "VersionTooLong");
+    } else {
+        client.Hello = true;
+        client.Version = std::move(version);
+        Send(client, RoomChannel, EncodeSignal(MessageType::JoinedLobby));
+    }
+}
+
+std::string_view ServerCore::BrokenRule(const Properties& current, const Properties& changes, int32_t maximum) const {
+    size_t count = current.size();
+    for (const auto& [key, value] : changes) {
+        if (key.size() > _settings.MaxKeyBytes) {
+            return "KeyTooLong";
+        }
+        if (PropertyValueSize(value) > _settings.MaxValueBytes) {
+            return "ValueTooLong";
+        }
+        if (current.count(key) == 0) {
+            ++count;
+        }
+    }
+    return count > static_cast<size_t>(std::max(maximum, 0)) ? "TooManyProperties" : "";
+}
+
+void ServerCore::JoinRandom(Client& client, FieldReader& fields) {
+    const auto type = static_cast<uint8_t>(MessageType::JoinRandom);
+    Properties player = fields.Props();
+    if (!fields.Done()) {
+        return Refuse(client, type, "BadBody");
+    }
+    if (client.Room != nullptr) {
+        return Refuse(client, type, "AlreadyInRoom");
+    }
+    if (std::string_view rule = BrokenRule({}, player, _settings.MaxPlayerProperties); !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
+    for (ServerRoom* room : _roomOrder) {
+        if (room->Version == client.Version && room->Open && room->Visible && room->PlayerCount() < room->MaxPlayers) {
+            Enter(client, *room, std::move(player));
+            return;
+        }
+    }
+    Refuse(client, type, "NoMatchingRoom");
+}
+
+void ServerCore::Create(Client& client, FieldReader& fields) {
+    const auto type = static_cast<uint8_t>(MessageType::Create);
+    std::string name = fields.Text();
+    const int32_t maximum = ReadInt32(fields);
+    const bool visible = fields.Bool();
+    const bool open = fields.Bool();
+    const std::string plugin = fields.Text();
+    Properties properties = fields.Props();
+    Properties player = fields.Props();
+    if (!fields.Done()) {
+        return Refuse(client, type, "BadBody");
+    }
+    if (client.Room != nullptr) {
+        return Refuse(client, type, "AlreadyInRoom");
+    }
+    if (name.empty()) {
+        return Refuse(client, type, "NameEmpty");
+    }
+    if (name.size() > _settings.MaxNameBytes) {
+        return Refuse(client, type, "NameTooLong");
+    }
+    if (maximum < 1 || maximum > _settings.MaxRoomSize) {
+        return Refuse(client, type, "RoomSizeOutOfRange");
+    }
+    if (!plugin.empty() && plugin != _settings.RelayPlugin) {
+        return Refuse(client, type, "UnknownPlugin");
+    }
+    if (std::string_view rule = BrokenRule({}, properties, _settings.MaxRoomProperties); !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
+    if (std::string_view rule = BrokenRule({}, player, _settings.MaxPlayerProperties); !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
+    if (static_cast<int32_t>(_rooms.size()) >= _settings.MaxRooms) {
+        return Refuse(client, type, "TooManyRooms");
+    }
+    if (_rooms.count(name) != 0) {
+        return Refuse(client, type, "RoomExists");
+    }
+    auto room = std::make_unique<ServerRoom>();
+    room->Name = name;
+    room->Version = client.Version;
+    // "START" among the first properties starts the room at once (the creator is its master).
+    room->Open = open && properties.count("START") == 0;
+    room->Visible = visible && properties.count("START") == 0;
+    room->MaxPlayers = maximum;
+    room->CustomProperties = properties;
+    if (!plugin.empty()) {
+        room->Sink = std::make_unique<RelaySink>(*this, *room);
+        RoomRelay::Settings relay;
+        relay.GraceMicroseconds = int64_t{_settings.RelayGraceMs} * 1000;
+        relay.MaxInputBytes = _settings.MaxInputBytes;
+        relay.MaxPlayerDataBytes = _settings.MaxPlayerDataBytes;
+        room->Relay = std::make_unique<RoomRelay>(relay, *room->Sink);
+    }
+    ServerRoom& created = *room;
+    _roomOrder.push_back(room.get());
+    _rooms.emplace(std::move(name), std::move(room));
+    {
+        std::lock_guard lock(_statsLock);
+        _stats.Rooms = static_cast<int32_t>(_rooms.size());
+    }
+    Send(client, RoomChannel, EncodeSignal(MessageType::Created));
+    Enter(client, created, std::move(player));
+    ApplyStart(created, properties);
+}
+
+void ServerCore::Join(Client& client, FieldReader& fields) {
+    const auto type = static_cast<uint8_t>(MessageType::Join);
+    const std::string name = fields.Text();
+    Properties player = fields.Props();
+    if (!fields.Done()) {
+        return Refuse(client, type, "BadBody");
+    }
+    if (client.Room != nullptr) {
+        return Refuse(client, type, "AlreadyInRoom");
+    }
+    const auto found = _rooms.find(name);
+    if (found == _rooms.end() || found->second->Version != client.Version) {
+        return Refuse(client, type, "NoSuchRoom");
+    }
+    ServerRoom& room = *found->second;
+    if (!room.Open) {
+        return Refuse(client, type, "RoomClosed");
+    }
+    if (room.PlayerCount() >= room.MaxPlayers) {
+        return Refuse(client, type, "RoomFull");
+    }
+    if (std::string_view rule = BrokenRule({}, player, _settings.MaxPlayerProperties); !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
+    Enter(client, room, std::move(player));
+}
+
+void ServerCore::Enter(Client& client, ServerRoom& room, Properties player) {
+    Member member{&client, room.NextActor++, std::move(player)};
+    const Bytes joined = EncodePlayerJoined(Player{member.Actor, member.CustomProperties});
+    SendToRoom(room, joined);
+    room.Members.push_back(std::move(member));
+    client.Room = &room;
+    client.Actor = room.Members.back().Actor;
+    Send(client, RoomChannel, EncodeJoined(room.Snapshot(), client.Actor));
+}
+
+void ServerCore::Leave(Client& client, bool answer) {
+    ServerRoom& room = *client.Room;
+    const int32_t actor = client.Actor;
+    room.Members.erase(std::find_if(room.Members.begin(), room.Members.end(),
+                                    [&](const Member& member) { return member.Who == &client; }));
+    client.Room = nullptr;
+    client.Actor = 0;
+    if (!room.Members.empty()) {
+        SendToRoom(room, EncodePlayerLeft(actor, room.Master()));
+    }
+    if (room.Relay != nullptr) {
+        room.Relay->MemberLeft(actor, Now());
+    }
+    if (answer) {
+        Send(client, RoomChannel, EncodeSignal(MessageType::LeftRoom));
+        Send(client, RoomChannel, EncodeSignal(MessageType::JoinedLobby));
+    }
+    if (room.Members.empty()) {
+        RemoveRoom(room);
+    }
+}
+
+void ServerCore::RemoveRoom(ServerRoom& room) {
+    std::erase(_roomOrder, &room);
+    std::erase(_relayRooms, &room);
+    _rooms.erase(room.Name);
+    std::lock_guard lock(_statsLock);
+    _stats.Rooms = static_cast<int32_t>(_rooms.size());
+}
+
+void ServerCore::ApplyStart(ServerRoom& room, const Properties& changes) {
+    if (changes.count("START") == 0) {
+        return;
+    }
+    room.Open = false;
+    room.Visible = false;
+    if (room.Relay != nullptr && !room.Relay->Begun()) {
+        std::vector<int32_t> members;
+        for (const Member& member : room.Members) {
+            members.push_back(member.Actor);
+        }
+        room.Relay->Begin(std::move(members), room.MaxPlayers);
+        _relayRooms.push_back(&room);
+    }
+}
+
+bool ServerCore::InRoomRequest(Client& client, uint8_t type, const FieldReader& fields) {
+    if (!fields.Done()) {
+        Refuse(client, type, "BadBody");
+        return false;
+    }
+    if (client.Room == nullptr) {
+        Refuse(client, type, "NotInRoom");
+        return false;
+    }
+    return true;
+}
+
+void ServerCore::SetRoomProperties(Client& client, FieldReader& fields) {
+    const auto type = static_cast<uint8_t>(MessageType::SetRoomProps);
+    const Properties changes = fields.Props();
+    if (!InRoomRequest(client, type, fields)) {
+        return;
+    }
+    ServerRoom& room = *client.Room;
+    if (std::string_view rule = BrokenRule(room.CustomProperties, changes, _settings.MaxRoomProperties);
+        !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
+    if (client.Actor != room.Master() &&
+        std::any_of(changes.begin(), changes.end(), [](const auto& entry) { return IsMasterKey(entry.first); })) {
+        return Refuse(client, type, "NotMaster");
+    }
+    MergeProperties(room.CustomProperties, changes);
+    ApplyStart(room, changes);
+    SendToRoom(room, EncodeRoomChanged(changes, room.Open, room.Visible));
+}
+
+void ServerCore::SetPlayerProperties(Client& client, FieldReader& fields) {
+    const auto type = static_cast<uint8_t>(MessageType::SetPlayerProps);
+    const Properties changes = fields.Props();
+    if (!InRoomRequest(client, type, fields)) {
+        return;
+    }
+    Member& member = *client.Room->Find(client.Actor);
+    if (std::string_view rule = BrokenRule(member.CustomProperties, changes, _settings.MaxPlayerProperties);
+        !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
+    MergeProperties(member.CustomProperties, changes);
+    SendToRoom(*client.Room, EncodePlayerChanged(client.Actor, changes));
+}
+
+void ServerCore::SetVisible(Client& client, FieldReader& fields) {
+    const auto type = static_cast<uint8_t>(MessageType::SetVisible);
+    const bool visible = fields.Bool();
+    if (!InRoomRequest(client, type, fields)) {
+        return;
+    }
+    client.Room->Visible = visible;
+    SendToRoom(*client.Room, EncodeRoomChanged({}, client.Room->Open, visible));
+}
+
+void ServerCore::RelayStart(Client& client, FieldReader& fields) {
+    const auto type = static_cast<uint8_t>(MessageType::RelayStart);
+    std::vector<uint8_t> runtime = fields.Bytes();
+    std::vector<uint8_t> deterministic = fields.Bytes();
+    if (!InRoomRequest(client, type, fields)) {
+        return;
+    }
+    if (client.Room->Relay == nullptr) {
+        return Refuse(client, type, "NoRelay");
+    }
+    client.Room->Relay->StartRequest(client.Actor, std::move(runtime), std::move(deterministic));
+}
+
+void ServerCore::RelayInput(Client& client, FieldReader& fields) {
+    const int32_t tick = ReadInt32(fields);
+    const int32_t slot = ReadInt32(fields);
+    Lockstep::PlayerInput input = ReadInput(fields);
+    // Inputs are dropped without an answer: they come every tick.
+    if (fields.Done() && client.Room != nullptr && client.Room->Relay != nullptr) {
+        client.Room->Relay->Input(client.Actor, slot, tick, std::move(input), Now());
+    }
+}
+
+void ServerCore::RelayChecksum(Client& client, FieldReader& fields) {
+    const int32_t tick = ReadInt32(fields);
+    const uint64_t checksum = fields.UInt();
+    if (fields.Done() && client.Room != nullptr && client.Room->Relay != nullptr) {
+        client.Room->Relay->Checksum(client.Actor, tick, checksum);
+    }
+}
+
+}  // namespace Rooms::internal

@@ -1,0 +1,108 @@
+// How connections end, as the game hears it: a silent server, nothing listening, a full
+// server, the game leaving the client unserviced, the game disconnecting.
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/rooms/RoomTestKit.h"
+
+namespace Rooms {
+namespace {
+
+using Testing::Connected;
+using Testing::Probe;
+using Testing::Pump;
+using Testing::ServerFixture;
+
+RoomClientSettings Quick() {
+    RoomClientSettings settings;
+    settings.DisconnectTimeoutMs = 400;
+    return settings;
+}
+
+// The lines from the first that begins with `first`.
+std::vector<std::string> From(const Probe& probe, const std::string& first) {
+    const auto start = std::find_if(probe.Lines.begin(), probe.Lines.end(),
+                                    [&](const std::string& line) { return line.rfind(first, 0) == 0; });
+    return std::vector<std::string>(start, probe.Lines.end());
+}
+
+TEST(Connection, AStoppedServerGivesConnectionFailedThenDisconnectedWithTheTimeout) {
+    ServerFixture server;
+    Probe probe(Quick());
+    ASSERT_TRUE(Connected(probe, server.Port()));
+    EXPECT_EQ(From(probe, "Connected"), (std::vector<std::string>{"Connected", "JoinedLobby"}));
+    server.Server.Stop();
+    ASSERT_TRUE(Pump({&probe}, [&] { return probe.Has("Disconnected Timeout"); }));
+    EXPECT_EQ(From(probe, "ConnectionFailed"),
+              (std::vector<std::string>{"ConnectionFailed Timeout", "Disconnected Timeout"}));
+    EXPECT_EQ(probe.Client.State(), ClientState::Disconnected);
+}
+
+TEST(Connection, NothingListeningGivesFailedToConnect) {
+    uint16_t port = 0;
+    {
+        ServerFixture closed;
+        port = closed.Port();
+    }
+    Probe probe(Quick());
+    ASSERT_TRUE(probe.Client.Connect("127.0.0.1", port, Testing::Version));
+    ASSERT_TRUE(Pump({&probe}, [&] { return probe.Has("Disconnected Timeout"); }));
+    EXPECT_EQ(probe.Lines, (std::vector<std::string>{"FailedToConnect Timeout", "Disconnected Timeout"}));
+    // A name that does not resolve fails the same way, with its own cause.
+    Probe nowhere(Quick());
+    ASSERT_TRUE(nowhere.Client.Connect("no-such-host.invalid", port, Testing::Version));
+    ASSERT_TRUE(Pump({&nowhere}, [&] { return nowhere.Has("Disconnected InvalidAddress"); }));
+    EXPECT_TRUE(nowhere.Has("FailedToConnect InvalidAddress"));
+}
+
+TEST(Connection, AFullServerGivesTooManyUsers) {
+    RoomServerSettings settings;
+    settings.MaxClients = 1;
+    ServerFixture server(settings);
+    Probe first, second;
+    ASSERT_TRUE(Connected(first, server.Port()));
+    ASSERT_TRUE(second.Client.Connect("127.0.0.1", server.Port(), Testing::Version));
+    ASSERT_TRUE(Pump({&first, &second}, [&] { return second.Has("Disconnected TooManyUsers"); }));
+    EXPECT_EQ(second.Lines,
+              (std::vector<std::string>{"TooManyUsers", "FailedToConnect TooManyUsers", "Disconnected TooManyUsers"}));
+    // Once the first has gone, there is room again.
+    first.Client.Disconnect();
+    ASSERT_TRUE(Pump({&first}, [&] { return first.Has("Disconnected DisconnectByClient"); }));
+    EXPECT_EQ(From(first, "Disconnected"), (std::vector<std::string>{"Disconnected DisconnectByClient"}));
+    ASSERT_TRUE(Pump({}, [&] { return server.Server.Stats().Clients == 0; }));
+    Probe third;
+    ASSERT_TRUE(Connected(third, server.Port()));
+}
+
+TEST(Connection, AClientTheGameStopsServicingLeavesAfterTheBackgroundTimeout) {
+    ServerFixture server;
+    Probe stays, away;
+    RoomOptions options;
+    options.MaxPlayers = 2;
+    ASSERT_TRUE(Connected(stays, server.Port()));
+    stays.Client.CreateRoom("room", options);
+    ASSERT_TRUE(Pump({&stays}, [&] { return stays.Has("JoinedRoom [master]"); }));
+    ASSERT_TRUE(Connected(away, server.Port()));
+    away.Client.JoinRoom("room");
+    ASSERT_TRUE(Pump({&stays, &away}, [&] { return away.Has("JoinedRoom"); }));
+    // Only the other one is serviced now; the server hears the away client go.
+    away.Client.SetBackgroundTimeout(50);
+    ASSERT_TRUE(Pump({&stays}, [&] { return stays.Has("PlayerLeft 2 master 1 [master]"); }));
+    away.Client.Service();
+    EXPECT_EQ(From(away, "ConnectionFailed"),
+              (std::vector<std::string>{"ConnectionFailed BackgroundTimeout", "Disconnected BackgroundTimeout"}));
+    EXPECT_EQ(away.Client.CurrentRoom(), nullptr);
+}
+
+TEST(Connection, ThePingIsMeasured) {
+    ServerFixture server;
+    RoomClientSettings settings;
+    settings.PingIntervalMs = 20;
+    Probe probe(settings);
+    EXPECT_EQ(probe.Client.Ping(), 0);
+    ASSERT_TRUE(Connected(probe, server.Port()));
+    ASSERT_TRUE(Pump({&probe}, [&] { return probe.Client.Ping() > 0; }));
+}
+
+}  // namespace
+}  // namespace Rooms
