@@ -5,34 +5,9 @@
 #include "apps/backend/BackendOptions.h"
 #include "apps/backend/BackendRoutes.h"
 #include "platform/backend/BackendServer.h"
+#include "platform/base/StopSignals.h"
 
 namespace BackendApp {
-
-namespace {
-
-// Waits for SIGINT or SIGTERM. The two are blocked first (before the server's threads start,
-// which inherit the mask), so neither ends the process before it is waited for.
-class StopSignals {
-public:
-    StopSignals() {
-        sigemptyset(&_set);
-        sigaddset(&_set, SIGINT);
-        sigaddset(&_set, SIGTERM);
-        pthread_sigmask(SIG_BLOCK, &_set, &_previous);
-    }
-    ~StopSignals() { pthread_sigmask(SIG_SETMASK, &_previous, nullptr); }
-    int Wait() {
-        int signal = 0;
-        sigwait(&_set, &signal);
-        return signal;
-    }
-
-private:
-    sigset_t _set;
-    sigset_t _previous;
-};
-
-}  // namespace
 
 int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const ParsedOptions parsed = ParseOptions(arguments);
@@ -45,7 +20,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         out << Usage();
         return 0;
     }
-    StopSignals signals;
+    Base::StopSignals signals;
     Backend::ServerOptions serverOptions;
     serverOptions.httpsPort = options.port;
     serverOptions.plainHttp = options.httpPort.has_value();

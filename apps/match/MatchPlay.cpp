@@ -158,7 +158,7 @@ Match::RuntimePlayer HumanRecord(int32_t slot) {
     return record;
 }
 
-Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const MatchOptions& options) {
+Match::RuntimeConfig RuntimeConfigFor(const MatchData& data, const MatchOptions& options) {
     Match::RuntimeConfig runtime;
     runtime.Seed = options.Seed;
     runtime.gameConfig.maxPlayers = static_cast<uint8_t>(options.Players);
@@ -166,16 +166,23 @@ Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const MatchOpt
     runtime.numberOfPlayers = options.Humans;
     runtime.cheats.goldEscape = options.Mode == EscapeMode::Money;
     runtime.Map.Guid = data.Map().Guid();
+    return runtime;
+}
 
+Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const Match::RuntimeConfig& runtime, int32_t slots) {
     auto context = std::make_shared<Lockstep::FrameContext>();
     context->Assets = &data.Assets();
     Match::MatchSimulationConfig config;
     config.RuntimeConfig = std::make_shared<const Match::RuntimeConfig>(runtime);
     config.Systems = Match::SystemSetup::CreateSystems(runtime, nullptr);
     config.Context = context;
-    config.PlayerCount = SlotCount(options);
+    config.PlayerCount = slots;
     config.SimulationRate = TicksPerSecond;
     return Match::MatchSimulation::Setup(config);
+}
+
+Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const MatchOptions& options) {
+    return CreateSimulation(data, RuntimeConfigFor(data, options), SlotCount(options));
 }
 
 Lockstep::FP MatchLength(const MatchData& data, EscapeMode mode) {

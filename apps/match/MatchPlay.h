@@ -25,6 +25,7 @@
 #include "apps/match/MatchResult.h"
 #include "platform/sim/FP.h"
 #include "platform/sim/SimulationSetup.h"
+#include "sim/state/RuntimeConfig.h"
 #include "sim/state/RuntimePlayer.h"
 
 namespace MatchApp {
@@ -52,9 +53,13 @@ constexpr int32_t TicksPerSecond = 60;
 int32_t SlotCount(const MatchOptions& options);
 // The record human slot `slot` sends at the start ("Human 1" for slot 0).
 Match::RuntimePlayer HumanRecord(int32_t slot);
-// The match of the options on that data, ready for the runner or the sync test: its
-// runtime configuration (seed, players, humans, escape mode, the prison map), systems and
-// frames.
+// The runtime configuration the options ask for: seed, players, humans, escape mode, the
+// data's prison map.
+Match::RuntimeConfig RuntimeConfigFor(const MatchData& data, const MatchOptions& options);
+// The match of that runtime configuration on the data with that many player slots, ready
+// for the runner or the sync test: its systems and frames.
+Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const Match::RuntimeConfig& runtime, int32_t slots);
+// The match of the options on that data (their runtime configuration and slots).
 Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const MatchOptions& options);
 
 // The match length of the mode, in seconds: the timer asset's gameDuration in the money mode,

@@ -1,0 +1,47 @@
+#include "apps/rooms/RoomsOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using RoomsApp::ParseOptions;
+
+TEST(RoomsOptions, FlagsAreReadAndBadOnesRefused) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        bool Ok;
+        uint16_t Port;
+        std::string Host;
+    };
+    const Case cases[] = {
+        {{}, true, 0, "127.0.0.1"},
+        {{"--port", "5055", "--host", "0.0.0.0"}, true, 5055, "0.0.0.0"},
+        {{"--port", "65535"}, true, 65535, "127.0.0.1"},
+        {{"--port"}, false, 0, ""},
+        {{"--port", "65536"}, false, 0, ""},
+        {{"--port", "-1"}, false, 0, ""},
+        {{"--port", "+5"}, false, 0, ""},
+        {{"--port", "80x"}, false, 0, ""},
+        {{"--port", ""}, false, 0, ""},
+        {{"--port", "1", "--port", "2"}, false, 0, ""},
+        {{"--host", ""}, false, 0, ""},
+        {{"--verbose"}, false, 0, ""},
+        {{"5055"}, false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.Arguments) line += a + " ";
+        SCOPED_TRACE(line);
+        const auto parsed = ParseOptions(c.Arguments);
+        ASSERT_EQ(parsed.Options.has_value(), c.Ok) << parsed.Error;
+        if (!c.Ok) {
+            EXPECT_FALSE(parsed.Error.empty());
+            continue;
+        }
+        EXPECT_EQ(parsed.Options->Port, c.Port);
+        EXPECT_EQ(parsed.Options->Host, c.Host);
+    }
+    EXPECT_TRUE(ParseOptions({"--help"}).Options->Help);
+}
+
+}  // namespace
