@@ -51,6 +51,7 @@ private:
 }  // namespace
 
 BodyWriter::BodyWriter(MessageType type, uint32_t fields) : _packer(_sink) {
+    _sink.Bytes.reserve(64);
     _packer.pack_array(fields + 1);
     _packer.pack_uint8(static_cast<uint8_t>(type));
 }

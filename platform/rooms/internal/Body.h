@@ -10,6 +10,7 @@
 // says whether everything read was there and of its kind.
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,7 +44,14 @@ public:
 private:
     struct Sink {
         std::vector<uint8_t> Bytes;
-        void write(const char* data, size_t size) { Bytes.insert(Bytes.end(), data, data + size); }
+        void write(const char* data, size_t size) {
+            if (size == 0) {
+                return;  // an empty text or byte string (data may then be null)
+            }
+            const size_t at = Bytes.size();
+            Bytes.resize(at + size);
+            std::memcpy(Bytes.data() + at, data, size);
+        }
     };
     Sink _sink;
     msgpack::packer<Sink> _packer;
