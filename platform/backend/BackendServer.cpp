@@ -97,11 +97,11 @@ void BackendServer::State::Handle(const httplib::Request& req, httplib::Response
     bool identityOk = true;
     {
         std::lock_guard guard(lock);
-        requests.push_back(request);
         const auto found = scripts.find({request.method, request.path});
         if (found != scripts.end() && !found->second.empty()) {
             scripted = std::move(found->second.front());
             found->second.pop_front();
+            requests.push_back(request);
         }
         identityOk = !identityRequired || (request.Header("Authorization") == "kez " + apiToken &&
                                            request.Header("X-VK-ProfileId") == profileId);
@@ -114,28 +114,36 @@ void BackendServer::State::Handle(const httplib::Request& req, httplib::Response
             Send(res, Reply{scripted->status, scripted->body, scripted->contentType});
         return;
     }
+    // Recorded once the route has run: whoever sees the record also sees what the route stored.
+    const auto answer = [&](const Reply& reply) {
+        {
+            std::lock_guard guard(lock);
+            requests.push_back(request);
+        }
+        Send(res, reply);
+    };
     std::vector<std::string> matches;
     const std::optional<RouteEntry> route = FindRoute(request.method, request.path, matches);
     if (!route) {
-        Send(res, Reply::Json({{"status", 404}, {"error", "no route for " + request.method + " " + request.path}}, 404));
+        answer(Reply::Json({{"status", 404}, {"error", "no route for " + request.method + " " + request.path}}, 404));
         return;
     }
     if (route->options.checkIdentity && !identityOk) {
-        Send(res, Reply::Json({{"status", 401}, {"error", "unknown identity"}}, 401));
+        answer(Reply::Json({{"status", 401}, {"error", "unknown identity"}}, 401));
         return;
     }
     nlohmann::json body;
     if (route->options.decodeBody && !request.body.empty()) {
         body = Decode(request.body);
         if (body.is_discarded()) {
-            Send(res, Reply::Json({{"status", 400}, {"error", "the body is neither JSON nor MessagePack"}}, 400));
+            answer(Reply::Json({{"status", 400}, {"error", "the body is neither JSON nor MessagePack"}}, 400));
             return;
         }
     }
     try {
-        Send(res, route->handler(Call{request, body, matches, store}));
+        answer(route->handler(Call{request, body, matches, store}));
     } catch (const std::exception& e) {
-        Send(res, Reply::Json({{"status", 500}, {"error", e.what()}}, 500));
+        answer(Reply::Json({{"status", 500}, {"error", e.what()}}, 500));
     }
 }
 

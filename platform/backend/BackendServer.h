@@ -15,17 +15,19 @@
 // setting); a plain http one as well when asked.
 //
 // Each request, in this order:
-// 1. It is recorded (Requests()).
-// 2. A scripted answer for its method and exact path, when one is left, is taken (each
-//    answer once, in turn): after its delay it is sent, or the connection is dropped.
-// 3. When an identity is required (RequireIdentity) and the route checks identity, a request
+// 1. A scripted answer for its method and exact path, when one is left, is taken (each
+//    answer once, in turn) and the request is recorded (Requests()): after the answer's
+//    delay it is sent, or the connection is dropped.
+// 2. When an identity is required (RequireIdentity) and the route checks identity, a request
 //    without "Authorization: kez <token>" and "X-VK-ProfileId: <profile id>" of that
 //    identity gets 401.
-// 4. The first route whose method matches and whose pattern matches the whole path answers.
+// 3. The first route whose method matches and whose pattern matches the whole path answers.
 //    A route that decodes bodies answers 400 to a non-empty body that is neither JSON nor
 //    MessagePack (the backend takes MessagePack also under "application/json").
-// 5. Without a route: 404.
-// A route that throws answers 500.
+// 4. Without a route: 404.
+// A route that throws answers 500. Unless scripted, a request is recorded once its answer is
+// made and before it is sent: a test that waits for the record sees what the route stored,
+// and a client that has the answer finds its request recorded.
 //
 // Route handlers run on the server's threads; they keep their state in store() (or guard
 // their own). Everything here may be called from any thread.

@@ -15,8 +15,14 @@ namespace {
 struct Transfer {
     std::shared_ptr<TransferState> state;
     Outgoing out;
+    CURL* curl = nullptr;
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
+    // Whether the request has gone out, after how many redirects; and whether a second send
+    // of it was refused.
+    bool sent = false;
+    long sentAfterRedirects = 0;
+    bool resendRefused = false;
 };
 
 struct Loop {
@@ -67,6 +73,24 @@ int Progress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t up
     return 0;
 }
 
+// libcurl sends a request again on a fresh connection when a reused one closes before the
+// first byte of an answer, although the server may have read and acted on it (a mail popped,
+// a payment booked), and a second answer then stands for the first. Each request goes out
+// once: a second send of it (with no redirect in between) is refused, and the transfer fails
+// as a connection closed without an answer does. Another attempt is the caller's choice.
+int BeforeEachSend(void* user, char*, char*, int, int) {
+    auto* transfer = static_cast<Transfer*>(user);
+    long redirects = 0;
+    curl_easy_getinfo(transfer->curl, CURLINFO_REDIRECT_COUNT, &redirects);
+    if (transfer->sent && redirects == transfer->sentAfterRedirects) {
+        transfer->resendRefused = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    transfer->sent = true;
+    transfer->sentAfterRedirects = redirects;
+    return CURL_PREREQFUNC_OK;
+}
+
 bool HasLine(const std::vector<std::string>& lines, std::string_view lowerPrefix) {
     for (const std::string& line : lines) {
         if (line.size() < lowerPrefix.size()) continue;
@@ -80,6 +104,9 @@ bool HasLine(const std::vector<std::string>& lines, std::string_view lowerPrefix
 
 void Configure(CURL* curl, Transfer& transfer, const std::string& caFile) {
     const Outgoing& out = transfer.out;
+    transfer.curl = curl;
+    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, BeforeEachSend);
+    curl_easy_setopt(curl, CURLOPT_PREREQDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_URL, out.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -144,6 +171,10 @@ Ending ReadEnding(CURL* curl) {
 void Finish(Transfer& transfer, const Ending& ending, CURLcode result) {
     TransferState& state = *transfer.state;
     if (!ending.effectiveUrl.empty()) state.finalUrl = ending.effectiveUrl;
+    if (transfer.resendRefused) {
+        state.Fail("The connection closed without an answer");
+        return;
+    }
     if (result != CURLE_OK) {
         state.Fail(transfer.error[0] != '\0' ? transfer.error : curl_easy_strerror(result));
         return;

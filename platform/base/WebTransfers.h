@@ -8,8 +8,10 @@
 // AdvanceIfIdle, which performs only when nobody did for a millisecond. Both finish the
 // transfers that ended. Connections are reused while transfers follow one another in a burst
 // (at most eight to one host; more transfers wait for a free one) and closed as soon as no
-// transfer is under way. The handle and its transfers are guarded by one lock, so requests
-// may be polled from any thread.
+// transfer is under way. Each request goes out once: when a reused connection closes before
+// the answer, the transfer fails (code 0) instead of sending the request again on a fresh
+// one, since the server may have acted on it. The handle and its transfers are guarded by
+// one lock, so requests may be polled from any thread.
 //
 // Perform runs one transfer to its end on the calling thread (a worker's), on an easy handle
 // of its own with the same settings; it never touches the multi handle.

@@ -29,6 +29,10 @@ protected:
         tracking = online->AddComponent<TrackingService>();
         mail = online->AddComponent<MailService>();
     }
+    void TearDown() override {
+        MailService::PollDelay = savedPollDelay;
+        BackendServiceTest::TearDown();
+    }
     // The game times of the frames in which a request went out, up to `seconds`.
     std::vector<float> SendTimes(float seconds) {
         std::vector<float> times;
@@ -53,6 +57,7 @@ protected:
         return events;
     }
 
+    const std::int64_t savedPollDelay = MailService::PollDelay;
     TrackingService* tracking = nullptr;
     MailService* mail = nullptr;
 };
@@ -103,7 +108,12 @@ TEST_F(MailServiceTest, EachMailGoesToTheHandlersInOrderAndAThrowingHandlerCosts
 }
 
 TEST_F(MailServiceTest, APopWithoutEntriesFinishesWithAnEmptyListAndAFailedPopWithoutData) {
+    // The service's own poll pops too, 5 s of game time (20 frames) after it starts: let it
+    // come first and put the next one out of reach, so that the answers below are the pops'.
+    MailService::PollDelay = 1000000;
     core->Login("p1", "token1");
+    RunFramesWhile([&] { return backend.CountOf("GET", "/api/mail/pop") == 0; });
+    ASSERT_EQ(backend.CountOf("GET", "/api/mail/pop"), 1u);
     backend.Script("GET", "/api/mail/pop", {{200, R"({"name":"p1"})"}, {503, "busy"}});
     for (const std::int64_t code : {200, 503}) {
         SCOPED_TRACE(code);

@@ -41,12 +41,17 @@ TEST_F(PushNotServiceTest, APostCarriesTheTextUnderEnAndTheApplicationIdOrNull) 
         std::optional<std::string> applicationId;
         json appId;
     };
+    std::size_t pushes = 0;
     for (const Case& c : {Case{std::nullopt, nullptr}, Case{"cellblock-android", "cellblock-android"}}) {
         SCOPED_TRACE(c.appId.dump());
         OnlineSettings::ApplicationId = c.applicationId;
         backend.ClearRequests();
         push->PushMessage("p2", "gift", "You got \"a\" gift");
-        RunUntil([&] { return backend.CountOf("POST", "/prod-pushnot") == 1; });
+        // Nothing reports back: wait for both things checked, the request and the push kept.
+        ++pushes;
+        RunUntil([&] {
+            return backend.CountOf("POST", "/prod-pushnot") == 1 && Backend::PushesFor(backend.store(), "p2").size() == pushes;
+        });
         const Backend::RecordedRequest request = backend.Requests().back();
         EXPECT_EQ(request.Header("Content-Type"), "application/json");
         EXPECT_EQ(request.Header("X-VK-ProfileId"), "p1");

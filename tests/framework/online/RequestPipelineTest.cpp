@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -255,6 +256,48 @@ TEST_F(RequestPipelineTest, FailuresWithoutAnAnswerGiveCodeZeroAndOfflineSendsNo
         request.Url = c.url;
         Run(ServiceComponentBase::RunRequest(request, &result));
         EXPECT_EQ(result.Code, 0);
+    }
+}
+
+TEST_F(RequestPipelineTest, ARequestWhoseReusedConnectionClosesWithoutAnAnswerGoesOutOnce) {
+    // A request the backend holds keeps the transfers under way, so the connection of each
+    // finished request is kept and the next request reuses it.
+    std::promise<void> release;
+    std::atomic<bool> holding{false};
+    backend.Route("GET", "/api/hold", [&holding, held = release.get_future().share()](const Backend::Call&) {
+        holding = true;
+        held.wait();
+        return Backend::Reply::Text("held");
+    });
+    struct Releaser {
+        std::promise<void>& release;
+        ~Releaser() { release.set_value(); }
+    } releaser{release};
+    Engine::WebRequest hold(backend.HttpsUrl("/api/hold"));
+    hold.SendWebRequest();
+    for (int i = 0; i < 20000 && !holding; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        Frame();
+    }
+    ASSERT_TRUE(holding);
+
+    Backend::ScriptedAnswer dropped = Answer(200);
+    dropped.drop = true;
+    for (const std::string method : {"GET", "POST"}) {
+        SCOPED_TRACE(method);
+        RequestParams first = Get("/first");
+        first.Method = method;
+        OperationResult<std::string> answered;
+        Run(ServiceComponentBase::RunRequest(first, &answered));
+        EXPECT_EQ(answered.Code, 200);
+
+        RequestParams request = Get("/dropped-" + method);
+        request.Method = method;
+        backend.Script(method, "/api/echo/dropped-" + method, {dropped});
+        OperationResult<std::string> result;
+        Run(ServiceComponentBase::RunRequest(request, &result));
+        EXPECT_EQ(result.Code, 0);
+        EXPECT_EQ(backend.CountOf(method, "/api/echo/dropped-" + method), 1u);
     }
 }
 

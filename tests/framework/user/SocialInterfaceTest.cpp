@@ -138,10 +138,11 @@ TEST_F(SocialInterfaceTest, LinkingFollowsWhatTheBackendKnowsOfTheAccount) {
         EXPECT_EQ(RequestsTo(SecretPath()), c.reads);
 
         Run(account.LinkIdentity(c.linking, c.override));
-        // The journal entry and the mapping are sent without waiting: wait for the backend.
+        // The journal entry and the mapping are sent without waiting: wait for what is checked
+        // below, the mapping kept and the journal's requests.
         RunFramesWhile([&] {
-            return (c.mapped && !backend.store().Get("idmapper/device-dev-42")) ||
-                   (c.writes > 0 && backend.store().Keys("journal/entry/").empty());
+            return (c.mapped && backend.store().Get("idmapper/device-dev-42") != c.mapped) ||
+                   RequestsTo("/api/journal/add") < c.writes;
         });
         Frames(3);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -83,6 +85,29 @@ TEST_F(BackendServerTest, EveryRequestIsRecordedAsItCame) {
     EXPECT_EQ(backend.CountOf("GET", "/api/hello/plain"), 1u);
     backend.ClearRequests();
     EXPECT_TRUE(backend.Requests().empty());
+}
+
+TEST_F(BackendServerTest, ARequestIsRecordedOnceItsRouteHasStoredWhatItStores) {
+    std::promise<void> release;
+    std::atomic<bool> running{false};
+    backend.Route("POST", "/api/keep", [&running, go = release.get_future().share()](const Call& call) {
+        running = true;
+        go.wait();
+        call.store.Put("kept", call.request.body);
+        return Reply::Text("kept");
+    });
+    auto request = std::make_shared<WebRequest>(backend.HttpsUrl("/api/keep"), "POST", Bytes("{\"k\":1}"), "application/json");
+    request->SendWebRequest();
+    while (!running && !request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // While the route runs, nothing is recorded yet.
+    EXPECT_EQ(backend.CountOf("POST", "/api/keep"), 0u);
+    release.set_value();
+    while (backend.CountOf("POST", "/api/keep") == 0 && !request->isDone())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(backend.CountOf("POST", "/api/keep"), 1u);
+    EXPECT_EQ(backend.store().Get("kept"), "{\"k\":1}");
+    while (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(request->text(), "kept");
 }
 
 TEST_F(BackendServerTest, ScriptedAnswersComeInTurnThenTheRouteAnswers) {
