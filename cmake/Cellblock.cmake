@@ -54,6 +54,15 @@ function(cellblock_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 300 LABELS "${name};${ARG_LABELS}")
+  # The tests whose names hold "Determinism" run in the optimised build too (the test preset
+  # "release-determinism"): the target determinism_tests builds every program that has one.
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" determinism REGEX "(TEST|TEST_F|TEST_P|TYPED_TEST|TEST_SUITE_P)\\(.*Determinism" LIMIT_COUNT 1)
+    if(determinism)
+      set_property(GLOBAL APPEND PROPERTY CELLBLOCK_DETERMINISM_PROGRAMS ${name})
+      break()
+    endif()
+  endforeach()
 endfunction()
 
 # cellblock_bench(<name> [DEPS lib ...])
