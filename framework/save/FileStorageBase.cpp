@@ -36,10 +36,19 @@ std::string FileErrorType(const Base::FileError& failure) {
 std::string BareName(const std::string& path) { return Base::Path::GetFileNameWithoutExtension(path); }
 
 // The same object, whatever form of reference the value holds.
+SaveData* SaveObjectOf(const Any& data) { return data.HasValue() ? data.TryGet<SaveData>() : nullptr; }
+
 bool SameObject(const Any& a, const Any& b) {
-    SaveData* x = a.HasValue() ? a.TryGet<SaveData>() : nullptr;
-    SaveData* y = b.HasValue() ? b.TryGet<SaveData>() : nullptr;
-    return x ? x == y : a.ReferenceEquals(b);
+    SaveData* x = SaveObjectOf(a);
+    return x ? x == SaveObjectOf(b) : a.ReferenceEquals(b);
+}
+
+std::unordered_set<const SaveData*> SaveObjectsOf(const std::vector<Any>& datas) {
+    std::unordered_set<const SaveData*> listed;
+    listed.reserve(datas.size());
+    for (const Any& data : datas)
+        if (const SaveData* object = SaveObjectOf(data)) listed.insert(object);
+    return listed;
 }
 
 [[noreturn]] void ThrowNotStored(const Any& data, const TypeInfo* type) {
@@ -70,7 +79,7 @@ FileStorageBase::FileStorageBase(std::string name, std::string file, bool protec
 FileStorageBase::~FileStorageBase() {
     // The objects may outlive the storage: they must not call back into it.
     for (const Any& data : _datas)
-        if (SaveData* object = data.HasValue() ? data.TryGet<SaveData>() : nullptr) object->SetRootStorage(nullptr);
+        if (SaveData* object = SaveObjectOf(data)) object->SetRootStorage(nullptr);
 }
 
 std::string FileStorageBase::GetFilePath(std::optional<std::int32_t> slot) const {
@@ -99,6 +108,7 @@ void FileStorageBase::ClearData() {
     {
         Held held(*this, DataLock(), "ClearData");
         gone.swap(_datas);
+        _listed.clear();
     }
     // Released outside the lock: a released object leaves its storage itself.
 }
@@ -106,8 +116,12 @@ void FileStorageBase::ClearData() {
 void FileStorageBase::PushData(const Any& data) {
     if (!data.HasValue() || !data.PointerTo(DataType())) ThrowNotStored(data, DataType());
     Held held(*this, DataLock(), "PushData");
-    for (const Any& listed : _datas)
-        if (SameObject(listed, data)) return;
+    if (const SaveData* object = SaveObjectOf(data)) {
+        if (!_listed.insert(object).second) return;
+    } else {
+        for (const Any& listed : _datas)
+            if (SameObject(listed, data)) return;
+    }
     _datas.push_back(data);
 }
 
@@ -117,6 +131,8 @@ bool FileStorageBase::RemoveData(const Any& data) {
     Any removed;
     {
         Held held(*this, DataLock(), "RemoveData");
+        const SaveData* object = SaveObjectOf(data);
+        if (object && _listed.erase(object) == 0) return false;
         for (auto it = _datas.begin(); it != _datas.end(); ++it) {
             if (!SameObject(*it, data)) continue;
             removed = std::move(*it);
@@ -173,9 +189,11 @@ bool FileStorageBase::ReadData() {
             }
         }
     }
+    std::unordered_set<const SaveData*> listed = SaveObjectsOf(objects);
     {
         Held held(*this, DataLock(), "ReadData");
         _datas.swap(objects);
+        _listed.swap(listed);
     }
     // The objects are this storage's: bound by its name when the manager knows it under that
     // name, else to it directly.
@@ -382,8 +400,9 @@ void FileStorageBase::ReplaceData(const std::string& content) {
     {
         std::lock_guard guard(DataLock());
         gone.swap(_datas);
+        _listed.clear();
         for (const Any& data : gone)
-            if (SaveData* object = data.HasValue() ? data.TryGet<SaveData>() : nullptr) object->SetRootStorage(nullptr);
+            if (SaveData* object = SaveObjectOf(data)) object->SetRootStorage(nullptr);
     }
     {
         std::lock_guard guard(FileLock());

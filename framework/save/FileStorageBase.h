@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/util/Any.h"
@@ -40,6 +41,8 @@
 #include "platform/base/IFileSystem.h"
 
 namespace Framework::Save {
+
+class SaveData;
 
 class FileStorageBase : public LocalStorage {
 public:
@@ -129,6 +132,9 @@ private:
     std::optional<SaveInfo> _saveInfo;
     std::optional<std::string> _lastSerializedData;
     std::vector<Any> _datas;
+    // The save objects of _datas, so that adding one already listed, or removing one that
+    // is not, costs no walk of the list (a load binds every object it reads).
+    std::unordered_set<const SaveData*> _listed;
     std::int32_t _currentBackupIndex = -1;
 };
 

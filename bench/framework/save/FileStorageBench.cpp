@@ -1,7 +1,7 @@
 // Save passes of a protected file storage in a temporary folder: one pass over a content of
 // about 50 KB and of about 500 KB (serialising the objects, the backup copy, the digest,
-// the encryption and the atomic write with its flush), and a storage on a frame timer whose
-// object changes every frame (the cost of each frame's update and pass).
+// the encryption and the atomic write with its flush), a load of each, and a storage on a
+// frame timer whose object changes every frame (the cost of each frame's update and pass).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -90,6 +90,18 @@ void BM_ProtectedSavePass(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(Base::File::Size(storage->FullPath()).value_or(0));
 }
 BENCHMARK(BM_ProtectedSavePass)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// A load of the same files: read, decrypt, parse and bind every object (about 1,000 and
+// 10,000 of them); it grows with the content, not with its square.
+void BM_ProtectedLoad(benchmark::State& state) {
+    const auto bytes = static_cast<std::size_t>(state.range(0)) * 1000;
+    FileStorage<Entry>* storage = NewStorage("Pass" + std::to_string(state.range(0)));
+    if (storage->Data().empty()) Fill(storage, bytes);
+    storage->Save(false);
+    for (auto _ : state) storage->LoadSync();
+    state.counters["objects"] = static_cast<double>(storage->Data().size());
+}
+BENCHMARK(BM_ProtectedLoad)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // Every frame the object changes and the storage's update runs its pass (interval 0).
 void BM_FrameTimerStorageChangedEveryFrame(benchmark::State& state) {
