@@ -55,8 +55,9 @@ protected:
     const IdentityBundle p2{"p2", "token-2"};
 };
 
-// Fixed for good: every stored secret of a device account is reached through this token.
-TEST(DeterminismUserToken, TheTokenIsTheFixedSignedHashOfTheUserIdAndEmptyWithoutAnId) {
+// Fixed for good: every stored secret of a device account is reached through this token
+// (the hash itself is checked in both builds by DeterminismStableHash).
+TEST(UserToken, TheTokenIsTheFixedSignedHashOfTheUserIdAndEmptyWithoutAnId) {
     struct Case {
         std::string id, token;
     };

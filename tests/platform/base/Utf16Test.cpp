@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "platform/base/Utf16.h"
 
 using namespace Base;
@@ -23,4 +26,17 @@ TEST(Utf16, RoundTripsThroughSixteenBitUnits) {
     const std::u16string units = Utf16::FromUtf8(text);
     EXPECT_EQ(units.size(), 5u);
     EXPECT_EQ(Utf16::ToUtf8(units), text);
+}
+
+// Fixed for good: stored values depend on it (a device account's token is this hash of the
+// device id in signed decimal), so it is checked in the optimised build too.
+TEST(DeterminismStableHash, TheHashOfTheUtf16UnitsIsFixed) {
+    struct Case {
+        std::string text;
+        std::int32_t hash;
+    };
+    for (const Case& c : {Case{"a", 372029373}, Case{"device-1", -1073658582}, Case{"1234567890", -1505891123},
+                          Case{"Zo\xC3\xA9", 1502600168}, Case{"f00dfeedc0ffee00f00dfeedc0ffee00", 881913470},
+                          Case{"\xF0\x9F\x98\x80", 1126268081}})
+        EXPECT_EQ(Utf16::StableHash(c.text), c.hash) << c.text;
 }
