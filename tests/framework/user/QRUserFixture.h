@@ -37,6 +37,7 @@
 #include "platform/backend/JournalRoutes.h"
 #include "platform/backend/SaveRoutes.h"
 #include "platform/backend/UserSecretRoutes.h"
+#include "platform/base/WebTransfers.h"
 #include "platform/engine/Application.h"
 #include "platform/social/IssuedTokens.h"
 #include "platform/social/SocialSdk.h"
@@ -103,8 +104,9 @@ protected:
         core = online->AddComponent<Framework::Online::OnlineCore>();
         AddServices();
     }
-    // Runs frames until no request has reached the stand-in for a while, so that the
-    // requests nobody waits for (journal entries, id mappings) have been answered.
+    // Runs frames until no transfer has been under way and no request has reached the
+    // stand-in for a while, so that the requests nobody waits for (journal entries, id
+    // mappings) have been answered.
     void Settle() {
         std::size_t seen = backend.Requests().size();
         int quiet = 0;
@@ -112,7 +114,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(500));
             Frame();
             const std::size_t now = backend.Requests().size();
-            quiet = now == seen ? quiet + 1 : 0;
+            quiet = now == seen && Base::WebTransfers::ActiveCount() == 0 ? quiet + 1 : 0;
             seen = now;
         }
     }
