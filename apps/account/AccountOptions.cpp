@@ -2,13 +2,25 @@
 
 #include <charconv>
 #include <set>
+#include <string>
 
 namespace AccountApp {
 
 std::string AccountUsage() {
     return "Usage: cellblock-account --backend HOST:PORT --ca FILE --data DIR [--seconds N]\n"
-           "  Starts the player's account as the game does, logs in against the backend and prints\n"
-           "  the profile id, the linked identities and the cloud-save status.\n";
+           "  Starts the player's account as the game does, logs in against the backend, saves,\n"
+           "  waits for the cloud save and prints the profile id, the linked identities and the\n"
+           "  cloud-save status (log lines go to standard error).\n"
+           "  --backend HOST:PORT  the backend (https), e.g. the address cellblock-backend prints\n"
+           "  --ca FILE            the certificate the backend's is checked with\n"
+           "                       (the file of cellblock-backend --cert-out)\n"
+           "  --data DIR           the player's saves and preferences, kept between runs\n"
+           "  --seconds N          how long the login, and then the cloud save at quit, may each\n"
+           "                       take (default " +
+           std::to_string(AccountOptions{}.seconds) +
+           ")\n"
+           "  The device's account is the machine's (its id is /etc/machine-id, else the host\n"
+           "  name): a fresh --data folder on the same machine finds the same account.\n";
 }
 
 std::optional<AccountOptions> ParseAccountOptions(const std::vector<std::string>& arguments, std::string& error) {

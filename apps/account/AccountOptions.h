@@ -3,7 +3,8 @@
 //   --backend HOST:PORT  the backend (https) for the game API and the cloud functions
 //   --ca FILE            the certificate authority the backend's certificate is checked with
 //   --data DIR           the persistent folder (saves, preferences); kept between runs
-//   --seconds N          how long the frames run at most (whole seconds, default 20)
+//   --seconds N          how long the login, then the cloud save at quit, may each take
+//                        (whole seconds, default 20)
 //   --help               the usage, and nothing else
 // --backend, --ca and --data are required; each flag once at most.
 

@@ -8,6 +8,7 @@
 #include "apps/account/AccountOptions.h"
 #include "core/SystemUpdater.h"
 #include "core/util/TypeDetector.h"
+#include "framework/app/SystemCore.h"
 #include "framework/data/MessagePackProtocol.h"
 #include "framework/online/CloudFunctionService.h"
 #include "framework/online/IdMapperService.h"
@@ -26,7 +27,9 @@
 #include "framework/user/QRUserData.h"
 #include "framework/user/SocialInterface.h"
 #include "framework/user/UserModule.h"
+#include "platform/base/File.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/WebRequest.h"
@@ -85,6 +88,12 @@ void Frames(int count, const std::function<bool()>& until) {
     }
 }
 
+// No upload waits or runs: the last one asked for (by a save pass) has ended.
+bool CloudSaveSettled() {
+    const auto& upload = Save::CloudSaveService::uploadAdapter;
+    return !upload || (!upload->UploadScheduled() && !upload->UploadInProgress());
+}
+
 }  // namespace
 
 int RunAccountProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -98,9 +107,17 @@ int RunAccountProgram(const std::vector<std::string>& args, std::ostream& out, s
         out << AccountUsage();
         return 0;
     }
+    // Standard output holds the results only.
+    Engine::ConsoleOutput::SetLogToStandardError(true);
+    if (!Base::File::ReadAllBytes(options->ca)) {
+        err << "cellblock-account: cannot read the certificate file '" << options->ca << "'\n";
+        return 1;
+    }
 
     Engine::Application::SetPersistentDataPath(options->data);
-    SystemUpdater::Initialize(nullptr);
+    // The framework's core with its update loop, as the application's start-up makes them.
+    SystemCore::Instantiate();
+    SystemCore::Updater = Engine::Handle<SystemUpdaterComponent>(SystemUpdater::Initialize(nullptr));
     Save::RegisterSaveModule();
     User::RegisterUserModule();
     Reflection::TypeDetector::SetCurrent(
@@ -111,6 +128,8 @@ int RunAccountProgram(const std::vector<std::string>& args, std::ostream& out, s
     // "Saves", then "GameLogics" (the user record among them).
     Save::SaveManager::GetInitializeTask()->Start();
     GameLogicProvider::GetInitializeTask()->Start();
+    // "CoreEnd": the framework is initialised, so the storages' timed saves run.
+    SystemCore::Instance()->isInitialized = true;
     StartCloudSave();
 
     // "GameSystems": the user and its login; then local saving is allowed.
@@ -130,7 +149,8 @@ int RunAccountProgram(const std::vector<std::string>& args, std::ostream& out, s
         int settle = 0;
         Frames(options->seconds * FramesPerSecond, [&] { return ++settle > FramesPerSecond; });
     }
-    Save::SaveManager::Instance().OnQuit();  // saves every changed storage
+    Save::SaveManager::Instance().OnQuit();  // saves every changed storage, each pass asking for an upload
+    if (loggedIn) Frames(options->seconds * FramesPerSecond, CloudSaveSettled);
     User::QRUser::onFullLoginEnd().Remove(ended);
 
     if (!loggedIn) {

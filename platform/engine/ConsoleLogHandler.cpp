@@ -1,12 +1,27 @@
 #include "platform/engine/ConsoleLogHandler.h"
 
+#include <atomic>
 #include <cstdio>
 
 #include "platform/base/Exception.h"
+#include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/internal/TraceText.h"
 
 namespace Engine {
+
+namespace {
+
+std::atomic<bool>& LogToStandardErrorFlag() {
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
+}  // namespace
+
+void ConsoleOutput::SetLogToStandardError(bool value) { LogToStandardErrorFlag().store(value); }
+
+bool ConsoleOutput::LogToStandardError() { return LogToStandardErrorFlag().load(); }
 
 void ConsoleLogHandler::LogFormat(LogType level, const Object* context, std::string_view format,
                                   std::span<const Base::FormatArg> args) {
@@ -27,7 +42,7 @@ void ConsoleLogHandler::Write(LogType level, const Object* context, std::string_
     LogRecord record{level, std::string(text), context ? context->name() : std::string(),
                      context ? context->GetInstanceID() : 0};
     std::lock_guard lock(_mutex);
-    std::FILE* stream = level == LogType::Log ? stdout : stderr;
+    std::FILE* stream = level == LogType::Log && !ConsoleOutput::LogToStandardError() ? stdout : stderr;
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "apps/account/AccountOptions.h"
+#include "platform/base/File.h"
 #include "tests/apps/ChildProgram.h"
 #include "tests/apps/ProgramRun.h"
 
@@ -83,20 +85,25 @@ TEST_F(AccountProgramTest, TwoRunsWithTheSameDataAreTheSamePlayerAndTheSecondReg
     const std::string host = served["https"].substr(std::string("https://").size());
     const std::vector<std::string> words = {"--backend", host, "--ca", cert, "--data", (root / "data").string(), "--seconds", "30"};
 
-    const AppTests::Outcome first = AppTests::RunProgram(CELLBLOCK_ACCOUNT_PROGRAM, words, true);
+    // Standard output holds the results alone, one "name: value" line each; the log goes
+    // to standard error.
+    const AppTests::Outcome first = AppTests::RunProgram(CELLBLOCK_ACCOUNT_PROGRAM, words);
     ASSERT_EQ(first.exitCode, 0) << first.out;
     const auto one = Fields(first.out);
     ASSERT_EQ(one.count("profile"), 1u) << first.out;
+    EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), static_cast<std::ptrdiff_t>(one.size())) << first.out;
     EXPECT_FALSE(one.at("profile").empty());
     EXPECT_EQ(one.at("linked device"), one.at("profile"));
     EXPECT_EQ(one.at("linked facebook"), "-");
-    EXPECT_EQ(one.count("cloud save"), 1u);
+    // The save at quit is uploaded before the program ends.
+    EXPECT_EQ(one.at("cloud save"), "Sync") << first.out;
 
-    const AppTests::Outcome second = AppTests::RunProgram(CELLBLOCK_ACCOUNT_PROGRAM, words, true);
+    const AppTests::Outcome second = AppTests::RunProgram(CELLBLOCK_ACCOUNT_PROGRAM, words);
     ASSERT_EQ(second.exitCode, 0) << second.out;
     const auto two = Fields(second.out);
     EXPECT_EQ(two.at("profile"), one.at("profile"));
     EXPECT_EQ(two.at("linked device"), one.at("profile"));
+    EXPECT_EQ(two.at("cloud save"), "Sync") << second.out;
 
     // A reinstall on the same device (an empty folder) finds the device's identity.
     fs::create_directories(root / "reinstall");
@@ -113,17 +120,29 @@ TEST_F(AccountProgramTest, TwoRunsWithTheSameDataAreTheSamePlayerAndTheSecondReg
     EXPECT_NE(next.find("\"profile-2\""), std::string::npos) << next;
 }
 
-TEST_F(AccountProgramTest, HelpBadFlagsAndAnUnreachableBackend) {
+TEST_F(AccountProgramTest, HelpBadFlagsAnUnreadableCertificateAndAnUnreachableBackend) {
     const AppTests::Outcome help = AppTests::RunProgram(CELLBLOCK_ACCOUNT_PROGRAM, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, AccountApp::AccountUsage());
+    EXPECT_NE(help.out.find("(default 20)"), std::string::npos);
+    EXPECT_NE(help.out.find("a fresh --data folder on the same machine finds the same account"), std::string::npos);
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--bogus"},
                                                 std::vector<std::string>{"--backend", "127.0.0.1:1"},
                                                 std::vector<std::string>{"--backend", "x", "--ca", "c", "--data", "d"},
                                                 std::vector<std::string>{"--backend", "h:1", "--ca", "c", "--data", "d", "--seconds", "0"}})
         EXPECT_EQ(AppTests::RunProgram(CELLBLOCK_ACCOUNT_PROGRAM, bad).exitCode, 2) << bad[0];
 
-    // Nobody listens on a port just freed.
+    // A certificate file that is missing, or a folder, is its own error.
+    for (const std::string& ca : {(root / "missing.pem").string(), root.string()}) {
+        const AppTests::Outcome unreadable = AppTests::RunProgram(
+            CELLBLOCK_ACCOUNT_PROGRAM, {"--backend", "127.0.0.1:9", "--ca", ca, "--data", (root / "data").string()}, true);
+        EXPECT_EQ(unreadable.exitCode, 1) << ca;
+        EXPECT_EQ(unreadable.out, "cellblock-account: cannot read the certificate file '" + ca + "'\n");
+    }
+
+    // Nobody listens on a port just freed (the certificate file is readable, though no
+    // certificate).
+    ASSERT_TRUE(Base::File::WriteAllText(cert, "not a certificate\n"));
     const AppTests::Outcome unreachable = AppTests::RunProgram(
         CELLBLOCK_ACCOUNT_PROGRAM,
         {"--backend", "127.0.0.1:9", "--ca", cert, "--data", (root / "data").string(), "--seconds", "2"}, true);
