@@ -150,7 +150,14 @@ int RunAccountProgram(const std::vector<std::string>& args, std::ostream& out, s
         Frames(options->seconds * FramesPerSecond, [&] { return ++settle > FramesPerSecond; });
     }
     Save::SaveManager::Instance().OnQuit();  // saves every changed storage, each pass asking for an upload
-    if (loggedIn) Frames(options->seconds * FramesPerSecond, CloudSaveSettled);
+    if (loggedIn) {
+        // The save at quit goes up now: uploads are spaced by an interval counted from the last
+        // attempt, and a run as short as this one has just made one (a running upload is left
+        // to finish).
+        if (const auto& upload = Save::CloudSaveService::uploadAdapter; upload && !upload->UploadInProgress())
+            upload->ForceUpload();
+        Frames(options->seconds * FramesPerSecond, CloudSaveSettled);
+    }
     User::QRUser::onFullLoginEnd().Remove(ended);
 
     if (!loggedIn) {

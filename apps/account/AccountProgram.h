@@ -4,8 +4,9 @@
 // services, the saves ("Saves"), the game logics with the user record ("GameLogics"), the
 // framework marked initialised ("CoreEnd", so timed saves run), the user and its login, then
 // local saving allowed. Frames run until the login has ended (or --seconds have passed);
-// then the saves are written, frames run until the cloud save they ask for has ended (or
-// --seconds more have passed), and the account is printed. Log lines go to standard error,
+// then the saves are written, the cloud save is asked to upload at once (not after the
+// interval between uploads), frames run until it has ended (or --seconds more have passed),
+// and the account is printed. Log lines go to standard error,
 // the results to standard output. Exit 0 when the player is logged in, 1 when the
 // certificate file cannot be read or the login gave up (an unreachable backend), 2 for a
 // bad command line.

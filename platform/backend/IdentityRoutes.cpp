@@ -29,6 +29,12 @@ std::string Text(const nlohmann::json& body, const char* key) {
 
 std::string IsoText(const Base::DateTime& time) { return time.ToString("o", Base::Culture::Invariant()); }
 
+// Every API token issued to a profile stays valid: a login does not end the profile's
+// other sessions (a second device, or the client's login aside to read a linked identity).
+std::string IssuedKey(const std::string& profileId, const std::string& apiToken) {
+    return "auth/api-issued/" + profileId + "/" + apiToken;
+}
+
 Reply Register(const Call& call) {
     static std::atomic<int> profiles{0};
     const std::string profileId = "profile-" + std::to_string(++profiles);
@@ -44,6 +50,7 @@ Reply Login(const Call& call) {
     if (profileId.empty() || accountToken.empty() || !known || *known != accountToken) return Reply::Status(401);
     const std::string apiToken = NewToken();
     call.store.Put("auth/api/" + profileId, apiToken);
+    call.store.Put(IssuedKey(profileId, apiToken), "");
     return Reply::Envelope({{"profileId", profileId},
                             {"apiToken", apiToken},
                             {"expirationTime", IsoText(Base::Clock::UtcNow().AddSeconds(3600))}});
@@ -73,6 +80,13 @@ void AddIdentityRoutes(BackendServer& server) {
     server.Route("GET", "/api/time", Time);
     for (const char* method : {"GET", "POST"})
         server.Route(method, "/([A-Za-z0-9]+-[^/]+)", Function, RouteOptions::RawBody());
+}
+
+bool IsIssuedApiToken(const Store& store, const std::string& profileId, const std::string& apiToken) {
+    if (profileId.empty() || apiToken.empty()) return false;
+    if (store.Get(IssuedKey(profileId, apiToken))) return true;
+    const std::optional<std::string> latest = store.Get("auth/api/" + profileId);
+    return latest && *latest == apiToken;
 }
 
 void SetFunctionAnswer(Store& store, const std::string& name, std::string body, std::string contentType) {

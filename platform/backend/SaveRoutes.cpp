@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/backend/BackendServer.h"
+#include "platform/backend/IdentityRoutes.h"
 
 namespace Backend {
 
@@ -11,9 +12,10 @@ namespace {
 // The profile the request speaks for, when its API token is the one issued to it.
 std::optional<std::string> Caller(const Call& call) {
     const std::string profileId = call.request.Header("X-VK-ProfileId");
-    if (profileId.empty()) return std::nullopt;
-    const std::optional<std::string> issued = call.store.Get("auth/api/" + profileId);
-    if (!issued || issued->empty() || call.request.Header("Authorization") != "kez " + *issued) return std::nullopt;
+    const std::string authorization = call.request.Header("Authorization");
+    const std::string scheme = "kez ";
+    if (authorization.rfind(scheme, 0) != 0) return std::nullopt;
+    if (!IsIssuedApiToken(call.store, profileId, authorization.substr(scheme.size()))) return std::nullopt;
     return profileId;
 }
 

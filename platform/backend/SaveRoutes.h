@@ -7,8 +7,8 @@
 //
 // POST "/<env>-save-write", "/<env>-save-metadata" and "/<env>-save-content", MessagePack
 // both ways. Each answers for the identity on the request: "X-VK-ProfileId" with
-// "Authorization: kez <API token>", the token being the one the login issued to that profile
-// (the store's "auth/api/<profile id>"); any other request is 401. So a read made with
+// "Authorization: kez <API token>", the token being one the login issued to that profile
+// (IsIssuedApiToken); any other request is 401. So a read made with
 // another identity's headers reads that identity's save, whoever else is logged in.
 // - save-write with a pack {"metadata": {...}, "content": {"files": {...}}, "filename"}
 //   replaces the profile's save (400 without a metadata or content map) and answers with

@@ -14,6 +14,7 @@
 
 #include "framework/online/CloudFunctionService.h"
 #include "platform/backend/SaveRoutes.h"
+#include "platform/engine/WebRequest.h"
 #include "tests/framework/online/StandInServiceTest.h"
 
 namespace {
@@ -137,6 +138,30 @@ TEST_F(SaveStorageTest, AReadWithAnIdentityReadsThatIdentitysSaveWhoeverIsLogged
     Run(storage->FetchSave(&content, a));
     ASSERT_TRUE(content.HasData());
     EXPECT_EQ(content.Data->Data.Files.at("QRUser.dat"), std::vector<std::uint8_t>{9});
+}
+
+TEST_F(SaveStorageTest, ALaterLoginOfTheSameProfileLeavesTheEarlierTokenValid) {
+    // What the stand-in answers a JSON post, as JSON.
+    const auto post = [&](const std::string& path, const nlohmann::json& body) {
+        const std::string text = body.dump();
+        Engine::WebRequest request(backend.HttpsUrl(path), "POST", {text.begin(), text.end()}, "application/json");
+        request.SendWebRequest();
+        RunUntil([&] { return request.isDone(); });
+        return nlohmann::json::parse(request.text(), nullptr, false);
+    };
+    const nlohmann::json account = post("/api/auth/register", nlohmann::json::object())["data"];
+    const auto login = [&] { return post("/api/auth/login", account)["data"]["apiToken"].get<std::string>(); };
+    const std::string first = login();
+    const std::string second = login();  // another session of the profile: a second device, a read aside
+    ASSERT_NE(first, second);
+    const std::string profileId = account["profileId"];
+    for (const std::string& token : {first, second}) {
+        SCOPED_TRACE(token);
+        LogIn(AuthInfo{profileId, token, {}});
+        Push(Pack(5, 1, {1}));
+    }
+    LogIn(AuthInfo{profileId, "never-issued", {}});
+    EXPECT_EQ(Metadata().first.Code, 401);
 }
 
 TEST_F(SaveStorageTest, EveryResultIsFinishedOnceAlsoWhenNoRequestWasSent) {
