@@ -66,12 +66,17 @@ void EnetHost::Wait(int timeoutMs, WakeSignal& wake) {
 }
 
 void EnetHost::Service(const std::function<void(ENetEvent& event)>& handler) {
+    // One service call sends, takes in every datagram waiting and the first event; the
+    // other events are already queued. (Each service call walks every peer, so calling it
+    // once per event would cost a host of many peers dearly.)
     t_serviced = this;
     ENetEvent event;
-    while (enet_host_service(_host, &event, 0) > 0) {
-        handler(event);
-    }
+    int got = enet_host_service(_host, &event, 0);
     t_serviced = nullptr;
+    while (got > 0) {
+        handler(event);
+        got = enet_host_check_events(_host, &event);
+    }
 }
 
 bool EnetHost::Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes) {

@@ -107,6 +107,7 @@ void ServerCore::Run(const std::atomic<bool>& stop) {
         _cpuClock = clock;
         _cpuClockSet = true;
     }
+    pthread_setname_np(pthread_self(), "rooms-server");
     while (!stop.load()) {
         _host->Wait(WaitMilliseconds(Now()), _wake);
         _host->Service([this](ENetEvent& event) {
