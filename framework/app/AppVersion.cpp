@@ -16,6 +16,10 @@ std::string& VersionBuildValue() {
     static std::string value;
     return value;
 }
+std::string& EnvironmentValue() {
+    static std::string value = AppVersion::ProductionEnvironment;
+    return value;
+}
 }  // namespace
 
 bool AppVersion::IsPlaying() { return !Engine::Application::isEditor() || Engine::Application::isPlaying(); }
@@ -27,6 +31,9 @@ void AppVersion::SetVersionName(std::string value) { VersionNameValue() = std::m
 
 std::string AppVersion::VersionBuild() { return VersionBuildValue(); }
 void AppVersion::SetVersionBuild(std::string value) { VersionBuildValue() = std::move(value); }
+
+std::string AppVersion::Environment() { return EnvironmentValue(); }
+void AppVersion::SetEnvironment(std::string value) { EnvironmentValue() = std::move(value); }
 
 std::string AppVersion::RuntimePlatform() { return PlatformHelper::GetCurrentPlaform(); }
 

@@ -7,6 +7,8 @@ namespace Framework {
 
 class AppVersion {
 public:
+    static constexpr const char* ProductionEnvironment = "PROD";
+
     // Whether the application is in play mode: always in a build; inside the editor, while
     // the engine is playing.
     static bool IsPlaying();
@@ -21,6 +23,11 @@ public:
     // empty until set.
     static std::string VersionBuild();
     static void SetVersionBuild(std::string value);
+
+    // The application's environment name: "PROD" (the shipped build's) unless the program
+    // or a test sets another ("DEV", "QA"); a setting, never a constant.
+    static std::string Environment();
+    static void SetEnvironment(std::string value);
 
     // The short name of the platform the program runs on ("Android", "iOS", "Windows",
     // "Unknown").

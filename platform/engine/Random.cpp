@@ -76,4 +76,9 @@ float Random::Range(float min, float maxExclusive) {
     return value;
 }
 
+float Random::value() {
+    // 2^24 + 1 evenly spaced values from 0 to 1: every step is exact in a float.
+    return static_cast<float>(Range(0, (1 << 24) + 1)) * (1.0f / 16777216.0f);
+}
+
 }  // namespace Engine

@@ -14,6 +14,8 @@ public:
     static std::int32_t Range(std::int32_t min, std::int32_t maxExclusive);
     // A number in [min, maxExclusive); min when maxExclusive <= min.
     static float Range(float min, float maxExclusive);
+    // A uniform number in [0, 1], both ends included.
+    static float value();
 };
 
 }  // namespace Engine

@@ -2,42 +2,12 @@
 
 #include <algorithm>
 
+#include "sim/systems/bots/InvariantCase.h"
+
 namespace Match {
 namespace {
 
 using namespace Lockstep::Literals;
-
-char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), ToLower);
-    return result;
-}
-
-std::string Upper(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), ToUpper);
-    return result;
-}
-
-// First letter of each word upper case, the rest lower case; words are separated by
-// anything that is not a letter or a digit.
-std::string Title(std::string_view text) {
-    std::string result(text);
-    bool wordStart = true;
-    for (char& c : result) {
-        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!letterOrDigit) {
-            wordStart = true;
-            continue;
-        }
-        c = wordStart ? ToUpper(c) : ToLower(c);
-        wordStart = false;
-    }
-    return result;
-}
 
 template <size_t N>
 std::string Pick(const std::array<std::string_view, N>& list, Lockstep::RNGSession r) {
@@ -83,23 +53,16 @@ std::string SimpleNicknameGenerator::ChooseCase(std::string_view text, Lockstep:
         case CASE::camelCase:
             return ToCamelCase(text);
         case CASE::lower:
-            return Lower(text);
+            return InvariantCase::Lower(text);
         case CASE::CAPS:
-            return Upper(text);
+            return InvariantCase::Upper(text);
         case CASE::TitleCase:
             break;
     }
-    return Title(text);
+    return InvariantCase::Title(text);
 }
 
-std::string SimpleNicknameGenerator::ToCamelCase(std::string_view text) {
-    if (text.size() < 2) {
-        return std::string(text);
-    }
-    std::string result(text);
-    result[0] = ToLower(result[0]);
-    return result;
-}
+std::string SimpleNicknameGenerator::ToCamelCase(std::string_view text) { return InvariantCase::Camel(text); }
 
 void SimpleNicknameGenerator::CopyToNickname(std::string_view name, std::span<char16_t, NicknameCapacity> nickname) {
     std::fill(nickname.begin(), nickname.end(), u'\0');

@@ -62,4 +62,12 @@ TEST(PlayMode, IsAlwaysOnInABuildAndFollowsTheEngineInTheEditor) {
     EXPECT_TRUE(AppVersion::IsPlaying());
 }
 
+TEST(AppVersionEnvironment, IsProductionUntilTheProgramSetsAnother) {
+    EXPECT_EQ(AppVersion::Environment(), "PROD");
+    AppVersion::SetEnvironment("DEV");
+    EXPECT_EQ(AppVersion::Environment(), "DEV");
+    AppVersion::SetEnvironment(AppVersion::ProductionEnvironment);
+    EXPECT_EQ(AppVersion::Environment(), "PROD");
+}
+
 }  // namespace

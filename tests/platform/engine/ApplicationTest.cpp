@@ -160,6 +160,9 @@ TEST_F(EngineRandom, RangesStayWithinTheirBounds) {
         const float f = Random::Range(1.5f, 2.0f);
         EXPECT_GE(f, 1.5f);
         EXPECT_LT(f, 2.0f);
+        const float unit = Random::value();
+        EXPECT_GE(unit, 0.0f);
+        EXPECT_LE(unit, 1.0f);
     }
     EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
     EXPECT_EQ(Random::Range(7, 7), 7);
