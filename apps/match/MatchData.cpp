@@ -17,7 +17,7 @@ std::unique_ptr<MatchData> MatchData::Load(const std::filesystem::path& folder, 
     std::unique_ptr<MatchData> data(new MatchData());
     data->_folder = folder;
     Match::RegisterMatchAssetClasses(data->_assets);
-    const Lockstep::AssetLoadResult loaded = data->_assets.LoadFolder(folder);
+    const Lockstep::AssetLoadResult loaded = data->_assets.LoadFolder(folder, Match::ClientDataFolders);
     if (!loaded.Ok()) {
         error = "the data in " + folder.string() + " does not load: " + loaded.Errors.front();
         if (loaded.Errors.size() > 1) {

@@ -339,7 +339,7 @@ AssetDatabase::~AssetDatabase() {
     }
 }
 
-AssetLoadResult AssetDatabase::LoadFolder(const std::filesystem::path& folder) {
+AssetLoadResult AssetDatabase::LoadFolder(const std::filesystem::path& folder, const std::vector<std::string>& leaveOut) {
     Loader loader(_classes);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
@@ -361,6 +361,16 @@ AssetLoadResult AssetDatabase::LoadFolder(const std::filesystem::path& folder) {
     for (const std::filesystem::recursive_directory_iterator end; it != end;) {
         const std::filesystem::path entry = it->path();
         std::error_code entryError;
+        if (it.depth() == 0 && std::find(leaveOut.begin(), leaveOut.end(), entry.filename().string()) != leaveOut.end() &&
+            it->is_directory(entryError)) {
+            it.disable_recursion_pending();
+            it.increment(error);
+            if (error) {
+                cannotRead(entry, error);
+                return Commit(loader);
+            }
+            continue;
+        }
         const bool regular = it->is_regular_file(entryError);
         if (entryError) {
             cannotRead(entry, entryError);

@@ -56,8 +56,9 @@ public:
     }
 
     // Every *.json file below the folder, in order of their relative paths (which also name
-    // them in messages).
-    AssetLoadResult LoadFolder(const std::filesystem::path& folder);
+    // them in messages), except those under the top-level folders named in `leaveOut` (the
+    // data of other readers kept beside the simulation's).
+    AssetLoadResult LoadFolder(const std::filesystem::path& folder, const std::vector<std::string>& leaveOut = {});
     AssetLoadResult LoadFile(const std::filesystem::path& file);
     // The text of one asset file; `fileName` names it in messages.
     AssetLoadResult LoadText(std::string_view text, std::string_view fileName);

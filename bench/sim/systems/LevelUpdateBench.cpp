@@ -28,7 +28,7 @@ using Lockstep::FPVector2;
 struct FullLevel {
     FullLevel() {
         Match::RegisterMatchAssetClasses(db);
-        db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
+        db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data", Match::ClientDataFolders);
         context->Assets = &db;
         Match::RuntimeConfig config;
         config.Seed = 5;

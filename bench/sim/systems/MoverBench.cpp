@@ -27,7 +27,7 @@ using Lockstep::FPVector2;
 struct DefaultMatch {
     DefaultMatch() {
         Match::RegisterMatchAssetClasses(db);
-        db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
+        db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data", Match::ClientDataFolders);
         context->Assets = &db;
         Match::RuntimeConfig config;
         config.Map.Guid = db.Find("Map")->Guid();

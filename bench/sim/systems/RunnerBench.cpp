@@ -57,7 +57,7 @@ public:
 struct MidMatch {
     explicit MidMatch(bool crossPlatform = false) {
         Match::RegisterMatchAssetClasses(db);
-        db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
+        db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data", Match::ClientDataFolders);
         context->Assets = &db;
         Match::RuntimeConfig runtime;
         runtime.Seed = 99;

@@ -16,11 +16,18 @@
 // LayerData's mask fields ("hitTestMask", ...) are lists of layer names in the files.
 // Call it once per database.
 
+#include <string>
+#include <vector>
+
 namespace Lockstep {
 class AssetDatabase;
 }
 
 namespace Match {
+
+// The top-level folders of the data folder that hold the client's data, not the match's: a
+// load of the match's data leaves them out (AssetDatabase::LoadFolder).
+inline const std::vector<std::string> ClientDataFolders{"client"};
 
 void RegisterMatchAssetClasses(Lockstep::AssetDatabase& database);
 

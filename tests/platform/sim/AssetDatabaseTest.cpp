@@ -261,6 +261,27 @@ TEST_F(AssetDatabaseTest, AFolderEntryThatCannotBeLookedAtIsALoadErrorNamingIt) 
     EXPECT_EQ(db.Count(), 1u);
 }
 
+TEST_F(AssetDatabaseTest, TheTopLevelFoldersLeftOutAreNotRead) {
+    CoreTests::TempFolder folder;
+    std::ofstream(folder.In("good.json")) << R"({"$class": "TestWeapon", "$path": "Gun", "damage": 1})";
+    std::filesystem::create_directories(folder.In("client/deep"));
+    std::filesystem::create_directories(folder.In("sub/client"));
+    // Another reader's files: a class this database does not know.
+    std::ofstream(folder.In("client/Other.json")) << R"({"$class": "CharacterData"})";
+    std::ofstream(folder.In("client/deep/More.json")) << R"({"$class": "CharacterData"})";
+    // Only a top-level folder of that name is left out; one further down is read.
+    std::ofstream(folder.In("sub/client/knife.json")) << R"({"$class": "TestWeapon", "$path": "Knife", "damage": 2})";
+
+    const AssetLoadResult all = db.LoadFolder(folder.Path());
+    EXPECT_EQ(all.Errors.size(), 2u);
+    EXPECT_EQ(db.Count(), 0u);
+
+    const AssetLoadResult result = db.LoadFolder(folder.Path(), {"client"});
+    EXPECT_TRUE(result.Ok()) << (result.Errors.empty() ? "" : result.Errors.front());
+    EXPECT_EQ(db.Count(), 2u);
+    EXPECT_NE(db.Find("Knife"), nullptr);
+}
+
 TEST_F(AssetDatabaseTest, ALoadWithAnyErrorAddsNothing) {
     const AssetLoadResult result = db.LoadText(R"([
         {"$class": "TestWeapon", "$path": "Good", "damage": 1},

@@ -42,7 +42,7 @@ public:
         static const std::unique_ptr<Lockstep::AssetDatabase> database = [] {
             auto db = std::make_unique<Lockstep::AssetDatabase>();
             RegisterMatchAssetClasses(*db);
-            const Lockstep::AssetLoadResult loaded = db->LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
+            const Lockstep::AssetLoadResult loaded = db->LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data", Match::ClientDataFolders);
             if (!loaded.Ok()) {
                 throw std::runtime_error("the default data does not load: " + loaded.Errors.front());
             }

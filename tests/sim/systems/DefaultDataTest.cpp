@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "sim/systems/data/LayerData.h"
 #include "sim/systems/data/LootableData.h"
 #include "sim/systems/data/MatchAssetClasses.h"
+#include "tests/core/TempFolder.h"
 #include "sim/systems/data/MoneyData.h"
 #include "sim/systems/data/PickupData.h"
 #include "sim/systems/data/ProjectileData.h"
@@ -43,7 +46,7 @@ protected:
         });
         db = new Lockstep::AssetDatabase();
         RegisterMatchAssetClasses(*db);
-        result = new Lockstep::AssetLoadResult(db->LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data"));
+        result = new Lockstep::AssetLoadResult(db->LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data", Match::ClientDataFolders));
         Lockstep::Log::SetSink(nullptr);
     }
     static void TearDownTestSuite() {
@@ -63,6 +66,28 @@ TEST_F(DefaultData, LoadsWithoutAnyError) {
     ASSERT_TRUE(result->Ok()) << result->Errors.front();
     EXPECT_TRUE(errors->empty()) << errors->front();
     EXPECT_GT(result->AssetsAdded, 50u);
+}
+
+TEST_F(DefaultData, TheClientsDataBesideItLeaveTheMatchsDataAsTheyWere) {
+    const std::filesystem::path data = std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "data";
+    ASSERT_TRUE(std::filesystem::is_directory(data / "client"));
+    CoreTests::TempFolder copy;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.path().filename() != "client")
+            std::filesystem::copy(entry.path(), std::filesystem::path(copy.Path()) / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+    Lockstep::AssetDatabase without;
+    RegisterMatchAssetClasses(without);
+    const Lockstep::AssetLoadResult loaded = without.LoadFolder(copy.Path());
+    ASSERT_TRUE(loaded.Ok()) << loaded.Errors.front();
+    EXPECT_EQ(loaded.AssetsAdded, result->AssetsAdded);
+    EXPECT_EQ(without.Count(), db->Count());
+    // Read as match data, the client's files would break the load.
+    Lockstep::AssetDatabase everything;
+    RegisterMatchAssetClasses(everything);
+    Lockstep::Log::SetSink([](Lockstep::LogLevel, std::string_view) {});
+    EXPECT_FALSE(everything.LoadFolder(data).Ok());
+    Lockstep::Log::SetSink(nullptr);
 }
 
 TEST_F(DefaultData, EveryFixedIdentifierResolvesToItsClass) {

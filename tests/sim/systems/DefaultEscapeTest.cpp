@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sim/Simulator.h"
+#include "sim/systems/data/MatchAssetClasses.h"
 #include "sim/systems/ActorSystem.h"
 #include "sim/systems/data/ActorData.h"
 #include "tests/sim/systems/MatchFrameFixture.h"
@@ -20,7 +21,7 @@ class DefaultEscape : public ::testing::Test, protected Testing::MatchFrameFixtu
 protected:
     void SetUp() override {
         RegisterMatchAssetClasses(db);
-        const Lockstep::AssetLoadResult loaded = db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
+        const Lockstep::AssetLoadResult loaded = db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data", Match::ClientDataFolders);
         ASSERT_TRUE(loaded.Ok()) << (loaded.Errors.empty() ? "" : loaded.Errors.front());
         context->Assets = &db;
         RuntimeConfig config;

@@ -7,6 +7,7 @@
 
 #include "platform/sim/Log.h"
 #include "platform/sim/Simulator.h"
+#include "sim/systems/data/MatchAssetClasses.h"
 #include "sim/systems/RoomSystem.h"
 #include "sim/systems/ZudiduUtils.h"
 #include "sim/systems/data/ActorData.h"
@@ -31,7 +32,7 @@ protected:
             }
         });
         RegisterMatchAssetClasses(db);
-        const Lockstep::AssetLoadResult loaded = db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
+        const Lockstep::AssetLoadResult loaded = db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data", Match::ClientDataFolders);
         ASSERT_TRUE(loaded.Ok()) << (loaded.Errors.empty() ? "" : loaded.Errors.front());
         context->Assets = &db;
         RuntimeConfig config;

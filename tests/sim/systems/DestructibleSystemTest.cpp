@@ -13,6 +13,7 @@
 #include "platform/sim/Simulator.h"
 #include "platform/sim/StaticCollider2D.h"
 #include "platform/sim/ViewTemplate.h"
+#include "sim/systems/data/MatchAssetClasses.h"
 #include "sim/systems/AOESystem.h"
 #include "sim/systems/DestructibleSystem.h"
 #include "sim/systems/RoomSystem.h"
@@ -659,7 +660,7 @@ class DefaultMapDestructibles : public ::testing::Test, protected Testing::Match
 
 TEST_F(DefaultMapDestructibles, TheMatchStartsWithEveryPropStandingAndTwoTokenCarriers) {
     RegisterMatchAssetClasses(db);
-    ASSERT_TRUE(db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data").Ok());
+    ASSERT_TRUE(db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data", Match::ClientDataFolders).Ok());
     context->Assets = &db;
     for (int32_t seed : {1, 2, 3}) {
         RuntimeConfig config;

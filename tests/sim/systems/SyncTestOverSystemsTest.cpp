@@ -45,7 +45,7 @@ private:
 Lockstep::SyncTestResult RunOverTheSystems(int32_t rollbackTicks, int32_t ticks) {
     Lockstep::AssetDatabase db;
     RegisterMatchAssetClasses(db);
-    const Lockstep::AssetLoadResult loaded = db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
+    const Lockstep::AssetLoadResult loaded = db.LoadFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data", Match::ClientDataFolders);
     EXPECT_TRUE(loaded.Ok()) << (loaded.Errors.empty() ? "" : loaded.Errors.front());
     auto context = std::make_shared<Lockstep::FrameContext>();
     context->Assets = &db;
