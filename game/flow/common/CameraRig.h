@@ -1,0 +1,37 @@
+#pragma once
+// The match camera rig as the game flow, the input sampling and the heads-up display use
+// it; the views library registers the scene's camera manager.
+
+#include "game/flow/common/Hook.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Game {
+
+class ICameraRig {
+public:
+    virtual ~ICameraRig() = default;
+    // The active preset's reference transform: the frame of stick and aim input.
+    virtual Engine::Transform* Transform() = 0;
+    // Switches between the shoulder camera and the active exit's helicopter camera.
+    virtual void SwitchCamera(bool helicopter) = 0;
+    // Activates the next camera preset.
+    virtual void CyclePresets() = 0;
+
+    // The scene's rig for the length of one call; null without one.
+    static inline Hook<ICameraRig*()> current;
+};
+
+// The helicopter camera of the active exit.
+class IHelicopterCamera {
+public:
+    virtual ~IHelicopterCamera() = default;
+    // Plays the end animation of a match: the victory clip, or the defeat clip.
+    virtual void StartEndAnimation(bool victory) = 0;
+
+    static inline Hook<IHelicopterCamera*()> current;
+};
+
+}  // namespace Game

@@ -1,0 +1,56 @@
+#pragma once
+// The local player's actor of the engine-physics match world, as the libraries below that
+// world read it. The world registers its actors manager's main player; without that world
+// (no actors manager in the scene, or no main player yet) there is none.
+
+#include <string>
+#include <vector>
+
+#include "game/flow/common/Hook.h"
+#include "platform/engine/Vector3.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Game {
+
+// A weapon held by an actor of that world.
+class IWeapon {
+public:
+    virtual ~IWeapon() = default;
+};
+
+// A room of that world.
+class IRoom {
+public:
+    virtual ~IRoom() = default;
+    // An outdoor room.
+    virtual bool outside() const = 0;
+};
+
+// An actor of that world.
+class IActor {
+public:
+    virtual ~IActor() = default;
+    // The weapon in hand; null when none.
+    virtual const IWeapon* weapon() const = 0;
+    // The movement of the last update.
+    virtual Engine::Vector3 motion() const = 0;
+    virtual bool aliveField() const = 0;
+    // The rooms whose volume the actor is in.
+    virtual std::vector<const IRoom*> rooms() const = 0;
+    // The actor's transform: its position and forward axis.
+    virtual Engine::Transform* Transform() const = 0;
+    // Kills the actor; nothing when it is already dead. Both arguments may be empty.
+    virtual void Die(IActor* killer, const std::string& weaponID) = 0;
+};
+
+struct MainPlayer {
+    // The main player for the length of one call; null when there is none.
+    static IActor* Get() { return current(); }
+
+    static inline Hook<IActor*()> current;
+};
+
+}  // namespace Game

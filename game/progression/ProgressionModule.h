@@ -1,0 +1,10 @@
+#pragma once
+// Lists the progression types in the game's module "Game" (the game-logic registry finds the
+// profile there), registers the client data reader of "CharacterData" and lets the developer
+// switches write the profile's trophies. Called once at start-up; later calls do nothing.
+
+namespace Game {
+
+void RegisterProgressionModule();
+
+}  // namespace Game
