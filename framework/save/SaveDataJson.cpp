@@ -1,5 +1,6 @@
 #include "framework/save/SaveDataJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -398,13 +399,42 @@ Any SaveDataJson::FromJson(const Json& json, const TypeInfo* type) {
 
 std::string SaveDataJson::Serialize(const Any& value) { return ToJson(value).dump(); }
 
+namespace {
+
+// The deepest nesting of arrays and objects in a JSON text (brackets inside strings do not
+// count). Checked before parsing instead of in a parser callback: the parser that takes a
+// callback walks the enclosing container at the end of each element, so a list of n
+// objects cost n squared steps.
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
 Json SaveDataJson::Parse(std::string_view text) {
-    const Json::parser_callback_t limit = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MaxDepth) throw JsonException("JSON nested too deep");
-        return true;
-    };
+    if (NestingDepth(text) > MaxDepth) throw JsonException("JSON nested too deep");
     try {
-        return Json::parse(text.begin(), text.end(), limit);
+        return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
         throw JsonException(e.what());
     }

@@ -10,6 +10,7 @@
 #include "core/util/ObservableDictionary.h"
 #include "core/util/ObservableList.h"
 #include "core/util/TypeRegistry.h"
+#include "framework/util/JsonException.h"
 #include "framework/save/SaveDataJson.h"
 #include "framework/save/SaveModule.h"
 #include "framework/save/SaveObject.h"
@@ -263,6 +264,32 @@ TEST_F(SaveDataJsonTest, TextsThatDoNotFitTheTypeGiveNothing) {
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         EXPECT_EQ(SaveDataJson::Deserialize<Player>(text), nullptr);
+    }
+}
+
+TEST(SaveDataJsonParse, TextsNestedDeeperThanTheBoundAreRefusedBracketsInStringsAside) {
+    using Framework::Save::SaveDataJson;
+    const auto nested = [](int depth, const std::string& inside) {
+        return std::string(static_cast<std::size_t>(depth), '[') + inside + std::string(static_cast<std::size_t>(depth), ']');
+    };
+    struct Case {
+        std::string name;
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"at the bound", nested(SaveDataJson::MaxDepth, "1"), true},
+        {"one deeper", nested(SaveDataJson::MaxDepth + 1, "1"), false},
+        {"objects count too", std::string(SaveDataJson::MaxDepth, '[') + "{\"a\":1}" + std::string(SaveDataJson::MaxDepth, ']'), false},
+        {"brackets in a string", "[\"" + std::string(100, '[') + "\\\"{\"]", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.read) {
+            EXPECT_NO_THROW(SaveDataJson::Parse(c.text));
+        } else {
+            EXPECT_THROW(SaveDataJson::Parse(c.text), Framework::JsonException);
+        }
     }
 }
 
