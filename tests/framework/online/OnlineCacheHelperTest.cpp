@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/app/SystemCore.h"
@@ -26,6 +28,8 @@
 #include "platform/backend/LeaderboardV2Routes.h"
 #include "platform/backend/ProfileRoutes.h"
 #include "platform/backend/StorageRoutes.h"
+#include "platform/base/WebTransfers.h"
+#include "platform/engine/Runtime.h"
 #include "tests/framework/online/StandInServiceTest.h"
 
 namespace {
@@ -101,6 +105,18 @@ protected:
         StandInServiceTest::TearDown();
     }
 
+    // Runs the routine to its end. A frame in which a transfer is under way takes no time on
+    // the clock: the tests measure the caches' lifetimes, and a slow handshake on a loaded
+    // machine must not age what is cached.
+    void Run(Engine::Routine routine) {
+        const Engine::RoutineHandle handle = probe->StartCoroutine(std::move(routine));
+        for (int i = 0; i < 5000 && handle.IsRunning(); ++i) {
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            clock->Advance(Base::WebTransfers::ActiveCount() > 0 ? 0.0 : 0.25);
+            Engine::Runtime::RunFrame();
+        }
+        EXPECT_FALSE(handle.IsRunning());
+    }
     double Now() const { return Engine::Time::realtimeSinceStartupAsDouble(); }
     // The requests of the path so far.
     int Sent(const std::string& path) const {
