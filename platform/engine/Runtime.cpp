@@ -10,6 +10,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/QualitySettings.h"
 #include "platform/engine/ScriptedGUI.h"
 #include "platform/engine/TouchScreenKeyboard.h"
 #include "platform/engine/internal/GuiState.h"
@@ -394,6 +395,7 @@ void Runtime::Reset() {
     Base::MainThread::Set();
     Debug::console().ClearRecords();
     Input::Reset();
+    QualitySettings::Reset();
     TouchScreenKeyboard::Reset();
     ScriptedGUI::Reset();
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Lockstep {
 
@@ -22,6 +23,14 @@ public:
     int32_t Id() const { return _id; }
     // The registered class name ("TimersData"), or empty for a class that is not registered.
     const std::string& ClassName() const { return _className; }
+
+    // Gives an asset made outside a database (a new asset of an editor) its GUID; an asset
+    // of a database keeps the one the database gave it, and the call answers false.
+    bool SetGuid(std::string guid) {
+        if (_id != 0) return false;
+        _guid = std::move(guid);
+        return true;
+    }
 
     // After the asset and every other asset added with it are in the database.
     virtual void Loaded(const AssetDatabase& database) { (void)database; }

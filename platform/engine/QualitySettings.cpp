@@ -1,0 +1,47 @@
+#include "platform/engine/QualitySettings.h"
+
+#include <utility>
+
+#include "platform/base/Exception.h"
+
+namespace Engine {
+
+namespace {
+
+struct QualityState {
+    std::vector<std::string> names{"Low", "Medium", "High"};
+    int current = 2;
+    int switches = 0;
+};
+
+QualityState& State() {
+    static QualityState state;
+    return state;
+}
+
+}  // namespace
+
+const std::vector<std::string>& QualitySettings::names() { return State().names; }
+
+void QualitySettings::SetNames(std::vector<std::string> names) {
+    QualityState& state = State();
+    state.names = std::move(names);
+    state.current = static_cast<int>(state.names.size()) - 1;
+}
+
+int QualitySettings::GetQualityLevel() { return State().current; }
+
+void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
+    (void)applyExpensiveChanges;
+    QualityState& state = State();
+    if (index < 0 || index >= static_cast<int>(state.names.size()))
+        throw Base::ArgumentOutOfRangeException("index", "There is no quality level " + std::to_string(index) + ".");
+    state.current = index;
+    ++state.switches;
+}
+
+int QualitySettings::switchCount() { return State().switches; }
+
+void QualitySettings::Reset() { State() = QualityState{}; }
+
+}  // namespace Engine
