@@ -4,8 +4,10 @@
 //   --http-port Q   also listen for plain http on Q (0 picks a free one)
 //   --cert-out FILE write the certificate's PEM to FILE (kept after exit); without it the
 //                   PEM goes to a temporary file removed at exit
+//   --request-deadline S  a request's head and body must come within S seconds (10)
+//   --read-timeout S      no wait for a client's bytes lasts longer than S seconds (5)
 //   --help          the usage, and nothing else
-// Ports are whole numbers from 0 to 65535; each flag once at most.
+// Ports are whole numbers from 0 to 65535, seconds from 1 to 3600; each flag once at most.
 
 #include <optional>
 #include <string>
@@ -17,6 +19,8 @@ struct BackendOptions {
     int port = 0;
     std::optional<int> httpPort;
     std::string certOut;
+    int requestDeadlineSeconds = 10;
+    int readTimeoutSeconds = 5;
     bool help = false;
 };
 

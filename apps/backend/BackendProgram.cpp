@@ -26,6 +26,8 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     serverOptions.plainHttp = options.httpPort.has_value();
     serverOptions.httpPort = options.httpPort.value_or(0);
     serverOptions.certificateFile = options.certOut;
+    serverOptions.requestDeadline = std::chrono::seconds(options.requestDeadlineSeconds);
+    serverOptions.readTimeout = std::chrono::seconds(options.readTimeoutSeconds);
     Backend::BackendServer server(serverOptions);
     // A first look from a browser or curl finds the server.
     server.Route("GET", "/", [](const Backend::Call&) { return Backend::Reply::Text("cellblock-backend\n"); },

@@ -39,9 +39,10 @@ void AddRoutes(Backend::BackendServer& server) {
     Backend::AddIdentityRoutes(server);
     // Before the storages: the secrets live below the file storage's raw paths.
     // A device's secret is checked as the client makes its token (the hash of the device id).
-    Backend::AddUserSecretRoutes(server)->Set("device", Backend::DeviceVerifier());
+    const std::shared_ptr<Backend::SecretVerifiers> verifiers = Backend::AddUserSecretRoutes(server);
+    verifiers->Set("device", Backend::DeviceVerifier());
     Backend::AddStorageRoutes(server);
-    Backend::AddKeyringRoutes(server);
+    Backend::AddKeyringRoutes(server, verifiers);
     Backend::AddIdMapperRoutes(server);
     Backend::AddJournalRoutes(server);
     Backend::AddCounterRoutes(server);

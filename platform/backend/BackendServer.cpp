@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -12,6 +13,8 @@
 #include <regex>
 #include <thread>
 
+#include "platform/backend/Identities.h"
+#include "platform/backend/internal/BodyDecoder.h"
 #include "platform/backend/internal/Listener.h"
 #include "platform/backend/internal/SelfSignedCertificate.h"
 #include "platform/base/File.h"
@@ -32,11 +35,11 @@ std::string QueryOf(const std::string& target) {
     return mark == std::string::npos ? std::string() : target.substr(mark + 1);
 }
 
-// JSON text, else MessagePack; discarded when neither.
-nlohmann::json Decode(const std::string& body) {
-    nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-    if (!json.is_discarded()) return json;
-    return nlohmann::json::from_msgpack(body, true, false);
+// What a record holds in memory, near enough: its texts.
+std::size_t LoggedSize(const RecordedRequest& request) {
+    std::size_t size = request.method.size() + request.path.size() + request.query.size() + request.body.size();
+    for (const auto& [name, value] : request.headers) size += name.size() + value.size();
+    return size;
 }
 
 std::string NewCertificatePath() {
@@ -66,10 +69,9 @@ struct BackendServer::State {
     std::mutex lock;
     std::vector<RouteEntry> routes;
     std::map<std::pair<std::string, std::string>, std::deque<ScriptedAnswer>> scripts;
-    std::vector<RecordedRequest> requests;
-    bool identityRequired = false;
-    std::string apiToken;
-    std::string profileId;
+    std::deque<RecordedRequest> requests;
+    std::size_t loggedBytes = 0;  // LoggedSize of every record kept
+    std::atomic<bool> checkIdentity{true};
     Store store;
 
     Internal::SelfSignedCertificate certificate;
@@ -84,29 +86,29 @@ struct BackendServer::State {
     bool started = false;
     bool stopped = false;
 
-    void Handle(const httplib::Request& req, httplib::Response& res);
+    // Sends every request of the listener to Handle, with the body limit.
+    void Configure(httplib::Server& server);
+    void Handle(const httplib::Request& req, std::string body, httplib::Response& res);
+    std::optional<ScriptedAnswer> TakeScript(const RecordedRequest& request);
+    // The answer that refuses the request before its route runs (identity, body), if any;
+    // otherwise the caller and the decoded body are filled in.
+    std::optional<Reply> Admit(const RouteEntry& route, const RecordedRequest& request, std::string& caller,
+                               nlohmann::json& body);
+    // Adds to the request log (a refused request without its body), dropping the oldest
+    // records beyond the log's bounds.
+    void Record(RecordedRequest request, bool refused);
+    // Answers 413 when the declared body is over the limit (before it is read), or when
+    // `readOver`: reading it went over.
+    bool RefuseOversized(const httplib::Request& req, httplib::Response& res, bool readOver = false);
     std::optional<RouteEntry> FindRoute(const std::string& method, const std::string& path, std::vector<std::string>& matches);
 };
 
-void BackendServer::State::Handle(const httplib::Request& req, httplib::Response& res) {
+void BackendServer::State::Handle(const httplib::Request& req, std::string body, httplib::Response& res) {
     Internal::Connection* connection = Internal::Connection::Current();
-    RecordedRequest request{req.method, req.path, QueryOf(req.target), connection->HeaderLines(), req.body,
+    RecordedRequest request{req.method, req.path, QueryOf(req.target), connection->HeaderLines(), std::move(body),
                             connection->secure()};
-
-    std::optional<ScriptedAnswer> scripted;
-    bool identityOk = true;
-    {
-        std::lock_guard guard(lock);
-        const auto found = scripts.find({request.method, request.path});
-        if (found != scripts.end() && !found->second.empty()) {
-            scripted = std::move(found->second.front());
-            found->second.pop_front();
-            requests.push_back(request);
-        }
-        identityOk = !identityRequired || (request.Header("Authorization") == "kez " + apiToken &&
-                                           request.Header("X-VK-ProfileId") == profileId);
-    }
-    if (scripted) {
+    if (std::optional<ScriptedAnswer> scripted = TakeScript(request)) {
+        Record(request, false);
         if (scripted->delay.count() > 0) std::this_thread::sleep_for(scripted->delay);
         if (scripted->drop)
             connection->Drop();
@@ -114,36 +116,95 @@ void BackendServer::State::Handle(const httplib::Request& req, httplib::Response
             Send(res, Reply{scripted->status, scripted->body, scripted->contentType});
         return;
     }
-    // Recorded once the route has run: whoever sees the record also sees what the route stored.
-    const auto answer = [&](const Reply& reply) {
-        {
-            std::lock_guard guard(lock);
-            requests.push_back(request);
-        }
+    // Recorded once the answer is made and before it is sent: a test that waits for the
+    // record sees what the route stored, and a client that has the answer finds its request
+    // recorded.
+    const auto answer = [&](const Reply& reply, bool refused) {
+        Record(request, refused);
         Send(res, reply);
     };
     std::vector<std::string> matches;
     const std::optional<RouteEntry> route = FindRoute(request.method, request.path, matches);
     if (!route) {
-        answer(Reply::Json({{"status", 404}, {"error", "no route for " + request.method + " " + request.path}}, 404));
+        answer(Reply::Json({{"status", 404}, {"error", "no route for " + request.method + " " + request.path}}, 404), false);
         return;
     }
-    if (route->options.checkIdentity && !identityOk) {
-        answer(Reply::Json({{"status", 401}, {"error", "unknown identity"}}, 401));
+    nlohmann::json decoded;
+    std::string caller;
+    if (const std::optional<Reply> refusal = Admit(*route, request, caller, decoded)) {
+        answer(*refusal, true);
         return;
-    }
-    nlohmann::json body;
-    if (route->options.decodeBody && !request.body.empty()) {
-        body = Decode(request.body);
-        if (body.is_discarded()) {
-            answer(Reply::Json({{"status", 400}, {"error", "the body is neither JSON nor MessagePack"}}, 400));
-            return;
-        }
     }
     try {
-        answer(route->handler(Call{request, body, matches, store}));
+        answer(route->handler(Call{request, decoded, matches, store, caller, checkIdentity}), false);
     } catch (const std::exception& e) {
-        answer(Reply::Json({{"status", 500}, {"error", e.what()}}, 500));
+        answer(Reply::Json({{"status", 500}, {"error", e.what()}}, 500), false);
+    }
+}
+
+std::optional<ScriptedAnswer> BackendServer::State::TakeScript(const RecordedRequest& request) {
+    std::lock_guard guard(lock);
+    const auto found = scripts.find({request.method, request.path});
+    if (found == scripts.end() || found->second.empty()) return std::nullopt;
+    ScriptedAnswer answer = std::move(found->second.front());
+    found->second.pop_front();
+    return answer;
+}
+
+std::optional<Reply> BackendServer::State::Admit(const RouteEntry& route, const RecordedRequest& request,
+                                                 std::string& caller, nlohmann::json& body) {
+    const std::string claimed = request.Header("X-VK-ProfileId");
+    if (!checkIdentity) {
+        caller = claimed;
+    } else {
+        const std::string authorization = request.Header("Authorization");
+        const std::string scheme = "kez ";
+        const bool issued = authorization.starts_with(scheme) &&
+                             IsIssuedToken(store, claimed, authorization.substr(scheme.size()));
+        if (issued) caller = claimed;
+        if (route.options.checkIdentity && !issued)
+            return Reply::Json({{"status", 401}, {"error", "unknown identity"}}, 401);
+    }
+    if (!route.options.decodeBody || request.body.empty()) return std::nullopt;
+    Internal::DecodedBody decoded = Internal::DecodeBody(request.body, options.maxBodyDepth);
+    if (decoded.verdict == Internal::BodyVerdict::TooDeep) {
+        const std::string bound = std::to_string(options.maxBodyDepth);
+        return Reply::Json({{"status", 400}, {"error", "the body nests deeper than " + bound + " levels"}}, 400);
+    }
+    if (decoded.verdict == Internal::BodyVerdict::Undecodable)
+        return Reply::Json({{"status", 400}, {"error", "the body is neither JSON nor MessagePack"}}, 400);
+    body = std::move(decoded.value);
+    return std::nullopt;
+}
+
+bool BackendServer::State::RefuseOversized(const httplib::Request& req, httplib::Response& res, bool readOver) {
+    if (!readOver) {
+        const std::string declared = req.get_header_value("Content-Length");
+        std::uint64_t length = 0;
+        const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
+        if (declared.empty() || error != std::errc() || end != declared.data() + declared.size() || length <= options.maxBodyBytes)
+            return false;
+    }
+    Internal::Connection* connection = Internal::Connection::Current();
+    Record(RecordedRequest{req.method, req.path, QueryOf(req.target), connection->HeaderLines(), "", connection->secure()},
+           true);
+    const std::string limit = std::to_string(options.maxBodyBytes);
+    Send(res, Reply::Json({{"status", 413}, {"error", "the body is over the limit of " + limit + " bytes"}}, 413));
+    res.set_header("Connection", "close");
+    // The body may follow; the connection ends after the answer instead of reading it.
+    connection->CloseAfterAnswer();
+    return true;
+}
+
+void BackendServer::State::Record(RecordedRequest request, bool refused) {
+    if (refused) request.body.clear();
+    std::lock_guard guard(lock);
+    loggedBytes += LoggedSize(request);
+    requests.push_back(std::move(request));
+    // The newest record stays, whatever its size; older ones go first.
+    while (requests.size() > 1 && (requests.size() > options.requestLogCount || loggedBytes > options.requestLogBytes)) {
+        loggedBytes -= LoggedSize(requests.front());
+        requests.pop_front();
     }
 }
 
@@ -157,6 +218,10 @@ std::optional<RouteEntry> BackendServer::State::FindRoute(const std::string& met
         return route;
     }
     return std::nullopt;
+}
+
+bool Call::MayActFor(const std::string& owner) const {
+    return !identityChecked || owner == caller || !IsKnownPlayer(store, owner);
 }
 
 ServerOptions ServerOptions::WithPlainHttp() {
@@ -180,21 +245,46 @@ ScriptedAnswer ScriptedAnswer::Late(std::chrono::milliseconds delay, int status,
 
 BackendServer::BackendServer(ServerOptions options) : _state(std::make_shared<State>()) {
     _state->options = std::move(options);
+    _state->checkIdentity = _state->options.checkIdentity;
 }
 
 BackendServer::~BackendServer() { Stop(); }
 
-namespace {
-
-void Configure(httplib::Server& server, const std::function<void(const httplib::Request&, httplib::Response&)>& handle) {
-    // Every path of every method comes to one dispatcher (HEAD goes with GET).
-    const auto each = [handle](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
-    server.Get(".*", each);
-    server.Post(".*", each);
-    server.Put(".*", each);
-    server.Patch(".*", each);
-    server.Delete(".*", each);
-    server.Options(".*", each);
+void BackendServer::State::Configure(httplib::Server& server) {
+    State* state = this;
+    // Every path of every method comes to one dispatcher (HEAD goes with GET). The methods
+    // with a body read it here, so that it stops at the limit whatever its framing (chunked,
+    // or compressed: the limit holds for the decoded bytes).
+    const auto bodiless = [state](const httplib::Request& req, httplib::Response& res) { state->Handle(req, "", res); };
+    const auto withBody = [state](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+        std::string body;
+        bool over = false;
+        read([&](const char* data, std::size_t size) {
+            over = size > state->options.maxBodyBytes - body.size();
+            if (!over) body.append(data, size);
+            return !over;
+        });
+        if (over)
+            state->RefuseOversized(req, res, true);
+        else
+            state->Handle(req, std::move(body), res);
+    };
+    server.Get(".*", bodiless);
+    server.Options(".*", bodiless);
+    server.Post(".*", withBody);
+    server.Put(".*", withBody);
+    server.Patch(".*", withBody);
+    server.Delete(".*", withBody);
+    // A declared body over the limit is refused from the head alone, and a client that asks
+    // before sending it is told at once.
+    server.set_payload_max_length(state->options.maxBodyBytes);
+    server.set_pre_routing_handler([state](const httplib::Request& req, httplib::Response& res) {
+        return state->RefuseOversized(req, res) ? httplib::Server::HandlerResponse::Handled
+                                                : httplib::Server::HandlerResponse::Unhandled;
+    });
+    server.set_expect_100_continue_handler([state](const httplib::Request& req, httplib::Response& res) {
+        return state->RefuseOversized(req, res) ? 413 : 100;
+    });
     // The address may be taken again at once after a stop, but never shared with a
     // listener that is still there (a taken port fails to bind).
     server.set_socket_options([](int socket) {
@@ -202,6 +292,8 @@ void Configure(httplib::Server& server, const std::function<void(const httplib::
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
 }
+
+namespace {
 
 // Binds `port` (0: a free one); the bound port, or 0.
 int Bind(Internal::Listener& server, int port) {
@@ -237,17 +329,18 @@ bool BackendServer::Start() {
         return false;
     }
     State* raw = &state;
-    const auto handle = [raw](const httplib::Request& req, httplib::Response& res) { raw->Handle(req, res); };
-    state.https = std::make_unique<Internal::Listener>(state.tls.get());
-    Configure(*state.https, handle);
+    const Internal::ConnectionLimits limits{state.options.requestDeadline, state.options.readTimeout,
+                                           state.options.maxConnections};
+    state.https = std::make_unique<Internal::Listener>(state.tls.get(), limits);
+    state.Configure(*state.https);
     state.httpsPort = Bind(*state.https, state.options.httpsPort);
     if (state.httpsPort == 0) {
         _lastError = "cannot listen for https on 127.0.0.1:" + std::to_string(state.options.httpsPort);
         return false;
     }
     if (state.options.plainHttp) {
-        state.http = std::make_unique<Internal::Listener>();
-        Configure(*state.http, handle);
+        state.http = std::make_unique<Internal::Listener>(nullptr, limits);
+        state.Configure(*state.http);
         state.httpPort = Bind(*state.http, state.options.httpPort);
         if (state.httpPort == 0) {
             _lastError = "cannot listen for http on 127.0.0.1:" + std::to_string(state.options.httpPort);
@@ -301,21 +394,15 @@ void BackendServer::Script(const std::string& method, const std::string& path, s
     for (ScriptedAnswer& answer : answers) queue.push_back(std::move(answer));
 }
 
-void BackendServer::RequireIdentity(std::string apiToken, std::string profileId) {
-    std::lock_guard guard(_state->lock);
-    _state->identityRequired = true;
-    _state->apiToken = std::move(apiToken);
-    _state->profileId = std::move(profileId);
-}
+void BackendServer::CheckIdentity(bool on) { _state->checkIdentity = on; }
 
-void BackendServer::ClearIdentity() {
-    std::lock_guard guard(_state->lock);
-    _state->identityRequired = false;
+void BackendServer::IssueToken(const std::string& profileId, const std::string& apiToken) {
+    KeepIssuedToken(_state->store, profileId, apiToken);
 }
 
 std::vector<RecordedRequest> BackendServer::Requests() const {
     std::lock_guard guard(_state->lock);
-    return _state->requests;
+    return {_state->requests.begin(), _state->requests.end()};
 }
 
 std::size_t BackendServer::CountOf(const std::string& method, const std::string& path) const {
@@ -328,6 +415,7 @@ std::size_t BackendServer::CountOf(const std::string& method, const std::string&
 void BackendServer::ClearRequests() {
     std::lock_guard guard(_state->lock);
     _state->requests.clear();
+    _state->loggedBytes = 0;
 }
 
 Store& BackendServer::store() { return _state->store; }

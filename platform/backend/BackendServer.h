@@ -15,19 +15,30 @@
 // setting); a plain http one as well when asked.
 //
 // Each request, in this order:
-// 1. A scripted answer for its method and exact path, when one is left, is taken (each
+// 1. A body over ServerOptions::maxBodyBytes gets 413: a declared one before a byte of it is
+//    read, a chunked or compressed one once reading it goes over; the connection closes
+//    after the answer.
+// 2. A scripted answer for its method and exact path, when one is left, is taken (each
 //    answer once, in turn) and the request is recorded (Requests()): after the answer's
 //    delay it is sent, or the connection is dropped.
-// 2. When an identity is required (RequireIdentity) and the route checks identity, a request
-//    without "Authorization: kez <token>" and "X-VK-ProfileId: <profile id>" of that
-//    identity gets 401.
-// 3. The first route whose method matches and whose pattern matches the whole path answers.
+// 3. Identity, on by default (ServerOptions::checkIdentity, CheckIdentity): a request to a
+//    route that checks identity gets 401 unless it carries "Authorization: kez <token>" and
+//    "X-VK-ProfileId: <profile id>" with a token that a login issued to that profile
+//    (Identities.h). The route then knows the caller (Call::caller) and applies its
+//    own rules on whose data the caller may read or write (Call::MayActFor). With identity
+//    off the "X-VK-ProfileId" header is taken as it comes and the routes' ownership rules
+//    let anyone through.
+// 4. The first route whose method matches and whose pattern matches the whole path answers.
 //    A route that decodes bodies answers 400 to a non-empty body that is neither JSON nor
-//    MessagePack (the backend takes MessagePack also under "application/json").
-// 4. Without a route: 404.
+//    MessagePack (the backend takes MessagePack also under "application/json"), or whose
+//    arrays and maps nest deeper than ServerOptions::maxBodyDepth; the nesting is checked
+//    before anything is decoded.
+// 5. Without a route: 404.
 // A route that throws answers 500. Unless scripted, a request is recorded once its answer is
 // made and before it is sent: a test that waits for the record sees what the route stored,
-// and a client that has the answer finds its request recorded.
+// and a client that has the answer finds its request recorded. A request refused at 1, 3 or
+// 4 is recorded without its body. The log keeps the newest records within a count and a
+// size (ServerOptions).
 //
 // Route handlers run on the server's threads; they keep their state in store() (or guard
 // their own). Everything here may be called from any thread.
@@ -52,6 +63,23 @@ struct ServerOptions {
     // Where the certificate's PEM goes; empty: a new file in the system's temporary folder,
     // removed when the server stops.
     std::string certificateFile;
+    // Whether identity-checked routes check the request's identity; tests that need no
+    // identity turn it off.
+    bool checkIdentity = true;
+    // Arrays and maps nested in a request body, at most (a scalar is 0, [] is 1); deeper: 400.
+    int maxBodyDepth = 256;
+    // Bytes of a request body, at most; a larger declared body gets 413 from the request head
+    // alone, before any of it is read.
+    std::size_t maxBodyBytes = 32u << 20;
+    // The request log keeps the newest requests within both bounds (the newest one always).
+    std::size_t requestLogCount = 10000;
+    std::size_t requestLogBytes = 64u << 20;
+    // Each connection is served on its own thread, this many at once (one more is closed at
+    // once). A request's head and body must come within the deadline, and no wait for the
+    // client's bytes lasts longer than the read time-out; past either the connection closes.
+    int maxConnections = 512;
+    std::chrono::milliseconds requestDeadline{10000};
+    std::chrono::milliseconds readTimeout{5000};
 
     // Free ports for https and plain http.
     static ServerOptions WithPlainHttp();
@@ -81,6 +109,17 @@ struct Call {
     // The submatches of the route's pattern ([0] is the whole path).
     const std::vector<std::string>& matches;
     Store& store;
+    // The profile the request speaks for: with identity on, the one whose issued token it
+    // carries (empty when the route checks no identity and the request carries none); with
+    // identity off, its "X-VK-ProfileId" as sent.
+    const std::string& caller;
+    // Whether the server checks identity (BackendServer::CheckIdentity).
+    bool identityChecked;
+
+    // Whether the caller may act for `owner`, the player whose data a route reads or writes:
+    // itself, or an id that is no player the store knows (Identities.h); with identity off,
+    // anyone.
+    bool MayActFor(const std::string& owner) const;
 };
 
 using RouteHandler = std::function<Reply(const Call&)>;
@@ -91,7 +130,7 @@ struct RouteOptions {
 
     // The body reaches the route undecoded (Call::body stays null; no 400).
     static RouteOptions RawBody() { return {false, true}; }
-    // No identity check, as for the login routes.
+    // No identity check, as for the login routes and routes with credentials of their own.
     static RouteOptions Unchecked() { return {true, false}; }
 };
 
@@ -122,9 +161,11 @@ public:
     void Route(const std::string& method, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
     // Queues answers for the method and exact path, after any still queued.
     void Script(const std::string& method, const std::string& path, std::vector<ScriptedAnswer> answers);
-    // Requests to identity-checked routes must carry this identity (until ClearIdentity).
-    void RequireIdentity(std::string apiToken, std::string profileId);
-    void ClearIdentity();
+    // Turns the identity check on or off (it starts as ServerOptions::checkIdentity says).
+    void CheckIdentity(bool on);
+    // Issues `apiToken` to the profile, as its login would (for tests whose client logs in
+    // without asking the backend).
+    void IssueToken(const std::string& profileId, const std::string& apiToken);
 
     std::vector<RecordedRequest> Requests() const;
     // How many requests came for the method and exact path.

@@ -18,7 +18,7 @@ void SetGifts(Store& store, const std::string& profileId, const std::vector<std:
 
 void AddGifterRoutes(BackendServer& server) {
     server.Route("POST", "/api/gifter/check", [](const Call& call) {
-        const std::optional<std::string> kept = call.store.Get(GiftsKey(call.request.Header("X-VK-ProfileId")));
+        const std::optional<std::string> kept = call.store.Get(GiftsKey(call.caller));
         return Reply::Envelope(kept ? nlohmann::json::parse(*kept) : nlohmann::json::array(), true);
     });
 }

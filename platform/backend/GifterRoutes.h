@@ -1,6 +1,6 @@
 #pragma once
 // The stand-in's gift check, on its route table: POST "/api/gifter/check" answers the
-// MessagePack envelope around the list of texts kept for the caller ("X-VK-ProfileId") under
+// MessagePack envelope around the list of texts kept for the caller (Call::caller) under
 // the store's "gifter/<profile id>" (a JSON array of texts); an empty list when none is kept.
 // Tests set the list with SetGifts.
 

@@ -31,6 +31,14 @@ std::optional<json> LoadGroup(const Store& store, const std::string& id) {
 
 void SaveGroup(Store& store, const json& group) { SaveTable(store, GroupKey(group["gid"].get<std::string>()), group); }
 
+bool IsMember(const json& group, const std::string& profileId) {
+    const auto members = group.find("members");
+    return !profileId.empty() && members != group.end() && members->is_object() && members->contains(profileId);
+}
+
+// A club is changed by its members (by anyone with identity off).
+bool MayChange(const Call& call, const json& group) { return !call.identityChecked || IsMember(group, call.caller); }
+
 json NewGroup(const std::string& id) {
     return {{"gid", id}, {"name", nullptr}, {"cheater", false}, {"metadata", nullptr}, {"members", json::object()}};
 }
@@ -139,8 +147,7 @@ void AddGroupRoutes(BackendServer& server) {
             return Reply::Status(409);
         }
         json group = NewGroup(id);
-        const std::string caller = call.request.Header("X-VK-ProfileId");
-        if (!caller.empty()) group["members"][caller] = {{"rank", 0}, {"metadata", nullptr}};
+        if (!call.caller.empty()) group["members"][call.caller] = {{"rank", 0}, {"metadata", nullptr}};
         SaveGroup(call.store, group);
         return Reply::Envelope(Answered(call.store, group, json::object()), true);
     });
@@ -156,22 +163,25 @@ void AddGroupRoutes(BackendServer& server) {
         });
     };
     change("/name", "gid", [](const Call& call, json& group) {
+        if (!MayChange(call, group)) return Reply::Status(401);
         group["name"] = ValueOf(call.body, "name");
         return Reply::Envelope(nullptr, true);
     });
     change("/metadata", "id", [](const Call& call, json& group) {
+        if (!MayChange(call, group)) return Reply::Status(401);
         group["metadata"] = ValueOf(call.body, "metadata");
         return Reply::Envelope(nullptr, true);
     });
     change("/member/metadata", "id", [](const Call& call, json& group) {
-        const std::string caller = call.request.Header("X-VK-ProfileId");
-        if (caller.empty() || !group["members"].contains(caller)) return Reply::Status(404);
-        group["members"][caller]["metadata"] = ValueOf(call.body, "metadata");
+        if (!IsMember(group, call.caller)) return Reply::Status(404);
+        group["members"][call.caller]["metadata"] = ValueOf(call.body, "metadata");
         return Reply::Envelope(nullptr, true);
     });
     change("/member/rank", "gid", [](const Call& call, json& group) {
         const std::string profileId = TextOf(call.body, "pid");
         if (profileId.empty()) return Reply::Status(400);
+        // A player joins or leaves on its own; another's membership is the members' to change.
+        if (profileId != call.caller && !MayChange(call, group)) return Reply::Status(401);
         const std::optional<std::int64_t> rank = IntOf(call.body, "rank");
         if (!rank) {
             group["members"].erase(profileId);

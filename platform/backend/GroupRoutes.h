@@ -2,16 +2,18 @@
 // The stand-in's clubs, on its route table. Bodies and answers are MessagePack; answers are
 // the envelope around their data. Each club is kept in the store under "group/<club id>" as
 // MessagePack {"gid", "name", "cheater", "metadata", "members": {profile id: {"rank",
-// "metadata"}}}. A body that is not a map gets 400; a club that is not kept, 404.
+// "metadata"}}}. A body that is not a map gets 400; a club that is not kept, 404. Every route
+// is for logged-in callers (BackendServer.h); a club is changed by its members.
 // - "/api/group/create" without a body, or of a club {"gid", ...}: a new club under the given
-//   id (409 when it is taken) or under "g<n>"; the caller ("X-VK-ProfileId") joins it with
+//   id (409 when it is taken) or under "g<n>"; the caller (Call::caller) joins it with
 //   rank 0. Data: the club.
 // - "/api/group/name" {"gid", "name"} and "/api/group/metadata" {"id", "metadata"}: set the
-//   club's name or metadata. Data: nil.
+//   club's name or metadata (401 for a caller who is no member). Data: nil.
 // - "/api/group/member/metadata" {"id", "metadata"}: the caller's membership metadata (404
 //   when the caller is not a member). Data: nil.
 // - "/api/group/member/rank" {"gid", "pid", "rank", "icc"}: the member's rank (a new member
-//   joins); a nil rank removes the member. Data: nil.
+//   joins); a nil rank removes the member. The caller changes its own membership, or is a
+//   member (401 otherwise). Data: nil.
 // - "/api/group/batch" {"names", "mainLdbRef", "v2", "ict"}: {"context": nil, "groups": the
 //   kept clubs of the names in the order asked}; "ict" changes nothing here.
 // - "/api/group/query" {"filters": [{"field", "operator", "value"}], "mainLdbRef", "v2"}: the

@@ -19,6 +19,7 @@ void AddIdMapperRoutes(BackendServer& server) {
         if (!body.is_object() || !body.contains("game_id") || !body["game_id"].is_string() ||
             !body.contains("social_id") || !body["social_id"].is_string())
             return Reply::Status(400);
+        if (!call.MayActFor(body["game_id"].get<std::string>())) return Reply::Status(401);
         call.store.Put(MappingKey(body["social_id"].get<std::string>()), body["game_id"].get<std::string>());
         return Reply::Envelope({{"count", 1}}, true);
     });

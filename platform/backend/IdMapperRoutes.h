@@ -3,7 +3,8 @@
 // {"game_id","social_id"} keeps the mapping (store key "idmapper/<social id>") and answers
 // the MessagePack envelope around {"count":1}; POST "/api/idmapper/socialmap-get" of
 // {"social_ids":[...]} answers {"map":{social id: game id}} for the ids it knows. A body
-// without the ids gets 400.
+// without the ids gets 400. For logged-in callers (BackendServer.h); a mapping to another
+// known player (Identities.h) than the caller gets 401.
 
 namespace Backend {
 

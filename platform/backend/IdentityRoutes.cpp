@@ -4,6 +4,7 @@
 #include <mutex>
 #include <random>
 
+#include "platform/backend/Identities.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Culture.h"
 
@@ -29,28 +30,21 @@ std::string Text(const nlohmann::json& body, const char* key) {
 
 std::string IsoText(const Base::DateTime& time) { return time.ToString("o", Base::Culture::Invariant()); }
 
-// Every API token issued to a profile stays valid: a login does not end the profile's
-// other sessions (a second device, or the client's login aside to read a linked identity).
-std::string IssuedKey(const std::string& profileId, const std::string& apiToken) {
-    return "auth/api-issued/" + profileId + "/" + apiToken;
-}
-
 Reply Register(const Call& call) {
     static std::atomic<int> profiles{0};
     const std::string profileId = "profile-" + std::to_string(++profiles);
     const std::string accountToken = NewToken();
-    call.store.Put("auth/account/" + profileId, accountToken);
+    call.store.Put(AccountTokenKey(profileId), accountToken);
     return Reply::Envelope({{"profileId", profileId}, {"accountToken", accountToken}});
 }
 
 Reply Login(const Call& call) {
     const std::string profileId = Text(call.body, "profileId");
     const std::string accountToken = Text(call.body, "accountToken");
-    const auto known = call.store.Get("auth/account/" + profileId);
+    const auto known = call.store.Get(AccountTokenKey(profileId));
     if (profileId.empty() || accountToken.empty() || !known || *known != accountToken) return Reply::Status(401);
     const std::string apiToken = NewToken();
-    call.store.Put("auth/api/" + profileId, apiToken);
-    call.store.Put(IssuedKey(profileId, apiToken), "");
+    KeepIssuedToken(call.store, profileId, apiToken);
     return Reply::Envelope({{"profileId", profileId},
                             {"apiToken", apiToken},
                             {"expirationTime", IsoText(Base::Clock::UtcNow().AddSeconds(3600))}});
@@ -77,16 +71,9 @@ Reply Function(const Call& call) {
 void AddIdentityRoutes(BackendServer& server) {
     server.Route("POST", "/api/auth/register", Register, RouteOptions::Unchecked());
     server.Route("POST", "/api/auth/login", Login, RouteOptions::Unchecked());
-    server.Route("GET", "/api/time", Time);
+    server.Route("GET", "/api/time", Time, RouteOptions::Unchecked());
     for (const char* method : {"GET", "POST"})
-        server.Route(method, "/([A-Za-z0-9]+-[^/]+)", Function, RouteOptions::RawBody());
-}
-
-bool IsIssuedApiToken(const Store& store, const std::string& profileId, const std::string& apiToken) {
-    if (profileId.empty() || apiToken.empty()) return false;
-    if (store.Get(IssuedKey(profileId, apiToken))) return true;
-    const std::optional<std::string> latest = store.Get("auth/api/" + profileId);
-    return latest && *latest == apiToken;
+        server.Route(method, "/([A-Za-z0-9]+-[^/]+)", Function, RouteOptions{false, false});
 }
 
 void SetFunctionAnswer(Store& store, const std::string& name, std::string body, std::string contentType) {

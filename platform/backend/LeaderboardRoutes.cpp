@@ -48,6 +48,7 @@ void AddLeaderboardRoutes(BackendServer& server) {
         const std::string board = TextOf(call.body, "leaderboardName");
         const std::string profileId = TextOf(call.body, "pid");
         if (board.empty() || profileId.empty()) return Reply::Status(400);
+        if (!call.MayActFor(profileId)) return Reply::Status(401);
         std::lock_guard guard(*lock);
         Keep(call.store, PlayersBoardKey(board), profileId, call.body);
         return Reply::MessagePack(call.body);
@@ -70,14 +71,14 @@ void AddLeaderboardRoutes(BackendServer& server) {
                                                 IntOf(call.body, "count").value_or(0), ascending,
                                                 IntOf(call.body, "score"))),
                                true);
-    });
+    }, RouteOptions::Unchecked());
     server.Route("POST", "/api/leaderboard/players", [lock](const Call& call) {
         if (!call.body.is_object()) return Reply::Status(400);
         const std::string board = TextOf(call.body, "Context");
         std::lock_guard guard(*lock);
         const std::vector<RankedRow> rows = ByRank(LoadTable(call.store, PlayersBoardKey(board)));
         return Reply::Envelope(Pack(board, RowsOf(rows, ValueOf(call.body, "Names"))), true);
-    });
+    }, RouteOptions::Unchecked());
     server.Route("POST", "/api/leaderboard/ranks", [lock](const Call& call) {
         if (!call.body.is_object()) return Reply::Status(400);
         const std::string board = TextOf(call.body, "name");
@@ -92,7 +93,7 @@ void AddLeaderboardRoutes(BackendServer& server) {
                 answer["ranks"][std::to_string(value)] = *rank;
         }
         return Reply::Envelope(answer, true);
-    });
+    }, RouteOptions::Unchecked());
 }
 
 }  // namespace Backend

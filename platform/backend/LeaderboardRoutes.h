@@ -5,9 +5,12 @@
 // scores under "leaderboard/players/<board>" and clubs' under "leaderboard/groups/<board>",
 // as MessagePack {id: {"score", "cheater", "metadata"}}, ranked highest score first, ties by
 // id (rank 1 is the top). The latest score posted replaces the one before.
+// Anyone reads every board, logged in or not; the writes are for logged-in callers
+// (BackendServer.h).
 // - POST "/<env>-leaderboard-write" of a score update {"mode", "leaderboardName", "pid",
 //   "score", "cheater", "metadata", "group", "appId"}: the player's score; answered by the
-//   bare update as received. A board name or "pid" that is empty gets 400.
+//   bare update as received. A board name or "pid" that is empty gets 400; a "pid" of
+//   another known player (Identities.h) than the caller, 401.
 // - POST "/api/leaderboard/group" of the same update: the score of its "group" (400 when
 //   empty); answered by the envelope around the update.
 // - POST "/api/leaderboard/query" {"name", "count", "offset", "score", "ascending"}: the

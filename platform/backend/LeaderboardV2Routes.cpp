@@ -91,17 +91,20 @@ void AddLeaderboardV2Routes(BackendServer& server) {
     auto lock = std::make_shared<std::mutex>();
     const auto route = [&server, lock](const std::string& path, const char* scopeKey, bool writes,
                                        BoardHandler handler) {
+        // Anyone reads a board; a write is for a logged-in caller.
         server.Route("POST", "/api/leaderboardv2" + path,
                      [lock, scopeKey, writes, handler = std::move(handler)](const Call& call) {
                          const std::string board = TextOf(call.body, "ldb_name");
                          if (board.empty()) return Reply::Status(400);
+                         if (writes && !call.MayActFor(TextOf(call.body, "id"))) return Reply::Status(401);
                          std::lock_guard guard(*lock);
                          json table = LoadTable(call.store, EntitiesBoardKey(board));
                          const std::vector<RankedRow> inScope = ByRank(table, ValueOf(call.body, scopeKey), "country");
                          Reply reply = handler(call.body, table, inScope);
                          if (writes && reply.status == 200) SaveTable(call.store, EntitiesBoardKey(board), table);
                          return reply;
-                     });
+                     },
+                     RouteOptions{true, writes});
     };
     route("/incrementscore", "target_Country", true, [](const json& body, json& table, const std::vector<RankedRow>&) {
         const std::string id = TextOf(body, "id");

@@ -4,7 +4,9 @@
 // the store under "leaderboardv2/<board>" as MessagePack {entity id: {"score", "meta" (bytes),
 // "country"}}, ranked highest score first, ties by id (rank 1 is the top). A country scope
 // (a "country" that is not nil) keeps only the entities of that country, ranked among
-// themselves. A body that is not a map or has an empty "ldb_name" gets 400.
+// themselves. A body that is not a map or has an empty "ldb_name" gets 400. Anyone reads every
+// board, logged in or not; the two score writes are for logged-in callers (BackendServer.h),
+// and one for an entity that is another known player (Identities.h) than the caller gets 401.
 // - "/api/leaderboardv2/incrementscore" {"ldb_name", "id", "increment_value", "meta",
 //   "target_Country"}: adds to the entity's score (a new one starts at 0); the metadata text
 //   and the country replace the kept ones when given. Data: nil.

@@ -58,7 +58,7 @@ void AddMailRoutes(BackendServer& server) {
         return Reply::Envelope(entry);
     });
     server.Route("GET", "/api/mail/pop", [lock](const Call& call) {
-        const std::string mailbox = call.request.Header("X-VK-ProfileId");
+        const std::string& mailbox = call.caller;
         if (!UsableMailbox(mailbox)) return Reply::Status(400);
         std::lock_guard guard(*lock);
         json entries = json::array();

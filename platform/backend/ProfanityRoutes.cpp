@@ -58,7 +58,7 @@ void AddProfanityRoutes(BackendServer& server) {
         if (const std::optional<std::string> kept = call.store.Get(kAnswerKey)) return Reply::Json(nlohmann::json::parse(*kept));
         const std::string text = call.body.is_object() ? call.body.value("text", std::string()) : std::string();
         return Reply::Json({{"text", text}, {"readableText", text}, {"blacklisted", false}});
-    });
+    }, RouteOptions::Unchecked());
 }
 
 }  // namespace Backend

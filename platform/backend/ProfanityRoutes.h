@@ -10,7 +10,8 @@
 // - POST "/<env>-zrt-blacklisted-words" with a JSON body {"text": ...}: the backend's check.
 //   Answers the JSON kept under "profanity/blacklisted-answer" (SetBlacklistedWordsAnswer)
 //   when there is one, else a clean answer {"text", "readableText": the text, "blacklisted":
-//   false}. Failures are scripted with BackendServer::Script.
+//   false}. It holds no player's data: no identity is checked. Failures are scripted with
+//   BackendServer::Script.
 
 #include <nlohmann/json.hpp>
 #include <string>

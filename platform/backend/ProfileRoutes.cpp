@@ -26,7 +26,7 @@ int ProfileLogins(const Store& store, const std::string& profileId) {
 void AddProfileRoutes(BackendServer& server) {
     auto lock = std::make_shared<std::mutex>();
     server.Route("POST", "/api/profile/login", [lock](const Call& call) {
-        const std::string caller = call.request.Header("X-VK-ProfileId");
+        const std::string& caller = call.caller;
         std::lock_guard guard(*lock);
         call.store.Put(LoginsKey(caller), std::to_string(ProfileLogins(call.store, caller) + 1));
         return Reply::Envelope(nullptr, true);

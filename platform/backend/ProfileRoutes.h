@@ -1,6 +1,6 @@
 #pragma once
 // The stand-in's profile service, on its route table:
-// - "/api/profile/login" without a body: counts a login of the caller ("X-VK-ProfileId") and
+// - "/api/profile/login" without a body: counts a login of the caller (Call::caller) and
 //   answers the envelope around nil, as MessagePack.
 // The players' public profiles are blobs of the file storage (StorageRoutes.h) named
 // "<profile id>/profile"; SetProfile keeps one there.

@@ -6,10 +6,10 @@
 //   Backend::AddIdentityRoutes(backend);
 //
 // POST "/<env>-save-write", "/<env>-save-metadata" and "/<env>-save-content", MessagePack
-// both ways. Each answers for the identity on the request: "X-VK-ProfileId" with
-// "Authorization: kez <API token>", the token being one the login issued to that profile
-// (IsIssuedApiToken); any other request is 401. So a read made with
-// another identity's headers reads that identity's save, whoever else is logged in.
+// both ways. Each answers for the caller, the identity on the request (BackendServer.h: its
+// issued token checked, or with identity off its "X-VK-ProfileId" as sent); without one,
+// 401. So a read made with another identity's headers reads that identity's save, whoever
+// else is logged in.
 // - save-write with a pack {"metadata": {...}, "content": {"files": {...}}, "filename"}
 //   replaces the profile's save (400 without a metadata or content map) and answers with
 //   the pack as kept.

@@ -32,6 +32,23 @@ bool HasDotOrEmptySegment(std::string_view name) {
     }
 }
 
+// The blob of another player that any player may read, by service: the public profile of
+// the durable storage, the presence of the short-lived one.
+const char* PublicPart(const std::string& service) { return service == "file-storage" ? "profile" : "presence"; }
+
+// Whether the caller may read the blob: its own, a player's public one, or one that is no
+// known player's (the game's own files, "patch/...", "stats/...").
+bool Readable(const Call& call, const std::string& service, const std::string& name) {
+    const std::size_t slash = name.find('/');
+    const std::string owner = name.substr(0, slash);
+    if (call.MayActFor(owner)) return true;
+    return slash != std::string::npos && name.substr(slash + 1) == PublicPart(service);
+}
+
+bool AllReadable(const Call& call, const std::string& service, const std::vector<std::string>& names) {
+    return std::all_of(names.begin(), names.end(), [&](const std::string& name) { return Readable(call, service, name); });
+}
+
 std::vector<std::string> Names(const nlohmann::json& body, const char* key) {
     std::vector<std::string> names;
     if (!body.is_object() || !body.contains(key) || !body[key].is_array()) return names;
@@ -43,6 +60,7 @@ std::vector<std::string> Names(const nlohmann::json& body, const char* key) {
 void AddRawRoutes(BackendServer& server, const std::string& service) {
     const std::string raw = "/api/" + service + "/raw/(.+)";
     server.Route("GET", raw, [service](const Call& call) {
+        if (!Readable(call, service, call.matches[1])) return Reply::Status(401);
         const std::optional<std::string> content = call.store.Get(BlobKey(service, call.matches[1]));
         if (!content) return Reply::Status(404);
         Reply reply = Reply::Text(*content);
@@ -53,9 +71,8 @@ void AddRawRoutes(BackendServer& server, const std::string& service) {
         "PUT", raw,
         [service](const Call& call) {
             const std::string& name = call.matches[1];
-            const std::string profile = call.request.Header("X-VK-ProfileId");
             if (HasDotOrEmptySegment(name)) return Reply::Status(400);
-            if (profile.empty() || !name.starts_with(profile + "/")) return Reply::Status(403);
+            if (call.caller.empty() || !name.starts_with(call.caller + "/")) return Reply::Status(401);
             call.store.Put(BlobKey(service, name), call.request.body);
             return Reply::Status(200);
         },
@@ -70,16 +87,20 @@ void AddStorageRoutes(BackendServer& server) {
     AddRawRoutes(server, "file-storage");
     AddRawRoutes(server, "volatile-storage");
     server.Route("POST", "/api/file-storage/batch", [](const Call& call) {
+        const std::vector<std::string> names = Names(call.body, "names");
+        if (!AllReadable(call, "file-storage", names)) return Reply::Status(401);
         nlohmann::ordered_json files = nlohmann::ordered_json::object();
-        for (const std::string& name : Names(call.body, "names"))
+        for (const std::string& name : names)
             if (const std::optional<std::string> content = call.store.Get(BlobKey("file-storage", name)))
                 files[name] = Base64(*content);
         nlohmann::ordered_json pack = {{"context", nullptr}, {"files", std::move(files)}};
         return Reply{200, pack.dump(), "application/json"};
     });
     server.Route("POST", "/api/volatile-storage/batch", [](const Call& call) {
+        const std::vector<std::string> names = Names(call.body, "Names");
+        if (!AllReadable(call, "volatile-storage", names)) return Reply::Status(401);
         nlohmann::json files = nlohmann::json::object();
-        for (const std::string& name : Names(call.body, "Names"))
+        for (const std::string& name : names)
             if (const std::optional<std::string> content = call.store.Get(BlobKey("volatile-storage", name)))
                 files[name] = nlohmann::json::binary(std::vector<std::uint8_t>(content->begin(), content->end()));
         return Reply::Envelope({{"Context", nullptr}, {"Files", std::move(files)}}, true);

@@ -6,9 +6,13 @@
 //   asked;
 // - "volatile-storage": the same raw paths, and a MessagePack batch ({"Context","Names"})
 //   answered by the MessagePack envelope around {"Context":nil,"Files":{name: binary}}.
-// A player writes only below its own profile id ("X-VK-ProfileId" followed by "/"; 403
-// otherwise) and never through an empty, "." or ".." segment (400). Blobs are kept in the
-// store under "<service>/<name>"; tests may fill them there.
+// Every route is for logged-in callers (BackendServer.h). A player writes only below its own
+// profile id (the caller followed by "/"; 401 otherwise) and never through an empty, "." or
+// ".." segment (400). It reads its own blobs, the public ones of other players
+// ("<profile id>/profile" of the file storage, "<profile id>/presence" of the short-lived
+// one) and blobs that belong to no player the store knows (Identities.h: the game's own,
+// such as "patch/..."); any other read, or a batch that names one, is 401. Blobs are kept in
+// the store under "<service>/<name>"; tests may fill them there.
 
 #include <string>
 

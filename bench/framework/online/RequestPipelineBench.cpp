@@ -46,6 +46,8 @@ struct Setup {
 
     Setup() {
         backend.Start();
+        // The pipeline is measured, not the stand-in's identity check.
+        backend.CheckIdentity(false);
         Engine::WebRequest::SetCertificateAuthorityFile(backend.certificateFile());
         backend.Route("GET", "/api/bench/small", [](const Backend::Call&) { return Backend::Reply::Envelope({{"n", 1}}); });
         Framework::Json rows = Framework::Json::array();

@@ -1,28 +1,67 @@
 #include "platform/backend/internal/Listener.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <list>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 namespace Backend::Internal {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kMaxRequestsPerConnection = 100;
 constexpr auto kKeepAlive = std::chrono::seconds(1);
-constexpr int kSilenceSeconds = 5;
+// Waits are cut into slices this long, to notice a stopping server.
+constexpr auto kSlice = std::chrono::milliseconds(50);
 
 thread_local Connection* current = nullptr;
 
 bool Poll(int socket, short events, int milliseconds) {
     pollfd entry{socket, events, 0};
     return ::poll(&entry, 1, milliseconds) > 0;
+}
+
+// Waits until the socket is ready for `events`: false once the deadline passes, the read
+// time-out passes without it, or the listener stops.
+bool Await(int socket, short events, Clock::time_point deadline, std::chrono::milliseconds timeout,
+           const Listener& listener) {
+    const Clock::time_point until = std::min(deadline, Clock::now() + timeout);
+    while (!listener.Stopping()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0) return false;
+        if (Poll(socket, events, static_cast<int>(std::min(left, std::chrono::milliseconds(kSlice)).count()))) return true;
+    }
+    return false;
+}
+
+// After an operation on a non-blocking socket that did not go through: whether to try again
+// (the wait for `events`, or for what TLS asks, succeeded) rather than give up.
+bool AwaitRetry(SSL* ssl, int result, short events, int socket, Clock::time_point deadline,
+                const ConnectionLimits& limits, const Listener& listener) {
+    if (ssl != nullptr) {
+        const int error = SSL_get_error(ssl, result);
+        if (error == SSL_ERROR_WANT_READ) return Await(socket, POLLIN, deadline, limits.readTimeout, listener);
+        if (error == SSL_ERROR_WANT_WRITE) return Await(socket, POLLOUT, deadline, limits.readTimeout, listener);
+        return false;
+    }
+    if (result == 0) return false;  // the peer closed
+    if (errno == EINTR) return true;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    return Await(socket, events, deadline, limits.readTimeout, listener);
 }
 
 void Address(int socket, bool peer, std::string& ip, int& port) {
@@ -38,27 +77,43 @@ void Address(int socket, bool peer, std::string& ip, int& port) {
 }
 
 // The connection as the HTTP layer reads and writes it: bytes come through a buffer of our
-// own (the layer reads a byte at a time), and every byte handed on is recorded.
+// own (the layer reads a byte at a time), and the head of each request is recorded. The
+// socket is non-blocking; every wait is bounded by the deadlines.
 class ConnectionStream final : public httplib::Stream, public Connection {
 public:
-    ConnectionStream(int socket, SSL* ssl) : _socket(socket) { _ssl = ssl; }
+    ConnectionStream(int socket, SSL* ssl, const Listener& listener, const ConnectionLimits& limits)
+        : _socket(socket), _listener(listener), _limits(limits) {
+        _ssl = ssl;
+    }
 
-    void BeginRequest() {
+    // A request begins; its head and body must be read by `deadline`.
+    void BeginRequest(Clock::time_point deadline) {
         _record.clear();
+        _headComplete = false;
         _dropped = false;
+        _readDeadline = deadline;
+        _writeDeadline.reset();
     }
     bool buffered() const { return _offset < _size; }
 
     bool is_readable() const override {
-        return buffered() || (_ssl != nullptr && SSL_pending(_ssl) > 0) || Poll(_socket, POLLIN, kSilenceSeconds * 1000);
+        return buffered() || (_ssl != nullptr && SSL_pending(_ssl) > 0) ||
+               Await(_socket, POLLIN, _readDeadline, _limits.readTimeout, _listener);
     }
-    bool is_writable() const override { return !_dropped && Poll(_socket, POLLOUT, kSilenceSeconds * 1000); }
+    bool is_writable() const override {
+        return !_dropped && Await(_socket, POLLOUT, WriteDeadline(), _limits.readTimeout, _listener);
+    }
 
     ssize_t read(char* ptr, size_t size) override {
         if (!buffered() && !Fill()) return -1;
         const std::size_t count = std::min(size, _size - _offset);
         std::memcpy(ptr, _buffer + _offset, count);
-        _record.append(_buffer + _offset, count);
+        // The head is kept for HeaderLines; the body reaches the request on its own.
+        if (!_headComplete) {
+            const std::size_t from = _record.size() < 3 ? 0 : _record.size() - 3;
+            _record.append(_buffer + _offset, count);
+            _headComplete = _record.find("\r\n\r\n", from) != std::string::npos;
+        }
         _offset += count;
         return static_cast<ssize_t>(count);
     }
@@ -67,10 +122,14 @@ public:
         if (_dropped) return -1;
         std::size_t written = 0;
         while (written < size) {
+            if (Clock::now() >= WriteDeadline()) return -1;
             const ssize_t step = _ssl != nullptr ? SSL_write(_ssl, ptr + written, static_cast<int>(size - written))
                                                  : ::send(_socket, ptr + written, size - written, MSG_NOSIGNAL);
-            if (step <= 0) return -1;
-            written += static_cast<std::size_t>(step);
+            if (step > 0) {
+                written += static_cast<std::size_t>(step);
+                continue;
+            }
+            if (!AwaitRetry(_ssl, static_cast<int>(step), POLLOUT, _socket, WriteDeadline(), _limits, _listener)) return -1;
         }
         return static_cast<ssize_t>(size);
     }
@@ -81,17 +140,82 @@ public:
 
 private:
     bool Fill() {
-        const ssize_t got = _ssl != nullptr ? SSL_read(_ssl, _buffer, sizeof(_buffer)) : ::recv(_socket, _buffer, sizeof(_buffer), 0);
-        if (got <= 0) return false;
-        _offset = 0;
-        _size = static_cast<std::size_t>(got);
-        return true;
+        while (Clock::now() < _readDeadline) {
+            const ssize_t got = _ssl != nullptr ? SSL_read(_ssl, _buffer, sizeof(_buffer))
+                                                : ::recv(_socket, _buffer, sizeof(_buffer), 0);
+            if (got > 0) {
+                _offset = 0;
+                _size = static_cast<std::size_t>(got);
+                return true;
+            }
+            if (!AwaitRetry(_ssl, static_cast<int>(got), POLLIN, _socket, _readDeadline, _limits, _listener)) return false;
+        }
+        return false;
+    }
+
+    // An answer must be taken within the request deadline from its first write.
+    Clock::time_point WriteDeadline() const {
+        if (!_writeDeadline) _writeDeadline = Clock::now() + _limits.requestDeadline;
+        return *_writeDeadline;
     }
 
     int _socket;
+    const Listener& _listener;
+    const ConnectionLimits& _limits;
+    Clock::time_point _readDeadline;
+    mutable std::optional<Clock::time_point> _writeDeadline;
+    bool _headComplete = false;
     char _buffer[16384];
     std::size_t _offset = 0;
     std::size_t _size = 0;
+};
+
+// The TLS handshake of a new connection, by the deadline.
+bool Handshake(SSL* ssl, int socket, Clock::time_point deadline, const ConnectionLimits& limits, const Listener& listener) {
+    while (Clock::now() < deadline) {
+        const int result = SSL_accept(ssl);
+        if (result == 1) return true;
+        if (!AwaitRetry(ssl, result, POLLIN, socket, deadline, limits, listener)) return false;
+    }
+    return false;
+}
+
+// A thread for each connection. Finished ones are joined as new ones come, the rest when
+// the listener stops.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        Reap(false);
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        try {
+            _workers.push_back({std::thread([task = std::move(task), done] {
+                                    task();
+                                    *done = true;
+                                }),
+                                done});
+        } catch (const std::system_error&) {
+            // No thread to be had: the connection is served (and closed) here instead.
+            task();
+        }
+    }
+    void shutdown() override { Reap(true); }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    void Reap(bool all) {
+        for (auto it = _workers.begin(); it != _workers.end();) {
+            if (!all && !*it->done) {
+                ++it;
+                continue;
+            }
+            it->thread.join();
+            it = _workers.erase(it);
+        }
+    }
+    std::list<Worker> _workers;
 };
 
 // "Name: value" lines between the request line and the blank line.
@@ -120,6 +244,10 @@ std::vector<std::pair<std::string, std::string>> ParseHead(const std::string& by
 
 Connection* Connection::Current() { return current; }
 
+Listener::Listener(SSL_CTX* context, ConnectionLimits limits) : _context(context), _limits(limits) {
+    new_task_queue = [] { return new ThreadPerConnection; };
+}
+
 void Listener::WidenBacklog() {
     const socket_t socket = svr_sock_;
     if (socket != INVALID_SOCKET) ::listen(socket, SOMAXCONN);
@@ -129,45 +257,53 @@ std::vector<std::pair<std::string, std::string>> Connection::HeaderLines() const
 
 bool Listener::WaitForRequest(int socket, SSL* ssl, bool buffered) const {
     if (buffered || (ssl != nullptr && SSL_pending(ssl) > 0)) return true;
-    const auto until = std::chrono::steady_clock::now() + kKeepAlive;
-    while (svr_sock_ != INVALID_SOCKET && std::chrono::steady_clock::now() < until)
+    const auto until = Clock::now() + kKeepAlive;
+    while (!Stopping() && Clock::now() < until)
         if (Poll(socket, POLLIN, 10)) return true;
     return false;
 }
 
 bool Listener::process_and_close_socket(socket_t sock) {
-    const timeval silence{kSilenceSeconds, 0};
-    ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &silence, sizeof(silence));
-    ::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &silence, sizeof(silence));
+    // Beyond the connections served at once, a new one is closed unanswered.
+    const bool admitted = ++_open <= _limits.maxConnections;
+    if (admitted) Serve(sock);
+    --_open;
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return admitted;
+}
+
+void Listener::Serve(int sock) {
+    ::fcntl(sock, F_SETFL, ::fcntl(sock, F_GETFL) | O_NONBLOCK);
     // An answer goes out in several writes (head, then body): none waits for the last ACK.
     const int yes = 1;
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+    // The first request's deadline covers the handshake too.
+    Clock::time_point deadline = Clock::now() + _limits.requestDeadline;
     SSL* ssl = nullptr;
     bool ready = true;
     if (_context != nullptr) {
         ssl = SSL_new(_context);
-        ready = ssl != nullptr && SSL_set_fd(ssl, sock) == 1 && SSL_accept(ssl) == 1;
+        ready = ssl != nullptr && SSL_set_fd(ssl, sock) == 1 && Handshake(ssl, sock, deadline, _limits, *this);
     }
     bool dropped = false;
     if (ready) {
-        ConnectionStream stream(sock, ssl);
+        ConnectionStream stream(sock, ssl, *this, _limits);
         for (int count = 1; count <= kMaxRequestsPerConnection && WaitForRequest(sock, ssl, stream.buffered()); ++count) {
-            stream.BeginRequest();
+            if (count > 1) deadline = Clock::now() + _limits.requestDeadline;
+            stream.BeginRequest(deadline);
             current = &stream;
             bool closed = false;
             const bool answered = process_request(stream, count == kMaxRequestsPerConnection, closed, nullptr);
             current = nullptr;
             dropped = stream.Dropped();
-            if (!answered || closed) break;
+            if (!answered || closed || stream.Closing()) break;
         }
     }
     if (ssl != nullptr) {
         if (ready && !dropped) SSL_shutdown(ssl);
         SSL_free(ssl);
     }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-    return ready;
 }
 
 }  // namespace Backend::Internal

@@ -1,7 +1,6 @@
 // Runs cellblock-backend as a new user would: start it, read where it listens, ask it over
 // https with its certificate, stop it with SIGTERM.
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,36 +14,20 @@
 #include <vector>
 
 #include "tests/apps/ChildProgram.h"
+#include "tests/apps/backend/HttpExchange.h"
 
 namespace {
 
 using Program = AppTests::ChildProgram;
 
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
+using BackendAppTests::Exchange;
 
-// The status and body of a GET (or of a POST of the JSON body), trusting only `caFile`;
-// status 0 without an answer.
+// The status and body of a GET (or of a POST of the JSON body), with the identity headers.
 std::pair<long, std::string> Fetch(const std::string& url, const std::string& caFile,
-                                   const std::optional<std::string>& post = std::nullopt) {
-    CURL* curl = curl_easy_init();
-    std::string body;
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    if (post) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, post->c_str());
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    }
-    curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    long code = 0;
-    if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(headers);
-    return {code, body};
+                                   const std::optional<std::string>& post = std::nullopt,
+                                   const std::vector<std::string>& headers = {}) {
+    const BackendAppTests::Answer answer = Exchange(post ? "POST" : "GET", url, caFile, post.value_or(""), headers);
+    return {answer.status, answer.body};
 }
 
 // "name: value" lines of the program's output.
@@ -68,7 +51,8 @@ TEST(BackendProgram, ServesHttpsWithItsCertificateUntilSigterm) {
     EXPECT_EQ(Fetch(fields["https"] + "/", cert), (std::pair<long, std::string>{200, "cellblock-backend\n"}));
     EXPECT_EQ(Fetch(fields["http"] + "/", cert).first, 200);
     EXPECT_EQ(Fetch(fields["https"] + "/api/none", cert).first, 404);
-    // Every route set of the stand-in is served.
+    // Every route set of the stand-in is served, to a logged-in player.
+    const BackendAppTests::Player player = BackendAppTests::SignUp(fields["https"], cert);
     struct Route {
         std::string path;
         std::optional<std::string> post;
@@ -80,13 +64,18 @@ TEST(BackendProgram, ServesHttpsWithItsCertificateUntilSigterm) {
         {"/api/file-storage/raw/user-secrets/fb/1/x", std::nullopt, 401},
         {"/api/file-storage/batch", R"({"names":[]})", 200},
         {"/api/volatile-storage/batch", R"({"Names":[]})", 200},
-        {"/api/keyring/query", R"({"entry":{"network":"fb","owner":"1","key":"k"},"auth":{"mode":"fb","token":"t"}})", 200},
+        {"/api/keyring/query", R"({"entry":{"network":"fb","owner":"1","key":"k"},"auth":{"mode":"fb","token":"t"}})", 401},
         {"/api/idmapper/socialmap-get", R"({"social_ids":[]})", 200},
         {"/api/journal/add", R"({"journalId":"j","kind":"Text","payload":""})", 200},
         {"/api/journal/count", R"({"journalId":"j"})", 200},
-        {"/prod-save-metadata", "{}", 401},
+        {"/prod-save-metadata", "{}", 404},
+        {"/api/mail/pop", std::nullopt, 200},
+        {"/api/leaderboardv2/getcount", R"({"ldb_name":"b"})", 200},
     };
-    for (const Route& route : routes) EXPECT_EQ(Fetch(fields["https"] + route.path, cert, route.post).first, route.status) << route.path;
+    for (const Route& route : routes)
+        EXPECT_EQ(Fetch(fields["https"] + route.path, cert, route.post, player.Headers()).first, route.status) << route.path;
+    // Without the identity, a player's data is out of reach.
+    EXPECT_EQ(Fetch(fields["https"] + "/api/mail/pop", cert, std::nullopt, {"X-VK-ProfileId: " + player.id}).first, 401);
     program.Signal(SIGTERM);
     EXPECT_EQ(program.ReadUntil("Stopping"), std::vector<std::string>{"Stopping (SIGTERM)."});
     EXPECT_EQ(program.Wait(), 0);
@@ -102,7 +91,7 @@ TEST(BackendProgram, HelpAndBadFlagsExitAtOnce) {
         std::string firstLine;
     };
     const Case cases[] = {
-        {{"--help"}, 0, "Usage: cellblock-backend [--port P] [--http-port Q] [--cert-out FILE]"},
+        {{"--help"}, 0, "Usage: cellblock-backend [--port P] [--http-port Q] [--cert-out FILE] [--request-deadline S]"},
         {{"--bogus"}, 2, ""},
         {{"--port", "70000"}, 2, ""},
     };

@@ -1,7 +1,9 @@
 #pragma once
 // A fixture for services against the stand-in backend: the stand-in started on 127.0.0.1
 // (its certificate trusted), the game API pointed at its https listener and an online
-// object with an OnlineCore; the test adds its routes and service components.
+// object with an OnlineCore; the test adds its routes and service components. The stand-in
+// knows the test player "p1" by the token "token1", so a test whose core logs in as it
+// (core->Login("p1", "token1")) passes the stand-in's identity check.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@ protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
         ASSERT_TRUE(backend.Start()) << backend.lastError();
+        backend.IssueToken("p1", "token1");
         Engine::WebRequest::SetCertificateAuthorityFile(backend.certificateFile());
         Framework::Online::OnlineSettings::MetaApiHost = "127.0.0.1:" + std::to_string(backend.httpsPort());
         online = Engine::GameObject::Create("Online");

@@ -128,17 +128,22 @@ TEST_F(BlobStorageBackendTest, APlayerBlobIsStoredWithItsLabelAndForeignOrDotNam
 TEST_F(BlobStorageBackendTest, TheStandInRefusesWritesOutsideTheCallersOwnFolder) {
     struct Case {
         std::string profile;
+        std::string token;
         std::string name;
         int status;
     };
-    for (const Case& c : {Case{"p1", "p1/x", 200}, Case{"p1", "p2/x", 403}, Case{"p1", "p1x/y", 403},
-                          Case{"", "p1/x", 403}, Case{"p1", "p1/%2E%2E/p2/x", 400}}) {
-        SCOPED_TRACE(c.name);
+    backend.IssueToken("p2", "token2");
+    for (const Case& c : {Case{"p1", "kez token1", "p1/x", 200}, Case{"p1", "kez token1", "p2/x", 401},
+                          Case{"p1", "kez token1", "p1x/y", 401}, Case{"", "", "p1/x", 401},
+                          Case{"p2", "", "p2/x", 401}, Case{"p2", "kez token1", "p2/x", 401},
+                          Case{"p1", "kez token1", "p1/%2E%2E/p2/x", 400}}) {
+        SCOPED_TRACE(c.profile + " " + c.token + " " + c.name);
         RequestParams request;
         request.Method = "PUT";
         request.Url = backend.HttpsUrl("/api/file-storage/raw/" + c.name);
         request.Body = B("x");
         if (!c.profile.empty()) request.Headers.emplace_back("X-VK-ProfileId", c.profile);
+        if (!c.token.empty()) request.Headers.emplace_back("Authorization", c.token);
         OperationResult<Blob> result;
         LogOut();
         Run(ServiceComponentBase::RunRequest(request, &result));

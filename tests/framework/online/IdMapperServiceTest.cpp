@@ -22,6 +22,7 @@ protected:
         BackendServiceTest::SetUp();
         Backend::AddIdMapperRoutes(backend);
         mapper = online->AddComponent<IdMapperService>();
+        core->Login("p1", "token1");
     }
     template <class T>
     void WaitFor(const OperationResult<T>& result, const bool& finished) {

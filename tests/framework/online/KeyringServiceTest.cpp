@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend/KeyringRoutes.h"
+#include "platform/backend/UserSecretRoutes.h"
 #include "tests/framework/online/BackendServiceTest.h"
 
 namespace {
@@ -17,8 +18,12 @@ class KeyringServiceTest : public OnlineTests::BackendServiceTest {
 protected:
     void SetUp() override {
         BackendServiceTest::SetUp();
-        Backend::AddKeyringRoutes(backend);
+        // The network "fb" knows its user 42 by the token "token".
+        auto verifiers = std::make_shared<Backend::SecretVerifiers>();
+        verifiers->Set("fb", [](const std::string& userId, const std::string& token) { return userId == "42" && token == "token"; });
+        Backend::AddKeyringRoutes(backend, verifiers);
         keyring = online->AddComponent<KeyringService>();
+        core->Login("p1", "token1");
     }
 
     KeyringService* keyring = nullptr;

@@ -25,6 +25,9 @@ class MailServiceTest : public OnlineTests::BackendServiceTest {
 protected:
     void SetUp() override {
         BackendServiceTest::SetUp();
+        // Mails are sent here before the player logs in, so that no poll takes them yet: the
+        // stand-in's identity check is off.
+        backend.CheckIdentity(false);
         Backend::AddMailRoutes(backend);
         tracking = online->AddComponent<TrackingService>();
         mail = online->AddComponent<MailService>();

@@ -70,6 +70,7 @@ TEST_F(PresenceServiceTest, PresenceIsPushedWhenTheServerTimeArrivesWithAProfile
 TEST_F(PresenceServiceTest, PresenceOfSeveralPlayersComesInOneBatchAndAnEmptyListSendsNothing) {
     Store("p2", Utc(2026, 1, 2, 3, 4, 5));
     Store("p3", Utc(2026, 2, 3, 4, 5, 6));
+    core->Login("p1", "token1");
 
     BatchOperationResult<PresenceEntry> empty;
     bool finished = false;

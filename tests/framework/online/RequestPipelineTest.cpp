@@ -58,6 +58,8 @@ protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
         ASSERT_TRUE(backend.Start()) << backend.lastError();
+        // These tests look at what goes out, logged in or not: the stand-in checks no identity.
+        backend.CheckIdentity(false);
         Engine::WebRequest::SetCertificateAuthorityFile(backend.certificateFile());
         backend.Route("GET", "/api/echo.*", [](const Backend::Call&) { return Backend::Reply::Text("ok"); });
         backend.Route("POST", "/api/echo.*", [](const Backend::Call&) { return Backend::Reply::Text("ok"); },

@@ -2,7 +2,9 @@
 // A test of backend services against the stand-in backend with its identity routes: the
 // stand-in runs on 127.0.0.1 (started by SetUp, stopped first at the end), the client trusts
 // its certificate and sends game-API and cloud-function requests to it over https; the
-// online object carries an OnlineCore. Frames run on the fixture's manual clock.
+// online object carries an OnlineCore. Frames run on the fixture's manual clock. The stand-in
+// knows the test player "p1" by the token "token1", so a test whose core logs in as it
+// (core->Login("p1", "token1")) passes the stand-in's identity check.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@ protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
         ASSERT_TRUE(backend.Start()) << backend.lastError();
+        backend.IssueToken("p1", "token1");
         AddFirstRoutes();
         Backend::AddIdentityRoutes(backend);
         Engine::WebRequest::SetCertificateAuthorityFile(backend.certificateFile());

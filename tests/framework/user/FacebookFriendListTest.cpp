@@ -41,11 +41,15 @@ protected:
         IO::Internal::ResetFileCacheForTests();
         AssetManagement::AssetManager::Instantiate({});
         const std::vector<std::uint8_t> png = EngineTests::MakePng(2, 2);
-        backend.Route("GET", "/pics/(.*)", [png](const Backend::Call&) {
-            Backend::Reply reply = Backend::Reply::Text(std::string(png.begin(), png.end()));
-            reply.contentType = "image/png";
-            return reply;
-        });
+        // The pictures' host is the social network's, which asks for no identity of ours.
+        backend.Route(
+            "GET", "/pics/(.*)",
+            [png](const Backend::Call&) {
+                Backend::Reply reply = Backend::Reply::Text(std::string(png.begin(), png.end()));
+                reply.contentType = "image/png";
+                return reply;
+            },
+            Backend::RouteOptions::Unchecked());
         SocialSdk::Reset();
         sdk.Init(nullptr);
         sdk.LogInNow();

@@ -34,6 +34,7 @@
 #include "platform/backend/DeviceVerifier.h"
 #include "platform/backend/GeoIpRoutes.h"
 #include "platform/backend/IdMapperRoutes.h"
+#include "platform/backend/Identities.h"
 #include "platform/backend/JournalRoutes.h"
 #include "platform/backend/SaveRoutes.h"
 #include "platform/backend/UserSecretRoutes.h"
@@ -59,6 +60,9 @@ protected:
     }
     void SetUp() override {
         StandInServiceTest::SetUp();
+        // The user registers and logs in through the stand-in's own routes; the fixture's
+        // test player is none of its identities.
+        backend.store().Delete(Backend::ApiTokenKey("p1"));
         Engine::Application::SetPersistentDataPath(folder.Path());
         // The user's country lookup asks the stand-in.
         Framework::User::QRUser::GeoIpHost = "127.0.0.1:" + std::to_string(backend.httpsPort());

@@ -58,6 +58,8 @@ protected:
     }
     void SetUp() override {
         QRUserTest::SetUp();
+        // The consent record is uploaded as the test player, logged in on the client alone.
+        backend.IssueToken(kProfile, "token1");
         online->AddComponent<Online::BlobStorage>();
         record->SetPlayId(kPlayId);
         // The record's storage outlives a test run in the same process.

@@ -29,6 +29,9 @@ class SocialLinkTest : public OnlineTests::BackendServiceTest {
 protected:
     void SetUp() override {
         BackendServiceTest::SetUp();
+        // Accounts are linked here without a backend login (the services' own logic is what
+        // the tests look at): the stand-in's identity check is off.
+        backend.CheckIdentity(false);
         Framework::Online::MessagePackProtocol::Install();
         verifiers = Backend::AddUserSecretRoutes(backend);
         verifiers->Set("device", Backend::DeviceVerifier());

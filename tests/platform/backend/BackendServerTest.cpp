@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -31,6 +37,51 @@ std::shared_ptr<WebRequest> Send(const std::string& url, const std::string& meth
     return request;
 }
 
+// A plain TCP connection to 127.0.0.1 that writes bytes as given and reads what comes back.
+// Reads give up after 30 s, so a server that never answers fails the test instead of
+// stopping it.
+class RawClient {
+public:
+    explicit RawClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval patience{30, 0};
+        ::setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+        _connected = ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~RawClient() { ::close(_socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool connected() const { return _connected; }
+    bool Write(const std::string& bytes) { return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size()); }
+    // Nothing has come back, not even the end of the connection.
+    bool Quiet() const {
+        pollfd entry{_socket, POLLIN, 0};
+        return ::poll(&entry, 1, 0) == 0;
+    }
+    // Everything until the server closes the connection.
+    std::string ReadToEnd() {
+        std::string answer;
+        char chunk[4096];
+        ssize_t got = 0;
+        while ((got = ::recv(_socket, chunk, sizeof(chunk), 0)) > 0) answer.append(chunk, static_cast<std::size_t>(got));
+        return answer;
+    }
+
+private:
+    int _socket;
+    bool _connected = false;
+};
+
+// The routes of these tests check no identity.
+Backend::ServerOptions WithoutIdentity(Backend::ServerOptions options = {}) {
+    options.checkIdentity = false;
+    return options;
+}
+
 class BackendServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,7 +95,7 @@ protected:
         WebRequest::SetCertificateAuthorityFile(backend.certificateFile());
     }
     void TearDown() override { WebRequest::SetCertificateAuthorityFile(""); }
-    BackendServer backend{Backend::ServerOptions::WithPlainHttp()};
+    BackendServer backend{WithoutIdentity(Backend::ServerOptions::WithPlainHttp())};
 };
 
 TEST_F(BackendServerTest, HttpsIsTrustedThroughItsCertificateFileOnly) {
@@ -137,28 +188,55 @@ TEST_F(BackendServerTest, ADroppedOrLateScriptedAnswerLeavesTheClientWithoutOne)
     EXPECT_EQ(backend.CountOf("GET", "/api/hello/you"), 2u);
 }
 
-TEST_F(BackendServerTest, TheIdentityCheckAnswers401ToAnyOtherIdentity) {
-    backend.RequireIdentity("token-1", "profile-1");
+TEST(BackendServerIdentity, ACheckedRouteAnswersOnlyATokenIssuedToTheProfile) {
+    BackendServer server;
+    server.Route("GET", "/api/whoami", [](const Call& call) { return Reply::Text(call.caller); });
+    server.Route("GET", "/api/open", [](const Call& call) { return Reply::Text("open " + call.caller); },
+                 Backend::RouteOptions::Unchecked());
+    ASSERT_TRUE(server.Start()) << server.lastError();
+    WebRequest::SetCertificateAuthorityFile(server.certificateFile());
+    server.IssueToken("profile-1", "token-1");
+    server.IssueToken("profile-2", "token-2");
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    const auto as = [](const std::string& token, const std::string& profile) {
+        return Headers{{"Authorization", token}, {"X-VK-ProfileId", profile}};
+    };
     struct Case {
         std::string name;
-        std::vector<std::pair<std::string, std::string>> headers;
+        Headers headers;
         std::string path;
         long code;
+        std::string answer;
     };
     const std::vector<Case> cases = {
-        {"none", {}, "/api/hello/x", 401},
-        {"wrong token", {{"Authorization", "kez token-2"}, {"X-VK-ProfileId", "profile-1"}}, "/api/hello/x", 401},
-        {"wrong profile", {{"Authorization", "kez token-1"}, {"X-VK-ProfileId", "profile-2"}}, "/api/hello/x", 401},
-        {"no scheme", {{"Authorization", "token-1"}, {"X-VK-ProfileId", "profile-1"}}, "/api/hello/x", 401},
-        {"right", {{"Authorization", "kez token-1"}, {"X-VK-ProfileId", "profile-1"}}, "/api/hello/x", 200},
-        {"unchecked route", {}, "/api/open", 200},
+        {"none", {}, "/api/whoami", 401, ""},
+        {"profile alone", {{"X-VK-ProfileId", "profile-1"}}, "/api/whoami", 401, ""},
+        {"made-up token", as("kez made-up", "profile-1"), "/api/whoami", 401, ""},
+        {"another profile's token", as("kez token-2", "profile-1"), "/api/whoami", 401, ""},
+        {"no scheme", as("token-1", "profile-1"), "/api/whoami", 401, ""},
+        {"unknown profile", as("kez token-1", "profile-9"), "/api/whoami", 401, ""},
+        {"current token", as("kez token-1", "profile-1"), "/api/whoami", 200, "profile-1"},
+        {"unchecked route, no identity", {}, "/api/open", 200, "open "},
+        {"unchecked route, a made-up one", as("kez made-up", "profile-1"), "/api/open", 200, "open "},
+        {"unchecked route, a current one", as("kez token-2", "profile-2"), "/api/open", 200, "open profile-2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Send(backend.HttpsUrl(c.path), "GET", "", c.headers)->responseCode(), c.code);
+        auto request = Send(server.HttpsUrl(c.path), "GET", "", c.headers);
+        EXPECT_EQ(request->responseCode(), c.code);
+        if (c.code == 200) {
+            EXPECT_EQ(request->text(), c.answer);
+        }
     }
-    backend.ClearIdentity();
-    EXPECT_EQ(Send(backend.HttpsUrl("/api/hello/x"))->responseCode(), 200);
+    // A later login's token does not end the earlier one.
+    server.IssueToken("profile-1", "token-3");
+    EXPECT_EQ(Send(server.HttpsUrl("/api/whoami"), "GET", "", as("kez token-1", "profile-1"))->text(), "profile-1");
+    EXPECT_EQ(Send(server.HttpsUrl("/api/whoami"), "GET", "", as("kez token-3", "profile-1"))->text(), "profile-1");
+    // Turned off, the profile header is taken as it comes.
+    server.CheckIdentity(false);
+    EXPECT_EQ(Send(server.HttpsUrl("/api/whoami"), "GET", "", {{"X-VK-ProfileId", "anyone"}})->text(), "anyone");
+    EXPECT_EQ(Send(server.HttpsUrl("/api/whoami"))->responseCode(), 200);
+    WebRequest::SetCertificateAuthorityFile("");
 }
 
 TEST_F(BackendServerTest, BodiesDecodeFromJsonOrMessagePackAndAnythingElseIs400) {
@@ -185,6 +263,194 @@ TEST_F(BackendServerTest, BodiesDecodeFromJsonOrMessagePackAndAnythingElseIs400)
             EXPECT_EQ(request->text(), c.answer);
         }
     }
+}
+
+// Containers nested `depth` deep around the number 1: arrays, or maps under the key "a".
+std::string NestedJson(int depth, bool maps = false) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += maps ? "{\"a\":" : "[";
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += maps ? "}" : "]";
+    return text;
+}
+
+std::string NestedMessagePack(int depth, bool maps = false) {
+    std::string bytes;
+    for (int i = 0; i < depth; ++i) bytes += maps ? std::string("\x81\xa1" "a") : std::string("\x91");
+    return bytes + "\x01";
+}
+
+TEST(BackendServerBodies, NestingBeyondTheBoundIs400BeforeDecodingAndTheServerGoesOn) {
+    // Under a bound of 4 and under the default one.
+    Backend::ServerOptions small = WithoutIdentity();
+    small.maxBodyDepth = 4;
+    BackendServer bounded(small);
+    BackendServer standard(WithoutIdentity());
+    for (BackendServer* server : {&bounded, &standard}) {
+        server->Route("POST", "/api/echo", [](const Call& call) { return Reply::Json(call.body); });
+        ASSERT_TRUE(server->Start()) << server->lastError();
+    }
+    WebRequest::SetCertificateAuthorityFile(bounded.certificateFile());
+    // Binary bytes that read like array headers are one scalar, not a nesting.
+    const std::string arrayHeaders(200, '\x91');
+    const std::string stringOfHeaders = "\x91\xc4" + std::string(1, static_cast<char>(arrayHeaders.size())) + arrayHeaders;
+    struct Case {
+        std::string name;
+        BackendServer* server;
+        std::string body;
+        long code;
+    };
+    const Case cases[] = {
+        {"json arrays at the bound", &bounded, NestedJson(4), 200},
+        {"json arrays beyond it", &bounded, NestedJson(5), 400},
+        {"json maps at the bound", &bounded, NestedJson(4, true), 200},
+        {"json maps beyond it", &bounded, NestedJson(5, true), 400},
+        {"msgpack arrays at the bound", &bounded, NestedMessagePack(4), 200},
+        {"msgpack arrays beyond it", &bounded, NestedMessagePack(5), 400},
+        {"msgpack maps at the bound", &bounded, NestedMessagePack(4, true), 200},
+        {"msgpack maps beyond it", &bounded, NestedMessagePack(5, true), 400},
+        {"msgpack empty array beyond it", &bounded, std::string(4, '\x91') + "\x90", 400},
+        {"binary of header bytes is flat", &bounded, stringOfHeaders, 200},
+        {"brackets inside a json string are flat", &bounded, "[\"[[[[[[\\\"[[[[\"]", 200},
+        {"default bound, json", &standard, NestedJson(256), 200},
+        {"default bound, json beyond", &standard, NestedJson(257), 400},
+        {"default bound, msgpack", &standard, NestedMessagePack(256), 200},
+        {"default bound, msgpack beyond", &standard, NestedMessagePack(257), 400},
+        {"300 KB of nested msgpack arrays", &standard, NestedMessagePack(300000), 400},
+        {"300 KB of nested json arrays", &standard, NestedJson(150000), 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebRequest::SetCertificateAuthorityFile(c.server->certificateFile());
+        auto request = Send(c.server->HttpsUrl("/api/echo"), "POST", c.body);
+        EXPECT_EQ(request->responseCode(), c.code);
+        if (c.code == 400) {
+            const std::string bound = std::to_string(c.server == &bounded ? 4 : 256);
+            EXPECT_NE(request->text().find("deeper than " + bound + " levels"), std::string::npos) << request->text();
+        }
+        // The server serves the next request.
+        EXPECT_EQ(Send(c.server->HttpsUrl("/api/echo"), "POST", "[1]")->text(), "[1]");
+    }
+    WebRequest::SetCertificateAuthorityFile("");
+}
+
+TEST(BackendServerBodies, ABodyOverTheLimitIs413FromItsHeadAlone) {
+    Backend::ServerOptions options = WithoutIdentity(Backend::ServerOptions::WithPlainHttp());
+    options.maxBodyBytes = 1000;
+    BackendServer server(options);
+    server.Route("POST", "/api/raw", [](const Call& call) { return Reply::Text(std::to_string(call.request.body.size())); },
+                 Backend::RouteOptions::RawBody());
+    ASSERT_TRUE(server.Start()) << server.lastError();
+    struct Case {
+        std::string name;
+        std::string head;
+        std::string body;
+        std::string statusLine;
+    };
+    const std::string post = "POST /api/raw HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    const Case cases[] = {
+        // Only the head is sent: the answer cannot wait for the body.
+        {"over the limit", post + "Content-Length: 1001\r\n\r\n", "", "HTTP/1.1 413"},
+        {"far over it", post + "Content-Length: 99999999999\r\n\r\n", "", "HTTP/1.1 413"},
+        {"asking first", post + "Content-Length: 5000\r\nExpect: 100-continue\r\n\r\n", "", "HTTP/1.1 413"},
+        {"at the limit", post + "Content-Length: 1000\r\n\r\n", std::string(1000, 'x'), "HTTP/1.1 200"},
+        {"chunked beyond it", post + "Transfer-Encoding: chunked\r\n\r\n", "7d0\r\n" + std::string(2000, 'x') + "\r\n0\r\n\r\n",
+         "HTTP/1.1 413"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(server.httpPort());
+        ASSERT_TRUE(client.connected());
+        ASSERT_TRUE(client.Write(c.head + c.body));
+        const std::string answer = client.ReadToEnd();
+        EXPECT_EQ(answer.substr(0, c.statusLine.size()), c.statusLine) << answer;
+    }
+    // The refused ones are in the log without a byte of body.
+    std::vector<std::size_t> sizes;
+    for (const Backend::RecordedRequest& request : server.Requests()) sizes.push_back(request.body.size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{0, 0, 0, 1000, 0}));
+}
+
+TEST(BackendServerLog, RefusedBodiesStayOutAndTheLogKeepsTheNewestWithinItsBounds) {
+    Backend::ServerOptions options = WithoutIdentity();
+    options.requestLogCount = 3;
+    options.requestLogBytes = 1000;
+    BackendServer server(options);
+    server.Route("POST", "/api/echo", [](const Call& call) { return Reply::Json(call.body); });
+    ASSERT_TRUE(server.Start()) << server.lastError();
+    WebRequest::SetCertificateAuthorityFile(server.certificateFile());
+    const auto send = [&](const std::string& path, const std::string& body) {
+        return Send(server.HttpsUrl(path), "POST", body)->responseCode();
+    };
+    const auto bodies = [&] {
+        std::vector<std::string> kept;
+        for (const Backend::RecordedRequest& request : server.Requests()) kept.push_back(request.body);
+        return kept;
+    };
+    EXPECT_EQ(send("/api/echo", "[1]"), 200);
+    EXPECT_EQ(send("/api/echo", "{not json"), 400);
+    EXPECT_EQ(send("/api/echo", NestedJson(300)), 400);
+    EXPECT_EQ(bodies(), (std::vector<std::string>{"[1]", "", ""}));
+    // Three records at most: the oldest goes.
+    EXPECT_EQ(send("/api/echo", "[2]"), 200);
+    EXPECT_EQ(bodies(), (std::vector<std::string>{"", "", "[2]"}));
+    // 1000 bytes at most: a large body pushes out all but itself.
+    const std::string large = "\"" + std::string(900, 'x') + "\"";
+    EXPECT_EQ(send("/api/echo", large), 200);
+    EXPECT_EQ(bodies(), (std::vector<std::string>{large}));
+    WebRequest::SetCertificateAuthorityFile("");
+}
+
+TEST(BackendServerClients, FiftySlowClientsDoNotHoldUpANormalRequest) {
+    Backend::ServerOptions options = WithoutIdentity(Backend::ServerOptions::WithPlainHttp());
+    // Long enough that no slow client is cut off while the test runs.
+    options.requestDeadline = std::chrono::minutes(5);
+    options.readTimeout = std::chrono::minutes(5);
+    BackendServer server(options);
+    server.Route("GET", "/api/hello", [](const Call&) { return Reply::Text("hi"); });
+    ASSERT_TRUE(server.Start()) << server.lastError();
+    // Half stop inside a request head; half open a TLS connection and never greet.
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 50; ++i) {
+        const bool plain = i % 2 == 0;
+        slow.push_back(std::make_unique<RawClient>(plain ? server.httpPort() : server.httpsPort()));
+        ASSERT_TRUE(slow.back()->connected());
+        if (plain) {
+            ASSERT_TRUE(slow.back()->Write("GET /api/hello HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "));
+        }
+    }
+    WebRequest::SetCertificateAuthorityFile(server.certificateFile());
+    auto normal = Send(server.HttpsUrl("/api/hello"), "GET", "", {}, 60);
+    EXPECT_EQ(normal->responseCode(), 200);
+    EXPECT_EQ(normal->text(), "hi");
+    // It was answered while every slow client was still connected and unanswered.
+    for (const auto& client : slow) EXPECT_TRUE(client->Quiet());
+    WebRequest::SetCertificateAuthorityFile("");
+}
+
+TEST(BackendServerClients, ARequestThatComesTooSlowlyIsCutOffAtItsDeadline) {
+    Backend::ServerOptions options = WithoutIdentity(Backend::ServerOptions::WithPlainHttp());
+    options.requestDeadline = std::chrono::milliseconds(300);
+    options.readTimeout = std::chrono::minutes(5);
+    BackendServer server(options);
+    server.Route("GET", "/api/hello", [](const Call&) { return Reply::Text("hi"); });
+    ASSERT_TRUE(server.Start()) << server.lastError();
+    // A TLS connection that never greets ends with nothing said.
+    RawClient silent(server.httpsPort());
+    ASSERT_TRUE(silent.connected());
+    EXPECT_EQ(silent.ReadToEnd(), "");
+    // A head that trickles in, a byte at a time, is never answered: the connection ends
+    // long before the client runs out of bytes (a thousand, twenty seconds of them).
+    RawClient trickle(server.httpPort());
+    ASSERT_TRUE(trickle.connected());
+    const std::string head = "GET /api/hello HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(1000, 'a');
+    std::size_t sent = 0;
+    while (sent < head.size() && trickle.Quiet() && trickle.Write(head.substr(sent, 1))) {
+        ++sent;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_LT(sent, head.size());
+    EXPECT_EQ(trickle.ReadToEnd().find("200"), std::string::npos);
 }
 
 TEST_F(BackendServerTest, UnknownPathsAre404AndAThrowingRouteIs500) {
