@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "game/flow/common/CachedResource.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/Resources.h"
 
@@ -115,16 +116,8 @@ void ReadCharacters(const nlohmann::json& root, const char* name, ClientJsonRead
 }  // namespace
 
 CharacterData* CharacterData::Instance() {
-    // The loaded asset; a handle, so a destroyed asset (a reset runtime) is loaded again.
-    static Engine::Handle<CharacterData> _instance;
-    if (CharacterData* loaded = _instance.Get()) return loaded;
-    auto* asset = dynamic_cast<CharacterData*>(Engine::Resources::Load(ResourcePath, Engine::ObjectKind::Object));
-    if (asset == nullptr) {
-        Framework::Log::ErrorCategory(LogId, "No resource {0}", ResourcePath);
-        return nullptr;
-    }
-    _instance = Engine::Handle<CharacterData>(asset);
-    return asset;
+    static CachedResource<CharacterData> _instance;
+    return _instance.Get(ResourcePath, LogId);
 }
 
 CharacterData* CharacterData::Read(const nlohmann::json& root, ClientJsonReader& r) {
