@@ -8,9 +8,21 @@
 #include "game/flow/common/ClientData.h"
 #include "game/flow/common/Options.h"
 #include "game/progression/CharacterData.h"
+#include "game/progression/TrophiesData.h"
+#include "game/progression/TrophyRoadData.h"
 #include "game/progression/UserData.h"
 
 namespace Game {
+
+namespace {
+// The client data file reader of an asset class with a ResourcePath and a Read.
+template <class T>
+void RegisterReader() {
+    ClientData::RegisterReader(T::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
+        return static_cast<Engine::Object*>(T::Read(root, reader));
+    });
+}
+}  // namespace
 
 void RegisterProgressionModule() {
     static std::once_flag once;
@@ -20,9 +32,11 @@ void RegisterProgressionModule() {
         Framework::Module& module = Framework::TypeRegistry::Instance().AddModule("Game");
         Framework::AddType<CharacterSaveData>(module);
         Framework::AddType<UserData>(module);
-        ClientData::RegisterReader(CharacterData::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
-            return static_cast<Engine::Object*>(CharacterData::Read(root, reader));
-        });
+        Framework::AddType<RewardType>(module);
+        Framework::AddType<SectionsData>(module);
+        RegisterReader<CharacterData>();
+        RegisterReader<TrophiesData>();
+        RegisterReader<TrophyRoadData>();
         Options::setProfileTrophies.Register([](std::int32_t trophies) { UserData::SetTrophies(trophies); });
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Lists the progression types in the game's module "Game" (the game-logic registry finds the
-// profile there), registers the client data reader of "CharacterData" and lets the developer
-// switches write the profile's trophies. Called once at start-up; later calls do nothing.
+// profile there, the trophy road's sections their type), registers the client data readers of
+// "CharacterData", "TrophiesData" and "TrophyRoadData" and lets the developer switches write
+// the profile's trophies. Called once at start-up; later calls do nothing.
 
 namespace Game {
 

@@ -1,7 +1,9 @@
 #include "game/flow/common/ClientJsonReader.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 
 namespace Game {
 
@@ -124,6 +126,43 @@ const ClientJsonReader::Json* ClientJsonReader::Object(const Json& object, const
         return nullptr;
     }
     return v;
+}
+
+Engine::AnimationCurve ClientJsonReader::Curve(const Json& object, const std::string& name, const std::string& path) {
+    std::vector<Engine::Keyframe> keys;
+    Objects(object, name, path, [&](const Json& key, const std::string& keyPath) {
+        CheckMembers(key, keyPath, {"time", "value", "inTangent", "outTangent"});
+        keys.push_back({Number(key, "time", keyPath), Number(key, "value", keyPath), Number(key, "inTangent", keyPath),
+                        Number(key, "outTangent", keyPath)});
+    });
+    return Engine::AnimationCurve(std::move(keys));
+}
+
+Engine::MinMaxCurve ClientJsonReader::MinMaxCurve(const Json& object, const std::string& name, const std::string& path) {
+    using Mode = Engine::ParticleSystemCurveMode;
+    static constexpr std::array<std::pair<std::string_view, Mode>, 4> modes{{
+        {"Constant", Mode::Constant},
+        {"TwoConstants", Mode::TwoConstants},
+        {"Curve", Mode::Curve},
+        {"TwoCurves", Mode::TwoCurves},
+    }};
+    Engine::MinMaxCurve curve;
+    const Json* value = this->Object(object, name, path);
+    if (!value) return curve;
+    const std::string at = Join(path, name);
+    CheckMembers(*value, at, {"mode", "constantMin", "constantMax", "curveMin", "curveMax", "curveMultiplier"});
+    const std::optional<std::string> mode = Text(*value, "mode", at);
+    if (mode) {
+        const auto found = std::find_if(modes.begin(), modes.end(), [&](const auto& m) { return m.first == *mode; });
+        if (found == modes.end()) Fail(Join(at, "mode"), "unknown mode '" + *mode + "'");
+        else curve.mode = found->second;
+    }
+    curve.constantMin = Number(*value, "constantMin", at);
+    curve.constantMax = Number(*value, "constantMax", at);
+    curve.curveMin = Curve(*value, "curveMin", at);
+    curve.curveMax = Curve(*value, "curveMax", at);
+    if (Member(*value, "curveMultiplier")) curve.curveMultiplier = Number(*value, "curveMultiplier", at);
+    return curve;
 }
 
 }  // namespace Game

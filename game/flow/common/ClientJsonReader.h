@@ -15,6 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/MinMaxCurve.h"
+
 namespace Game {
 
 class ClientJsonReader {
@@ -35,6 +38,13 @@ public:
     float Number(const Json& object, const std::string& name, const std::string& path);
     bool Flag(const Json& object, const std::string& name, const std::string& path);
     std::vector<std::int32_t> Ints(const Json& object, const std::string& name, const std::string& path);
+    // A keyframed curve: an array of keys {"time", "value", "inTangent", "outTangent"} (a
+    // member left out is 0); none when absent.
+    Engine::AnimationCurve Curve(const Json& object, const std::string& name, const std::string& path);
+    // A min-max curve: {"mode": "Constant" | "TwoConstants" | "Curve" | "TwoCurves",
+    // "constantMin", "constantMax", "curveMin", "curveMax" (curves as above),
+    // "curveMultiplier" (1 when left out)}; a constant 0 when absent.
+    Engine::MinMaxCurve MinMaxCurve(const Json& object, const std::string& name, const std::string& path);
     // Calls `element` for each object of the array member, with its path ("name[i]").
     void Objects(const Json& object, const std::string& name, const std::string& path,
                  const std::function<void(const Json& element, const std::string& elementPath)>& element);
