@@ -1,6 +1,8 @@
 #include "platform/engine/Input.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "platform/base/Exception.h"
@@ -20,7 +22,18 @@ struct InputState {
     Vector3 mouse;
     Button mouseButton;
     std::array<Button, 2> keys;
+    // Looked up by string_view (std::less<>), so a read allocates nothing.
+    std::map<std::string, float, std::less<>> axes;
+    std::map<std::string, bool, std::less<>> buttons;
 };
+
+// The value stored under the name, created (with the default value) on first write.
+template <class Value>
+Value& Entry(std::map<std::string, Value, std::less<>>& entries, std::string_view name) {
+    auto it = entries.find(name);
+    if (it == entries.end()) it = entries.emplace(std::string(name), Value{}).first;
+    return it->second;
+}
 
 InputState& State() {
     static InputState state;
@@ -56,6 +69,20 @@ bool Input::GetKeyUp(KeyCode key) { return Key(key).up; }
 void Input::SetKey(KeyCode key, bool down, bool held, bool up) {
     State().keys[static_cast<std::size_t>(key)] = {down, held, up};
 }
+
+float Input::GetAxis(std::string_view name) {
+    const auto& axes = State().axes;
+    const auto it = axes.find(name);
+    return it != axes.end() ? it->second : 0.0f;
+}
+void Input::SetAxis(std::string_view name, float value) { Entry(State().axes, name) = value; }
+
+bool Input::GetButton(std::string_view name) {
+    const auto& buttons = State().buttons;
+    const auto it = buttons.find(name);
+    return it != buttons.end() && it->second;
+}
+void Input::SetButton(std::string_view name, bool held) { Entry(State().buttons, name) = held; }
 
 void Input::Reset() { State() = InputState{}; }
 

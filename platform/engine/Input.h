@@ -1,8 +1,11 @@
 #pragma once
 // The player's input of the current frame: the touches, the mouse pointer and its main
-// button, and two keys. There is no device: a program (or a test) sets each frame's input
-// before the frame runs, and it stays as set until it is set again.
+// button, two keys, and the engine's own named axes and buttons (what an input manager maps
+// devices to: "Horizontal", "Fire"...). There is no device: a program (or a test) sets each
+// frame's input before the frame runs, and it stays as set until it is set again.
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/TouchPhase.h"
@@ -53,7 +56,14 @@ public:
     static bool GetKeyUp(KeyCode key);
     static void SetKey(KeyCode key, bool down, bool held, bool up);
 
-    // No touch, pointer at (0, 0), nothing pressed. Runtime::Reset calls it.
+    // The named axis's value; 0 for a name never set.
+    static float GetAxis(std::string_view name);
+    static void SetAxis(std::string_view name, float value);
+    // Whether the named button is held; false for a name never set.
+    static bool GetButton(std::string_view name);
+    static void SetButton(std::string_view name, bool held);
+
+    // No touch, pointer at (0, 0), nothing pressed, no named axis or button. Runtime::Reset calls it.
     static void Reset();
 };
 

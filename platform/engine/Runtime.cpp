@@ -13,6 +13,7 @@
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/ScriptedGUI.h"
 #include "platform/engine/TouchScreenKeyboard.h"
+#include "platform/engine/VirtualInput.h"
 #include "platform/engine/internal/GuiState.h"
 #include "platform/engine/internal/RoutineScheduler.h"
 #include "platform/engine/internal/State.h"
@@ -395,6 +396,7 @@ void Runtime::Reset() {
     Base::MainThread::Set();
     Debug::console().ClearRecords();
     Input::Reset();
+    VirtualInput::Reset();
     QualitySettings::Reset();
     TouchScreenKeyboard::Reset();
     ScriptedGUI::Reset();

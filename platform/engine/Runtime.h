@@ -51,9 +51,9 @@ public:
     static bool IsInFrame();
 
     // For tests: destroys every object (their OnDisable/OnDestroy run) and routine, and puts
-    // back the ambient colour, the clocks, the system clock, the facts, the random seed, the
-    // profiler, the quality levels, the GUI passes, the scripted GUI and the console's
-    // records. The log-handler slot stays.
+    // back the ambient colour, the clocks, the system clock, the facts, the input and the
+    // virtual-input registry, the random seed, the profiler, the quality levels, the GUI
+    // passes, the scripted GUI and the console's records. The log-handler slot stays.
     // Refused from inside a frame or a routine.
     static void Reset();
 

@@ -40,6 +40,17 @@ struct Vector2 {
         return cross < 0 ? -Angle(from, to) : Angle(from, to);
     }
 
+    // a + (b - a) * t with t clamped to [0, 1].
+    static constexpr Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
+    // The vector, shortened to maxLength when it is longer.
+    static Vector2 ClampMagnitude(const Vector2& v, float maxLength) {
+        const float squared = v.sqrMagnitude();
+        if (squared <= maxLength * maxLength) return v;
+        return v * (maxLength / std::sqrt(squared));
+    }
     // Component by component.
     static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
 

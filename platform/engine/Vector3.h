@@ -36,6 +36,12 @@ struct Vector3 {
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
                               float maxSpeed, float deltaTime);
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime);
+    // The vector, shortened to maxLength when it is longer.
+    static Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
+        const float squared = v.sqrMagnitude();
+        if (squared <= maxLength * maxLength) return v;
+        return v * (maxLength / std::sqrt(squared));
+    }
     // Component by component.
     static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 

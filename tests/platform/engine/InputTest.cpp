@@ -31,6 +31,24 @@ TEST_F(InputTest, SetInputStaysUntilReset) {
     EXPECT_FALSE(Input::GetKey(KeyCode::LeftShift));
 }
 
+TEST_F(InputTest, NamedAxesAndButtonsReadAsSetAndNothingWhenNeverSet) {
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_FALSE(Input::GetButton("Fire"));
+    Input::SetAxis("Horizontal", -0.5f);
+    Input::SetButton("Fire", true);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), -0.5f);
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
+    EXPECT_TRUE(Input::GetButton("Fire"));
+    EXPECT_FALSE(Input::GetButton("fire"));
+    Input::SetButton("Fire", false);
+    EXPECT_FALSE(Input::GetButton("Fire"));
+    Input::SetButton("Fire", true);
+    Runtime::Reset();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_FALSE(Input::GetButton("Fire"));
+}
+
 TEST_F(InputTest, KeyboardKeepsWhatItWasOpenedWithAndWhatIsTyped) {
     EXPECT_EQ(TouchScreenKeyboard::current(), nullptr);
     TouchScreenKeyboard::SetHideInput(true);
