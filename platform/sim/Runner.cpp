@@ -8,6 +8,7 @@
 #include "platform/sim/InputFlags.h"
 #include "platform/sim/Log.h"
 #include "platform/sim/PlayerPayload.h"
+#include "platform/sim/internal/RunningRunners.h"
 #include "platform/sim/internal/SessionMessage.h"
 
 namespace Lockstep {
@@ -46,8 +47,8 @@ Runner::~Runner() {
 
 void Runner::CheckParams(const StartParams& params) {
     const DeterministicConfig& config = params.Config;
-    if (params.Input == nullptr) {
-        throw InvalidArgument("Runner: no input provider");
+    if (params.Input == nullptr && InputProvider::Registered() == nullptr) {
+        throw InvalidArgument("Runner: no input provider, and none is registered");
     }
     if (config.SimulationRate <= 0 || config.InputDelay < 0 || config.PredictionWindow < 1 ||
         config.PredictionWindow > DeterministicConfig::MaxPredictionWindow || config.ChecksumInterval < 0) {
@@ -153,6 +154,7 @@ void Runner::Start(std::string clientId, StartParams params) {
     _verified->SetNumber(0);
     _verified->SetVerified(true);
     _started = true;
+    internal::RunningRunners::Add(this);
     _setup.Systems->Init(*_verified);
     Deliver(*_verified, false);
     if (_params.Callbacks != nullptr) {
@@ -240,7 +242,11 @@ void Runner::PollLocal(int32_t tick) {
     for (size_t i = 0; i < _localPlayers.size(); ++i) {
         const int32_t slot = _localPlayers[i];
         _polled.Flags = 0;
-        _params.Input->PollInput(slot, _polled);
+        if (InputProvider* provider = _params.Input != nullptr ? _params.Input : InputProvider::Registered()) {
+            provider->PollInput(slot, _polled);
+        } else {
+            _polled.Bytes.clear();
+        }
         PlayerInput& input = _localInput;
         if (_polled.Bytes.size() > internal::SessionMessage::MaxInputBytes) {
             Log::Error("Runner: the input of player " + std::to_string(slot) + " is over 1024 bytes; an empty one is sent");
@@ -527,6 +533,7 @@ void Runner::Shutdown() {
         return;
     }
     _shutDown = true;
+    internal::RunningRunners::Remove(this);
     _checksums.reset();
     for (std::unique_ptr<FrameBase>* frame : {&_verified, &_predicted}) {
         if (*frame != nullptr) {
@@ -538,6 +545,15 @@ void Runner::Shutdown() {
     _pool.reset();
     if (_params.Callbacks != nullptr) {
         _params.Callbacks->OnGameDestroyed(*this);
+    }
+}
+
+Runner* Runner::Default() { return internal::RunningRunners::First(); }
+
+void Runner::ShutdownAll() {
+    // One at a time from the list as it stands: a runner's OnGameDestroyed may end others.
+    while (Runner* runner = internal::RunningRunners::First()) {
+        runner->Shutdown();
     }
 }
 

@@ -50,6 +50,11 @@
 // Checksums: every ChecksumInterval verified ticks the verified frame's checksum is
 // reported to the other peers and compared with theirs (ChecksumComparison); a divergence
 // is reported once per peer through OnChecksumError, with the dump of the local frame.
+//
+// The process's runners: a runner is running from Start to Shutdown (or its destruction).
+// Default is the first of the running runners in the order they started (the one the game's
+// views read), none while none runs; ShutdownAll shuts every running runner down. Call both
+// on the thread that runs the runners.
 
 #include <cstdint>
 #include <deque>
@@ -86,7 +91,9 @@ struct StartParams {
     // The peer holding each player slot (-1: nobody), PlayerCount entries. Empty in a local
     // game: the local players are slots 0..LocalPlayerCount-1 and nobody holds the others.
     std::vector<int32_t> SlotOwners;
-    // Required; polled once per tick per local player.
+    // Polled once per tick per local player. Null: the provider registered for the process
+    // (InputProvider::Registered) at each poll, one that is required at Start; a poll while
+    // none is registered gives an empty input.
     InputProvider* Input = nullptr;
     RunnerCallbacks* Callbacks = nullptr;
     // A multiplayer game has one of the two, a local game neither. With the relay the slot
@@ -109,15 +116,22 @@ public:
 
     // Makes the first frame (tick 0, verified), runs every system's OnInit on it, delivers
     // its events and calls OnGameStarted. Misuse (started twice, a missing provider or
-    // transport, slots that do not add up) throws InvalidArgument.
+    // transport, slots that do not add up) throws InvalidArgument. The runner is running
+    // from the first frame on, before its events and OnGameStarted.
     void Start(std::string clientId, StartParams params);
     // Local time passed: runs one Step per tick length it adds up to (a waiting runner
     // keeps at most PredictionWindow ticks of time owed). Nothing before Start.
     void Update(int64_t elapsedMicroseconds);
     // One tick of local time (see above); false when the runner waited for inputs.
     bool Step();
-    // Frees the frames, calls OnGameDestroyed; the runner can only be destroyed afterwards.
+    // Frees the frames, calls OnGameDestroyed (the runner is no longer running by then); the
+    // runner can only be destroyed afterwards.
     void Shutdown();
+
+    // The first running runner, or null (see above).
+    static Runner* Default();
+    // Shuts down every running runner, in the order they started.
+    static void ShutdownAll();
 
     bool Started() const { return _started; }
     const std::string& ClientId() const { return _clientId; }

@@ -421,6 +421,70 @@ TEST(Runner, AFloodOfFarAheadChecksumReportsDoesNotHideAnotherPeersWrongOne) {
               "ChecksumComparison: peer 1 reported tick 1000000, more than 1024 ticks ahead of tick 0; the report is dropped");
 }
 
+TEST(Runner, TheDefaultRunnerIsTheFirstRunningOneAndShutdownAllEndsThemAll) {
+    ScriptedInput input;
+    struct Watch : Recorder {
+        void OnGameStarted(Runner& runner) override {
+            Recorder::OnGameStarted(runner);
+            DefaultAtStart = Runner::Default();
+        }
+        void OnGameDestroyed(Runner& runner) override {
+            Recorder::OnGameDestroyed(runner);
+            RunningAtEnd = Runner::Default() == &runner;
+        }
+        Runner* DefaultAtStart = nullptr;
+        bool RunningAtEnd = true;
+    };
+    Watch first, second, third;
+    EXPECT_EQ(Runner::Default(), nullptr);
+    Runner a(TallySetup()), b(TallySetup()), c(TallySetup());
+    a.Start("a", LocalParams(input, &first));
+    b.Start("b", LocalParams(input, &second));
+    EXPECT_EQ(first.DefaultAtStart, &a) << "running before its first events";
+    EXPECT_EQ(second.DefaultAtStart, &a);
+    a.Shutdown();
+    EXPECT_FALSE(first.RunningAtEnd);
+    EXPECT_EQ(Runner::Default(), &b);
+    c.Start("c", LocalParams(input, &third));
+    Runner::ShutdownAll();
+    EXPECT_EQ(Runner::Default(), nullptr);
+    EXPECT_EQ((std::vector<int>{first.Destroyed, second.Destroyed, third.Destroyed}), (std::vector<int>{1, 1, 1}));
+    {
+        Runner destroyedRunning(TallySetup());
+        destroyedRunning.Start("d", LocalParams(input, nullptr));
+    }
+    EXPECT_EQ(Runner::Default(), nullptr) << "a runner destroyed while running is no longer the default";
+}
+
+TEST(Runner, WithoutAProviderOfItsOwnARunnerPollsTheRegisteredOne) {
+    ScriptedInput registered, other;
+    Runner runner(TallySetup());
+    StartParams params = LocalParams(registered, nullptr);
+    params.Input = nullptr;
+    EXPECT_THROW(runner.Start("x", params), InvalidArgument) << "none given, none registered";
+
+    InputProvider::Register(&registered);
+    runner.Start("x", params);
+    runner.Step();
+    EXPECT_EQ(registered.Polls[0], 1);
+    InputProvider::Unregister(&other);
+    EXPECT_EQ(InputProvider::Registered(), &registered) << "only the registered provider unregisters itself";
+    InputProvider::Register(&other);
+    runner.Step();
+    EXPECT_EQ(other.Polls[0], 1) << "the provider registered at the time of the poll";
+    InputProvider::Unregister(&other);
+    EXPECT_EQ(InputProvider::Registered(), nullptr);
+    runner.Step();
+    runner.Step();
+    EXPECT_EQ(registered.Polls[0] + other.Polls[0], 2);
+    // Polls are for tick + 2: tick 6, verified after six steps, has the fourth poll's input.
+    runner.Step();
+    runner.Step();
+    const auto& state = Tally(runner.VerifiedFrame()).State;
+    EXPECT_EQ(state.Inputs[0], 0) << "an empty input while none is registered";
+    EXPECT_EQ(state.Flags[0], InputFlags::None);
+}
+
 TEST(Runner, MisuseAtStartIsRejected) {
     ScriptedInput input;
     InProcessNetwork network(2, {});
