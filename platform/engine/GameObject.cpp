@@ -18,6 +18,7 @@ GameObject* GameObject::Create(std::string name) { return Runtime::CreateGameObj
 GameObject* GameObject::CreateTemplate(std::string name) {
     GameObject* gameObject = Runtime::CreateGameObject(std::move(name));
     gameObject->_template = true;
+    gameObject->RefreshHierarchyState();
     return gameObject;
 }
 
@@ -59,12 +60,6 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return nullptr;
 }
 
-bool GameObject::isTemplate() const {
-    const GameObject* o = this;
-    while (o->_parent != nullptr) o = o->_parent;
-    return o->_template;
-}
-
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) throw Base::ArgumentOutOfRangeException("layer", "A layer is a number from 0 to 31.");
     _layer = layer;
@@ -74,16 +69,18 @@ bool GameObject::IsDestroyScheduled() const {
     return Object::IsDestroyScheduled() || (_parent != nullptr && _parent->IsDestroyScheduled());
 }
 
-bool GameObject::activeInHierarchy() const {
-    const GameObject* o = this;
-    for (; o->_parent != nullptr; o = o->_parent)
-        if (!o->_activeSelf) return false;
-    return o->_activeSelf && !o->_template;
+void GameObject::RefreshHierarchyState() {
+    _inTemplate = _parent != nullptr ? _parent->_inTemplate : _template;
+    _activeInHierarchy = _activeSelf && !_inTemplate && (_parent == nullptr || _parent->_activeInHierarchy);
+    for (GameObject* child : _children) child->RefreshHierarchyState();
 }
 
 void GameObject::SetActive(bool value) {
     if (value == _activeSelf) return;
-    Runtime::ChangeRunning(this, [&] { _activeSelf = value; });
+    Runtime::ChangeRunning(this, [&] {
+        _activeSelf = value;
+        RefreshHierarchyState();
+    });
 }
 
 bool GameObject::IsAncestorOrSelf(const GameObject* other) const {
@@ -94,12 +91,14 @@ bool GameObject::IsAncestorOrSelf(const GameObject* other) const {
 
 void GameObject::SetParent(GameObject* parent) {
     if (parent == _parent) return;
-    if (parent != nullptr && IsAncestorOrSelf(parent))
+    // Only an object with children can have the new parent below it.
+    if (parent == this || (parent != nullptr && !_children.empty() && IsAncestorOrSelf(parent)))
         throw Base::ArgumentException("An object cannot be made a child of itself or of its own children.", "parent");
     Runtime::ChangeRunning(this, [&] {
         if (_parent != nullptr) std::erase(_parent->_children, this);
         _parent = parent;
         if (_parent != nullptr) _parent->_children.push_back(this);
+        RefreshHierarchyState();
     });
 }
 

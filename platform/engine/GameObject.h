@@ -44,14 +44,15 @@ public:
     bool IsDestroyScheduled() const override;
 
     bool activeSelf() const { return _activeSelf; }
-    // Active itself and every parent active.
-    bool activeInHierarchy() const;
+    // Active itself and every parent active (and no template). Kept current as activity,
+    // parents and copies change, so asking costs nothing.
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     // Behaviours that stop running because of the change get OnDisable.
     void SetActive(bool value);
 
     bool survivesSceneChanges() const { return _survivesSceneChanges; }
     // Part of a template (the root of its hierarchy was made by CreateTemplate).
-    bool isTemplate() const;
+    bool isTemplate() const { return _inTemplate; }
 
     Transform* transform() { return &_transform; }
     const Transform* transform() const { return &_transform; }
@@ -161,12 +162,18 @@ private:
     // The components' answers below this object; true when any answered.
     bool SendDown(std::string_view message);
     bool IsAncestorOrSelf(const GameObject* other) const;
+    // Brings the states that follow from the parents (in a template, active in the
+    // hierarchy) up to date on this object and everything below it.
+    void RefreshHierarchyState();
 
     std::string _name;
     std::string _tag = "Untagged";
     bool _activeSelf = true;
     bool _survivesSceneChanges = false;
     bool _template = false;
+    // Kept by RefreshHierarchyState after every change of _activeSelf, _parent or _template.
+    bool _activeInHierarchy = true;
+    bool _inTemplate = false;
     int _layer = 0;
     GameObject* _parent = nullptr;
     std::vector<Component*> _components;

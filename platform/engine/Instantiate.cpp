@@ -32,6 +32,7 @@ struct Object::CopyBuilder {
                 copy->_parent = under;
                 under->_children.push_back(copy);
             }
+            copy->RefreshHierarchyState();  // no children yet
             for (const Component* component : from->_components) {
                 std::unique_ptr<Component> cloned = component->Clone();
                 if (!cloned) continue;

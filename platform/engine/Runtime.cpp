@@ -267,7 +267,10 @@ void Runtime::Free(Component* component) {
 void Runtime::Free(GameObject* gameObject) {
     RuntimeState& state = State();
     while (!gameObject->_components.empty()) Free(gameObject->_components.back());
-    for (GameObject* child : gameObject->_children) child->_parent = nullptr;  // none left in practice
+    for (GameObject* child : gameObject->_children) {  // none left in practice
+        child->_parent = nullptr;
+        child->RefreshHierarchyState();
+    }
     if (gameObject->_parent != nullptr) std::erase(gameObject->_parent->_children, gameObject);
     std::unique_ptr<Object> owned = state.objects.Remove(gameObject->_id);
 }

@@ -7,15 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "framework/ui/toolkit/ToolkitModule.h"
-#include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
-#include "framework/ui/toolkit/elements/PrefabCacheManager.h"
+#include "bench/framework/ui/ScreenWindowManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/model/QRWContainerModel.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/widgets/UIRoot.h"
 
 namespace {
 
@@ -49,15 +45,7 @@ std::shared_ptr<QRWContainerModel> Layout() {
 
 QRWWindowManager* Manager() {
     static QRWWindowManager* manager = [] {
-        RegisterToolkitModule();
-        DefaultElementTemplates::Register();
-        PrefabCacheManager::Initialize("");
-        Engine::Screen::SetSize(1334, 750);
-        QRWWindowManager* m = QRWWindowManager::Instantiate();
-        Engine::GameObject* root = Engine::GameObject::Create("UI Root");
-        root->AddComponent<Widgets::UIRoot>();
-        m->SetWindowRoot(root);
-        m->SetProjectLayoutSize({1334, 750});
+        QRWWindowManager* m = UIBench::ScreenWindowManager();
         m->RegisterWindow({Layout()}, "Bench.protoqrw");
         for (int i = 0; i < windowCount; ++i) m->OpenWindow("screen");
         return m;

@@ -1,6 +1,9 @@
 // Scene objects beyond the basics: layers, identity hashes, searches by name and in
 // children, the active scene and its roots, and resources by path.
 
+#include <functional>
+#include <utility>
+
 #include "platform/base/Exception.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Debug.h"
@@ -112,6 +115,57 @@ TEST_F(SceneGraph, ComponentsInChildrenGoDepthFirstAndSkipInactiveObjects) {
     EXPECT_EQ(a->GetComponentInChildren<Tag>(), a1);
     EXPECT_EQ(b->GetComponentInChildren<Tag>(), nullptr);
     EXPECT_EQ(b->GetComponentInChildren<Tag>(true), b1);
+}
+
+// Active in the hierarchy and part of a template, worked out by walking up the parents to
+// the root, which is a template root or not.
+std::pair<bool, bool> Walked(const GameObject* o, const GameObject* templateRoot) {
+    bool active = true;
+    for (; o->parent() != nullptr; o = o->parent()) active = active && o->activeSelf();
+    const bool inTemplate = o == templateRoot;
+    return {active && o->activeSelf() && !inTemplate, inTemplate};
+}
+
+TEST_F(SceneGraph, TheActiveStateFollowsEveryChangeOfActivityParentsAndCopies) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = Child("a", root);
+    GameObject* a1 = Child("a1", a);
+    GameObject* a2 = Child("a2", a1);
+    GameObject* b = Child("b", root);
+    GameObject* t = GameObject::CreateTemplate("t");
+    GameObject* t1 = Child("t1", t);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"built", [] {}},
+        {"a off", [&] { a->SetActive(false); }},
+        {"a1 under the active b", [&] { a1->SetParent(b); }},
+        {"b under the inactive a", [&] { b->SetParent(a); }},
+        {"a on", [&] { a->SetActive(true); }},
+        {"a2 off, then a1 off", [&] { a2->SetActive(false), a1->SetActive(false); }},
+        {"a2 on inside the inactive a1", [&] { a2->SetActive(true); }},
+        {"t1 out of the template", [&] { t1->SetParent(a2), a1->SetActive(true); }},
+        {"a into the template", [&] { a->SetParent(t); }},
+        {"a copy of the template", [&] { Object::Instantiate(t); }},
+        {"a copy of b under root", [&] { Object::Instantiate(b, root->transform()); }},
+        {"a copy of b under the template", [&] { Object::Instantiate(b, t->transform()); }},
+        {"a back to the root", [&] { a->SetParent(nullptr); }},
+        {"root off", [&] { root->SetActive(false); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        int active = 0;
+        for (const GameObject* o : Runtime::GameObjects()) {
+            const auto [walkedActive, walkedTemplate] = Walked(o, t);
+            EXPECT_EQ(o->activeInHierarchy(), walkedActive) << step.what << ": " << o->name();
+            EXPECT_EQ(o->isTemplate(), walkedTemplate) << step.what << ": " << o->name();
+            active += o->activeInHierarchy();
+        }
+        EXPECT_GT(active, 0) << step.what;
+    }
+    EXPECT_TRUE(a2->activeInHierarchy());
+    EXPECT_TRUE(t1->activeInHierarchy());
 }
 
 TEST_F(SceneGraph, AComponentIsAddedByItsRegisteredClassAfterTheOthers) {
