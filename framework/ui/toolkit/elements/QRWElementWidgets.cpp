@@ -5,6 +5,7 @@
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 #include "framework/ui/toolkit/windows/QRWUtils.h"
+#include "platform/base/Rounding.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/StretchComponent.h"
 #include "platform/widgets/Widget.h"
@@ -32,8 +33,8 @@ void QRWElement::ResetDimensions() {
     if (Widgets::Widget* w = Widget()) {
         if (Color && !Color->empty()) w->SetColor(QRWUtils::ColorFromString(Color, _opacity));
         w->SetAlpha(_opacity);
-        if (!w->isAnchoredHorizontally()) w->SetWidth(static_cast<int>(localWidth));
-        if (!w->isAnchoredVertically()) w->SetHeight(static_cast<int>(localHeight));
+        if (!w->isAnchoredHorizontally()) w->SetWidth(Base::TruncateToInt(localWidth));
+        if (!w->isAnchoredVertically()) w->SetHeight(Base::TruncateToInt(localHeight));
     }
     if (Widgets::Panel* p = _panel.Get()) {
         p->SetAlpha(_opacity);

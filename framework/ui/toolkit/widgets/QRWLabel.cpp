@@ -9,6 +9,7 @@
 #include "framework/ui/toolkit/widgets/internal/LabelStyle.h"
 #include "framework/ui/toolkit/windows/QRWUtils.h"
 #include "platform/base/Exception.h"
+#include "platform/base/Rounding.h"
 #include "platform/engine/Resources.h"
 
 namespace Framework::QuorWin {
@@ -306,8 +307,8 @@ void QRWLabel::UpdateWidgets() {
     Engine::Font* font = _labelFont.Get();
     for (Widgets::Label* widget : LabelsComponent()) {
         const bool own = IsOwnWidget(*widget);
-        if (!widget->isAnchoredHorizontally()) widget->SetWidth(static_cast<int>(width));
-        if (!widget->isAnchoredVertically()) widget->SetHeight(static_cast<int>(height));
+        if (!widget->isAnchoredHorizontally()) widget->SetWidth(Base::TruncateToInt(width));
+        if (!widget->isAnchoredVertically()) widget->SetHeight(Base::TruncateToInt(height));
         widget->SetPivot(pivot);
         widget->SetText(shown);
         if (textContainBBCode) {

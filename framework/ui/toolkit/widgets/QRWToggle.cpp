@@ -2,6 +2,7 @@
 
 #include "framework/ui/toolkit/model/QRWToggleModel.h"
 #include "platform/base/Exception.h"
+#include "platform/base/Rounding.h"
 #include "platform/widgets/Widget.h"
 
 namespace Framework::QuorWin {
@@ -48,8 +49,8 @@ void QRWToggle::UpdateWidgets() {
     if (!toggle) return;
     toggle->SetValue(Active);
     if (Widgets::Widget* sprite = toggle->activeSprite()) {
-        sprite->SetWidth(static_cast<int>(Width));
-        sprite->SetHeight(static_cast<int>(Height));
+        sprite->SetWidth(Base::TruncateToInt(Width));
+        sprite->SetHeight(Base::TruncateToInt(Height));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
+#include "platform/base/Rounding.h"
 #include "platform/engine/Screen.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/UIRoot.h"
@@ -154,7 +155,7 @@ void QRWWindowManager::SetProjectLayoutSize(Geometry::Vector2 size) {
     LayoutAspectRatioReference = size.x / size.y;
     if (Engine::GameObject* root = WindowRoot())
         if (auto* uiRoot = root->GetComponent<Widgets::UIRoot>()) {
-            const int height = static_cast<int>(size.y);
+            const int height = Base::TruncateToInt(size.y);
             uiRoot->SetManualHeight(height);
             uiRoot->SetMinimumHeight(height);
             uiRoot->SetMaximumHeight(height);

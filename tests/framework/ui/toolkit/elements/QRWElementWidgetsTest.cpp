@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ElementFixture.h"
 #include "platform/engine/Resources.h"
 #include "platform/widgets/Panel.h"
@@ -54,6 +56,24 @@ TEST_F(QRWElementWidgetsTest, ThePassPushesTheElementIntoItsWidgets) {
     e->SceneObject()->SetActive(true);
     window->Update();
     EXPECT_FALSE(e->SceneObject()->activeSelf());
+}
+
+TEST_F(QRWElementWidgetsTest, AWidgetSizeBeyondTheIntRangeIsClampedToIt) {
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Case {
+        float width, height;
+        int widgetWidth, widgetHeight;
+    } cases[] = {
+        {3e9f, 1e30f, most, most},
+        {-3e9f, 2147483000.0f, 0, 2147483008},  // a negative size is none; the float just below the range stays
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), most, 0},
+    };
+    for (const Case& c : cases) {
+        auto e = Child(Leaf("e", 0, 0, c.width, c.height));
+        window->Update();
+        EXPECT_EQ(e->Widget()->width(), c.widgetWidth) << c.width;
+        EXPECT_EQ(e->Widget()->height(), c.widgetHeight) << c.height;
+    }
 }
 
 TEST_F(QRWElementWidgetsTest, TheColliderFollowsTheToleranceAndAnimationsKeepThePosition) {
