@@ -2,25 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/SystemUpdater.h"
 #include "framework/game/GameClock.h"
 #include "framework/script/ScriptUtils.h"
+#include "platform/base/Rounding.h"
 
 namespace Framework::Game {
 
 namespace {
 
 constexpr double kTicksPerSecond = static_cast<double>(Base::DateTime::kTicksPerSecond);
-
-// A truncating conversion that saturates instead of overflowing.
-int TruncateToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
 
 Base::DateTime Now() { return GameClock::Current().Now(); }
 
@@ -46,6 +38,7 @@ GameTimer::GameTimer(const std::string& optionnalIdentifier)
 
 GameTimer::~GameTimer() {
     *_alive = false;
+    _destroyed.Raise();
     Destroy();
 }
 
@@ -97,18 +90,9 @@ double GameTimer::GetTimeLeft() const {
     return static_cast<double>(_endDate.Ticks() - Now().Ticks()) / kTicksPerSecond;
 }
 
-int GameTimer::GetTickCount() { return TruncateToInt(-GetTimeLeft() / Duration()) + 1; }
+int GameTimer::GetTickCount() { return Base::TruncateToInt(-GetTimeLeft() / Duration()) + 1; }
 
 bool GameTimer::IsFinished() { return !Loop() && GetTimeLeft() <= 0; }
-
-void GameTimer::ChainOnComplete(std::function<void()> after) {
-    OnComplete = [before = std::move(OnComplete), after = std::move(after),
-                  alive = std::weak_ptr<bool>(_alive)](GameTimer& timer) {
-        if (before) before(timer);
-        const std::shared_ptr<bool> live = alive.lock();
-        if (live && *live && after) after();
-    };
-}
 
 float GameTimer::GetProgressPercentage(float addTime) {
     if (GameClock::Current().ClockReliability() < 2) return 0;
@@ -131,19 +115,24 @@ void GameTimer::Complete() {
     const std::shared_ptr<bool> alive = _alive;
     if (!Loop()) {
         _endDate = Now();
-        Call(OnComplete, *this);
+        CompleteOnce(alive);
         if (*alive) Destroy();
         return;
     }
-    const int periods = TruncateToInt(-GetTimeLeft() / Duration()) + 1;
+    const int periods = Base::TruncateToInt(-GetTimeLeft() / Duration()) + 1;
     if (MaxTick() < 1) {
-        Call(OnComplete, *this);
+        CompleteOnce(alive);
     } else {
-        for (int i = 0; *alive && i < std::min(periods, MaxTick()); ++i) Call(OnComplete, *this);
+        for (int i = 0; *alive && i < std::min(periods, MaxTick()); ++i) CompleteOnce(alive);
     }
     if (!*alive || !Loop()) return;
     const Base::DateTime restart = Now().AddSeconds(std::fmod(GetTimeLeft(), Duration()));
     Start(restart, -1);
+}
+
+void GameTimer::CompleteOnce(const std::shared_ptr<bool>& alive) {
+    Call(OnComplete, *this);
+    if (*alive) _completed.Raise();
 }
 
 void GameTimer::OnApplicationPause(bool paused) {

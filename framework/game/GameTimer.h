@@ -9,6 +9,11 @@
 //   timer->OnComplete = [](GameTimer& t) { ... };
 //   timer->Start(GameClock::Current().Now(), 3600);    // an hour from now
 //
+// OnComplete is the owner's one delegate (assigning replaces it). Everyone else listens to
+// the handler list OnCompleted, raised after the delegate at each completion, so that the
+// owner's assignment never drops another's handler; OnDestroyed tells listeners that the
+// timer is gone.
+//
 // Saved properties: "ID" (text), "StartDate" (date-time, the start of the current period),
 // "Duration" (double, seconds of one period), "Loop" (bool), "MaxTick" (int, the most
 // completions reported at once by a looping timer; 0 or less means one) and "IsPaused"
@@ -65,8 +70,8 @@ public:
     int GetTickCount();
     // Not looping and no time left.
     bool IsFinished() override;
-    // OnComplete becomes the delegate it was, then `after` while the timer lives.
-    void ChainOnComplete(std::function<void()> after) override;
+    EventAccess<> OnCompleted() override { return {_completed, EventAccess<>::Adding::Combine}; }
+    EventAccess<> OnDestroyed() override { return {_destroyed, EventAccess<>::Adding::Combine}; }
     std::weak_ptr<const void> Lifetime() const override { return _alive; }
     // The fraction done (with `addTime` seconds more), capped at 1; 0 while the clock is not
     // confirmed.
@@ -112,6 +117,9 @@ protected:
 private:
     void CheckIfCompleted();
     void Complete();
+    // One reported completion: the delegate, then the handler list unless the delegate
+    // dropped the timer.
+    void CompleteOnce(const std::shared_ptr<bool>& alive);
     void OnApplicationPause(bool paused);
     void RegisterPauseHandler();
     void UnregisterPauseHandler();
@@ -122,6 +130,8 @@ private:
     Base::DateTime _pauseDate;
     std::unique_ptr<Invoker> _scheduler;
     Handler<bool> _pauseHandler;
+    HandlerList<> _completed;
+    HandlerList<> _destroyed;
     // Cleared by the destructor, so a handler that drops the timer ends its completion.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

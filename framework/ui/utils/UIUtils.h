@@ -411,7 +411,9 @@ public:
     // A binding in force is keyed by what it binds: the element (a timer display) or the script
     // program (a completion binding), the timer, and its kind; keys of objects that are gone
     // stay distinct from those of later objects. Each binding made gets a new number, so a step
-    // of a binding that was removed and made again does nothing.
+    // of a binding that was removed and made again does nothing. A completion binding listens
+    // to its timer's events; `detach` takes its handlers off the timer when the binding ends
+    // (empty for a display).
     enum class BindingKind { BindTimer, BindTimerComplete };
     struct BindingKey {
         std::weak_ptr<const void> owner;
@@ -421,7 +423,11 @@ public:
     struct BindingKeyLess {
         bool operator()(const BindingKey& a, const BindingKey& b) const;
     };
-    using BindingMap = std::map<BindingKey, std::uint64_t, BindingKeyLess>;
+    struct Binding {
+        std::uint64_t number = 0;
+        std::function<void()> detach;
+    };
+    using BindingMap = std::map<BindingKey, Binding, BindingKeyLess>;
 
     // The class-wide values: the scheduler of the displays' refresh steps (no label), the
     // bindings in force, and the scratch list of SetHierarchyClickableStatus.
@@ -448,9 +454,11 @@ public:
     static void DisplayTimer(QRWElement* elt, double timeLeft, const std::string& locaIndexedText);
     // The display stops changing.
     static void RemoveTimerBinding(QRWElement* elt, IGameTimer* timer);
-    // At the timer's completion, after the delegate it had, the script function is called with
-    // (elt, timer) unless the element is destroyed; a function the element's script does not
-    // define binds nothing. One binding per script and timer.
+    // At the timer's next completion, after the timer's own delegate (whatever it is by
+    // then), the script function is called with (elt, timer) unless the element is destroyed;
+    // a function the element's script does not define binds nothing. One binding per script
+    // and timer; it ends at that completion, at its removal or when the timer is destroyed,
+    // and a binding of the same script and timer can be made again after that.
     static void BindTimerComplete(QRWElement* elt, IGameTimer* timer, const std::string& function);
     // The same on a script program, its function called with the parameters as given.
     static void BindTimerComplete(IGameTimer* timer, const ScriptProgram& script, const std::string& function,

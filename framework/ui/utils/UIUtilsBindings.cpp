@@ -54,19 +54,45 @@ std::int32_t WrappingSum(std::initializer_list<std::int32_t> parts) {
 // Puts the binding in force under a new number; false when the key is in force already.
 bool Enter(const UIUtils::BindingKey& key, std::uint64_t& number) {
     static std::uint64_t lastNumber = 0;
-    auto [it, added] = UIUtils::mappedInvoker().try_emplace(key, 0);
+    auto [it, added] = UIUtils::mappedInvoker().try_emplace(key);
     if (!added) return false;
-    it->second = number = ++lastNumber;
+    it->second.number = number = ++lastNumber;
     return true;
+}
+
+// Takes the binding out of force (and its handlers off its timer).
+void Erase(UIUtils::BindingMap::iterator it) {
+    const std::function<void()> detach = std::move(it->second.detach);
+    UIUtils::mappedInvoker().erase(it);
+    if (detach) detach();
 }
 
 // Takes the binding out when it is still the one of that number.
 bool Leave(const UIUtils::BindingKey& key, std::uint64_t number) {
     UIUtils::BindingMap& bindings = UIUtils::mappedInvoker();
     const auto it = bindings.find(key);
-    if (it == bindings.end() || it->second != number) return false;
-    bindings.erase(it);
+    if (it == bindings.end() || it->second.number != number) return false;
+    Erase(it);
     return true;
+}
+
+// Puts a completion binding in force: `call` runs at the timer's next completion and the
+// binding ends there; it also ends when the timer is destroyed or the binding is removed.
+// Nothing when the key is in force already.
+void BindCompletion(const UIUtils::BindingKey& key, Game::IGameTimer& timer, std::function<void()> call) {
+    std::uint64_t number = 0;
+    if (!Enter(key, number)) return;
+    const Handler<> completed = [key, number, call = std::move(call)] {
+        if (Leave(key, number)) call();
+    };
+    const Handler<> destroyed = [key, number] { Leave(key, number); };
+    timer.OnCompleted().Add(completed);
+    timer.OnDestroyed().Add(destroyed);
+    // The timer outlives the binding: its destruction ends the binding first.
+    UIUtils::mappedInvoker().at(key).detach = [&timer, completed, destroyed] {
+        timer.OnCompleted().Remove(completed);
+        timer.OnDestroyed().Remove(destroyed);
+    };
 }
 
 UIUtils::BindingKey KeyOf(const QuorWin::QRWElement& elt, const Game::IGameTimer& timer) {
@@ -102,8 +128,10 @@ Game::Invoker& UIUtils::invoker() {
 }
 
 UIUtils::BindingMap& UIUtils::mappedInvoker() {
-    static BindingMap value;
-    return value;
+    // Lives for the whole process, like the scheduler: a timer destroyed at exit ends its
+    // bindings here.
+    static auto* value = new BindingMap();
+    return *value;
 }
 
 std::vector<Engine::BoxCollider*>& UIUtils::colliders() {
@@ -151,7 +179,9 @@ void UIUtils::DisplayTimer(QRWElement* elt, double timeLeft, const std::string& 
 }
 
 void UIUtils::RemoveTimerBinding(QRWElement* elt, IGameTimer* timer) {
-    if (elt && timer) mappedInvoker().erase(KeyOf(*elt, *timer));
+    if (!elt || !timer) return;
+    const auto it = mappedInvoker().find(KeyOf(*elt, *timer));
+    if (it != mappedInvoker().end()) Erase(it);
 }
 
 void UIUtils::BindTimerComplete(QRWElement* elt, IGameTimer* timer, const std::string& function) {
@@ -159,11 +189,8 @@ void UIUtils::BindTimerComplete(QRWElement* elt, IGameTimer* timer, const std::s
     const ScriptProgram script = elt->Script();
     QuorScript::FunctionDefinition* fn = script ? script->GetFunction(function) : nullptr;
     if (!fn) return;
-    const BindingKey key = KeyOf(script, *timer);
-    std::uint64_t number = 0;
-    if (!Enter(key, number)) return;
-    timer->ChainOnComplete([key, number, script, fn, element = ElementRef(elt->weak_from_this()), timer] {
-        if (!Leave(key, number) || Gone(element)) return;
+    BindCompletion(KeyOf(script, *timer), *timer, [script, fn, element = ElementRef(elt->weak_from_this()), timer] {
+        if (Gone(element)) return;
         const Any arguments[] = {element.lock()->AsScriptValue(), Any(timer)};
         fn->CallFunction(arguments);
     });
@@ -173,16 +200,16 @@ void UIUtils::BindTimerComplete(IGameTimer* timer, const ScriptProgram& script, 
                                 std::span<const Any> parameters) {
     QuorScript::FunctionDefinition* fn = timer && script ? script->GetFunction(function) : nullptr;
     if (!fn) return;
-    const BindingKey key = KeyOf(script, *timer);
-    std::uint64_t number = 0;
-    if (!Enter(key, number)) return;
-    timer->ChainOnComplete([key, number, script, fn, arguments = std::vector<Any>(parameters.begin(), parameters.end())] {
-        if (Leave(key, number)) fn->CallFunction(arguments);
-    });
+    BindCompletion(KeyOf(script, *timer), *timer,
+                   [script, fn, arguments = std::vector<Any>(parameters.begin(), parameters.end())] {
+                       fn->CallFunction(arguments);
+                   });
 }
 
 void UIUtils::RemoveTimerCompleteBinding(QRWElement* elt, IGameTimer* timer) {
-    if (elt && timer && elt->Script()) mappedInvoker().erase(KeyOf(elt->Script(), *timer));
+    if (!elt || !timer || !elt->Script()) return;
+    const auto it = mappedInvoker().find(KeyOf(elt->Script(), *timer));
+    if (it != mappedInvoker().end()) Erase(it);
 }
 
 bool UIUtils::BindTextureDownload(QRWElement* elt, const std::string& texturePath, const std::string& onImageDownloadedFn) {

@@ -54,23 +54,31 @@ protected:
     int completions = 0;
 };
 
-TEST_F(GameTimerTest, AChainedCallRunsAfterTheDelegateAndNotOnceTheDelegateDroppedTheTimer) {
+TEST_F(GameTimerTest, CompletionHandlersRunAfterTheDelegateWhateverItBecomesAndNotOnceItDroppedTheTimer) {
     std::vector<std::string> order;
-    auto timer = Counting();
-    timer->ChainOnComplete([&] { order.push_back("chained " + std::to_string(completions)); });
+    auto timer = std::make_unique<GameTimer>("t");
+    const Framework::Handler<> heard = [&] { order.push_back("handler " + std::to_string(completions)); };
+    timer->OnCompleted().Add(heard);
+    timer->OnComplete = [this](GameTimer&) { ++completions; };  // assigned after the handler
+    timer->SetLoop(true);
     timer->Start(clock->now, 1);
     Pass(1);
-    EXPECT_EQ(order, std::vector<std::string>{"chained 1"});  // after the delegate it had
+    EXPECT_EQ(order, std::vector<std::string>{"handler 1"});
+    EXPECT_TRUE(timer->OnCompleted().Remove(heard));
+    Pass(1);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(order, std::vector<std::string>{"handler 1"});
 
     std::unique_ptr<GameTimer> dropped = Counting("d");
     dropped->OnComplete = [&](GameTimer&) { dropped.reset(); };
     std::weak_ptr<const void> lifetime = dropped->Lifetime();
-    dropped->ChainOnComplete([&] { order.push_back("after drop"); });
+    dropped->OnCompleted().Add([&] { order.push_back("after drop"); });
+    dropped->OnDestroyed().Add([&] { order.push_back("destroyed"); });
     dropped->Start(clock->now, 1);
     Pass(1);
     EXPECT_EQ(dropped, nullptr);
     EXPECT_TRUE(lifetime.expired());
-    EXPECT_EQ(order, std::vector<std::string>{"chained 1"});
+    EXPECT_EQ(order, (std::vector<std::string>{"handler 1", "destroyed"}));
 }
 
 TEST_F(GameTimerTest, ATimerCompletesOnceWhenItsTimeIsUpAndDropsItsScheduler) {

@@ -249,6 +249,37 @@ TEST_F(UIUtilsBindingsTest, AMissingFunctionBindsNothingAndARebindingCallsOnlyIt
     EXPECT_EQ(Int(label, "b"), 1);
 }
 
+TEST_F(UIUtilsBindingsTest, ADelegateAssignedAfterBindingKeepsTheBindingAndAGoneTimerEndsIt) {
+    auto label = Label("l", "int done = 0;\nvoid Done(object e, object t) { done = done + 1; }");
+    auto timer = Timer(1, 2);
+    timer->SetLoop(true);
+    int own = 0;
+    UIUtils::BindTimerComplete(label.get(), timer.get(), "Done");
+    timer->OnComplete = [&](GameTimer&) { ++own; };  // the owner's delegate, set after the binding
+    Pass(1.5);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(Int(label, "done"), 1);
+    EXPECT_EQ(NewBindings(), 0u);
+    UIUtils::BindTimerComplete(label.get(), timer.get(), "Done");  // the same script and timer again
+    timer->OnComplete = [&](GameTimer&) { own += 10; };
+    Pass(2);
+    EXPECT_EQ(own, 11);
+    EXPECT_EQ(Int(label, "done"), 2);
+    Pass(2);
+    EXPECT_EQ(Int(label, "done"), 2);  // a binding hears one completion
+
+    // A binding, removed or not, takes its key and its handlers with it when its timer goes.
+    UIUtils::BindTimerComplete(label.get(), timer.get(), "Done");
+    auto other = Timer(30);
+    UIUtils::BindTimerComplete(label.get(), other.get(), "Done");
+    UIUtils::RemoveTimerCompleteBinding(label.get(), other.get());
+    EXPECT_EQ(NewBindings(), 1u);
+    timer.reset();
+    other.reset();
+    EXPECT_EQ(NewBindings(), 0u);
+    EXPECT_EQ(Int(label, "done"), 2);
+}
+
 TEST_F(UIUtilsBindingsTest, ScriptsBindTimersByNameWithAGameTimer) {
     auto timer = Timer(3);
     auto label = Label("l", "void Show(QRWElement e, GameTimer t) { UIUtils.BindTimer(e, t); }\n"
