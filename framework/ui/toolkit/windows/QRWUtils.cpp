@@ -121,6 +121,14 @@ bool QRWUtils::ConvertBBCode(const std::optional<std::string>& value, const std:
 }
 
 AnchorBitfield QRWUtils::ConvertAnchorBitField(const std::optional<std::string>& anchor) {
+    std::string_view unknown;
+    const std::optional<AnchorBitfield> flags = TryConvertAnchorBitField(anchor, &unknown);
+    if (!flags) throw Base::ArgumentException("Requested value '" + std::string(unknown) + "' was not found.", "value");
+    return *flags;
+}
+
+std::optional<AnchorBitfield> QRWUtils::TryConvertAnchorBitField(const std::optional<std::string>& anchor,
+                                                                  std::string_view* unknown) {
     if (!anchor || anchor->empty()) return AnchorBitfield::None;
     const Base::Culture& invariant = Base::Culture::Invariant();
     static constexpr std::pair<std::string_view, AnchorBitfield> names[] = {
@@ -140,8 +148,10 @@ AnchorBitfield QRWUtils::ConvertAnchorBitField(const std::optional<std::string>&
             }
         if (!known) {
             const std::optional<std::int32_t> number = Base::TryParseInteger<std::int32_t>(part, invariant);
-            if (!number)
-                throw Base::ArgumentException("Requested value '" + std::string(part) + "' was not found.", "value");
+            if (!number) {
+                if (unknown) *unknown = part;
+                return std::nullopt;
+            }
             flags |= *number;
         }
         if (comma == std::string_view::npos) break;

@@ -49,6 +49,10 @@ public:
     // Flag names separated by commas, case ignored (numbers accepted); None for an absent
     // or empty text. An unknown name is an ArgumentException.
     static AnchorBitfield ConvertAnchorBitField(const std::optional<std::string>& anchor);
+    // The same without the exception: absent for a text with an unknown name, which
+    // `unknown` (when given) is then set to (a view into the text).
+    static std::optional<AnchorBitfield> TryConvertAnchorBitField(const std::optional<std::string>& anchor,
+                                                                  std::string_view* unknown = nullptr);
     // "Top, Bottom, Left, Right" order of the set flags; "None" when none is.
     static std::string ConvertAnchorBitField(AnchorBitfield anchor);
     static AnchorBitfield ConvertAnchorPoint(QRWAnchorPoint anchorPoint);

@@ -82,6 +82,9 @@ void QRWWindowManager::RegisterWindow(const WindowList& windowList, const std::s
     for (const std::shared_ptr<QRWContainerModel>& window : windowList)
         if (!window || !window->Id)
             throw Base::ArgumentNullException("window", "A window of '" + fileFrom + "' has no id.");
+    for (const std::shared_ptr<QRWContainerModel>& window : windowList)
+        if (std::optional<std::string> bad = WindowInfo::FindBadValue(*window, std::nullopt))
+            throw Base::ArgumentException("In '" + fileFrom + "', the " + *bad + ".", "windowList");
     const float width = std::ceil(_layoutSize.x);
     const float height = _layoutSize.y;
     // A zero height leaves the ratio undefined: the adapter stays 1.

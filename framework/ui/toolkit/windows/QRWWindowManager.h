@@ -85,7 +85,9 @@ public:
     // file as its origin, the file set on its records and their hierarchy paths baked. Also
     // sets LayoutAspectAdapter. A list holding an absent root record, or one whose Id is
     // absent, is refused whole before anything is registered: an ArgumentNullException
-    // whose message names the file.
+    // whose message names the file. So is a list holding a record with a value that
+    // opening its window would refuse (an anchor text that names no anchor): an
+    // ArgumentException whose message names the file, the element's path and the value.
     void RegisterWindow(const WindowList& windowList, const std::string& fileFrom);
     // Decodes one layout file held in memory, then registers its windows. A decoding
     // failure is a ProtoException and registers nothing of the buffer.

@@ -2,6 +2,7 @@
 
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/elements/QRWFactory.h"
+#include "framework/ui/toolkit/windows/QRWUtils.h"
 #include "platform/base/Exception.h"
 
 namespace Framework::QuorWin {
@@ -24,12 +25,36 @@ std::shared_ptr<QRWContainer> WindowInfo::GetCopy() const {
     return window;
 }
 
-void WindowInfo::BakeModelHierarchy(QRWElementModel& record, const std::optional<std::string>& parentHierarchy) {
+namespace {
+
+std::string HierarchyPath(const QRWElementModel& record, const std::optional<std::string>& parentHierarchy) {
     const std::string id = record.Id.value_or("");
-    record.hierarchyPath = !parentHierarchy || parentHierarchy->empty() ? id : *parentHierarchy + "." + id;
+    return !parentHierarchy || parentHierarchy->empty() ? id : *parentHierarchy + "." + id;
+}
+
+}  // namespace
+
+void WindowInfo::BakeModelHierarchy(QRWElementModel& record, const std::optional<std::string>& parentHierarchy) {
+    record.hierarchyPath = HierarchyPath(record, parentHierarchy);
     if (auto* container = dynamic_cast<QRWContainerModel*>(&record))
         for (const std::shared_ptr<QRWElementModel>& child : container->Children)
             if (child) BakeModelHierarchy(*child, record.hierarchyPath);
+}
+
+std::optional<std::string> WindowInfo::FindBadValue(const QRWElementModel& record,
+                                                    const std::optional<std::string>& parentHierarchy) {
+    const std::string path = HierarchyPath(record, parentHierarchy);
+    std::string_view unknown;
+    if (!QRWUtils::TryConvertAnchorBitField(record.Anchor, &unknown)) {
+        std::string found = "element '" + path + "' has an unknown anchor '" + std::string(unknown) + "'";
+        if (unknown != *record.Anchor) found += " in '" + *record.Anchor + "'";
+        return found;
+    }
+    if (const auto* container = dynamic_cast<const QRWContainerModel*>(&record))
+        for (const std::shared_ptr<QRWElementModel>& child : container->Children)
+            if (child)
+                if (std::optional<std::string> bad = FindBadValue(*child, path)) return bad;
+    return std::nullopt;
 }
 
 }  // namespace Framework::QuorWin

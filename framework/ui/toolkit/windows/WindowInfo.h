@@ -31,6 +31,12 @@ public:
     // Sets the record's hierarchy path (its Id, after parentHierarchy and "." when that is
     // not empty) and, for a container record, its children's below it.
     static void BakeModelHierarchy(QRWElementModel& record, const std::optional<std::string>& parentHierarchy);
+    // The first record of the tree (depth first) with a value that building its element
+    // would refuse (an anchor text that names no anchor), described with its hierarchy path
+    // and the value: "element 'Sample.status' has an unknown anchor 'Lefx'"; absent when
+    // every record is sound.
+    static std::optional<std::string> FindBadValue(const QRWElementModel& record,
+                                                   const std::optional<std::string>& parentHierarchy);
 
 private:
     std::shared_ptr<QRWContainerModel> _model;

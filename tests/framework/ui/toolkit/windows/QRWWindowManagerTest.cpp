@@ -99,6 +99,36 @@ TEST_F(QRWWindowManagerTest, AListWithAWindowWithoutIdIsRefusedWholeNamingTheFil
     EXPECT_EQ(manager->WindowCount(), 1u);
 }
 
+TEST_F(QRWWindowManagerTest, AListWithAnAnchorThatNamesNoAnchorIsRefusedWholeNamingTheElementAndTheValue) {
+    struct Case {
+        std::string anchor;
+        std::string message;  // empty: registered
+    } cases[] = {
+        {"Lefx", "In 'UI/A.protoqrw', the element 'main.panel.title' has an unknown anchor 'Lefx'."},
+        {"Top, Lefx", "In 'UI/A.protoqrw', the element 'main.panel.title' has an unknown anchor 'Lefx' in 'Top, Lefx'."},
+        {"top , LEFT", ""},
+        {"5", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        manager->UnregisterWindows();
+        auto leaf = std::make_shared<QRWLabelModel>();
+        leaf->Id = "title", leaf->Anchor = c.anchor;
+        auto inner = Window("panel");
+        inner->Children = {leaf};
+        auto main = Window("main");
+        main->Children = {inner};
+        try {
+            manager->RegisterWindow({Window("before"), main}, "UI/A.protoqrw");
+            EXPECT_EQ(c.message, "") << c.anchor;
+            EXPECT_EQ(manager->WindowCount(), 2u) << c.anchor;
+        } catch (const Base::ArgumentException& e) {
+            EXPECT_EQ(e.Message(), c.message) << c.anchor;
+            EXPECT_EQ(manager->WindowCount(), 0u) << c.anchor;
+        }
+    }
+}
+
 TEST_F(QRWWindowManagerTest, RegistrationKeepsTheFileAndBakesHierarchyPaths) {
     auto leaf = std::make_shared<QRWLabelModel>();
     leaf->Id = "title";
