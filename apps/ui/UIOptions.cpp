@@ -27,12 +27,15 @@ std::optional<UISize> ParseUISize(const std::string& text) {
 
 std::optional<UIOptions> ParseUIOptions(const std::vector<std::string>& args, std::string& error) {
     UIOptions options;
+    std::string needsOpen;  // the first flag given that only means something with --open
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag == "--help") {
             options.help = true;
             return options;
         }
+        const bool opensOnly = flag == "--json" || flag == "--screen" || flag == "--project" || flag == "--frames";
+        if (opensOnly && needsOpen.empty()) needsOpen = flag;
         if (flag == "--json") {
             options.json = true;
             continue;
@@ -68,6 +71,10 @@ std::optional<UIOptions> ParseUIOptions(const std::vector<std::string>& args, st
             (flag == "--screen" ? options.screen : options.project) = *size;
         }
     }
+    if (!options.open && !needsOpen.empty()) {
+        error = needsOpen + " needs --open NAME";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -76,18 +83,24 @@ std::string UIUsage() {
            "Starts the user interface as the application does and registers the windows of the\n"
            "layout files; prints the registered window ids, one per line, or, with --open, the\n"
            "element tree of the opened window.\n"
-           "  --layout FILE  register the windows of a layout file (.protoqrw); repeatable\n"
+           "  --layout FILE  register the windows of a layout file (.protoqrw); repeatable. Without\n"
+           "                 it, every layout file (.protoqrw, .qrw) of the default folder data/ui,\n"
+           "                 by name: the first data/ui from the program's folder upwards (the\n"
+           "                 source tree's for a program built inside it)\n"
            "  --open NAME    open that window as a screen on layer 0, run the frames, then print one\n"
            "                 line per element, indented by tree depth: id, class, layout rectangle,\n"
-           "                 widget size, depth, visible\n"
+           "                 widget size, depth, visible, and the text of a label or button\n"
            "  --screen WxH   the screen size in pixels (default 1334x750)\n"
            "  --project WxH  the project layout size (default 1334x750)\n"
            "  --frames N     the frames run after opening (default 1)\n"
            "  --json         print one JSON object {window, screen, layout, root} instead; each\n"
-           "                 element is {id, class, rect, widget, depth, visible, children}\n"
+           "                 element is {id, class, rect, widget, depth, visible, text, children}\n"
+           "                 (text only for a label or button)\n"
            "  --help         print this text\n"
-           "Exit codes: 0 done, 1 a layout file that cannot be read or decoded (nothing is opened)\n"
-           "or an unknown window, 2 bad command line.\n";
+           "--screen, --project, --frames and --json need --open.\n"
+           "Exit codes: 0 done; 1 a layout file that cannot be read, decoded or that holds a bad\n"
+           "value (nothing is opened), no default folder, an unknown window or one that does not\n"
+           "open; 2 bad command line.\n";
 }
 
 }  // namespace UIApp

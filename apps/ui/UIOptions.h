@@ -1,6 +1,7 @@
 #pragma once
 // The command line of cellblock-ui: --layout FILE (repeatable), --open NAME, --screen WxH,
-// --project WxH, --frames N, --json and --help, in any order.
+// --project WxH, --frames N, --json and --help, in any order; the four that shape an opened
+// window's print-out are refused without --open.
 
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ struct UISize {
 };
 
 struct UIOptions {
-    std::vector<std::string> layouts;
+    std::vector<std::string> layouts;  // none: the default folder's
     std::optional<std::string> open;
     UISize screen{1334, 750};
     UISize project{1334, 750};

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 
 #include "apps/ui/ElementDump.h"
 #include "apps/ui/UIOptions.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/MainBase.h"
 #include "framework/app/startup/SystemCoreStartup.h"
+#include "framework/data/proto/ProtoException.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/input/Finger.h"
@@ -32,7 +34,30 @@ using QuorWin::QRWWindowManager;
 
 namespace {
 
-nlohmann::json SizeJson(UISize size) { return {{"width", size.width}, {"height", size.height}}; }
+using Json = nlohmann::ordered_json;
+
+Json SizeJson(UISize size) { return {{"width", size.width}, {"height", size.height}}; }
+
+// The layout files of the first "data/ui" folder from the program's own folder upwards,
+// sorted; absent when there is no such folder.
+std::optional<std::vector<std::string>> DefaultLayouts(const std::filesystem::path& program) {
+    std::error_code code;
+    for (std::filesystem::path folder = program.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        const std::filesystem::path candidate = folder / "data" / "ui";
+        if (std::filesystem::is_directory(candidate, code)) {
+            std::vector<std::string> files;
+            for (const auto& entry : std::filesystem::directory_iterator(candidate, code)) {
+                const std::filesystem::path& path = entry.path();
+                if (entry.is_regular_file(code) && (path.extension() == ".protoqrw" || path.extension() == ".qrw"))
+                    files.push_back(path.string());
+            }
+            std::sort(files.begin(), files.end());
+            return files;
+        }
+        if (folder == folder.root_path()) break;
+    }
+    return std::nullopt;
+}
 
 // The start-up of the interface as the application's entry object runs it; answers the
 // window manager, or nullptr when the root template is missing.
@@ -66,8 +91,12 @@ bool RegisterLayout(QRWWindowManager& manager, const std::string& path, std::str
     }
     try {
         manager.RegisterWindow(*bytes, path);
-    } catch (const std::exception& e) {
+    } catch (const Data::ProtoException& e) {
         error = path + " is no layout file: " + e.what();
+        return false;
+    } catch (const std::exception& e) {
+        // A value of the file that the toolkit refuses; the message names the element.
+        error = e.what();
         return false;
     }
     return true;
@@ -75,7 +104,8 @@ bool RegisterLayout(QRWWindowManager& manager, const std::string& path, std::str
 
 }  // namespace
 
-int RunUIProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunUIProgram(const std::vector<std::string>& args, const std::filesystem::path& program, std::ostream& out,
+                 std::ostream& err) {
     std::string error;
     std::optional<UIOptions> options = ParseUIOptions(args, error);
     if (!options) {
@@ -90,6 +120,14 @@ int RunUIProgram(const std::vector<std::string>& args, std::ostream& out, std::o
     if (manager == nullptr) {
         err << "cellblock-ui: the user interface did not start\n";
         return 1;
+    }
+    if (options->layouts.empty()) {
+        std::optional<std::vector<std::string>> found = DefaultLayouts(program);
+        if (!found) {
+            err << "cellblock-ui: no data/ui folder found above " << program.string() << "; name layout files with --layout FILE\n";
+            return 1;
+        }
+        options->layouts = std::move(*found);
     }
     for (const std::string& path : options->layouts) {
         if (!RegisterLayout(*manager, path, error)) {
@@ -107,18 +145,24 @@ int RunUIProgram(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "cellblock-ui: unknown window " << *options->open << '\n';
         return 1;
     }
-    UI::UIManager::WindowPtr window = UI::UIManager::Instance()->OpenScreen(*options->open, UI::UIManager::Default);
+    UI::UIManager::WindowPtr window;
+    try {
+        window = UI::UIManager::Instance()->OpenScreen(*options->open, UI::UIManager::Default);
+        for (int frame = 0; window != nullptr && frame < options->frames; ++frame) Engine::Runtime::RunFrame();
+    } catch (const std::exception& e) {
+        err << "cellblock-ui: window " << *options->open << " did not open: " << e.what() << '\n';
+        return 1;
+    }
     if (window == nullptr) {
         err << "cellblock-ui: window " << *options->open << " did not open\n";
         return 1;
     }
-    for (int frame = 0; frame < options->frames; ++frame) Engine::Runtime::RunFrame();
     if (options->json) {
         const Geometry::Vector2 layout = manager->LayoutSize();
-        nlohmann::json document{{"window", *options->open},
-                                {"screen", SizeJson(options->screen)},
-                                {"layout", {{"width", layout.x}, {"height", layout.y}}},
-                                {"root", ElementJson(*window)}};
+        Json document{{"window", *options->open},
+                      {"screen", SizeJson(options->screen)},
+                      {"layout", {{"width", layout.x}, {"height", layout.y}}},
+                      {"root", ElementJson(*window)}};
         out << document.dump(2) << '\n';
     } else {
         DumpElementLines(*window, 0, out);
