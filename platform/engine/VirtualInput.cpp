@@ -19,11 +19,11 @@ bool& VirtualInput::Button(std::string_view name) {
 
 bool VirtualInput::RegisterVirtualAxis(VirtualInputAxis& axis) {
     auto& axes = State().axes;
-    if (axes.contains(axis.name())) {
-        Debug::LogError("There is already a virtual axis named " + axis.name() + " registered.");
+    if (axes.contains(axis.Name())) {
+        Debug::LogError("There is already a virtual axis named " + axis.Name() + " registered.");
         return false;
     }
-    axes.emplace(axis.name(), &axis);
+    axes.emplace(axis.Name(), &axis);
     return true;
 }
 

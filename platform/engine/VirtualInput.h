@@ -24,7 +24,7 @@ namespace Engine {
 class VirtualInputAxis {
 public:
     virtual ~VirtualInputAxis() = default;
-    virtual const std::string& name() const = 0;
+    virtual const std::string& Name() const = 0;
     virtual float GetValue() const = 0;
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 struct TestAxis final : VirtualInputAxis {
     TestAxis(std::string name, float value) : label(std::move(name)), value(value) {}
-    const std::string& name() const override { return label; }
+    const std::string& Name() const override { return label; }
     float GetValue() const override { return value; }
 
     std::string label;
