@@ -1,6 +1,7 @@
 #include "framework/script/ScriptCompilerSettings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <mutex>
 #include <utility>
@@ -24,6 +25,9 @@ struct Settings {
     ScriptCompilerSettings::ResetHook compilerReset;
     ScriptCompilerSettings::ModuleReplacedHook moduleReplaced;
     std::function<void(const Framework::Module*)> reloadTrigger;
+    // Read on every nested parse and every script call: no lock.
+    std::atomic<int> nestingLimit{ScriptCompilerSettings::kDefaultNestingLimit};
+    std::atomic<int> callDepthLimit{ScriptCompilerSettings::kDefaultCallDepthLimit};
 };
 
 Settings& State() {
@@ -165,6 +169,18 @@ const Framework::TypeInfo* ScriptCompilerSettings::GetTypeFromOverride(const Fra
     }
     return nullptr;
 }
+
+void ScriptCompilerSettings::SetNestingLimit(int levels) {
+    State().nestingLimit.store(std::max(levels, 1), std::memory_order_relaxed);
+}
+
+int ScriptCompilerSettings::NestingLimit() { return State().nestingLimit.load(std::memory_order_relaxed); }
+
+void ScriptCompilerSettings::SetCallDepthLimit(int calls) {
+    State().callDepthLimit.store(std::max(calls, 1), std::memory_order_relaxed);
+}
+
+int ScriptCompilerSettings::CallDepthLimit() { return State().callDepthLimit.load(std::memory_order_relaxed); }
 
 void ScriptCompilerSettings::SetCompilerHooks(ResetHook reset, ModuleReplacedHook moduleReplaced) {
     Settings& s = State();

@@ -14,6 +14,17 @@
 //
 // The compiler and the script manager sit above this library: they register what a reset and
 // a module replacement must also do (SetCompilerHooks, SetAssemblyReloadTrigger).
+//
+// Two limits keep a hostile or broken script from overflowing the native stack, since the
+// parser and the interpreter recurse on nesting. Both are kept across resets; a value below 1
+// counts as 1.
+//  - The nesting limit (200 unless set): how deeply a text may nest brackets, unary
+//    operators, chained assignments, conditionals, argument lists, type arguments, blocks and
+//    statement bodies (each if, else, loop and function body is one level). Deeper is a
+//    compile error naming the limit.
+//  - The call limit (200 unless set): how many script function calls may be running at once on
+//    one thread (a function calling itself through a delegate or a host callback). One more is
+//    a run-time error naming the limit, at the line of the call; the host goes on.
 
 #include <functional>
 #include <string>
@@ -56,6 +67,13 @@ public:
     // The first type, over the override modules in registration order and their loaded
     // types, whose full name is `type`'s; absent for an absent type or when none holds one.
     static const Framework::TypeInfo* GetTypeFromOverride(const Framework::TypeInfo* type);
+
+    static constexpr int kDefaultNestingLimit = 200;
+    static constexpr int kDefaultCallDepthLimit = 200;
+    static void SetNestingLimit(int levels);
+    static int NestingLimit();
+    static void SetCallDepthLimit(int calls);
+    static int CallDepthLimit();
 
     // What the compiler does on a reset and when a module replaces another.
     using ResetHook = std::function<void()>;

@@ -11,17 +11,23 @@
 // A unary operator before an operand that is not a constant takes in every operator that
 // follows: `-a + b` is `-(a + b)`, `!a || b` is `!(a || b)`; `-2 + 3` is `(-2) + 3`.
 //
+// Every construct that nests (a bracket, a unary operator, an assignment within an
+// assignment's value, a conditional, an argument list, a generic method's type arguments) takes one level of the
+// nesting limit while it is read (internal/NestingLevel.h).
+//
 // Names are bound on the spot: a visible variable, then a visible function (a call, or the
 // function as a delegate value), then a type name (a constant holding the type object).
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "core/util/MemberInfo.h"
 #include "core/util/Registration.h"
 #include "core/util/TypeInfo.h"
 #include "framework/script/compiler/QuorScriptCompiler.h"
+#include "framework/script/compiler/internal/NestingLevel.h"
 #include "framework/script/compiler/internal/TokenAccess.h"
 #include "framework/script/compiler/internal/TypeReading.h"
 #include "framework/script/runtime/Affectation.h"
@@ -185,6 +191,10 @@ Node QuorScriptCompiler::ParseExpression(Node lhs, const std::vector<Token>& tok
             Node rhs = ParseExpressionTerm(tokens, index, context, false);
             for (int q = PrecedenceAt(tokens, index); q > p || (q == p && IsAssignment(op.value));
                  q = PrecedenceAt(tokens, index)) {
+                // A tighter operator recurses once per precedence level at most; a chain of
+                // assignments recurses once per further assignment, each of those a level.
+                std::optional<Internal::NestingLevel> level;
+                if (q == p) level.emplace(tokens, index, context);
                 rhs = ParseExpression(std::move(rhs), tokens, index, q, context);
             }
             if (IsAssignment(op.value)) {
@@ -220,6 +230,7 @@ Node QuorScriptCompiler::ParseExpression(Node lhs, const std::vector<Token>& tok
     }
     if (LookAhead("?", tokens, index)) {
         const Token& q = tokens[static_cast<std::size_t>(index)];
+        Internal::NestingLevel level(tokens, index, context);
         ++index;
         Node then = ParseExpression(tokens, index, context);
         Eat(":", tokens, index);
@@ -250,6 +261,7 @@ Node QuorScriptCompiler::ParseExpressionTerm(const std::vector<Token>& tokens, i
         return std::make_unique<NullExpression>(t, context);
     }
     if (t.type == TokenType::Operator && (t.value == "-" || t.value == "!")) {
+        Internal::NestingLevel level(tokens, index, context);
         ++index;
         Node operand = ParseExpressionTerm(tokens, index, context, false);
         if (!dynamic_cast<TerminalExpression*>(operand.get()))
@@ -261,6 +273,7 @@ Node QuorScriptCompiler::ParseExpressionTerm(const std::vector<Token>& tokens, i
         return ParseAllocation(t, tokens, index, context);
     }
     if (t.value == "(") {
+        Internal::NestingLevel level(tokens, index, context);
         ++index;
         Node inner = ParseExpression(ParseExpressionTerm(tokens, index, context, false), tokens, index, 0, context);
         Eat(")", tokens, index);
@@ -311,6 +324,7 @@ Node QuorScriptCompiler::ParseDereference(Node operand, const std::vector<Token>
         Eat(")", tokens, index);
         result = std::make_unique<MethodCallExpression>(std::move(operand), std::move(arguments), name, context);
     } else if (LookAhead("<", tokens, index)) {
+        Internal::NestingLevel level(tokens, index, context);
         int position = index + 1;
         const TypeInfo* first = ParseType(tokens, position, context, false, false);
         if (first) {
@@ -336,6 +350,7 @@ Node QuorScriptCompiler::ParseDereference(Node operand, const std::vector<Token>
 
 std::vector<Node> QuorScriptCompiler::ParseParamsList(const std::vector<Token>& tokens, int& index,
                                                       ParsingContext* context) {
+    Internal::NestingLevel level(tokens, index, context);
     std::vector<Node> list;
     if (LookAhead(")", tokens, index)) return list;
     list.push_back(ParseExpression(tokens, index, context));

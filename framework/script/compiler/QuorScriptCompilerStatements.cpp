@@ -21,6 +21,7 @@
 #include "core/util/TypeInfo.h"
 #include "framework/script/compiler/MiniQuorTokenizer.h"
 #include "framework/script/compiler/QuorScriptCompiler.h"
+#include "framework/script/compiler/internal/NestingLevel.h"
 #include "framework/script/compiler/internal/TokenAccess.h"
 #include "framework/script/runtime/Affectation.h"
 #include "framework/script/runtime/CompilationException.h"
@@ -129,6 +130,7 @@ Node ParseFunctionDeclaration(const TypeInfo* returnType, const Token& nameToken
         parameters.push_back(C::DeclareVariable(name, type, typeToken, functionContext));
     }
     C::Eat(")", tokens, index);
+    Internal::NestingLevel level(tokens, index, context);
     C::Eat("{", tokens, index);
     CollectLocals locals(functionContext);
     std::unique_ptr<StatementList> body = C::ParseStatementList(tokens, index, functionContext, false);
@@ -304,6 +306,7 @@ std::unique_ptr<StatementList> QuorScriptCompiler::ParseStatementList(const std:
 
 std::unique_ptr<StatementList> QuorScriptCompiler::ParseStatementListOrInline(const std::vector<Token>& tokens,
                                                                               int& index, ParsingContext* context) {
+    Internal::NestingLevel level(tokens, index, context);
     if (LookAhead("{", tokens, index)) {
         ++index;
         return ParseBlock(tokens, index, context);
@@ -326,6 +329,7 @@ std::unique_ptr<Expression> QuorScriptCompiler::ParseStatement(const std::vector
         return std::make_unique<NopExpression>();
     }
     if (word == "{") {
+        Internal::NestingLevel level(tokens, index, context);
         ++index;
         return Finish(ParseBlock(tokens, index, context), t, context);
     }

@@ -33,6 +33,7 @@
 #include "core/util/TypeRegistry.h"
 #include "framework/script/ScriptCompilerSettings.h"
 #include "framework/script/compiler/QuorScriptCompiler.h"
+#include "framework/script/compiler/internal/NestingLevel.h"
 #include "framework/script/compiler/internal/TypeReading.h"
 #include "framework/script/runtime/Expression.h"
 #include "platform/base/DateTime.h"
@@ -244,6 +245,7 @@ void QuorScriptCompiler::ResetTypeResolutionForAssembly(const Module* oldModule,
 const TypeInfo* QuorScriptCompiler::ParseTypeWithGeneric(const std::string& name, const std::vector<Token>& tokens,
                                                          int& index, ParsingContext* context, bool searchForNested) {
     if (!LookAhead("<", tokens, index)) return FindType(name, 0, searchForNested);
+    Internal::NestingLevel level(tokens, index, context);
     std::vector<const TypeInfo*> arguments;
     do {
         ++index;

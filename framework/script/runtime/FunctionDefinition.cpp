@@ -10,6 +10,7 @@
 #include "framework/script/runtime/ScriptFrame.h"
 #include "framework/script/runtime/StatementList.h"
 #include "framework/script/runtime/VariableDefinition.h"
+#include "framework/script/runtime/internal/CallDepth.h"
 #include "framework/script/runtime/internal/ScriptValues.h"
 
 namespace QuorScript {
@@ -121,6 +122,7 @@ Any FunctionDefinition::CallFunction(std::span<const Any> parameters) {
         return Any::Shared(std::static_pointer_cast<ExpressionEnumerator>(
             std::make_shared<FunctionDefinitionEnumerator>(this, std::move(frame))));
     }
+    Internal::CallDepth depth([this] { return signature(); });
     ScriptFrame::Slice slots(_frame.size());
     FillFrame(slots.data());
     ScriptFrame::Enter enter(slots.data());
@@ -136,6 +138,7 @@ Any FunctionDefinition::CallFunction(std::span<const Any> parameters) {
 Any FunctionDefinition::CallFunctionAutoCast(std::span<const Any> parameters) {
     InterpreterLock lock;
     if (parameters.size() > _parameters.size()) throw Base::IndexOutOfRangeException();
+    Internal::CallDepth depth([this] { return signature(); });
     ScriptFrame::Slice slots(_frame.size());
     FillFrame(slots.data());
     ScriptFrame::Enter enter(slots.data());

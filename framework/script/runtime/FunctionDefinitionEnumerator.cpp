@@ -6,6 +6,7 @@
 #include "framework/script/runtime/ScriptFrame.h"
 #include "framework/script/runtime/StatementList.h"
 #include "framework/script/runtime/VariableDefinition.h"
+#include "framework/script/runtime/internal/CallDepth.h"
 #include "platform/base/Exception.h"
 
 namespace QuorScript {
@@ -23,6 +24,7 @@ FunctionDefinitionEnumerator::~FunctionDefinitionEnumerator() = default;
 bool FunctionDefinitionEnumerator::MoveNext() {
     InterpreterLock lock;
     if (!statementsEnumerator) throw Base::NullReferenceException();
+    Internal::CallDepth depth([this] { return function->signature(); });
     ScriptFrame::Enter enter(_frame.data());
     return statementsEnumerator->MoveNext();
 }

@@ -9,6 +9,7 @@
 #include "framework/script/runtime/ParsingContext.h"
 #include "framework/script/runtime/RunTimeException.h"
 #include "framework/script/runtime/internal/ArgumentValues.h"
+#include "framework/script/runtime/internal/CallDepth.h"
 #include "framework/script/runtime/internal/ScriptValues.h"
 
 namespace QuorScript {
@@ -99,7 +100,11 @@ Any MethodCallExpression::Eval(const TypeInfo* context) {
         target = _varReference->Eval(context);
         if (!target.HasValue()) throw RunTimeException(this, "Trying to call '" + _token.value + "' on null target");
     }
-    return _method->Invoke(target, args.span());
+    try {
+        return _method->Invoke(target, args.span());
+    } catch (const Internal::CallDepthExceeded& e) {
+        e.AtNode(this);
+    }
 }
 
 const TypeInfo* MethodCallExpression::GetEvalType() const { return _method->ReturnType(); }

@@ -7,6 +7,7 @@
 #include "framework/script/runtime/TypeConversion.h"
 #include "framework/script/runtime/VariableDefinition.h"
 #include "framework/script/runtime/internal/ArgumentValues.h"
+#include "framework/script/runtime/internal/CallDepth.h"
 #include "framework/script/runtime/internal/ScriptValues.h"
 
 namespace QuorScript {
@@ -41,7 +42,11 @@ bool ScriptFunctionReference::CanBeRead() const {
 Framework::Any ScriptFunctionReference::Eval(const Framework::TypeInfo* context) {
     Internal::ArgumentValues args(_functionParams.size());
     for (std::size_t i = 0; i < _functionParams.size(); ++i) args[i] = _functionParams[i]->Eval(context);
-    return _functionDef->CallFunction(args.span());
+    try {
+        return _functionDef->CallFunction(args.span());
+    } catch (const Internal::CallDepthExceeded& e) {
+        e.AtNode(this);
+    }
 }
 
 const Framework::TypeInfo* ScriptFunctionReference::GetEvalType() const { return _functionDef->returnType(); }

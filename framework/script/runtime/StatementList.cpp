@@ -6,6 +6,7 @@
 #include "framework/script/runtime/ParsingContext.h"
 #include "framework/script/runtime/VariableDefinition.h"
 #include "framework/script/runtime/VariablesContext.h"
+#include "framework/script/runtime/internal/CallDepth.h"
 
 namespace QuorScript {
 
@@ -62,7 +63,12 @@ bool StatementList::EveryPathReturn() const {
 
 void StatementList::RunStatements(FlowControl& flowControl) {
     for (const auto& s : _list) {
-        s->Execute(flowControl);
+        try {
+            s->Execute(flowControl);
+        } catch (const Internal::CallDepthExceeded& e) {
+            // A call made where no call node gives the error its line (a host member).
+            e.AtNode(s.get());
+        }
         if (flowControl.suspended || flowControl.type != FlowControlType::Run) return;
     }
     flowControl.type = FlowControlType::Run;

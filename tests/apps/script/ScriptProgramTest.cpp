@@ -98,6 +98,25 @@ int Broken() { int[] a = new int[1]; return a[3]; }
     }
 }
 
+TEST_F(ScriptProgramTest, ADeeplyNestedOrEndlesslyRecursiveScriptIsAnErrorNotACrash) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"int runScript() { return " + std::string(100000, '(') + "1" + std::string(100000, ')') + "; }",
+         "line 1 error QS: The script nests deeper than the nesting limit of 200 levels"},
+        {"Action again = null;\nvoid g() {\n    again.Invoke();\n}\nvoid runScript() { again = g; g(); }\n",
+         "QuorScript.MethodCallExpression: line 3 error QS: Script calls nest deeper than the call limit of 200 "
+         "(calling \"void g()\")"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunProgram({Script("deep.qrs", c.text)}, true);
+        EXPECT_EQ(run.exitCode, 1) << c.message;
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.message);
+    }
+}
+
 TEST(ScriptOptions, FlagsComeBeforeTheFileAndTheFunctionDefaultsToRunScript) {
     std::string error;
     auto options = ParseScriptOptions({"--export", "a.qrs"}, error);
