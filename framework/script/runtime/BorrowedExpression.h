@@ -2,7 +2,7 @@
 // A node standing for another node that some other node owns: a compound assignment reads
 // its target through one of these and writes it through the owned target itself. Everything
 // is forwarded; the referent must outlive it (it does: the assignment owns both).
-// (Compiled loop code reads the target through it, see internal/IntCode.h.)
+// (Compiled loop code reads the target through it, see internal/TypedCode.h.)
 
 #include <cstdint>
 #include <memory>

@@ -18,6 +18,7 @@ public:
     std::string ClassName() const override { return "CastExpression"; }
     Framework::Any Eval(const Framework::TypeInfo* context) override;
     const Framework::TypeInfo* GetEvalType() const override { return _castType; }
+    Expression* operand() const { return _expression.get(); }
 
 protected:
     // "Convert.ToInt32(" value ")" for the seven conversion types, else "((T)(" value "))".

@@ -1,7 +1,7 @@
 #include "framework/script/runtime/ForStatement.h"
 
 #include "framework/script/runtime/ExportWriter.h"
-#include "framework/script/runtime/internal/IntCode.h"
+#include "framework/script/runtime/internal/TypedCode.h"
 #include "framework/script/runtime/internal/LoopBody.h"
 
 namespace QuorScript {
@@ -51,7 +51,7 @@ ForStatement::ForStatement(std::unique_ptr<Expression> condition, std::unique_pt
       _condition(std::move(condition)),
       _initialization(std::move(initialization)),
       _increment(std::move(increment)),
-      _intCode(Internal::IntCode::Build(*this)) {}
+      _typedCode(Internal::TypedCode::Build(*this)) {}
 
 ForStatement::~ForStatement() = default;
 
@@ -66,7 +66,7 @@ void ForStatement::Increment() {
 }
 
 void ForStatement::ExecuteVirtual(FlowControl& flowControl) {
-    if (_intCode && !HasDebugFrame() && _intCode->Run()) {
+    if (_typedCode && !HasDebugFrame() && _typedCode->Run()) {
         flowControl.type = FlowControlType::Run;
         return;
     }

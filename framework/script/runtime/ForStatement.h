@@ -4,9 +4,9 @@
 // true); the increment is evaluated after each completed iteration, also one ended by
 // continue. Flow rules as for while.
 //
-// A loop over int locals only is also compiled to an int form when built (internal/IntCode.h),
-// which runs it when no debugger is attached and its variables hold ints; otherwise the tree
-// runs.
+// A loop over values of the primitive types is also compiled to a typed form when built
+// (internal/TypedCode.h), which runs it when no debugger is attached and its variables hold
+// values of their types; otherwise the tree runs.
 
 #include <memory>
 
@@ -16,7 +16,7 @@
 namespace QuorScript {
 
 namespace Internal {
-class IntCode;
+class TypedCode;
 }
 
 class ForStatement : public CodeBlock {
@@ -30,8 +30,8 @@ public:
 
     std::string ClassName() const override { return "ForStatement"; }
     bool CanBeRead() const override { return false; }
-    // Whether the loop compiled to its int form (see internal/IntCode.h).
-    bool HasIntCode() const { return _intCode != nullptr; }
+    // Whether the loop compiled to its typed form (see internal/TypedCode.h).
+    bool IsCompiled() const { return _typedCode != nullptr; }
     std::unique_ptr<ExpressionEnumerator> GetEnumerator(FlowControl& flowControl) override;
 
     Expression* initialization() const { return _initialization.get(); }
@@ -50,7 +50,7 @@ private:
     std::unique_ptr<Expression> _condition;
     std::unique_ptr<Expression> _initialization;
     std::unique_ptr<Expression> _increment;
-    std::unique_ptr<Internal::IntCode> _intCode;
+    std::unique_ptr<Internal::TypedCode> _typedCode;
 };
 
 }  // namespace QuorScript

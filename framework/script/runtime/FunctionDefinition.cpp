@@ -1,5 +1,7 @@
 #include "framework/script/runtime/FunctionDefinition.h"
 
+#include <array>
+
 #include "core/CoreLog.h"
 #include "framework/script/runtime/ExportWriter.h"
 #include "framework/script/runtime/Expression.h"
@@ -11,6 +13,7 @@
 #include "framework/script/runtime/StatementList.h"
 #include "framework/script/runtime/VariableDefinition.h"
 #include "framework/script/runtime/internal/CallDepth.h"
+#include "framework/script/runtime/internal/TypedCode.h"
 #include "framework/script/runtime/internal/ScriptValues.h"
 
 namespace QuorScript {
@@ -26,7 +29,7 @@ namespace {
 class DebugFrame {
 public:
     explicit DebugFrame(const FunctionDefinition& function) {
-        if (!CoreLog::logHandler() || CoreLog::isMasterBuild() || !CoreLog::useStackFrameCustomizers()) return;
+        if (!FunctionDefinition::DebugFramesWanted()) return;
         _pushed = true;
         Expression::SetCurrentStackFrame(CoreLog::PushCustomStackFrame());
         if (Varnok::Core::IStackFrame* frame = Expression::currentStackFrame.get()) {
@@ -63,13 +66,29 @@ FunctionDefinition::FunctionDefinition(VariableDefinition* returnVariable, std::
 
 FunctionDefinition::~FunctionDefinition() = default;
 
+bool FunctionDefinition::DebugFramesWanted() {
+    return CoreLog::logHandler() && !CoreLog::isMasterBuild() && CoreLog::useStackFrameCustomizers();
+}
+
+const Internal::TypedCode* FunctionDefinition::TypedBody() {
+    if (!_typedBodyBuilt) {
+        _typedBodyBuilt = true;
+        _typedBody = Internal::TypedCode::BuildFunction(*this);
+    }
+    return _typedBody.get();
+}
+
 void FunctionDefinition::AddLocal(VariableDefinition* variable) {
+    _typedBodyBuilt = false;
+    _typedBody.reset();
     if (!variable || variable->frameIndex() >= 0) return;
     variable->SetFrameIndex(static_cast<int>(_frame.size()));
     _frame.push_back(variable);
 }
 
 void FunctionDefinition::SetStatements(std::unique_ptr<StatementList> statements) {
+    _typedBodyBuilt = false;
+    _typedBody.reset();
     _statements = std::move(statements);
 }
 
@@ -102,16 +121,33 @@ Any FunctionDefinition::CallFunction(std::span<const Any> parameters) {
         throw RunTimeException("When calling \"" + signature() + "\": invalid arguments count, " +
                                std::to_string(parameters.size()) + " used, " + std::to_string(_parameters.size()) +
                                " expected");
+    auto failedArgument = [&](std::size_t i, const std::exception& e) {
+        return RunTimeException("Error in " + _identifier + " at parameters " + std::to_string(i) + ": " + e.what());
+    };
     auto storeArguments = [&] {
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             try {
                 _parameters[i]->SetValue(parameters[i]);
             } catch (const std::exception& e) {
-                throw RunTimeException("Error in " + _identifier + " at parameters " + std::to_string(i) + ": " +
-                                       e.what());
+                throw failedArgument(i, e);
             }
         }
     };
+    if (const Internal::TypedCode* body = IsRoutine() || DebugFramesWanted() ? nullptr : TypedBody()) {
+        // The arguments as the stores of step 2 convert them, then the compiled body.
+        std::array<Internal::TypedCode::Cell, Internal::TypedCode::kMaxArguments> cells{};
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            try {
+                const Any value = _parameters[i]->ConvertForStore(parameters[i]);
+                cells[i] = Internal::TypedCode::CellOf(value);
+            } catch (const std::exception& e) {
+                throw failedArgument(i, e);
+            }
+        }
+        Internal::CallDepth depth([this] { return signature(); });
+        Internal::TypedCode::Cell result{};
+        if (body->RunFunction(cells.data(), result)) return _returnVar ? Internal::TypedCode::ValueOf(_returnVar->varType(), result) : Any();
+    }
     if (IsRoutine()) {
         std::vector<Any> frame(_frame.size());
         FillFrame(frame.data());

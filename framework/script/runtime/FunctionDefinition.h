@@ -20,6 +20,10 @@
 //     becomes Expression::currentStackFrame; the body runs once; the frame is popped however
 //     the call ends and the caller's frame (the one then on top) becomes current again;
 //  5. the answer is the return variable's value (absent without one).
+//
+// A function whose body compiles to the typed form (internal/TypedCode.h) runs it in place of
+// step 4 when no debugger is attached: the same values and errors, with its frame in registers.
+//
 // CallFunctionAutoCast (the call of delegates) stores each argument with SetValueAutoCast, runs
 // the body once (a routine's body up to its first yield return) with no debug frame and gives
 // the return variable's value; more arguments than parameters is an IndexOutOfRangeException.
@@ -37,6 +41,9 @@ namespace QuorScript {
 
 class ExportWriter;
 class ParsingContext;
+namespace Internal {
+class TypedCode;
+}
 class StatementList;
 class VariableDefinition;
 
@@ -66,6 +73,11 @@ public:
     // The variables of the frame, by index.
     const std::vector<VariableDefinition*>& frameVariables() const { return _frame; }
     bool IsRoutine() const;
+    // The body compiled to the typed form, or null when it does not compile; made on first use.
+    const Internal::TypedCode* TypedBody();
+    // Whether a call now pushes a debug frame (a debugger is attached): compiled code then
+    // leaves the call to the tree.
+    static bool DebugFramesWanted();
 
     // The friendly name of the return type, " ", the name, "(", the parameters' friendly type
     // names separated by ", ", ")": "int Add(int, int)".
@@ -92,6 +104,8 @@ private:
     std::vector<VariableDefinition*> _parameters;
     std::vector<VariableDefinition*> _frame;
     std::vector<std::pair<const Framework::TypeInfo*, Framework::Any>> _delegates;
+    std::unique_ptr<Internal::TypedCode> _typedBody;
+    bool _typedBodyBuilt = false;
 };
 
 }  // namespace QuorScript

@@ -22,6 +22,10 @@ public:
     Framework::Any Eval(const Framework::TypeInfo* context) override;
     void Affect(const Framework::Any& value) override;
     const Framework::TypeInfo* GetEvalType() const override;
+    // Whether the target is an array (else a host indexer).
+    bool isArray() const { return _isArray; }
+    Expression* target() const { return _varReference.get(); }
+    const std::vector<std::unique_ptr<Expression>>& indices() const { return _indices; }
 
 protected:
     void ExportImpl(ExportWriter& writer, int indent) const override;

@@ -30,6 +30,8 @@ public:
     const Framework::EventInfo* eventInfo() const { return _eventInfo; }
     // The bound property, field or event.
     const Framework::MemberInfo* member() const;
+    // The node of the object read (of the type object for a static member).
+    Expression* target() const { return _varReference.get(); }
 
 protected:
     void ExportImpl(ExportWriter& writer, int indent) const override;

@@ -28,6 +28,8 @@ public:
     bool CanBeRead() const override;
     Framework::Any Eval(const Framework::TypeInfo* context) override;
     const Framework::TypeInfo* GetEvalType() const override;
+    FunctionDefinition* function() const { return _functionDef; }
+    const std::vector<std::unique_ptr<Expression>>& arguments() const { return _functionParams; }
 
 protected:
     void ExportImpl(ExportWriter& writer, int indent) const override;

@@ -55,6 +55,10 @@ public:
         else
             slot = Checked(value);
     }
+    // The value SetValue stores (checked and converted), without storing it.
+    Framework::Any ConvertForStore(const Framework::Any& value) const {
+        return _type && value.Type() == _type ? value : Checked(value);
+    }
     // Stores the value converted to the type (ConvertAny::ConvertByType), without the check.
     void SetValueAutoCast(const Framework::Any& value);
     Framework::Any GetValue() const {

@@ -1,7 +1,7 @@
 #include "framework/script/runtime/WhileStatement.h"
 
 #include "framework/script/runtime/ExportWriter.h"
-#include "framework/script/runtime/internal/IntCode.h"
+#include "framework/script/runtime/internal/TypedCode.h"
 #include "framework/script/runtime/internal/LoopBody.h"
 
 namespace QuorScript {
@@ -45,14 +45,14 @@ WhileStatement::WhileStatement(std::unique_ptr<Expression> condition, std::uniqu
     : CodeBlock(token.line, parsingContext, std::move(statements)),
       _condition(std::move(condition)),
       _doWhile(doWhile),
-      _intCode(Internal::IntCode::Build(*this)) {}
+      _typedCode(Internal::TypedCode::Build(*this)) {}
 
 WhileStatement::~WhileStatement() = default;
 
 bool WhileStatement::Condition() { return _condition->EvalCondition(); }
 
 void WhileStatement::ExecuteVirtual(FlowControl& flowControl) {
-    if (_intCode && !HasDebugFrame() && _intCode->Run()) {
+    if (_typedCode && !HasDebugFrame() && _typedCode->Run()) {
         flowControl.type = FlowControlType::Run;
         return;
     }

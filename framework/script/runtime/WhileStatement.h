@@ -4,9 +4,9 @@
 // break leaves the loop, continue goes on with the condition, return leaves and passes on.
 // The loop leaves the flow at Run, except after a return.
 //
-// A loop over int locals only is also compiled to an int form when built (internal/IntCode.h),
-// which runs it when no debugger is attached and its variables hold ints; otherwise the tree
-// runs.
+// A loop over values of the primitive types is also compiled to a typed form when built
+// (internal/TypedCode.h), which runs it when no debugger is attached and its variables hold
+// values of their types; otherwise the tree runs.
 
 #include <memory>
 
@@ -16,7 +16,7 @@
 namespace QuorScript {
 
 namespace Internal {
-class IntCode;
+class TypedCode;
 }
 
 class WhileStatement : public CodeBlock {
@@ -28,8 +28,8 @@ public:
 
     std::string ClassName() const override { return "WhileStatement"; }
     bool CanBeRead() const override { return false; }
-    // Whether the loop compiled to its int form (see internal/IntCode.h).
-    bool HasIntCode() const { return _intCode != nullptr; }
+    // Whether the loop compiled to its typed form (see internal/TypedCode.h).
+    bool IsCompiled() const { return _typedCode != nullptr; }
     std::unique_ptr<ExpressionEnumerator> GetEnumerator(FlowControl& flowControl) override;
 
     bool Condition();
@@ -43,7 +43,7 @@ protected:
 private:
     std::unique_ptr<Expression> _condition;
     bool _doWhile;
-    std::unique_ptr<Internal::IntCode> _intCode;
+    std::unique_ptr<Internal::TypedCode> _typedCode;
 };
 
 }  // namespace QuorScript
