@@ -19,6 +19,7 @@
 #include "platform/base/File.h"
 #include "platform/engine/Application.h"
 #include "tests/core/LogFixture.h"
+#include "tests/core/TempFolder.h"
 
 namespace ScriptManagerTest {
 
@@ -142,9 +143,9 @@ class CustomerSupportScriptCheckerTest : public ScriptManagerTest {
 protected:
     void SetUp() override {
         ScriptManagerTest::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("support-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // A folder of this process's own: test programs run side by side, and a name made of
+        // the time's seed and the fixture's address can be another process's too.
+        root = folder.Path();
         std::filesystem::create_directories(root / "app" / "Data");
         previousDataPath = Engine::Application::dataPath();
         Engine::Application::SetDataPath((root / "app" / "Data").string());
@@ -152,7 +153,6 @@ protected:
     }
     void TearDown() override {
         Engine::Application::SetDataPath(previousDataPath);
-        std::filesystem::remove_all(root);
         ScriptManagerTest::TearDown();
     }
     void Snippet(const std::string& name, const std::string& text) {
@@ -160,6 +160,7 @@ protected:
         std::filesystem::create_directories(folder);
         ASSERT_TRUE(Base::File::WriteAllText((folder / name).string(), text));
     }
+    CoreTests::TempFolder folder;
     std::filesystem::path root;
     std::string previousDataPath;
 };
