@@ -94,6 +94,12 @@ void GameObject::SetParent(GameObject* parent) {
     // Only an object with children can have the new parent below it.
     if (parent == this || (parent != nullptr && !_children.empty() && IsAncestorOrSelf(parent)))
         throw Base::ArgumentException("An object cannot be made a child of itself or of its own children.", "parent");
+    // An object that becomes a root stays in the scene of its former root.
+    if (parent == nullptr) {
+        const GameObject* root = this;
+        while (root->_parent != nullptr) root = root->_parent;
+        _scene = root->_scene;
+    }
     Runtime::ChangeRunning(this, [&] {
         if (_parent != nullptr) std::erase(_parent->_children, this);
         _parent = parent;

@@ -17,6 +17,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/PrimitiveType.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 
 namespace Engine {
@@ -51,6 +52,9 @@ public:
     void SetActive(bool value);
 
     bool survivesSceneChanges() const { return _survivesSceneChanges; }
+    // The scene of the object's root; no scene for an object that survives scene changes, a
+    // template, or one whose scene is no longer loaded.
+    Scene scene() const;
     // Part of a template (the root of its hierarchy was made by CreateTemplate).
     bool isTemplate() const { return _inTemplate; }
 
@@ -144,6 +148,8 @@ private:
     friend class Object;
     friend class Runtime;
     friend class Transform;
+    friend class Scene;
+    friend class SceneManager;
     explicit GameObject(std::string name) : _name(std::move(name)), _transform(this) {}
     template <class T>
     static void CollectInChildren(const GameObject* o, bool includeInactive, std::vector<T*>& found, bool firstOnly) {
@@ -174,6 +180,7 @@ private:
     // Kept by RefreshHierarchyState after every change of _activeSelf, _parent or _template.
     bool _activeInHierarchy = true;
     bool _inTemplate = false;
+    int _scene = 0;  // the handle of the scene it was made in (read on roots)
     int _layer = 0;
     GameObject* _parent = nullptr;
     std::vector<Component*> _components;

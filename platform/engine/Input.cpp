@@ -21,7 +21,7 @@ struct InputState {
     std::vector<Touch> touches;
     Vector3 mouse;
     Button mouseButton;
-    std::array<Button, 2> keys;
+    std::array<Button, 3> keys;
     // Looked up by string_view (std::less<>), so a read allocates nothing.
     std::map<std::string, float, std::less<>> axes;
     std::map<std::string, bool, std::less<>> buttons;

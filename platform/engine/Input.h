@@ -1,8 +1,9 @@
 #pragma once
 // The player's input of the current frame: the touches, the mouse pointer and its main
-// button, two keys, and the engine's own named axes and buttons (what an input manager maps
-// devices to: "Horizontal", "Fire"...). There is no device: a program (or a test) sets each
-// frame's input before the frame runs, and it stays as set until it is set again.
+// button, three keys (Escape is also the device's back key), and the engine's own named
+// axes and buttons (what an input manager maps devices to: "Horizontal", "Fire"...). There is
+// no device: a program (or a test) sets each frame's input before the frame runs, and it
+// stays as set until it is set again.
 
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ struct Touch {
         : fingerId(fingerId), position(position), rawPosition(position), deltaPosition(deltaPosition), phase(phase) {}
 };
 
-enum class KeyCode { LeftControl, LeftShift };
+enum class KeyCode { LeftControl, LeftShift, Escape };
 
 class Input {
 public:

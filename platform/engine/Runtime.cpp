@@ -11,6 +11,7 @@
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/QualitySettings.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/ScriptedGUI.h"
 #include "platform/engine/TouchScreenKeyboard.h"
 #include "platform/engine/VirtualInput.h"
@@ -76,9 +77,11 @@ struct FlagScope {
 // ---- Scene objects ----------------------------------------------------------------------
 
 GameObject* Runtime::CreateGameObject(std::string name) {
+    RuntimeState& state = State();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* gameObject = owned.get();
-    gameObject->_id = State().objects.Add(std::move(owned));
+    gameObject->_scene = state.buildingScene != 0 ? state.buildingScene : state.activeScene;
+    gameObject->_id = state.objects.Add(std::move(owned));
     return gameObject;
 }
 
@@ -297,6 +300,7 @@ void Runtime::RunFrame() {
 
     Base::WebTransfers::Advance();
     Application::AnswerAdvertisingIdentifierRequests();
+    SceneManager::RunOperations();
     RunFixedSteps();
     ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
     RoutineScheduler::ResumeFrameWaiters();
@@ -389,9 +393,7 @@ void Runtime::Reset() {
     Internal::ResetLayerNames();
     RenderSettings::SetAmbientSkyColor(RenderSettings::DefaultAmbientSkyColor);
     state.guiPasses = 1;
-    state.sceneName = "Main";
-    ++state.sceneHandle;
-    state.sceneLoaded.clear();
+    SceneManager::Reset();
     state.resources.clear();
     state.bundles.clear();
     state.temporaryTargets.clear();

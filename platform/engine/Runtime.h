@@ -6,7 +6,8 @@
 //    0); deltaTime = unscaled × timeScale; time += deltaTime.
 // 2. The web requests' transfers move on (one non-blocking perform); those that ended are
 //    done from here on. The advertising-identifier requests made before the frame are
-//    answered (Application::RequestAdvertisingIdentifierAsync).
+//    answered (Application::RequestAdvertisingIdentifierAsync). The scene loads and unloads
+//    asked for before this step are carried out, in order (SceneManager::LoadSceneAsync).
 // 3. The fixed steps that fell due: while fixedTime + fixedDeltaTime ≤ time, fixedTime moves
 //    on by one step and FixedUpdate of every running behaviour runs (Time reads fixedTime and
 //    fixedDeltaTime meanwhile). At most maxFixedStepsPerFrame (8) steps run in a frame;
@@ -85,6 +86,7 @@ private:
     friend class Physics2D;
     friend class Camera;
     friend class Renderer;
+    friend class SceneManager;
     // Calls the hook, guarded, for each behaviour of the object in order of adding (none of
     // a template or with a destroy scheduled); nothing unless the object is active in the
     // hierarchy.

@@ -46,4 +46,11 @@ void Screen::ResetSafeArea() {
     WithFacts([](Internal::Facts& f) { f.safeAreaSet = false; });
 }
 
+int Screen::sleepTimeout() {
+    return WithFacts([](Internal::Facts& f) { return f.sleepTimeout; });
+}
+void Screen::SetSleepTimeout(int value) {
+    WithFacts([&](Internal::Facts& f) { f.sleepTimeout = value; });
+}
+
 }  // namespace Engine

@@ -1,11 +1,18 @@
 #pragma once
 // The screen (a setting: there is no window): its size in pixels (default 1920 by 1080),
 // its dots per inch (default 96) and its safe area, the part not covered by notches and
-// rounded corners, in pixels from the bottom left (the whole screen unless set).
+// rounded corners, in pixels from the bottom left (the whole screen unless set), and how
+// long the device may stay idle before the screen dims and sleeps.
 
 #include "platform/engine/Rect.h"
 
 namespace Engine {
+
+// The sleep time-out's two special values; any other is a number of seconds.
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+};
 
 class Screen {
 public:
@@ -22,6 +29,10 @@ public:
     // back to the whole screen.
     static void SetSafeArea(const Rect& area);
     static void ResetSafeArea();
+
+    // Default SleepTimeout::SystemSetting.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int value);
 };
 
 }  // namespace Engine

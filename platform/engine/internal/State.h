@@ -44,6 +44,7 @@ struct Facts {
     float screenDpi = 96;
     bool safeAreaSet = false;
     Rect safeArea;
+    int sleepTimeout = -2;  // SleepTimeout::SystemSetting
 
     static Facts Defaults();
 };
@@ -86,12 +87,38 @@ struct RuntimeState {
     int hookDepth = 0;  // hooks running (Reset is refused inside one)
     int guiPasses = 1;
 
-    // The active scene (its handle changes with every scene load) and the resources by path.
-    std::string sceneName = "Main";
-    int sceneHandle = 1;
-    // The scene-loaded handlers by key, in the order they were added.
+    // The loaded scenes in load order (each load gets a new handle), the active one, the
+    // scene whose builder is running (0: none), the build list and the operations asked for.
+    struct LoadedScene {
+        int handle = 0;
+        std::string name;
+        int buildIndex = -1;
+    };
+    struct SceneBuild {
+        std::string name;
+        std::function<void()> build;
+    };
+    struct SceneOperation {
+        std::uint64_t id = 0;
+        bool load = false;
+        LoadSceneMode mode = LoadSceneMode::Additive;
+        int handle = 0;  // of the scene to load or unload
+        std::string name;
+        int buildIndex = -1;
+    };
+    std::vector<LoadedScene> scenes{LoadedScene{1, "Main", -1}};
+    int activeScene = 1;
+    int nextSceneHandle = 2;
+    int buildingScene = 0;
+    std::vector<SceneBuild> buildScenes;
+    std::vector<SceneOperation> sceneOperations;
+    std::uint64_t nextSceneOperation = 1;
+    std::uint64_t doneSceneOperations = 0;  // every operation up to this id is done
+    // The scene-loaded and scene-unloaded handlers by key, in the order they were added.
     std::vector<std::pair<int, std::function<void(const Scene&)>>> sceneLoaded;
+    std::vector<std::pair<int, std::function<void(const Scene&)>>> sceneUnloaded;
     int nextSceneLoadedKey = 1;
+    // The resources by path.
     std::vector<ResourceEntry> resources;
     std::uint64_t resourceLoads = 0;  // Load calls, found or not
     // The built-in font, once it has been asked for (stale after a reset).
