@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 
@@ -36,8 +37,16 @@ struct SystemConfiguration {
     // task queue, before the saves are initialised. Never written to a log or a report.
     std::vector<std::string> SavePassPhraseComplements = {"Turnstiles"};
 
-    // Run-time references, never read from the file: the entry object.
+    // The product-analytics service key and the attribution service's app token: secrets of
+    // the program, written by the game while the configuration is completed at start-up
+    // (empty until then). Never written to a log or a report.
+    std::string amplitudeId;
+    std::string adjustId;
+
+    // Run-time references, never read from the file: the entry object, and the UI camera
+    // (the camera of the child "Camera" of "UI Root"; none without one).
     Engine::Handle<Engine::GameObject> MainSceneObject;
+    Engine::Handle<Engine::Camera> UICamera;
 };
 
 }  // namespace Framework

@@ -1,7 +1,11 @@
 #include "framework/app/TrackingManager.h"
 
+#include <exception>
+
 #include "core/Log.h"
 #include "core/Loom.h"
+#include "framework/app/AppVersion.h"
+#include "platform/engine/SystemInfo.h"
 
 namespace Framework {
 
@@ -15,6 +19,7 @@ void AddNamed(TrackingManager::Properties& properties, std::initializer_list<con
 }  // namespace
 
 void TrackingManager::LogEvent(const std::string& name, const Properties& properties) {
+    UpdateUserProperties();
     _events.push_back({name, properties});
     if (BackendEvents) BackendEvents(name, properties);
 }
@@ -37,14 +42,23 @@ void TrackingManager::LogBug(const std::string& errorType, const Pair& p1, const
 }
 
 void TrackingManager::UpdateUserProperties() {
-    if (!PatchVersionSource) return;
-    if (const std::optional<int> version = PatchVersionSource())
-        _userProperties["PatchVersion"] = std::to_string(*version);
+    _userProperties.Clear();
+    try {
+        _fillers.Raise(_userProperties);
+    } catch (const std::exception& e) {
+        Log::ExceptionCategory(LogId, e, "");
+    }
+    _userProperties.Set("BuildNumber", AppVersion::VersionBuild());
+    _userProperties.Set("BuildName", AppVersion::VersionName());
+    if (PatchVersionSource)
+        if (const std::optional<int> version = PatchVersionSource())
+            _userProperties.Set("PatchVersion", std::to_string(*version));
+    _userProperties.Set("DeviceModel", Engine::SystemInfo::deviceModel());
 }
 
 void TrackingManager::Clear() {
     _events.clear();
-    _userProperties.clear();
+    _userProperties.Clear();
 }
 
 }  // namespace Framework

@@ -5,6 +5,10 @@
 //
 //   Framework::TrackingManager::Instance()->LogEvent("PatchingStarted", {{"Id", "hotfix"}});
 //
+// The user properties are rebuilt before every event (UpdateUserProperties): cleared, filled
+// by the registered fillers (FillCustomProperties; the game adds the player's properties),
+// then the manager's own are set over them. They keep the order in which they were set.
+//
 // The patch version comes from whoever registers PatchVersionSource (the patch system, which
 // sits above this library). Main thread only.
 
@@ -15,7 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/HandlerList.h"
 #include "core/Singleton.h"
+#include "core/util/Dictionary.h"
 
 namespace Framework {
 
@@ -29,6 +35,9 @@ public:
 
     // One property of the pair forms; a pair with an empty name is left out.
     using Pair = std::pair<std::string, std::string>;
+    // The user properties, in the order they were set.
+    using UserPropertyMap = Dictionary<std::string, std::string>;
+    static constexpr const char* LogId = "Tracking";
 
     // The installed patch version while a patch system exists; empty otherwise.
     static inline std::function<std::optional<int>()> PatchVersionSource;
@@ -43,17 +52,23 @@ public:
     // each named parameter, then queues for the main thread the event "[BUG]" with "type" =
     // the error type and each named parameter. From any thread.
     static void LogBug(const std::string& errorType, const Pair& p1 = {}, const Pair& p2 = {}, const Pair& p3 = {});
-    // Sets the user property "PatchVersion" to the patch version when there is one.
+    // The fillers of the user properties, called with the map in the order they were added.
+    EventAccess<UserPropertyMap&> FillCustomProperties() { return {_fillers, EventAccess<UserPropertyMap&>::Adding::Combine}; }
+    // Clears the user properties; calls the fillers in order (one that throws is logged
+    // under "Tracking" and ends the filling); then sets, over what the fillers set,
+    // "BuildNumber" and "BuildName" (the application's build and version name),
+    // "PatchVersion" when there is a patch version, and "DeviceModel".
     void UpdateUserProperties();
 
     const std::vector<Event>& Events() const { return _events; }
-    const Properties& UserProperties() const { return _userProperties; }
-    // Forgets the recorded events and properties.
+    const UserPropertyMap& UserProperties() const { return _userProperties; }
+    // Forgets the recorded events and properties (the fillers stay).
     void Clear();
 
 private:
     std::vector<Event> _events;
-    Properties _userProperties;
+    UserPropertyMap _userProperties;
+    HandlerList<UserPropertyMap&> _fillers;
 };
 
 }  // namespace Framework

@@ -4,6 +4,7 @@
 
 #include "core/CoroutineTask.h"
 #include "core/Log.h"
+#include "core/SimpleTask.h"
 #include "core/SystemUpdater.h"
 #include "core/TaskQueue.h"
 #include "framework/app/startup/AssetsListProcessor.h"
@@ -25,6 +26,8 @@
 #include "framework/ui/toolkit/GUIProcessor.h"
 #include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/ObjectKind.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -58,6 +61,14 @@ void MainBase::Awake() {
     Engine::Object::DontDestroyOnLoad(gameObject());
 }
 
+void MainBase::Update() {
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) BackButtonProcess();
+}
+
+void MainBase::OnDestroy() {
+    if (_trackingFiller) TrackingManager::Instance()->FillCustomProperties().Remove(_trackingFiller);
+}
+
 void MainBase::InitUI() {
     if (Engine::GameObject* existing = Engine::GameObject::Find(uiRootName)) {
         Engine::Object::DontDestroyOnLoad(existing);
@@ -82,11 +93,22 @@ void MainBase::PrepareGameLoading() {
     SystemCoreStartup* startup = SystemCoreStartup::Instantiate();
     SystemCoreStartup::LoadConfig(configFileName);
     InitializeGameConfig();
-    SystemCore::config().MainSceneObject = Engine::Handle<Engine::GameObject>(gameObject());
+    FillRuntimeReferences();
     startup->InitializeFramework();
     InitPatchManager();
     BuildInitializationQueue();
     StartCoroutine(StartOthers());
+}
+
+void MainBase::FillRuntimeReferences() {
+    SystemConfiguration& config = SystemCore::config();
+    config.MainSceneObject = Engine::Handle<Engine::GameObject>(gameObject());
+    const std::string cameraPath = std::string("/") + uiRootName + "/Camera";
+    if (Engine::GameObject* camera = Engine::GameObject::Find(cameraPath))
+        if (auto* component = camera->GetComponent<Engine::Camera>()) {
+            config.UICamera = Engine::Handle<Engine::Camera>(component);
+            component->SetEnabled(!disableUIRootCamera);
+        }
 }
 
 void MainBase::InitPatchManager() {
@@ -109,11 +131,20 @@ void MainBase::BuildInitializationQueue() {
     queue.Enqueue(Save::SaveManager::GetInitializeTask());
     queue.Enqueue(GameLogicProvider::GetInitializeTask());
     queue.Enqueue(SystemCoreStartup::Instance()->GetInitializeTask());
+    queue.Enqueue(std::make_shared<SimpleTask>("FrameworkEnd", [] {}));
     FillGameQueue(queue);
-    queue.onQueueEnd().Add([this] {
-        Save::SaveManager::Instance().SetCanSaveLocally(true);
-        _gameStarted = true;
-    });
+    queue.onQueueEnd().Add([this] { InitializeTracking(); });
+    queue.onQueueEnd().Add([this] { OnGameStarted(); });
+}
+
+void MainBase::InitializeTracking() {
+    _trackingFiller = TrackingManager::Instance()->FillCustomProperties().Add(
+        [this](TrackingManager::UserPropertyMap& properties) { FillTrackingProperties(properties); });
+}
+
+void MainBase::OnGameStarted() {
+    Save::SaveManager::Instance().SetCanSaveLocally(true);
+    _gameStarted = true;
 }
 
 Engine::Routine MainBase::StartOthers() {
@@ -122,8 +153,9 @@ Engine::Routine MainBase::StartOthers() {
 }
 
 Engine::Routine MainBase::LoadMainScene() {
-    Engine::SceneManager::LoadScene(mainScene);
-    co_await Engine::NextFrame{};
+    const Engine::AsyncOperation load = Engine::SceneManager::LoadSceneAsync(mainScene);
+    co_await load;
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(mainScene));
 }
 
 }  // namespace Framework

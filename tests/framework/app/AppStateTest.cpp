@@ -1,11 +1,14 @@
-// The framework core's state, bug reports, crash-report events, the trusted clock and the
+// The framework core's state, the analytics front's user properties, bug reports, crash-report events, the trusted clock and the
 // device's address.
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/Loom.h"
 #include "framework/app/AppVersion.h"
@@ -127,6 +130,55 @@ TEST_F(AppStateTest, AConfiguredIPv4AddressIsGivenInsteadOfTheInterfaces) {
     IPManager::ConfiguredIPv4.clear();
     EXPECT_NE(IPManager::GetIP(AddressFamily::IPv4), "10.1.2.3");
     EXPECT_FALSE(IPManager::GetIP(AddressFamily::IPv4).empty());
+}
+
+TEST_F(AppStateTest, TrackingRecordsEventsAndRebuildsTheUserPropertiesFillersFirst) {
+    TrackingManager* tracking = TrackingManager::Instance();
+    tracking->Clear();
+    AppVersion::SetVersionBuild("142");
+    AppVersion::SetVersionName("1.4");
+    std::vector<std::string> keysSeenByFiller;
+    auto filler = tracking->FillCustomProperties().Add([&](TrackingManager::UserPropertyMap& properties) {
+        for (const auto& [key, value] : properties) keysSeenByFiller.push_back(key);
+        properties.Set("coins", "12");
+        properties.Set("BuildName", "forged");  // the manager's own value wins
+        properties.Set("abc", "1");
+    });
+    tracking->LogEvent("PatchingStarted", {{"Id", "hotfix"}});
+    ASSERT_EQ(tracking->Events().size(), 1u);
+    EXPECT_EQ(tracking->Events()[0].Name, "PatchingStarted");
+    EXPECT_EQ(tracking->Events()[0].Properties.at("Id"), "hotfix");
+
+    auto keys = [&] {
+        std::vector<std::string> found;
+        for (const auto& [key, value] : tracking->UserProperties()) found.push_back(key);
+        return found;
+    };
+    // Without a patch system, no patch version; the filler found the map empty.
+    TrackingManager::PatchVersionSource = nullptr;
+    tracking->UpdateUserProperties();
+    EXPECT_TRUE(keysSeenByFiller.empty());
+    EXPECT_EQ(keys(), (std::vector<std::string>{"coins", "BuildName", "abc", "BuildNumber", "DeviceModel"}));
+    EXPECT_EQ(tracking->UserProperties().At("BuildName"), "1.4");
+    EXPECT_EQ(tracking->UserProperties().At("BuildNumber"), "142");
+    TrackingManager::PatchVersionSource = [] { return std::optional<int>(7); };
+    tracking->UpdateUserProperties();
+    EXPECT_EQ(tracking->UserProperties().At("PatchVersion"), "7");
+
+    // A filler that throws is logged; the manager's own properties follow.
+    tracking->FillCustomProperties().Remove(filler);
+    auto failing = tracking->FillCustomProperties().Add([](TrackingManager::UserPropertyMap& properties) {
+        properties.Set("half", "done");
+        throw std::runtime_error("filler broke");
+    });
+    tracking->UpdateUserProperties();
+    EXPECT_EQ(keys(), (std::vector<std::string>{"half", "BuildNumber", "BuildName", "PatchVersion", "DeviceModel"}));
+    EXPECT_EQ(LoggedWith("filler broke"), 1);
+    tracking->FillCustomProperties().Remove(failing);
+    TrackingManager::PatchVersionSource = nullptr;
+    AppVersion::SetVersionBuild("");
+    AppVersion::SetVersionName("");
+    tracking->Clear();
 }
 
 }  // namespace

@@ -20,7 +20,10 @@
 #include "framework/assets/patch/AssetsIndexTable.h"
 #include "framework/data/SoundDataManager.h"
 #include "framework/script/program/QuorScriptProgram.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Scene.h"
 #include "tests/framework/app/startup/StartupFixture.h"
 
@@ -132,13 +135,63 @@ TEST_F(StartupTest, TheQueueLoadsTheMainSceneThenTheDataThenTheGameTasks) {
     main->InitializationQueue()->onTaskStart().Add([&](ITask& task) { tasks.push_back(task.Name().value_or("")); });
     EXPECT_TRUE(tasks.empty());  // the queue starts at the end of the frame
     ASSERT_TRUE(RunUntil([&] { return main->GameStarted(); }));
-    EXPECT_EQ(tasks, (std::vector<std::string>{"LoadMainScene", "QRDs", "Saves", "GameLogics", "CoreEnd", "GameSystems"}));
+    EXPECT_EQ(tasks, (std::vector<std::string>{"LoadMainScene", "QRDs", "Saves", "GameLogics", "CoreEnd", "FrameworkEnd",
+                                                 "GameSystems"}));
     // The saves were started, and local saving is allowed after the game's own end handlers.
     EXPECT_NE(Save::SaveManager::Instance().GetStorage(std::string(Save::SaveManager::ConfigStorageName)), nullptr);
     EXPECT_FALSE(static_cast<SceneMain*>(main)->savingAllowedAtGameEnd);
     EXPECT_TRUE(Save::SaveManager::Instance().CanSaveLocally());
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Prison");
     EXPECT_NE(Data::GameDataBroker::Instance()->GetManager<SoundDataManager>(), nullptr);
+}
+
+// An entry component that records its game hooks.
+class HookedMain : public MainBase {
+public:
+    HookedMain() { disableUIRootCamera = true; }
+    std::vector<std::string> journal;
+
+protected:
+    void FillGameQueue(TaskQueue& queue) override {
+        queue.onQueueEnd().Add([this] {
+            journal.push_back("game end handler, filler registered: " +
+                              std::to_string(TrackingManager::Instance()->UserProperties().ContainsKey("fromGame")));
+        });
+    }
+    void BackButtonProcess() override { journal.push_back("back " + std::to_string(Engine::Time::frameCount())); }
+    void FillTrackingProperties(TrackingManager::UserPropertyMap& properties) override { properties.Set("fromGame", "1"); }
+};
+
+TEST_F(StartupTest, TheQueueEndsWithTheGamesHandlersThenTheTrackingStartAndTheBackKeyReachesTheGame) {
+    // A UI root with its camera, kept from an earlier start.
+    Engine::GameObject* uiRoot = Engine::GameObject::Create("UI Root");
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
+    cameraObject->SetParent(uiRoot);
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    auto* hooked = Engine::GameObject::Create("Main")->AddComponent<HookedMain>();
+    main = hooked;
+    EXPECT_EQ(SystemCore::config().UICamera.Get(), camera);
+    EXPECT_FALSE(camera->enabled());
+    ASSERT_TRUE(RunUntil([&] { return main->GameStarted(); }));
+    TrackingManager::Instance()->UpdateUserProperties();
+    EXPECT_EQ(hooked->journal, std::vector<std::string>{"game end handler, filler registered: 0"});
+    EXPECT_EQ(TrackingManager::Instance()->UserProperties().At("fromGame"), "1");
+
+    // The back key: only in a frame in which it went down.
+    hooked->journal.clear();
+    Engine::Input::SetKey(Engine::KeyCode::Escape, true, true, false);
+    Frame();
+    const int pressed = Engine::Time::frameCount();
+    Engine::Input::SetKey(Engine::KeyCode::Escape, false, true, false);
+    Frame();
+    Engine::Input::SetKey(Engine::KeyCode::Escape, false, false, true);
+    Frame();
+    EXPECT_EQ(hooked->journal, std::vector<std::string>{"back " + std::to_string(pressed)});
+
+    // A destroyed entry leaves no filler behind.
+    Stop();
+    TrackingManager::Instance()->UpdateUserProperties();
+    EXPECT_FALSE(TrackingManager::Instance()->UserProperties().ContainsKey("fromGame"));
 }
 
 TEST_F(StartupTest, AMissingConfigurationLeavesAnEmptyRecordAndTheProcessorsServeTheirExtensions) {
