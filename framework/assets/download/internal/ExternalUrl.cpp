@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/util/HashHelper.h"
 #include "platform/base/PercentCoding.h"
 #include "platform/base/Utf16.h"
 
@@ -28,10 +29,12 @@ std::optional<ExternalUrl> ExternalUrl::Parse(std::string_view address) {
     rest.remove_prefix(2);
     const std::size_t authorityEnd = rest.find_first_of("/?#");
     if (authorityEnd == 0) return std::nullopt;
+    ExternalUrl url;
+    url.origin = address.substr(0, colon + 3 + std::min(authorityEnd, rest.size()));
     rest = authorityEnd == std::string_view::npos ? std::string_view() : rest.substr(authorityEnd);
     if (const std::size_t fragment = rest.find('#'); fragment != std::string_view::npos) rest = rest.substr(0, fragment);
     const std::size_t question = rest.find('?');
-    ExternalUrl url;
+    if (question != std::string_view::npos) url.query = std::string(rest.substr(question + 1));
     url.path = RemoveDotSegments(rest.substr(0, question));
     if (url.path.empty()) url.path = "/";
     url.pathAndQuery = url.path;
@@ -40,9 +43,23 @@ std::optional<ExternalUrl> ExternalUrl::Parse(std::string_view address) {
 }
 
 std::string ExternalUrl::LocalPath() const {
-    std::string local = Base::PercentCoding::Decode(path);
-    if (!local.empty() && local.back() == '/') local += std::to_string(PathHash(pathAndQuery));
+    std::string local = "/" + CacheKey(origin);
+    if (query) local += "-" + CacheKey(*query);
+    local += Base::PercentCoding::Decode(path);
+    if (local.back() == '/') local += std::to_string(PathHash(pathAndQuery));
     return local;
+}
+
+std::string CacheKey(std::string_view text) {
+    const auto digest = HashHelper::ComputeSHA256(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string key;
+    for (std::size_t i = 0; i < 8; ++i) {
+        key += digits[digest[i] >> 4];
+        key += digits[digest[i] & 0xF];
+    }
+    return key;
 }
 
 std::int32_t PathHash(std::string_view utf8) { return Base::Utf16::StableHash(utf8); }
