@@ -44,13 +44,16 @@ void AssetsIndexTable::UpdateAppVersion(const std::optional<std::string>& appVer
 }
 
 bool AssetsIndexTable::DeleteAssets(const std::set<std::string>& extensions, std::string* error) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> gone;
     std::vector<std::string> ids;
     for (const auto& [id, path] : Assets)
         if (extensions.count(LastExtension(id))) ids.push_back(id);
+    for (const std::string& id : ids) gone.emplace_back(id, Forget(id));
+    const std::set<std::string> named = NamedFiles();
     bool all = true;
-    for (const std::string& id : ids) {
+    for (const auto& [id, paths] : gone) {
         std::string failure;
-        if (DeleteAssets(id, &failure)) continue;
+        if (DeleteUnused(id, paths, named, &failure)) continue;
         if (all && error) *error = failure;
         all = false;
     }
@@ -58,38 +61,82 @@ bool AssetsIndexTable::DeleteAssets(const std::set<std::string>& extensions, std
 }
 
 bool AssetsIndexTable::DeleteAssets(const std::string& id, std::string* error) {
-    std::optional<std::string> path;
+    const std::vector<std::string> paths = Forget(id);
+    return DeleteUnused(id, paths, NamedFiles(), error);
+}
+
+std::vector<std::string> AssetsIndexTable::Forget(const std::string& id) {
+    std::vector<std::string> paths;
+    const auto add = [&](const std::optional<std::string>& path) {
+        if (path && std::find(paths.begin(), paths.end(), *path) == paths.end()) paths.push_back(*path);
+    };
     if (auto it = Assets.find(id); it != Assets.end()) {
-        path = it->second;
+        add(it->second);
         Assets.erase(it);
     }
     PackagesByAsset.erase(id);
-    const std::optional<std::string> file =
-        path ? PatchPaths::InPersistentFolder(PatchPaths::WithoutBundleEntry(*path)) : std::nullopt;
-    if (!file || !Base::File::Exists(*file)) {
-        Log::TraceCategory(Category, "No file {0} exists", id);
+    if (auto it = OwnersByAsset.find(id); it != OwnersByAsset.end()) {
+        for (const AssetOwner& owner : it->second) add(owner.Path);
+        OwnersByAsset.erase(it);
+    }
+    return paths;
+}
+
+std::set<std::string> AssetsIndexTable::NamedFiles() const {
+    std::set<std::string> files;
+    for (const auto& [id, path] : Assets)
+        if (path) files.insert(PatchPaths::WithoutBundleEntry(*path));
+    for (const auto& [id, owners] : OwnersByAsset)
+        for (const AssetOwner& owner : owners)
+            if (owner.Path) files.insert(PatchPaths::WithoutBundleEntry(*owner.Path));
+    return files;
+}
+
+bool AssetsIndexTable::DeleteUnused(const std::string& label, const std::vector<std::string>& paths,
+                                    const std::set<std::string>& named, std::string* error) {
+    if (paths.empty()) {
+        Log::TraceCategory(Category, "No file {0} exists", label);
         return true;
     }
-    if (!Base::File::Delete(*file)) {
-        const std::string message = "Cannot delete file '" + *file + "'";
-        Log::ErrorCategory(Category, "{0}", message);
-        if (error) *error = message;
-        return false;
+    bool all = true;
+    for (const std::string& path : paths) {
+        const std::string bare = PatchPaths::WithoutBundleEntry(path);
+        if (named.count(bare)) {
+            Log::TraceCategory(Category, "{0} Kept: {1} still serves another entry", label, bare);
+            continue;
+        }
+        const std::optional<std::string> file = PatchPaths::InPersistentFolder(bare);
+        if (!file || !Base::File::Exists(*file)) {
+            Log::TraceCategory(Category, "No file {0} exists", label);
+            continue;
+        }
+        if (!Base::File::Delete(*file)) {
+            const std::string message = "Cannot delete file '" + *file + "'";
+            Log::ErrorCategory(Category, "{0}", message);
+            if (all && error) *error = message;
+            all = false;
+            continue;
+        }
+        Log::TraceCategory(Category, "{0} Deleted", label);
     }
-    Log::TraceCategory(Category, "{0} Deleted", id);
-    return true;
+    return all;
 }
 
 void AssetsIndexTable::Reset() {
     AppVersion = std::string();
     Packages.clear();
     PackagesByAsset.clear();
+    OwnersByAsset.clear();
 }
 
 void AssetsIndexTable::UpdateIndex(const std::string& id, const std::optional<std::string>& path,
                                    const std::optional<std::string>& packageName) {
     Assets[id] = path;
     PackagesByAsset.try_emplace(id, packageName);
+    if (!packageName) return;
+    std::vector<AssetOwner>& owners = OwnersByAsset[id];
+    std::erase_if(owners, [&](const AssetOwner& owner) { return owner.Package == *packageName; });
+    owners.push_back(AssetOwner{*packageName, path});
 }
 
 void AssetsIndexTable::UpdateIndex(const std::map<std::string, std::string>* assets, const std::optional<std::string>& packageName) {
@@ -105,13 +152,64 @@ void AssetsIndexTable::AddPackage(std::shared_ptr<PackageInfo> package) {
 void AssetsIndexTable::RemovePackage(const PackageInfo& package) {
     const std::string name = package.Name.value_or(std::string());
     Log::TraceCategory(Category, "Removing package {0}", name);
-    std::vector<std::string> owned;
+    const auto isMine = [&](const AssetOwner& owner) { return owner.Package == name; };
+    std::vector<std::string> ids;
+    for (const auto& [id, owners] : OwnersByAsset)
+        if (std::any_of(owners.begin(), owners.end(), isMine)) ids.push_back(id);
     for (const auto& [id, owner] : PackagesByAsset)
-        if (owner == name) owned.push_back(id);
-    for (const std::string& id : owned) DeleteAssets(id);
+        if (owner == name && !OwnersByAsset.count(id)) ids.push_back(id);
+
+    // The maps first, so that a file still named by what stays is known before anything is
+    // deleted.
+    std::vector<std::pair<std::string, std::vector<std::string>>> gone;
+    for (const std::string& id : ids) {
+        auto entry = OwnersByAsset.find(id);
+        if (entry == OwnersByAsset.end()) {
+            gone.emplace_back(id, Forget(id));
+            continue;
+        }
+        std::vector<AssetOwner>& owners = entry->second;
+        const auto mine = std::find_if(owners.begin(), owners.end(), isMine);
+        const std::optional<std::string> ownPath = mine->Path;
+        const bool serving = mine + 1 == owners.end();
+        owners.erase(mine);
+        if (owners.empty()) {
+            std::vector<std::string> paths = Forget(id);
+            if (ownPath && std::find(paths.begin(), paths.end(), *ownPath) == paths.end()) paths.push_back(*ownPath);
+            gone.emplace_back(id, std::move(paths));
+            continue;
+        }
+        if (serving) Assets[id] = owners.back().Path;
+        if (auto first = PackagesByAsset.find(id); first != PackagesByAsset.end() && first->second == name)
+            first->second = owners.front().Package;
+        if (ownPath) gone.emplace_back(id, std::vector<std::string>{*ownPath});
+    }
+    // The package's own file is the caller's to delete: it still counts as named here.
+    const std::set<std::string> named = NamedFiles();
+    for (const auto& [id, paths] : gone) DeleteUnused(id, paths, named, nullptr);
     Packages.erase(name);
     Assets.erase(name);
     PackagesByAsset.erase(name);
+    OwnersByAsset.erase(name);
+}
+
+void AssetsIndexTable::CompleteOwners() {
+    std::erase_if(OwnersByAsset, [&](const auto& entry) { return entry.second.empty() || !Assets.count(entry.first); });
+    for (const auto& [id, owner] : PackagesByAsset) {
+        if (!owner || OwnersByAsset.count(id)) continue;
+        const auto asset = Assets.find(id);
+        if (asset != Assets.end()) OwnersByAsset[id].push_back(AssetOwner{*owner, asset->second});
+    }
+}
+
+bool AssetsIndexTable::HasOnlyDerivedOwners(const std::string& id) const {
+    const auto entry = OwnersByAsset.find(id);
+    if (entry == OwnersByAsset.end()) return true;
+    const auto first = PackagesByAsset.find(id);
+    const auto asset = Assets.find(id);
+    if (entry->second.size() != 1 || first == PackagesByAsset.end() || !first->second || asset == Assets.end())
+        return false;
+    return entry->second.front() == AssetOwner{*first->second, asset->second};
 }
 
 void AssetsIndexTable::RemovePackage(const std::string& name) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/Log.h"
+#include "framework/assets/patch/PatchConstants.h"
 #include "framework/data/proto/ProtoFields.h"
 
 namespace Framework::Patch::Internal {
@@ -40,9 +42,41 @@ void ReadTextEntry(AssetsIndexTable::TextMap& map, ProtoReader& r) {
         throw ProtoException("An item with the same key has already been added.");
 }
 
+// Field 7: one entry per owner of an id whose owners say more than its PackagesByAsset and
+// Assets entries (see CompleteOwners).
+void WriteOwnerEntries(const AssetsIndexTable& t, ProtoWriter& w) {
+    for (const auto& [id, owners] : t.OwnersByAsset) {
+        if (t.HasOnlyDerivedOwners(id)) continue;
+        for (const AssetsIndexTable::AssetOwner& owner : owners)
+            WriteMessage(w, 7, [&] {
+                w.WriteFieldHeader(1, Data::WireType::String);
+                w.WriteString(id);
+                w.WriteFieldHeader(2, Data::WireType::String);
+                w.WriteString(owner.Package);
+                WriteString(w, 3, owner.Path);
+            });
+    }
+}
+void ReadOwnerEntry(AssetsIndexTable::OwnerMap& map, ProtoReader& r) {
+    std::optional<std::string> id, package, path;
+    ReadMessage(r, [&] {
+        while (int field = r.ReadFieldHeader()) {
+            switch (field) {
+                case 1: id = r.ReadString(); break;
+                case 2: package = r.ReadString(); break;
+                case 3: path = r.ReadString(); break;
+                default: r.SkipField();
+            }
+        }
+    });
+    if (!id || !package) throw ProtoException("An owner entry has no asset id or no package");
+    std::vector<AssetsIndexTable::AssetOwner>& owners = map[*id];
+    for (const auto& owner : owners)
+        if (owner.Package == *package) throw ProtoException("The package '" + *package + "' owns '" + *id + "' twice");
+    owners.push_back(AssetsIndexTable::AssetOwner{std::move(*package), std::move(path)});
+}
+
 }  // namespace
-
-
 
 void WritePackageInfo(const PackageInfo& p, ProtoWriter& w) {
     WriteString(w, 1, p.Name);
@@ -86,6 +120,7 @@ void WriteAssetsIndexTable(const AssetsIndexTable& t, ProtoWriter& w) {
         WriteMessage(w, 3, [&] { WritePackageEntry(PackageEntry(name, package), w); });
     WriteString(w, 5, t.AppVersion);
     WriteTextEntries(t.PackagesByAsset, 6, w);
+    WriteOwnerEntries(t, w);
 }
 void ReadAssetsIndexTable(AssetsIndexTable& t, ProtoReader& r) {
     while (int field = r.ReadFieldHeader()) {
@@ -97,16 +132,24 @@ void ReadAssetsIndexTable(AssetsIndexTable& t, ProtoReader& r) {
                 ReadMessage(r, [&] { ReadPackageEntry(entry, r); });
                 if (!entry.first) throw ProtoException("A map entry has no key");
                 if (!entry.second) throw ProtoException("A package entry has no package");
+                // Removal works by the name inside the entry: an entry filed under another
+                // name is damage. It is dropped; the next patch check fetches what is missing.
+                if (const std::string name = entry.second->Name.value_or(std::string()); name != *entry.first) {
+                    Log::ErrorCategory(PatchConstants::LogCategory,
+                                       "Dropped the package entry '{0}' of the asset index: it holds the package '{1}'",
+                                       *entry.first, name);
+                    break;
+                }
                 if (!t.Packages.emplace(std::move(*entry.first), std::move(entry.second)).second)
                     throw ProtoException("An item with the same key has already been added.");
                 break;
             }
             case 5: t.AppVersion = r.ReadString(); break;
             case 6: ReadTextEntry(t.PackagesByAsset, r); break;
+            case 7: ReadOwnerEntry(t.OwnersByAsset, r); break;
             default: r.SkipField();
         }
     }
+    t.CompleteOwners();
 }
-
-
 }  // namespace Framework::Patch::Internal

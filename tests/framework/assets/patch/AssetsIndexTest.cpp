@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +72,7 @@ TEST_F(AssetsIndexTest, APopulatedIndexWrittenAndReadBackGivesTheSameMaps) {
     index.AppVersion = "1.4.2";
     index.UpdateIndex("Data/Sounds.qrd", "patch/Data/Sounds.qrd", "1.4.2");
     index.UpdateIndex("ui/Main.qrw", "patch/ui.bdlpack#Main.qrw", "1.4.2");
+    index.UpdateIndex("ui/Main.qrw", "patch/ui.bdlpack#Main.qrw", "dlc");
     index.UpdateIndex("1.4.2", "patch/1.4.2.zip", std::nullopt);
     index.AddPackage(Package("1.4.2", 7, PackageType::Hotfix, -1));
     index.AddPackage(Package("dlc", 0, PackageType::Content, 2));
@@ -81,6 +84,7 @@ TEST_F(AssetsIndexTest, APopulatedIndexWrittenAndReadBackGivesTheSameMaps) {
     EXPECT_EQ(read->Assets, index.Assets);
     EXPECT_EQ(read->PackagesByAsset, index.PackagesByAsset);
     EXPECT_EQ(read->PackagesByAsset.at("1.4.2"), std::nullopt);
+    EXPECT_EQ(read->OwnersByAsset, index.OwnersByAsset);
     EXPECT_EQ(read->Version, 3);
     EXPECT_EQ(read->AppVersion, "1.4.2");
     ASSERT_EQ(read->Packages.size(), 2u);
@@ -216,19 +220,131 @@ TEST_F(AssetsIndexTest, OpeningDropsHotfixPackagesOfOtherApplicationVersions) {
     EXPECT_EQ(AssetsIndexFile::OpenIndex(std::nullopt, "1.1")->Packages.size(), 2u);
 }
 
-TEST_F(AssetsIndexTest, OwnershipStaysWithTheFirstPackageThatIndexedAnId) {
+// Several packages indexing one id: removing one takes only what no other still indexes.
+TEST_F(AssetsIndexTest, RemovingAPackageLeavesWhatAnotherPackageStillIndexes) {
+    struct Installed {
+        std::string id, path, package;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Installed> installs;
+        bool reopen;  // saved and opened again before the removals
+        std::vector<std::string> removals;
+        std::map<std::string, std::string> assets;  // afterwards
+        std::vector<std::string> present, absent;   // files afterwards
+    };
+    const Installed a{"Data/A.qrd", "patch/first/A.qrd", "first"}, b{"Data/A.qrd", "patch/second/A.qrd", "second"};
+    const Case cases[] = {
+        {"the first goes: the id maps to the second's file", {a, b}, false, {"first"},
+         {{"Data/A.qrd", "patch/second/A.qrd"}}, {"patch/second/A.qrd"}, {"patch/first/A.qrd"}},
+        {"the same after a restart", {a, b}, true, {"first"},
+         {{"Data/A.qrd", "patch/second/A.qrd"}}, {"patch/second/A.qrd"}, {"patch/first/A.qrd"}},
+        {"the second goes: the id maps to the first's file again", {a, b}, true, {"second"},
+         {{"Data/A.qrd", "patch/first/A.qrd"}}, {"patch/first/A.qrd"}, {"patch/second/A.qrd"}},
+        {"both go", {a, b}, true, {"first", "second"}, {}, {}, {"patch/first/A.qrd", "patch/second/A.qrd"}},
+        {"one file for both stays while one indexes it",
+         {a, {"Data/A.qrd", "patch/first/A.qrd", "second"}}, true, {"first"},
+         {{"Data/A.qrd", "patch/first/A.qrd"}}, {"patch/first/A.qrd"}, {}},
+        {"a bundle stays while another package's id is in it",
+         {{"ui/Main.qrw", "patch/ui.bdlpack#Main.qrw", "first"}, {"ui/Shop.qrw", "patch/ui.bdlpack#Shop.qrw", "first"},
+          {"ui/Shop.qrw", "patch/ui.bdlpack#Shop.qrw", "second"}},
+         true, {"first"}, {{"ui/Shop.qrw", "patch/ui.bdlpack#Shop.qrw"}}, {"patch/ui.bdlpack"}, {}},
+        {"a package that indexes again serves again", {a, b, a}, true, {"first"},
+         {{"Data/A.qrd", "patch/second/A.qrd"}}, {"patch/second/A.qrd"}, {"patch/first/A.qrd"}},
+        {"three packages: the last one left serves", {a, b, {"Data/A.qrd", "patch/third/A.qrd", "third"}}, true,
+         {"third", "first"}, {{"Data/A.qrd", "patch/second/A.qrd"}}, {"patch/second/A.qrd"},
+         {"patch/first/A.qrd", "patch/third/A.qrd"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(persistent + "/patch");
+        std::filesystem::create_directories(persistent + "/patch");
+        auto index = std::make_shared<AssetsIndexTable>();
+        for (const Installed& i : c.installs) {
+            Install(*index, i.id, i.path, i.package);
+            if (!index->ContainsPackage(i.package)) index->AddPackage(Package(i.package, 1, PackageType::Content, 0));
+        }
+        if (c.reopen) {
+            ASSERT_TRUE(Save(*index));
+            index = AssetsIndexFile::OpenIndex(std::nullopt, "1.0");
+        }
+        for (const std::string& name : c.removals) index->RemovePackage(name);
+        std::map<std::string, std::string> assets;
+        for (const auto& [id, path] : index->Assets) assets[id] = path.value_or("none");
+        EXPECT_EQ(assets, c.assets);
+        for (const std::string& path : c.present) EXPECT_TRUE(Exists(path)) << path;
+        for (const std::string& path : c.absent) EXPECT_FALSE(Exists(path)) << path;
+        for (const auto& [id, path] : c.assets) EXPECT_TRUE(index->PackagesByAsset.at(id)) << id;
+        // The packages left are still listed.
+        std::set<std::string> left, listed;
+        for (const Installed& i : c.installs) left.insert(i.package);
+        for (const std::string& name : c.removals) left.erase(name);
+        for (const auto& [name, package] : index->Packages) listed.insert(name);
+        EXPECT_EQ(listed, left);
+    }
+}
+
+TEST_F(AssetsIndexTest, AnIndexWithoutOwnerEntriesGivesEachIdItsFirstPackageAsItsOwner) {
     AssetsIndexTable index;
-    Install(index, "Data/A.qrd", "patch/first/A.qrd", "first");
-    Install(index, "Data/A.qrd", "patch/second/A.qrd", "second");
-    index.AddPackage(Package("first", 1, PackageType::Content, 0));
-    index.AddPackage(Package("second", 1, PackageType::Content, 0));
-    EXPECT_EQ(index.Assets.at("Data/A.qrd"), "patch/second/A.qrd");
-    index.RemovePackage(std::string("second"));
-    EXPECT_EQ(index.Assets.count("Data/A.qrd"), 1u);
-    index.RemovePackage(std::string("first"));
-    EXPECT_TRUE(index.Assets.empty());
-    EXPECT_FALSE(Exists("patch/second/A.qrd"));
-    EXPECT_TRUE(Exists("patch/first/A.qrd"));
+    index.UpdateIndex("Data/A.qrd", "patch/a/A.qrd", "first");
+    index.UpdateIndex("Data/A.qrd", "patch/b/A.qrd", "second");
+    index.UpdateIndex("Data/B.qrd", "patch/b/B.qrd", "second");
+    index.UpdateIndex("second", "patch/second.pack", std::nullopt);
+    // Only the id with two owners needs owner entries; the rest reads as before.
+    const auto both = AssetsIndexFile::Decode(*AssetsIndexFile::Encode(index));
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->OwnersByAsset, index.OwnersByAsset);
+    EXPECT_EQ(both->OwnersByAsset.count("second"), 0u);
+
+    // The older form: no owner entries at all.
+    index.OwnersByAsset.clear();
+    const auto older = AssetsIndexFile::Decode(*AssetsIndexFile::Encode(index));
+    ASSERT_TRUE(older);
+    using Owner = AssetsIndexTable::AssetOwner;
+    const AssetsIndexTable::OwnerMap expected{{"Data/A.qrd", {Owner{"first", "patch/b/A.qrd"}}},
+                                              {"Data/B.qrd", {Owner{"second", "patch/b/B.qrd"}}}};
+    EXPECT_EQ(older->OwnersByAsset, expected);
+    EXPECT_EQ(older->Assets, index.Assets);
+}
+
+// An entry filed under another package's name would make that package's removal delete the
+// other's files: it is dropped as damage, and the rest of the index stays.
+TEST_F(AssetsIndexTest, APackageEntryUnderAnotherNameIsDroppedAndTheOthersStay) {
+    struct Case {
+        const char* name;
+        std::string key;
+        std::optional<std::string> held;  // the Name inside the entry
+    };
+    const Case cases[] = {
+        {"another package's name", "1.0", std::string("dlc")},
+        {"no name", "1.0", std::nullopt},
+        {"a name differing by a space", "1.0", std::string("1.0 ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logger->entries.clear();
+        AssetsIndexTable index;
+        Install(index, "Textures/dlc.png", "patch/Textures/dlc.png", "dlc");
+        Install(index, "Data/Old.qrd", "patch/Data/Old.qrd", "1.0");
+        index.UpdateIndex("dlc", "patch/dlc.pack", std::nullopt);
+        index.AddPackage(Package("dlc", 4, PackageType::Content, 0));
+        auto damaged = Package("x", 3, PackageType::Hotfix, -1);
+        damaged->Name = c.held;
+        index.Packages[c.key] = damaged;
+        ASSERT_TRUE(Save(index));
+
+        // Opening under another version drops stale hotfix packages: the damaged entry is not
+        // one of them any more, and the content package is left whole.
+        const auto read = AssetsIndexFile::OpenIndex(std::nullopt, "1.1");
+        EXPECT_EQ(LoggedWith("Dropped the package entry '1.0' of the asset index: it holds the package '" +
+                             c.held.value_or("") + "'"),
+                  1);
+        ASSERT_EQ(read->Packages.size(), 1u);
+        EXPECT_EQ(read->Packages.at("dlc")->Version, 4);
+        EXPECT_EQ(read->Assets.count("Textures/dlc.png"), 1u);
+        EXPECT_EQ(read->Assets.at("dlc"), "patch/dlc.pack");
+        EXPECT_TRUE(Exists("patch/Textures/dlc.png"));
+    }
 }
 
 TEST_F(AssetsIndexTest, SavingIsSkippedWhilePatchingIsOff) {
