@@ -38,23 +38,36 @@ std::vector<std::uint8_t> CompressionHelper::GZipDecompress(std::span<const std:
     z_stream stream{};
     if (inflateInit2(&stream, kGzipWindowBits) != Z_OK)
         throw Base::InvalidOperationException("zlib could not start a gzip stream.");
+    const auto fail = [&stream](auto failure) {
+        inflateEnd(&stream);
+        throw failure;
+    };
     stream.next_in = const_cast<Bytef*>(gzip.data());
     stream.avail_in = static_cast<uInt>(gzip.size());
+    const std::size_t cap = MaxDecompressedBytes;
     std::vector<std::uint8_t> out;
     std::uint8_t block[kBlockSize];
     for (;;) {
         stream.next_out = block;
         stream.avail_out = kBlockSize;
         const int code = inflate(&stream, Z_NO_FLUSH);
-        out.insert(out.end(), block, block + (kBlockSize - stream.avail_out));
-        if (code == Z_STREAM_END) break;
+        const std::size_t produced = kBlockSize - stream.avail_out;
+        if (produced > cap - out.size())
+            fail(DataTooLargeException("The gzip data holds more than " + std::to_string(cap) +
+                                       " bytes, the most that is decompressed"));
+        out.insert(out.end(), block, block + produced);
+        if (code == Z_STREAM_END) {
+            if (stream.avail_in == 0) break;
+            // Another member, or bytes that are none.
+            if (stream.avail_in < 2 || stream.next_in[0] != 0x1F || stream.next_in[1] != 0x8B)
+                fail(InvalidDataException("The " + std::to_string(stream.avail_in) +
+                                          " bytes after the gzip data are not a gzip member"));
+            inflateReset(&stream);
+            continue;
+        }
         // Z_BUF_ERROR with input left over cannot happen (a full block was offered); without
         // input it means the stream was cut short.
-        if (code != Z_OK) {
-            const std::string message = ZlibMessage(stream, code);
-            inflateEnd(&stream);
-            throw InvalidDataException(message);
-        }
+        if (code != Z_OK) fail(InvalidDataException(ZlibMessage(stream, code)));
     }
     inflateEnd(&stream);
     return out;

@@ -227,6 +227,22 @@ TEST_F(CloudFilesTest, ApplyingReplacesOnlyTheCloudSavedStoragesAndADamagedDownl
     ASSERT_EQ(heroes->GetData().size(), 1u);
     EXPECT_EQ(LevelOf(heroes->GetData()[0]), 1);
 
+    // A download that decompresses beyond the cap is refused by name; nothing is applied.
+    {
+        struct Restore {
+            std::size_t cap = Download::CompressionHelper::MaxDecompressedBytes;
+            ~Restore() { Download::CompressionHelper::MaxDecompressedBytes = cap; }
+        } restore;
+        Download::CompressionHelper::MaxDecompressedBytes = 16;
+        const std::vector<Any> large = decode({{"Hero.dat", Gzip(R"([{"Level":5},{"Level":6}])")}});
+        EXPECT_TRUE(large.empty());
+        EXPECT_EQ(LoggedWith("The gzip data holds more than 16 bytes"), 1);
+        EXPECT_EQ(LoggedWith("retro-compatibility triggered"), 0);
+        EXPECT_FALSE(CloudSaveService::ApplySaveData(large));
+        ASSERT_EQ(heroes->GetData().size(), 1u);
+        EXPECT_EQ(LevelOf(heroes->GetData()[0]), 1);
+    }
+
     // A file of no cloud-saved storage is left out; the cloud-saved storage is replaced
     // whole and the others stay.
     const std::vector<Any> good = decode({{"Hero.dat", Gzip(R"([{"Level":5}])")}, {"Other.dat", Gzip("[{}]")}});
