@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "platform/base/File.h"
@@ -56,6 +60,60 @@ void SyncFolder(const std::string& path) {
     (void)::close(fd);
 }
 
+// The temporary files of the writes running in this process, by path.
+class RunningWrites {
+public:
+    static RunningWrites& Instance() {
+        static RunningWrites writes;
+        return writes;
+    }
+    void Add(const std::string& temporary) {
+        std::lock_guard guard(_lock);
+        _paths.insert(temporary);
+    }
+    void Remove(const std::string& temporary) {
+        std::lock_guard guard(_lock);
+        _paths.erase(temporary);
+    }
+    bool Contains(const std::string& temporary) const {
+        std::lock_guard guard(_lock);
+        return _paths.count(temporary) > 0;
+    }
+
+private:
+    mutable std::mutex _lock;
+    std::set<std::string> _paths;
+};
+
+// Whether the name is the target's name, the temporary suffix and mkstemp's six letters or
+// digits.
+bool IsTemporaryOf(std::string_view name, std::string_view targetName) {
+    const std::size_t head = targetName.size() + DiskFileSystem::TemporarySuffix.size();
+    if (name.size() != head + 6 || !name.starts_with(targetName) ||
+        name.substr(targetName.size(), DiskFileSystem::TemporarySuffix.size()) != DiskFileSystem::TemporarySuffix)
+        return false;
+    for (char c : name.substr(head))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Removes the temporary files that earlier, interrupted writes of the target left beside it.
+void RemoveLeftovers(const std::string& target) {
+    const std::string folder = Path::GetDirectoryName(target);
+    const std::string targetName = Path::GetFileName(target);
+    std::error_code ec;
+    const std::filesystem::path where(folder.empty() ? "." : folder);
+    for (std::filesystem::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsTemporaryOf(name, targetName)) continue;
+        // The path as the write that made it spelled it.
+        const std::string temporary = target + name.substr(targetName.size());
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || RunningWrites::Instance().Contains(temporary)) continue;
+        (void)::unlink(temporary.c_str());
+    }
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> DiskFileSystem::ReadAllBytes(std::string_view path, FileError* error) {
@@ -100,6 +158,7 @@ std::optional<std::string> DiskFileSystem::WriteTemporary(const std::string& tar
         Fail(error, errno, "Cannot create a file beside", target);
         return std::nullopt;
     }
+    RunningWrites::Instance().Add(temporary);
     int code = 0;
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -115,6 +174,7 @@ std::optional<std::string> DiskFileSystem::WriteTemporary(const std::string& tar
     code = CloseKeeping(fd, code);
     if (code != 0) {
         (void)::unlink(temporary.c_str());
+        RunningWrites::Instance().Remove(temporary);
         Fail(error, code, "Cannot write", target);
         return std::nullopt;
     }
@@ -131,9 +191,11 @@ bool DiskFileSystem::Replace(std::string_view path, std::span<const std::uint8_t
     const std::string target(path);
     std::optional<std::string> temporary = WriteTemporary(target, bytes, error);
     if (!temporary) return false;
-    if (ReplaceWith(*temporary, target, error)) return true;
-    (void)::unlink(temporary->c_str());
-    return false;
+    const bool replaced = ReplaceWith(*temporary, target, error);
+    if (!replaced) (void)::unlink(temporary->c_str());
+    RunningWrites::Instance().Remove(*temporary);
+    if (replaced) RemoveLeftovers(target);
+    return replaced;
 }
 
 bool DiskFileSystem::WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error) {
@@ -179,6 +241,20 @@ bool DiskFileSystem::CreateDirectory(std::string_view path, FileError* error) {
     std::filesystem::create_directories(p, ec);
     if (std::filesystem::is_directory(p)) return true;
     return Fail(error, ec ? ec.value() : ENOTDIR, "Cannot create the folder", path);
+}
+
+bool DiskFileSystem::Rename(std::string_view from, std::string_view to, FileError* error) {
+    const std::string source(from), target(to);
+    // renameat2's RENAME_NOREPLACE makes the check and the rename one step; a file system
+    // without it gets the check first.
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) return Fail(error, errno, "Cannot rename " + source + " to", to);
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) == 0) return Fail(error, EEXIST, "Cannot rename " + source + " to", to);
+        if (::rename(source.c_str(), target.c_str()) != 0) return Fail(error, errno, "Cannot rename " + source + " to", to);
+    }
+    SyncFolder(target);
+    return true;
 }
 
 }  // namespace Base

@@ -7,6 +7,10 @@
 // removes the temporary file and leaves the target untouched. A copy reads its source and
 // writes it the same way.
 //
+// A write cut short by the end of the process leaves its temporary file behind ("name.tmp-"
+// and six letters or digits). Once a later write of the same target succeeds, such leftovers
+// are removed; the temporary files of writes still running in this process are left alone.
+//
 // The two steps of a write are virtual so a test file system can make either fail.
 
 #include <optional>
@@ -27,13 +31,15 @@ public:
     std::vector<std::string> ListFiles(std::string_view folder) override;
     bool DirectoryExists(std::string_view path) override;
     bool CreateDirectory(std::string_view path, FileError* error = nullptr) override;
+    bool Rename(std::string_view from, std::string_view to, FileError* error = nullptr) override;
 
     // The suffix of temporary files before their random part: "name.dat.tmp-Ab12Cd".
     static constexpr std::string_view TemporarySuffix = ".tmp-";
 
 protected:
     // Writes the bytes into a new temporary file beside `target`, flushed to the disk, and
-    // gives its path; nothing (and no file left) on a failure.
+    // gives its path; nothing (and no file left) on a failure. The file counts as a running
+    // write's until Replace has renamed or removed it.
     virtual std::optional<std::string> WriteTemporary(const std::string& target, std::span<const std::uint8_t> bytes,
                                                       FileError* error);
     // Renames the temporary file over the target.

@@ -1,7 +1,7 @@
 #pragma once
 // The file system of the persistent folder, as the save system and the caches use it: whole
 // files read and written, copied with replacement, deleted, their existence and last-write
-// time, the files of a folder, folders made. Paths are UTF-8 texts with "/" separators;
+// time, the files of a folder, folders made, renames that replace nothing. Paths are UTF-8 texts with "/" separators;
 // joining them and taking their name parts is Base::Path (platform/base/File.h).
 //
 // Writes and copies replace their target atomically: a reader, or the next start after a
@@ -65,6 +65,9 @@ public:
     virtual bool DirectoryExists(std::string_view path) = 0;
     // Makes the folder and its missing parents; true when it exists afterwards.
     virtual bool CreateDirectory(std::string_view path, FileError* error = nullptr) = 0;
+    // Gives a file or a folder a new name in the same file system; fails, touching nothing,
+    // when something already has the new name.
+    virtual bool Rename(std::string_view from, std::string_view to, FileError* error = nullptr) = 0;
 };
 
 }  // namespace Base

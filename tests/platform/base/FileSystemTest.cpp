@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Clock.h"
@@ -159,4 +163,85 @@ TEST_F(FileSystemFolderTest, RulesHoldPerPathUntilClearedAndFilesCanBeDamaged) {
     EXPECT_NE(dynamic_cast<DiskFileSystem*>(FileSystem::Current().get()), nullptr);
     EXPECT_EQ(dynamic_cast<FaultyFileSystem*>(FileSystem::Current().get()), nullptr);
     EXPECT_EQ(ToString(FileErrorKind::OutOfSpace), "OutOfSpace");
+}
+
+namespace {
+
+// A disk whose first write of a target writes the target again from inside, while its own
+// temporary file is waiting for its rename.
+class NestedWriteDisk : public DiskFileSystem {
+protected:
+    std::optional<std::string> WriteTemporary(const std::string& target, std::span<const std::uint8_t> bytes,
+                                              FileError* error) override {
+        std::optional<std::string> temporary = DiskFileSystem::WriteTemporary(target, bytes, error);
+        if (std::exchange(nest, false)) {
+            EXPECT_TRUE(WriteAllBytes(target, B("inner")));
+            EXPECT_TRUE(temporary && File::Exists(*temporary));
+        }
+        return temporary;
+    }
+
+public:
+    bool nest = true;
+};
+
+}  // namespace
+
+// Temporary files of interrupted writes go once a write of the same target succeeds.
+TEST_F(FileSystemFolderTest, LeftoversOfInterruptedWritesGoWithTheNextGoodWriteOfTheirTarget) {
+    auto disk = std::make_shared<FaultyFileSystem>();
+    const std::string target = In("save.dat");
+    ASSERT_TRUE(disk->WriteAllBytes(target, B("first")));
+    const std::vector<std::string> leftovers = {"save.dat.tmp-Ab12Cd", "save.dat.tmp-000000"};
+    const std::vector<std::string> others = {"other.dat.tmp-Ab12Cd", "save.dat.tmp-short", "save.dat.tmp-Ab12Cd.x",
+                                             "save.dat.tmp-Ab_2Cd", "xsave.dat.tmp-Ab12Cd", "save.dat.tmp-Ab12Cde"};
+    for (const auto* names : {&leftovers, &others})
+        for (const std::string& name : *names) ASSERT_TRUE(File::WriteAllText(In(name), "cut short"));
+    ASSERT_TRUE(disk->CreateDirectory(In("save.dat.tmp-Folder")));
+    const auto present = [&](const std::string& name) { return std::filesystem::exists(In(name)); };
+
+    // A write that fails removes nothing.
+    disk->Fail(Op::Rename, target, FileErrorKind::OutOfSpace, 1);
+    EXPECT_FALSE(disk->WriteAllBytes(target, B("second")));
+    for (const std::string& name : leftovers) EXPECT_TRUE(present(name)) << name;
+
+    // A write that succeeds removes the leftovers of its target only.
+    ASSERT_TRUE(disk->WriteAllBytes(target, B("second")));
+    for (const std::string& name : leftovers) EXPECT_FALSE(present(name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(present(name)) << name;
+    EXPECT_TRUE(present("save.dat.tmp-Folder"));
+
+    // A copy onto the target too.
+    ASSERT_TRUE(File::WriteAllText(In(leftovers[0]), "cut short"));
+    ASSERT_TRUE(disk->Copy(In(others[0]), target));
+    EXPECT_FALSE(present(leftovers[0]));
+    EXPECT_EQ(disk->ReadAllBytes(target), B("cut short"));
+
+    // The temporary file of a write still running is not a leftover.
+    NestedWriteDisk nested;
+    ASSERT_TRUE(nested.WriteAllBytes(target, B("outer")));
+    EXPECT_EQ(nested.ReadAllBytes(target), B("outer"));
+    std::vector<std::string> expected{target};
+    for (const std::string& name : others) expected.push_back(In(name));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(nested.ListFiles(Root()), expected);
+}
+
+TEST_F(FileSystemFolderTest, RenamingNeverReplaces) {
+    DiskFileSystem disk;
+    ASSERT_TRUE(disk.WriteAllBytes(In("a.dat"), B("a")));
+    ASSERT_TRUE(disk.WriteAllBytes(In("b.dat"), B("b")));
+    ASSERT_TRUE(disk.CreateDirectory(In("folder/inner")));
+    FileError error;
+    EXPECT_FALSE(disk.Rename(In("a.dat"), In("b.dat"), &error));
+    EXPECT_NE(error.Message.find(In("b.dat")), std::string::npos);
+    EXPECT_FALSE(disk.Rename(In("folder"), In("a.dat")));
+    EXPECT_EQ(disk.ReadAllBytes(In("a.dat")), B("a"));
+    EXPECT_EQ(disk.ReadAllBytes(In("b.dat")), B("b"));
+    EXPECT_TRUE(disk.Rename(In("a.dat"), In("c.dat")));
+    EXPECT_EQ(disk.ReadAllBytes(In("c.dat")), B("a"));
+    EXPECT_FALSE(disk.Exists(In("a.dat")));
+    EXPECT_TRUE(disk.Rename(In("folder"), In("moved")));
+    EXPECT_TRUE(disk.DirectoryExists(In("moved/inner")));
+    EXPECT_FALSE(disk.Rename(In("none"), In("other"), &error));
 }
