@@ -1,5 +1,6 @@
 #include "framework/save/FileStorageBase.h"
 
+#include <algorithm>
 #include <exception>
 #include <typeinfo>
 #include <utility>
@@ -49,6 +50,30 @@ std::unordered_set<const SaveData*> SaveObjectsOf(const std::vector<Any>& datas)
     for (const Any& data : datas)
         if (const SaveData* object = SaveObjectOf(data)) listed.insert(object);
     return listed;
+}
+
+// When the record in a backup was made, as UTC ticks; none when it cannot be read.
+std::optional<std::int64_t> RecordTime(Base::IFileSystem& files, const std::string& path, const std::string& filename) {
+    const std::optional<std::vector<std::uint8_t>> bytes = files.ReadAllBytes(path);
+    if (!bytes) return std::nullopt;
+    const std::optional<SaveInfo> record = FileStorageManager::ConvertToSaveInfo(*bytes, filename, true);
+    if (!record) return std::nullopt;
+    return record->CreationTime().ToUniversalTime().Ticks();
+}
+
+// Of backup slots that tell no time apart, the one the rotation wrote last: the slot the last
+// write used when it is among them, else the one whose next present slot is not among them
+// (the slot after the last written one is the oldest).
+std::int32_t WrittenLast(const std::vector<std::int32_t>& tied, const std::vector<bool>& present, std::int32_t lastUsed) {
+    const auto isTied = [&](std::int32_t slot) { return std::find(tied.begin(), tied.end(), slot) != tied.end(); };
+    if (isTied(lastUsed)) return lastUsed;
+    const auto count = static_cast<std::int32_t>(present.size());
+    for (const std::int32_t slot : tied) {
+        std::int32_t next = (slot + 1) % count;
+        while (next != slot && !present[static_cast<std::size_t>(next)]) next = (next + 1) % count;
+        if (!isTied(next)) return slot;
+    }
+    return tied.front();
 }
 
 [[noreturn]] void ThrowNotStored(const Any& data, const TypeInfo* type) {
@@ -161,7 +186,12 @@ void FileStorageBase::PrepareDataForRead(std::optional<SaveInfo>& record) {
     Held held(*this, FileLock(), "PrepareDataForRead");
     record.reset();
     const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
-    if (!files->Exists(_fullpath)) return;
+    if (!files->Exists(_fullpath)) {
+        // Damage like an unreadable file: the backups take its place.
+        if (files->DirectoryExists(_fullpath))
+            DebugTracking("PrepareDataForRead", {{"context", Filename()}, {"details", "A folder is in the save file's place"}});
+        return;
+    }
     Base::FileError failure;
     const std::optional<std::vector<std::uint8_t>> bytes = files->ReadAllBytes(_fullpath, &failure);
     if (!bytes) {
@@ -217,24 +247,59 @@ bool FileStorageBase::ReadData() {
 std::int32_t FileStorageBase::FindMostRecentBackup(const std::vector<std::string>& paths) {
     Held held(*this, FileLock(), "FindMostRecentBackup");
     const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
-    std::int32_t kept = -1;
-    Base::DateTime keptTime;
+    // Every slot is looked at: a missing one (never written, or deleted) hides nothing.
+    std::vector<bool> present(paths.size());
+    std::vector<std::int32_t> newest;
+    Base::DateTime newestTime;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (!files->Exists(paths[i])) break;
+        if (!files->Exists(paths[i])) continue;
         Base::FileError failure;
         const std::optional<Base::DateTime> time = files->LastWriteTime(paths[i], &failure);
         if (!time) {
             DebugTracking("FindMostRecentBackup Exception", {{"context", Filename()},
                                                              {"exceptionType", FileErrorType(failure)},
                                                              {"details", failure.Message}});
-            break;
+            continue;
         }
-        if (kept < 0 || *time > keptTime) {
-            kept = static_cast<std::int32_t>(i);
-            keptTime = *time;
+        present[i] = true;
+        const auto slot = static_cast<std::int32_t>(i);
+        if (newest.empty() || *time > newestTime) {
+            newest = {slot};
+            newestTime = *time;
+        } else if (*time == newestTime) {
+            newest.push_back(slot);
         }
     }
-    return kept;
+    if (newest.size() < 2) return newest.empty() ? -1 : newest.front();
+    // A file system with coarse times: the records' own times, then the rotation.
+    std::vector<std::int32_t> latest;
+    std::int64_t latestTime = 0;
+    for (const std::int32_t slot : newest) {
+        const std::optional<std::int64_t> time = RecordTime(*files, paths[static_cast<std::size_t>(slot)], Filename());
+        if (!time) continue;
+        if (latest.empty() || *time > latestTime) {
+            latest = {slot};
+            latestTime = *time;
+        } else if (*time == latestTime) {
+            latest.push_back(slot);
+        }
+    }
+    if (latest.empty()) latest = newest;
+    return latest.size() == 1 ? latest.front() : WrittenLast(latest, present, _currentBackupIndex);
+}
+
+bool FileStorageBase::MoveFolderAside(Base::FileError& failure) {
+    const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
+    if (!files->DirectoryExists(_fullpath)) return true;
+    for (int n = 1; n <= 100; ++n) {
+        const std::string aside = _fullpath + ".damaged-" + std::to_string(n);
+        if (files->Exists(aside) || files->DirectoryExists(aside)) continue;
+        if (!files->Rename(_fullpath, aside, &failure)) return false;
+        DebugTrackingInfo("MoveFolderAside", {{"context", Filename()}, {"details", Base::Path::GetFileName(aside)}});
+        return true;
+    }
+    failure = {Base::FileErrorKind::Other, "No free name beside " + _fullpath + " for the folder in its place"};
+    return false;
 }
 
 bool FileStorageBase::RestoreBackup(const std::string& path) {
@@ -242,7 +307,7 @@ bool FileStorageBase::RestoreBackup(const std::string& path) {
     const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
     if (!files->Exists(path)) return false;
     Base::FileError failure;
-    if (!files->Copy(path, _fullpath, &failure)) {
+    if (!MoveFolderAside(failure) || !files->Copy(path, _fullpath, &failure)) {
         DebugTracking("RestoreBackup Exception", {{"context", Filename()},
                                                   {"exceptionType", FileErrorType(failure)},
                                                   {"details", failure.Message},
@@ -343,6 +408,10 @@ bool FileStorageBase::WriteData(const std::string& text) {
     const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
     Base::FileError failure;
     try {
+        if (!MoveFolderAside(failure)) {
+            ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
+            return false;
+        }
         if (files->Exists(_fullpath)) {
             const std::int32_t slot = (_currentBackupIndex + 1) % BackupCount;
             if (!files->Copy(_fullpath, GetFilePath(slot), &failure)) {

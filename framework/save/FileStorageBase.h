@@ -15,7 +15,11 @@
 // "_backup_<n>_<file>" (n = 0..4, turning round); the older single "_backup_<file>" is only
 // read. A file that cannot be read, decoded or parsed, or whose digest does not match, is
 // replaced by the newest backup that loads; with none, the storage starts empty and its next
-// write first keeps the file in place as a backup.
+// write first keeps the file in place as a backup. The newest backup is the slot with the
+// latest write time, every slot looked at; among equal times, the one whose record was made
+// last, then the one the rotation wrote last. A folder in the file's place is such damage: it
+// is renamed "<file>.damaged-<n>" (nothing in it is lost) before a backup or a write takes
+// its place.
 //
 // Every write and copy goes through the file system's atomic replace, so a failure leaves
 // the previous file whole; it is reported (BaseStorage::DebugTracking) and told to
@@ -124,6 +128,9 @@ private:
     std::int32_t FindMostRecentBackup(const std::vector<std::string>& paths);
     bool ProcessBackupRestoration();
     bool RestoreBackup(const std::string& path);
+    // Renames a folder in the save file's place out of the way (see above); true when the
+    // place holds no folder afterwards.
+    bool MoveFolderAside(Base::FileError& failure);
     void ReportWriteFailure(const std::string& exceptionType, const std::string& details, const Base::FileError& failure);
 
     std::string _folder;

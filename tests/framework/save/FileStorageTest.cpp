@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -583,4 +584,79 @@ TEST_F(FileStorageTest, ANewSaveIdEncryptsTheFileAgainWithTheIdAsSalt) {
     const auto salted = FileStorageManager::CreateCryptography(file + kComplement);
     salted->SetSalt("a changed save id");
     EXPECT_EQ(Json::parse(StringHelper::GetString(salted->Decrypt(after)))["Content"], R"([{"Level":7}])");
+}
+
+// The newest backup is the slot written last, wherever it is and however coarse the times.
+TEST_F(FileStorageTest, TheNewestBackupIsFoundInEverySlotAndAmongEqualTimes) {
+    struct Case {
+        const char* name;
+        std::map<int, int> levels;  // slot to the level its record holds; other slots missing
+        std::map<int, int> ages;    // slot to the age of its file, in seconds
+        bool sameRecordTimes;       // else a record's time grows with its level
+        int level;                  // loaded
+    };
+    const Case cases[] = {
+        {"a missing slot hides nothing after it", {{1, 7}, {2, 3}, {3, 4}, {4, 5}},
+         {{1, 10}, {2, 40}, {3, 30}, {4, 20}}, false, 7},
+        {"equal file times: the record made last", {{0, 6}, {1, 7}, {2, 3}, {3, 4}, {4, 5}},
+         {{0, 10}, {1, 10}, {2, 10}, {3, 10}, {4, 10}}, false, 7},
+        {"equal times inside too: the slot the rotation wrote last", {{0, 6}, {1, 7}, {2, 3}, {3, 4}, {4, 5}},
+         {{0, 10}, {1, 10}, {2, 40}, {3, 30}, {4, 20}}, true, 7},
+        {"the rotation across its turn", {{0, 6}, {1, 2}, {2, 3}, {3, 4}, {4, 5}},
+         {{0, 10}, {1, 50}, {2, 40}, {3, 30}, {4, 10}}, true, 6},
+        {"the rotation over a missing slot", {{0, 1}, {1, 2}, {3, 4}},
+         {{0, 50}, {1, 10}, {3, 10}}, true, 4},
+    };
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = NewFile();
+        Open(file);  // registers the file's cryptography
+        Write(file, Plain("not a record"));
+        for (const auto& [slot, level] : c.levels) {
+            SaveInfo record;
+            record.SetContent("[{\"Level\":" + std::to_string(level) + "}]");
+            record.SetCreationTime(Base::DateTime(2026, 1, 1, 12, 0, c.sameRecordTimes ? 0 : level));
+            Write(Backup(file, slot), Protected(file, record.ToJson()));
+        }
+        for (const auto& [slot, age] : c.ages)
+            std::filesystem::last_write_time(Path(Backup(file, slot)), now - std::chrono::seconds(age));
+        Storage* storage = Open(file);
+        EXPECT_EQ(Levels(storage), std::vector<int>{c.level});
+        std::optional<int> slotOfLevel;
+        for (const auto& [slot, level] : c.levels)
+            if (level == c.level) slotOfLevel = slot;
+        EXPECT_EQ(storage->CurrentBackupIndex(), slotOfLevel);
+    }
+}
+
+// A folder where the save file belongs is damage like an unreadable file: the newest backup
+// takes its place, and the folder is kept under another name.
+TEST_F(FileStorageTest, AFolderInTheSaveFilesPlaceIsMovedAsideAndTheNewestBackupRestored) {
+    const std::string file = NewFile();
+    SaveLevels(Open(file), {1, 2, 3});
+    ASSERT_TRUE(Base::File::Delete(Path(file)));
+    ASSERT_TRUE(Base::Directory::Create(Path(file)));
+    Write(file + "/inside.txt", Bytes{'k'});
+
+    logger->entries.clear();
+    Storage* storage = Open(file);
+    EXPECT_EQ(LoggedWith("A folder is in the save file's place"), 1);
+    EXPECT_EQ(Levels(storage), std::vector<int>{2});
+    EXPECT_EQ(Read(file), Read(Backup(file, 1)));
+    EXPECT_EQ(Read(file + ".damaged-1/inside.txt"), Bytes{'k'});
+    storage->Save(false);
+    EXPECT_EQ(Levels(Open(file)), std::vector<int>{2});
+
+    // Without backups the storage starts empty, and its first write takes the place.
+    const std::string lone = NewFile();
+    ASSERT_TRUE(Base::Directory::Create(Path(lone)));
+    ASSERT_TRUE(Base::Directory::Create(Path(lone + ".damaged-1")));  // the first name is taken
+    Storage* empty = Open(lone);
+    EXPECT_TRUE(empty->Data().empty());
+    Add(empty, 6);
+    empty->Save(false);
+    EXPECT_FALSE(empty->IsDirty());
+    EXPECT_TRUE(Base::Directory::Exists(Path(lone + ".damaged-2")));
+    EXPECT_EQ(Levels(Open(lone)), std::vector<int>{6});
 }
