@@ -44,7 +44,7 @@ ActorLedger::Row& ActorLedger::RowOf(Match::EntityRef ref) {
     return _rows.insert(std::move(node)).position->second;
 }
 
-void ActorLedger::Observe(const FrameReader& frame) {
+void ActorLedger::Observe(const Match::FrameReader& frame) {
     frame.ForEachActor([&](const Match::Actor& actor) {
         Row& row = RowOf(actor.EntityRef());
         if (!row.Seen) {

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "apps/match/FrameReader.h"
 #include "apps/match/MatchResult.h"
+#include "sim/scripted/FrameReader.h"
 #include "sim/state/EntityRef.h"
 
 namespace MatchApp {
@@ -28,7 +28,7 @@ public:
     ActorLedger(const ActorLedger&) = delete;
     ActorLedger& operator=(const ActorLedger&) = delete;
 
-    void Observe(const FrameReader& frame);
+    void Observe(const Match::FrameReader& frame);
     // A death: the victim and the shooter of the killing hit (none, or the victim itself,
     // credits nobody).
     void OnDied(Match::EntityRef victim, Match::EntityRef killer);

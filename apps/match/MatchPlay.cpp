@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "apps/match/ActorLedger.h"
-#include "apps/match/FrameReader.h"
-#include "apps/match/ScriptedHumans.h"
-#include "platform/sim/FrameContext.h"
 #include "platform/sim/Runner.h"
 #include "platform/sim/RunnerCallbacks.h"
 #include "platform/sim/SyncTest.h"
+#include "sim/scripted/FrameReader.h"
+#include "sim/scripted/ScriptedHumans.h"
 #include "sim/state/MatchSimulation.h"
 #include "sim/state/RuntimeConfig.h"
 #include "sim/state/RuntimePlayer.h"
@@ -34,13 +33,13 @@ constexpr int64_t MaxTickLimit = std::numeric_limits<int32_t>::max();
 // callback hears of it, and the end of the match is noticed.
 class FrameWatch {
 public:
-    FrameWatch(ActorLedger& ledger, ScriptedHumans& humans, const ProgressCallback& progress, int32_t tickLimit,
+    FrameWatch(ActorLedger& ledger, Match::ScriptedHumans& humans, const ProgressCallback& progress, int32_t tickLimit,
                bool clockEndsTheMatch)
         : _ledger(ledger), _humans(humans), _progress(progress), _tickLimit(tickLimit), _clockEndsTheMatch(clockEndsTheMatch) {}
 
     // True once the frame shows the match over.
     bool Observe(const Lockstep::FrameBase& frame) {
-        const FrameReader reader(frame);
+        const Match::FrameReader reader(frame);
         _ledger.Observe(reader);
         _humans.SetFrame(&frame);
         _end = EndShown(reader);
@@ -64,7 +63,7 @@ public:
 private:
     // Game over when the rules have ended the match; else time ran out once the clock has
     // (where the clock's end is the program's to see).
-    std::optional<MatchEnd> EndShown(const FrameReader& reader) const {
+    std::optional<MatchEnd> EndShown(const Match::FrameReader& reader) const {
         if (reader.IsGameOver()) {
             return MatchEnd::GameOver;
         }
@@ -75,7 +74,7 @@ private:
     }
 
     ActorLedger& _ledger;
-    ScriptedHumans& _humans;
+    Match::ScriptedHumans& _humans;
     const ProgressCallback& _progress;
     int32_t _tickLimit;
     bool _clockEndsTheMatch;
@@ -170,15 +169,7 @@ Match::RuntimeConfig RuntimeConfigFor(const MatchData& data, const MatchOptions&
 }
 
 Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const Match::RuntimeConfig& runtime, int32_t slots) {
-    auto context = std::make_shared<Lockstep::FrameContext>();
-    context->Assets = &data.Assets();
-    Match::MatchSimulationConfig config;
-    config.RuntimeConfig = std::make_shared<const Match::RuntimeConfig>(runtime);
-    config.Systems = Match::SystemSetup::CreateSystems(runtime, nullptr);
-    config.Context = context;
-    config.PlayerCount = slots;
-    config.SimulationRate = TicksPerSecond;
-    return Match::MatchSimulation::Setup(config);
+    return Match::SystemSetup::CreateSimulation(data.Assets(), runtime, slots, TicksPerSecond);
 }
 
 Lockstep::SimulationSetup CreateSimulation(const MatchData& data, const MatchOptions& options) {
@@ -209,7 +200,7 @@ MatchResult PlayMatch(const MatchData& data, const MatchOptions& options, const 
     result.TicksPerSecond = TicksPerSecond;
 
     const int32_t tickLimit = options.Ticks.value_or(DefaultTickLimit(MatchLength(data, options.Mode)));
-    ScriptedHumans humans(data.Map().BotNavMesh());
+    Match::ScriptedHumans humans(data.Map().BotNavMesh());
     Match::InputStreamProvider input(humans);
     ActorLedger ledger;
     FrameWatch watch(ledger, humans, progress, tickLimit, options.Mode == EscapeMode::Money);

@@ -1,6 +1,7 @@
 #include "sim/systems/SystemSetup.h"
 
 #include "platform/sim/AnimatorSystem.h"
+#include "platform/sim/FrameContext.h"
 #include "platform/sim/NavMeshAgentSystem.h"
 #include "platform/sim/PhysicsSystem2D.h"
 #include "sim/systems/AOESystem.h"
@@ -11,6 +12,7 @@
 #include "sim/systems/ProjectileSystem.h"
 #include "sim/systems/RoomSystem.h"
 #include "sim/systems/TimeSystem.h"
+#include "sim/state/MatchSimulation.h"
 #include "sim/systems/WeaponSystem.h"
 
 namespace Match {
@@ -33,6 +35,19 @@ std::vector<std::shared_ptr<Lockstep::SystemBase>> SystemSetup::CreateSystems(co
         std::make_shared<DestructibleSystem>(),
         std::make_shared<Lockstep::AnimatorSystem>(),
     };
+}
+
+Lockstep::SimulationSetup SystemSetup::CreateSimulation(const Lockstep::AssetDatabase& assets, const RuntimeConfig& runtime,
+                                                        int32_t slots, int32_t simulationRate) {
+    auto context = std::make_shared<Lockstep::FrameContext>();
+    context->Assets = &assets;
+    MatchSimulationConfig config;
+    config.RuntimeConfig = std::make_shared<const RuntimeConfig>(runtime);
+    config.Systems = CreateSystems(runtime, nullptr);
+    config.Context = context;
+    config.PlayerCount = slots;
+    config.SimulationRate = simulationRate;
+    return MatchSimulation::Setup(config);
 }
 
 }  // namespace Match

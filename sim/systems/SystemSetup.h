@@ -5,10 +5,13 @@
 //   4 RoomSystem, 5 LevelSystem, 6 ActorSystem, 7 WeaponSystem, 8 ProjectileSystem,
 //   9 AOESystem, 10 DestructibleSystem, 11 the animator system.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/sim/AssetDatabase.h"
 #include "platform/sim/SimulationConfig.h"
+#include "platform/sim/SimulationSetup.h"
 #include "platform/sim/SystemBase.h"
 #include "sim/state/RuntimeConfig.h"
 
@@ -21,6 +24,12 @@ public:
     // A fresh instance of each of the 12 systems, in list order; the arguments are not read.
     static std::vector<std::shared_ptr<Lockstep::SystemBase>> CreateSystems(const RuntimeConfig& gameConfig,
                                                                             const Lockstep::SimulationConfig* simulationConfig);
+
+    // The match of the runtime configuration on the assets with that many player slots at
+    // that tick rate, ready for a runner: a fresh system list and frames sharing one context
+    // over the assets, which must outlive them.
+    static Lockstep::SimulationSetup CreateSimulation(const Lockstep::AssetDatabase& assets, const RuntimeConfig& runtime,
+                                                      int32_t slots, int32_t simulationRate);
 };
 
 }  // namespace Match

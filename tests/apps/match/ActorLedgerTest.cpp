@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apps/match/ActorLedger.h"
-#include "apps/match/FrameReader.h"
+#include "sim/scripted/FrameReader.h"
 #include "sim/state/HitEffectParams.h"
 #include "tests/apps/match/DefaultMatchData.h"
 
@@ -21,7 +21,7 @@ class ActorLedgerTest : public ::testing::Test {
 protected:
     Match::Actor& Bot(int32_t slot) { return *first.frame->Entities()->Actor(slot); }
     Match::EntityRef Ref(int32_t slot) { return Bot(slot).EntityRef(); }
-    void Observe() { ledger.Observe(FrameReader(*first.frame)); }
+    void Observe() { ledger.Observe(Match::FrameReader(*first.frame)); }
 
     FirstFrame first{ShortMatch(11, 1, 4, 0)};
     ActorLedger ledger;

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "apps/match/FrameReader.h"
 #include "apps/match/MatchPlay.h"
+#include "sim/scripted/FrameReader.h"
 #include "tests/apps/match/DefaultMatchData.h"
 
 namespace MatchApp {
@@ -144,9 +144,9 @@ TEST(MatchPlay, ATimedMatchEndsWithTheHelicoptersDepartureAtTheEndOfItsClock) {
 
 TEST(MatchPlay, TheEndOfTheMatchIsSeenInTheFrame) {
     Testing::FirstFrame first(ShortMatch(1, 1));
-    EXPECT_FALSE(FrameReader(*first.frame).IsGameOver());
+    EXPECT_FALSE(Match::FrameReader(*first.frame).IsGameOver());
     first.frame->Signals().GlobalGameOver(false);
-    EXPECT_TRUE(FrameReader(*first.frame).IsGameOver());
+    EXPECT_TRUE(Match::FrameReader(*first.frame).IsGameOver());
 }
 
 TEST(MatchPlay, TheProgressCountsEscapedInmatesByTheirOwnMark) {
@@ -159,7 +159,7 @@ TEST(MatchPlay, TheProgressCountsEscapedInmatesByTheirOwnMark) {
     cop.Fields.actorType = Match::ACTOR_TYPE::COP;
     cop.Fields.isEscaped = true;
     EXPECT_EQ(first.frame->Global()->actorEscaped, 0);
-    EXPECT_EQ(FrameReader(*first.frame).EscapedInmates(), 1);
+    EXPECT_EQ(Match::FrameReader(*first.frame).EscapedInmates(), 1);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "apps/match/FrameReader.h"
-#include "apps/match/ScriptedHumans.h"
 #include "platform/sim/InputFlags.h"
 #include "platform/sim/PlayerPayload.h"
+#include "sim/scripted/FrameReader.h"
+#include "sim/scripted/ScriptedHumans.h"
 #include "tests/apps/match/DefaultMatchData.h"
 
 namespace MatchApp {
@@ -22,6 +22,8 @@ using namespace Lockstep::Literals;
 using Testing::DefaultMatchData;
 using Testing::FirstFrame;
 using Testing::ShortMatch;
+using Match::FrameReader;
+using Match::ScriptedHumans;
 
 // A match of three bots and the human of slot 0, after the tick that brought the human in.
 class ScriptedHumansTest : public ::testing::Test {

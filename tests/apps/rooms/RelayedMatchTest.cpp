@@ -18,12 +18,12 @@
 
 #include "apps/match/MatchData.h"
 #include "apps/match/MatchPlay.h"
-#include "apps/match/ScriptedHumans.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/RoomServer.h"
 #include "platform/sim/ChecksumComparison.h"
 #include "platform/sim/DeterministicConfig.h"
 #include "platform/sim/Runner.h"
+#include "sim/scripted/ScriptedHumans.h"
 #include "sim/state/Frame.h"
 #include "sim/state/MatchSimulation.h"
 
@@ -200,7 +200,7 @@ private:
         }
         RunSeed = runtime->Seed;
         const auto slots = static_cast<int32_t>(start.Actors.size());
-        _humans = std::make_unique<MatchApp::ScriptedHumans>(Data().Map().BotNavMesh());
+        _humans = std::make_unique<Match::ScriptedHumans>(Data().Map().BotNavMesh());
         _input = std::make_unique<Match::InputStreamProvider>(*_humans);
         _runner = std::make_unique<Lockstep::Runner>(MatchApp::CreateSimulation(Data(), *runtime, slots));
         Lockstep::StartParams params;
@@ -245,7 +245,7 @@ private:
     Table& _table;
     const Scenario& _scenario;
     Rooms::RoomClient _client;
-    std::unique_ptr<MatchApp::ScriptedHumans> _humans;
+    std::unique_ptr<Match::ScriptedHumans> _humans;
     std::unique_ptr<Match::InputStreamProvider> _input;
     std::unique_ptr<Lockstep::Runner> _runner;
     bool _paused = false;

@@ -12,7 +12,7 @@
 #include "sim/state/EntityTypes.h"
 #include "sim/state/Frame.h"
 
-namespace MatchApp {
+namespace Match {
 
 class FrameReader {
 public:
@@ -62,4 +62,4 @@ private:
     const Match::Frame& _frame;
 };
 
-}  // namespace MatchApp
+}  // namespace Match

@@ -1,8 +1,8 @@
-#include "apps/match/FrameReader.h"
+#include "sim/scripted/FrameReader.h"
 
 #include "sim/systems/GameSystem.h"
 
-namespace MatchApp {
+namespace Match {
 namespace {
 
 template <class K>
@@ -50,4 +50,4 @@ bool FrameReader::IsGameOver() const {
     return index >= 0 && !_frame.IsSystemEnabled(index);
 }
 
-}  // namespace MatchApp
+}  // namespace Match

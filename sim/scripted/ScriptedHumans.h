@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "apps/match/FrameReader.h"
 #include "platform/sim/FPVector2.h"
 #include "platform/sim/NavMeshPathfinder.h"
+#include "sim/scripted/FrameReader.h"
 #include "sim/state/Input.h"
 #include "sim/state/MatchSimulation.h"
 
@@ -29,7 +29,7 @@ namespace Lockstep {
 class NavMesh;
 }
 
-namespace MatchApp {
+namespace Match {
 
 class ScriptedHumans final : public Match::InputProvider {
 public:
@@ -64,4 +64,4 @@ private:
     std::map<int32_t, Route> _routes;  // by actor slot
 };
 
-}  // namespace MatchApp
+}  // namespace Match

@@ -1,9 +1,9 @@
-#include "apps/match/ScriptedHumans.h"
+#include "sim/scripted/ScriptedHumans.h"
 
 #include "platform/sim/FPMath.h"
 #include "platform/sim/InputFlags.h"
 
-namespace MatchApp {
+namespace Match {
 namespace {
 
 using Lockstep::FP;
@@ -120,4 +120,4 @@ FPVector2 ScriptedHumans::Heading(const FrameReader& frame, Route& route, FPVect
     return toward == FPVector2::Zero ? FPVector2::Zero : toward.Normalized();
 }
 
-}  // namespace MatchApp
+}  // namespace Match
