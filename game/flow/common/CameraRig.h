@@ -2,6 +2,8 @@
 // The match camera rig as the game flow, the input sampling and the heads-up display use
 // it; the views library registers the scene's camera manager.
 
+#include <string>
+
 #include "game/flow/common/Hook.h"
 
 namespace Engine {
@@ -22,6 +24,15 @@ public:
 
     // The scene's rig for the length of one call; null without one.
     static inline Hook<ICameraRig*()> current;
+};
+
+// The name of the active camera preset, as the analytics report it.
+struct CameraPreset {
+    static constexpr const char* NotSet = "notSet";
+    // The registered name; "notSet" while the scene's camera manager has registered none.
+    static std::string Name() { return name.IsRegistered() ? name() : std::string(NotSet); }
+
+    static inline Hook<std::string()> name;
 };
 
 // The helicopter camera of the active exit.

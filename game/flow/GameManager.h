@@ -1,0 +1,122 @@
+#pragma once
+// The client's game flow: one per running game, a scene object of the game's first scene
+// reached as a scene singleton. It owns the game state, the phase inside the gameplay state
+// and their two static change events, which the rest of the client listens to.
+//
+// SetGameState (state, info): nothing when the state is the current one; else the state's
+// entry action runs (while the previous state is still current), then the state and info are
+// stored, "Game State changed to <state>" is logged at trace level under "GAME MANAGER", and
+// onGameStateChanged is raised with (state, info). Entry actions:
+// - MENU: in the first-time flow, with the switch startGameImmediately, or with restartGame
+//   set: MATCHMAKING is set after 0.02 s with restartGame, else after the timers'
+//   firstGameDelay + splashFadeInTime; restartGame is cleared.
+// - MATCHMAKING: the event "MatchmakingStarted" with "Quality" (the quality level's name),
+//   and a fresh match record UserData::EOGinfo.
+// - INTRO / GAMEPLAY: the exit panel moves to its tutorial / match height; GAMEPLAY also
+//   sets the phase COLLECT and lastLogSent = 0.
+// - GAME_OVER: one more game in the profile.
+// - END_OF_GAME: RESTART_GAME sets restartGame; the level scene (build index 2) is unloaded
+//   after the timers' safeSwitchTime.
+// SetGameplayState stores, logs and raises every time, also for the current phase.
+//
+// Start-up (a routine begun at creation): LOADING_SCREEN; the wait for the framework
+// (Main::EnsureFrameworkIsLoaded); START; then, unless the active scene's name holds "Level"
+// or is "Gym" or "_test", the level scene is loaded additively. When the level scene is
+// unloaded it is loaded again (after a garbage collection), so every match starts on a clean
+// level. While the profile exists, every frame adds its duration to UserData::PlayTime.
+// Main thread only.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/HandlerList.h"
+#include "core/MonoSingleton.h"
+#include "game/flow/GameStates.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "sim/state/EntityFields.h"
+#include "sim/state/Events.h"
+#include "sim/state/HitEffectParams.h"
+
+namespace Game {
+
+class GameManager : public Framework::MonoSingleton<GameManager> {
+public:
+    static constexpr const char* LogId = "GAME MANAGER";
+    static constexpr int LevelBuildIndex = 2;
+    static constexpr float RestartDelay = 0.02f;
+
+    using OnGameStateChangedHandler = Framework::Handler<GAMESTATES, GAMESTATES_INFO>;
+    using OnGameplayStateChangeHandler = Framework::Handler<GAMEPLAY_STATES>;
+
+    GAMESTATES gameState = GAMESTATES::NONE;
+    // The info of the last game-state change.
+    static inline GAMESTATES_INFO lastGameStateInfoForLogging = GAMESTATES_INFO::NONE;
+    GAMEPLAY_STATES gameplayState = GAMEPLAY_STATES::NONE;
+    // Scene settings read by the engine-physics match world.
+    Engine::LayerMask hitTestMask;
+    Engine::LayerMask hitboxesMask;
+    Engine::LayerMask obstaclesMask;
+    Engine::LayerMask hittablesMask;
+    // The object under whose transform that world makes its projectiles.
+    Engine::Handle<Engine::GameObject> projectilePool;
+    // Set when the end-of-game screen asks for a restart; consumed by the next MENU.
+    bool restartGame = false;
+    // The in-match logs: their period and first moments (seconds), and the match time of
+    // the last one.
+    float timeBetweenIngameLogs = 30;
+    static inline float lastLogSent = 0;
+    std::vector<float> otherNeededLogs{1, 5, 15};
+    // The local player's game-over information.
+    Match::GameOverInformation gameOverInfo;
+
+    static Framework::EventAccess<GAMESTATES, GAMESTATES_INFO> onGameStateChanged() {
+        return {GameStateChangedList(), Framework::EventAccess<GAMESTATES, GAMESTATES_INFO>::Adding::Combine};
+    }
+    static Framework::EventAccess<GAMEPLAY_STATES> onGameplayStateChanged() {
+        return {GameplayStateChangedList(), Framework::EventAccess<GAMEPLAY_STATES>::Adding::Combine};
+    }
+
+    // The singleton's states; NONE without a game manager.
+    static GAMESTATES GameState();
+    static GAMEPLAY_STATES GameplayState();
+    // On the singleton; nothing without one.
+    static void SetGameState(GAMESTATES state, GAMESTATES_INFO info);
+    static void SetGameplayState(GAMEPLAY_STATES state);
+    void SetGameOver(GAMESTATES_INFO info) { SetGameState(GAMESTATES::GAME_OVER, info); }
+
+    // The actor's nickname: its non-zero characters in order (a zero is skipped, not an end).
+    static std::string GetActorNicknameAsString(const Match::ActorFields& actor);
+    // The main player of the engine-physics world dies (a debug reset); nothing without one.
+    static void ResetAll();
+    // A routine on this object: unloads toUnload (when unload is set) and waits for it,
+    // loads the scene toLoad additively and waits for it, then waits for the end of the frame.
+    void UnloadAndLoad(bool unload, Engine::Scene toUnload, std::string toLoad);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static Framework::HandlerList<GAMESTATES, GAMESTATES_INFO>& GameStateChangedList();
+    static Framework::HandlerList<GAMEPLAY_STATES>& GameplayStateChangedList();
+
+    void RunEntryAction(GAMESTATES state, GAMESTATES_INFO info);
+    Engine::Routine StartUp();
+    Engine::Routine UnloadAndLoadRoutine(bool unload, Engine::Scene toUnload, std::string toLoad);
+    void OnSceneUnloaded(const Engine::Scene& scene);
+    // The end of the match and the match clock, as the simulation reports them: the results
+    // are written by the end-of-match handling, which is not part of the game yet.
+    void OnGameOver(const Match::EventOnGameOver& event);
+    void OnTimerChanged(const Match::EventOnTimerChanged& event);
+
+    std::int64_t _gameOverSubscription = 0;
+    std::int64_t _timerSubscription = 0;
+    int _sceneUnloadedKey = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,29 @@
+#pragma once
+// The game's scenes, in build-index order: the first scene with the managers (the game
+// flow's object), "Init" with the game's entry object, and the level (build index 2, its
+// name holding "Level"). Register adds them to the engine's build list; a program loads the
+// first one to start the game (Engine::SceneManager::LoadScene(GameScenes::First)).
+
+#include <functional>
+#include <vector>
+
+namespace Game {
+
+struct GameScene {
+    const char* name;
+    // Makes the scene's objects.
+    std::function<void()> build;
+};
+
+class GameScenes {
+public:
+    static constexpr int First = 0;
+    static constexpr int Init = 1;
+    static constexpr int Level = 2;
+
+    static const std::vector<GameScene>& Table();
+    // Appends the table to the engine's build list, which must be empty.
+    static void Register();
+};
+
+}  // namespace Game

@@ -1,0 +1,29 @@
+#pragma once
+// The game's window files in the toolkit's layout file format (data/ui/<name>.protoqrw):
+// the six that the start-up task "GameSystems" loads and the debug file "UI/DebugCalder",
+// each, for now, one window with an empty root. write-game-windows writes them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+class GameWindowFiles {
+public:
+    struct File {
+        // The asset path the game loads it by ("UI/MainMenu").
+        std::string path;
+        // The id of its window.
+        std::string window;
+        // The file's name in data/ui ("MainMenu.protoqrw").
+        std::string FileName() const;
+    };
+
+    static const std::vector<File>& Files();
+    // The file's bytes; none when the layout cannot be written.
+    static std::optional<std::vector<std::uint8_t>> Layout(const File& file);
+};
+
+}  // namespace Game
