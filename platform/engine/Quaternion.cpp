@@ -45,6 +45,60 @@ Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
             static_cast<float>(std::cos(half))};
 }
 
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards) {
+    const double fl = std::sqrt(double(forward.x) * forward.x + double(forward.y) * forward.y +
+                                double(forward.z) * forward.z);
+    if (fl < 1e-9) return identity();
+    const double fx = forward.x / fl, fy = forward.y / fl, fz = forward.z / fl;
+    auto rightFor = [&](double ux, double uy, double uz, double& rx, double& ry, double& rz) {
+        rx = uy * fz - uz * fy;
+        ry = uz * fx - ux * fz;
+        rz = ux * fy - uy * fx;
+        return std::sqrt(rx * rx + ry * ry + rz * rz);
+    };
+    double rx, ry, rz;
+    double rl = rightFor(upwards.x, upwards.y, upwards.z, rx, ry, rz);
+    if (rl < 1e-6) rl = rightFor(0, 0, 1, rx, ry, rz);  // forward along up: any other up
+    if (rl < 1e-6) rl = rightFor(1, 0, 0, rx, ry, rz);
+    rx /= rl;
+    ry /= rl;
+    rz /= rl;
+    // up = forward × right
+    const double ux = fy * rz - fz * ry, uy = fz * rx - fx * rz, uz = fx * ry - fy * rx;
+    // The rotation matrix with the columns right, up, forward.
+    const double m00 = rx, m01 = ux, m02 = fx;
+    const double m10 = ry, m11 = uy, m12 = fy;
+    const double m20 = rz, m21 = uz, m22 = fz;
+    const double trace = m00 + m11 + m22;
+    double qx, qy, qz, qw;
+    if (trace > 0) {
+        const double s = std::sqrt(trace + 1.0) * 2;
+        qw = s / 4;
+        qx = (m21 - m12) / s;
+        qy = (m02 - m20) / s;
+        qz = (m10 - m01) / s;
+    } else if (m00 > m11 && m00 > m22) {
+        const double s = std::sqrt(1.0 + m00 - m11 - m22) * 2;
+        qw = (m21 - m12) / s;
+        qx = s / 4;
+        qy = (m01 + m10) / s;
+        qz = (m02 + m20) / s;
+    } else if (m11 > m22) {
+        const double s = std::sqrt(1.0 + m11 - m00 - m22) * 2;
+        qw = (m02 - m20) / s;
+        qx = (m01 + m10) / s;
+        qy = s / 4;
+        qz = (m12 + m21) / s;
+    } else {
+        const double s = std::sqrt(1.0 + m22 - m00 - m11) * 2;
+        qw = (m10 - m01) / s;
+        qx = (m02 + m20) / s;
+        qy = (m12 + m21) / s;
+        qz = s / 4;
+    }
+    return Normalize({static_cast<float>(qx), static_cast<float>(qy), static_cast<float>(qz), static_cast<float>(qw)});
+}
+
 Quaternion Quaternion::Inverse(const Quaternion& q) {
     const double n = Dot(q, q);
     if (n < 1e-30) return identity();

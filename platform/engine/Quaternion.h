@@ -23,6 +23,10 @@ struct Quaternion {
     static Quaternion Euler(const Vector3& angles) { return Euler(angles.x, angles.y, angles.z); }
     // A rotation of `angle` degrees about `axis` (identity for a zero axis).
     static Quaternion AngleAxis(float angle, const Vector3& axis);
+    // The rotation that turns the forward axis (0, 0, 1) to `forward` and keeps the up axis as
+    // close to `upwards` as it can (a right-handed frame of right = up × forward, up, forward).
+    // A zero forward gives the identity; a forward along `upwards` picks another up.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& upwards = {0, 1, 0});
     // The reverse rotation (the conjugate divided by the squared norm; identity for zero).
     static Quaternion Inverse(const Quaternion& q);
     // Unit length; a quaternion too close to zero gives the identity.

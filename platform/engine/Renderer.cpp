@@ -46,6 +46,17 @@ std::vector<Material*> Renderer::materials() {
     return found;
 }
 
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock* block) {
+    ++_blockChanges;
+    _hasBlock = block != nullptr;
+    if (block != nullptr)
+        _block = *block;
+    else
+        _block.Clear();
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& into) const { into = _block; }
+
 void Renderer::SetVisibleToCameras(bool visible) {
     if (visible == _visible) return;
     _visible = visible;

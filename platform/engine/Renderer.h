@@ -8,6 +8,9 @@
 // given (copies of the renderer share them). Reading `materials` gives the renderer its own
 // copy of each slot's material, once per slot, and puts it in the slot, so changing it
 // leaves the asset and every other renderer alone.
+//
+// A renderer may also carry a property block (a copy of the one it was given), whose values
+// override its materials' for its own draws; SetPropertyBlock(nullptr) removes it.
 
 #include <memory>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/MaterialPropertyBlock.h"
 
 namespace Engine {
 
@@ -38,6 +42,16 @@ public:
     // The renderer's own copies of the slots' materials (see above); an empty slot stays
     // empty.
     std::vector<Material*> materials();
+
+    // Takes a copy of the block (nullptr removes the renderer's block).
+    void SetPropertyBlock(const MaterialPropertyBlock* block);
+    bool HasPropertyBlock() const { return _hasBlock; }
+    // Copies the renderer's block into `into` (emptied when the renderer has none).
+    void GetPropertyBlock(MaterialPropertyBlock& into) const;
+    // The renderer's block; an empty one when it has none.
+    const MaterialPropertyBlock& propertyBlock() const { return _block; }
+    // How many times a block was set or removed.
+    int propertyBlockChanges() const { return _blockChanges; }
 
     // Whether some camera sees the renderer. Nothing draws here, so the host (or a test)
     // says so: a change tells the behaviours of the object, OnBecameVisible or
@@ -69,12 +83,21 @@ private:
     bool _visible = false;
     Bounds _localBounds{Vector3::zero(), Vector3::one()};
     std::vector<Slot> _slots;
+    bool _hasBlock = false;
+    int _blockChanges = 0;
+    MaterialPropertyBlock _block;
 };
 
 // Draws a mesh.
 class MeshRenderer final : public Renderer {
 public:
     std::unique_ptr<Component> Clone() const override { return CloneAs<MeshRenderer>(); }
+};
+
+// Draws a mesh bent by a skeleton (a character model).
+class SkinnedMeshRenderer final : public Renderer {
+public:
+    std::unique_ptr<Component> Clone() const override { return CloneAs<SkinnedMeshRenderer>(); }
 };
 
 // Draws a particle effect's particles.

@@ -123,6 +123,19 @@ void Transform::SetRotation(const Quaternion& value) {
     _localRotation = p != nullptr ? Quaternion::Normalize(Quaternion::Inverse(p->rotation()) * unit) : unit;
 }
 
+void Transform::SetForward(const Vector3& direction) {
+    if (direction.sqrMagnitude() < 1e-18f) return;
+    SetRotation(Quaternion::LookRotation(direction));
+}
+
+void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
+    const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+    if (relativeTo == Space::Self)
+        SetLocalRotation(_localRotation * turn);
+    else
+        SetRotation(turn * rotation());
+}
+
 Vector3 Transform::lossyScale() const {
     const Transform* p = parent();
     return p != nullptr ? Vector3::Scale(p->lossyScale(), _localScale) : _localScale;

@@ -69,6 +69,16 @@ public:
     void SetRotation(const Quaternion& value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // The object's axes in the world: local +z, +y and +x turned by the world rotation.
+    Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
+    Vector3 up() const { return rotation() * Vector3{0, 1, 0}; }
+    Vector3 right() const { return rotation() * Vector3{1, 0, 0}; }
+    // Turns the object so that its forward axis points along the direction, its up axis as
+    // close to the world's up as it can; a zero direction leaves the rotation as it is.
+    void SetForward(const Vector3& direction);
+    // Turns the object by `angle` degrees about the axis, taken in its own space (Self) or in
+    // the world's.
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
     // The product of the local scales up to the root (exact while rotations and scales do
     // not mix).
     Vector3 lossyScale() const;

@@ -1,5 +1,7 @@
 #pragma once
 // A sound engine for tests: knows the ids it is given and records every play it is asked for.
+// The ids in clipListIds play as clip-list sounds: each play makes an object carrying an
+// audio source, playing, and hands out a PlayingSoundClipList with that source.
 
 #include <memory>
 #include <set>
@@ -7,7 +9,10 @@
 #include <vector>
 
 #include "framework/app/ISoundManagerInterface.h"
+#include "framework/app/PlayingSoundClipList.h"
 #include "framework/app/SoundManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/audio/AudioSource.h"
 
 namespace SoundTesting {
 
@@ -44,10 +49,20 @@ public:
     }
 
     std::set<std::string> known;
+    std::set<std::string> clipListIds;
     std::vector<PlayRecord> plays;
 
 private:
     std::shared_ptr<Framework::PlayingSound> Handle(const std::string& soundId) {
+        if (clipListIds.count(soundId) > 0) {
+            auto sound = std::make_shared<Framework::PlayingSoundClipList>();
+            sound->owner = this;
+            sound->name = soundId;
+            auto* source = Engine::GameObject::Create("Sound " + soundId)->AddComponent<Engine::AudioSource>();
+            source->Play();
+            sound->SetSource(source);
+            return sound;
+        }
         auto sound = std::make_shared<Framework::PlayingSound>();
         sound->owner = this;
         sound->name = soundId;

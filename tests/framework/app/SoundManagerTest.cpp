@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "framework/app/PlayingSoundClipList.h"
 #include "tests/framework/app/RecordingSoundEngine.h"
 
 namespace SoundManagerTest {
@@ -78,6 +79,29 @@ TEST(SoundManagerTest, APriorityBelowTheEngineCountInsertsOtherwiseAppends) {
     EXPECT_EQ(engines[base + 1], inserted);
     EXPECT_EQ(engines[base + 2], b);
     EXPECT_EQ(engines[base + 3], appended);
+}
+
+TEST(SoundManagerTest, AClipListSoundHandsOutTheSourceThatPlaysItUntilItsObjectGoes) {
+    Engine::Runtime::Reset();
+    auto engine = RecordingSoundEngine::Register({"sm.clips", "sm.plain"});
+    engine->clipListIds = {"sm.clips"};
+    Engine::Transform* emitter = Engine::GameObject::Create("emitter")->transform();
+
+    auto played = SoundManager::Instance()->Play("sm.clips", emitter);
+    auto* clipList = dynamic_cast<Framework::PlayingSoundClipList*>(played.get());
+    ASSERT_NE(clipList, nullptr);
+    Engine::AudioSource* source = clipList->source();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->isPlaying());
+    source->SetPriority(source->priority() - 32);
+    EXPECT_EQ(clipList->source()->priority(), 96);
+    EXPECT_EQ(dynamic_cast<Framework::PlayingSoundClipList*>(SoundManager::Instance()->Play("sm.plain").get()),
+              nullptr);
+
+    Engine::Object::Destroy(source->gameObject());
+    Engine::Runtime::RunFrame();
+    EXPECT_EQ(clipList->source(), nullptr);
+    Engine::Runtime::Reset();
 }
 
 }  // namespace SoundManagerTest

@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/MaterialPropertyBlock.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Shader.h"
 #include "tests/platform/engine/EngineFixture.h"
@@ -126,4 +127,30 @@ TEST_F(MaterialsTest, CopiesKeepTheLightTypeAndTheAnimatorCullingMode) {
     GameObject* copy = Object::Instantiate(o);
     EXPECT_EQ(copy->GetComponent<Light>()->type(), LightType::Directional);
     EXPECT_EQ(copy->GetComponent<Animator>()->cullingMode(), AnimatorCullingMode::CullCompletely);
+}
+
+TEST_F(MaterialsTest, ARendererKeepsACopyOfItsPropertyBlockUntilItIsRemoved) {
+    auto* renderer = GameObject::Create("model")->AddComponent<SkinnedMeshRenderer>();
+    MaterialPropertyBlock block;
+    block.SetColor("_Tint", Color::red());
+    renderer->SetPropertyBlock(&block);
+    block.SetColor("_Tint", Color::black());  // the renderer holds its own copy
+    block.SetFloat("_Glow", 2);
+    EXPECT_TRUE(renderer->HasPropertyBlock());
+    EXPECT_EQ(renderer->propertyBlock().GetColor("_Tint"), Color::red());
+    EXPECT_FALSE(renderer->propertyBlock().HasProperty("_Glow"));
+
+    MaterialPropertyBlock read;
+    renderer->GetPropertyBlock(read);
+    EXPECT_EQ(read.GetColor("_Tint"), Color::red());
+    renderer->SetPropertyBlock(nullptr);
+    EXPECT_FALSE(renderer->HasPropertyBlock());
+    renderer->GetPropertyBlock(read);
+    EXPECT_TRUE(read.isEmpty());
+    EXPECT_EQ(renderer->propertyBlockChanges(), 2);
+    EXPECT_EQ(read.GetColor("_Tint"), Color::clear());
+
+    auto* copy = Object::Instantiate(renderer->gameObject())->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(copy, nullptr);  // skinned renderers are renderers of their own kind
+    EXPECT_EQ(copy->gameObject()->GetComponent<MeshRenderer>(), nullptr);
 }

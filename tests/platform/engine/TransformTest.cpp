@@ -163,5 +163,37 @@ TEST_F(TransformTest, FindTakesANameOrAPathOfNamesActiveOrNot) {
     EXPECT_FALSE(a->IsChildOf(c));
 }
 
+TEST_F(TransformTest, LookRotationTurnsForwardOntoTheDirectionWithUpKeptUpright) {
+    const Vector3 directions[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-3, 0, 4}, {1, 2, 3}, {0, 1, 0}, {0, -5, 0}};
+    for (const Vector3& d : directions) {
+        const Quaternion q = Quaternion::LookRotation(d);
+        ExpectNear(q * Vector3(0, 0, 1), d / d.magnitude());
+        const Vector3 up = q * Vector3(0, 1, 0);
+        EXPECT_NEAR(Vector3::Dot(up, d / d.magnitude()), 0, 1e-5);
+        if (d.x != 0 || d.z != 0) {
+            EXPECT_GT(up.y, 0);  // not upside down
+        }
+    }
+    ExpectSameRotation(Quaternion::LookRotation({0, 0, 0}), Quaternion::identity());
+}
+
+TEST_F(TransformTest, ForwardIsSetInTheWorldUnderATurnedParentAndRotateTurnsAboutAnAxis) {
+    Transform* parent = GameObject::Create("parent")->transform();
+    Transform* child = GameObject::Create("child")->transform();
+    child->SetParent(parent);
+    parent->SetRotation(Quaternion::Euler(0, 90, 0));
+    child->SetForward({0, 0, -2});
+    ExpectNear(child->forward(), {0, 0, -1});
+    ExpectNear(child->up(), {0, 1, 0});
+    child->SetForward({0, 0, 0});  // leaves it as it is
+    ExpectNear(child->forward(), {0, 0, -1});
+
+    child->Rotate({0, 1, 0}, 90, Space::World);
+    ExpectNear(child->forward(), {-1, 0, 0});
+    child->Rotate({0, 0, 1}, 45);  // about its own forward: forward stays
+    ExpectNear(child->forward(), {-1, 0, 0});
+    ExpectNear(child->right(), Vector3(0, 1, 1) / std::sqrt(2.0f));  // right turned toward up
+}
+
 }  // namespace
 }  // namespace EngineTests
