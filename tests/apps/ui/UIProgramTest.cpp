@@ -90,7 +90,10 @@ TEST_F(UIProgramTest, WithoutOpenTheRegisteredWindowIdsOfEveryFileArePrintedSort
 }
 
 TEST_F(UIProgramTest, WithoutLayoutTheFilesOfTheFirstDataUiFolderAboveTheProgramAreRead) {
-    EXPECT_EQ(RunProgram({}).out, "Sample\nSamplePopup\n");  // the source tree's data/ui
+    // The source tree's data/ui: the sample and the game's window files.
+    EXPECT_EQ(RunProgram({}).out,
+              "AppDebug\nCharactersMenu\nMainWindow\nPopUpChestOpening\nSample\nSamplePopup\nTransition\nTrophyRoad\n"
+              "Widgets\n");
 
     // The same program in a folder of its own: data/ui above it, or none.
     const std::filesystem::path program = folder.In("tree/bin/cellblock-ui");
