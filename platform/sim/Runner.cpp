@@ -1,6 +1,7 @@
 #include "platform/sim/Runner.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/sim/Assert.h"
@@ -153,6 +154,8 @@ void Runner::Start(std::string clientId, StartParams params) {
     _verified = _pool->Acquire();
     _verified->SetNumber(0);
     _verified->SetVerified(true);
+    static std::atomic<int64_t> starts{0};
+    _startNumber = ++starts;
     _started = true;
     internal::RunningRunners::Add(this);
     _setup.Systems->Init(*_verified);

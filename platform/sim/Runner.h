@@ -134,6 +134,9 @@ public:
     static void ShutdownAll();
 
     bool Started() const { return _started; }
+    // The process's count of runner starts when this one started (1 for the first); tells a
+    // runner apart from a later one made where it stood.
+    int64_t StartNumber() const { return _startNumber; }
     const std::string& ClientId() const { return _clientId; }
     const std::string& RunnerId() const { return _params.RunnerId; }
     GameMode Mode() const { return _params.Mode; }
@@ -205,6 +208,7 @@ private:
     std::string _clientId;
     bool _started = false;
     bool _shutDown = false;
+    int64_t _startNumber = 0;
 
     std::shared_ptr<EventDelivery> _delivery;
     std::unique_ptr<FramePool> _pool;

@@ -1,0 +1,46 @@
+#include "game/views/EntityViewSetup.h"
+
+#include "sim/state/Frame.h"
+#include "sim/state/FrameFilters.h"
+
+namespace Game {
+
+namespace {
+
+bool IsPresentedKind(Match::EntityTypes type) {
+    switch (type) {
+        case Match::EntityTypes::Actor:
+        case Match::EntityTypes::Projectile:
+        case Match::EntityTypes::Pickup:
+        case Match::EntityTypes::DynamicDestructible:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The kinds whose views have no component of their own yet: the object and its link.
+void PlainView(Engine::GameObject&, const Lockstep::EntityId&, const Lockstep::EntityView*) {}
+
+}  // namespace
+
+void EntityViewSetup::PresentedEntities(const Lockstep::FrameBase& frame, std::vector<Lockstep::PresentedEntity>& into) {
+    // The walk only reads; FrameFilters takes the frame as the systems hold it.
+    Match::FrameFilters filters(const_cast<Match::Frame*>(static_cast<const Match::Frame*>(&frame)));
+    Match::ViewTemplateIterator it = filters.ViewTemplate(false);
+    while (it.Next()) {
+        const Match::EntityRef ref = it.Current->EntityRef();
+        if (!IsPresentedKind(ref.Type())) continue;
+        into.push_back({Lockstep::EntityId{ref._index, ref._version, static_cast<int32_t>(ref._type)},
+                        it.ViewTemplate->View});
+    }
+}
+
+void EntityViewSetup::Register() {
+    Lockstep::EntityViews::RegisterWalk(&EntityViewSetup::PresentedEntities);
+    for (Match::EntityTypes kind : {Match::EntityTypes::Actor, Match::EntityTypes::Projectile, Match::EntityTypes::Pickup,
+                                    Match::EntityTypes::DynamicDestructible})
+        Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(kind), &PlainView);
+}
+
+}  // namespace Game
