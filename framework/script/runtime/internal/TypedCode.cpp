@@ -66,17 +66,24 @@ T StepReal(T value, I amount) {
     return static_cast<T>(static_cast<double>(stepped));
 }
 
+// The slot an array variable's register holds.
+const Any& SlotIn(const void* cell) {
+    const Any* slot;
+    std::memcpy(&slot, cell, sizeof slot);
+    return *slot;
+}
+
 // The array an array variable's slot holds; a null one is the tree's NullReferenceException.
 template <class T>
-Framework::Array<T>& ArrayIn(void* slot) {
-    const Any& value = *static_cast<const Any*>(slot);
+Framework::Array<T>& ArrayIn(const void* cell) {
+    const Any& value = SlotIn(cell);
     if (value.Type() != TypeOf<Framework::Array<T>>()) throw Base::NullReferenceException();
     return *static_cast<Framework::Array<T>*>(value.Data());
 }
 
 template <class T>
-T& Element(void* slot, I index) {
-    Framework::Array<T>& array = ArrayIn<T>(slot);
+T& Element(const void* cell, I index) {
+    Framework::Array<T>& array = ArrayIn<T>(cell);
     if (index < 0 || static_cast<std::size_t>(index) >= array.Length()) throw Base::IndexOutOfRangeException();
     return array.Data()[index];
 }
@@ -87,9 +94,9 @@ I LengthOf(const Any& value) {
     return static_cast<I>(static_cast<const Framework::Array<T>*>(value.Data())->Length());
 }
 
-// The length of the array in the slot, of the element kind; -1 when the slot holds none.
-I ArrayLength(void* slot, ValueKind element) {
-    const Any& value = *static_cast<const Any*>(slot);
+// The length of the array in the register's slot, of the element kind; -1 when it holds none.
+I ArrayLength(const void* cell, ValueKind element) {
+    const Any& value = SlotIn(cell);
     switch (element) {
         case ValueKind::Bool: return LengthOf<bool>(value);
         case ValueKind::Int: return LengthOf<I>(value);
@@ -123,40 +130,88 @@ Any ValueOf(ValueKind kind, const void* bytes) {
 
 using Cell = TypedCode::Cell;
 
-// Where the variable's value is: its slot's bytes (the slot itself for an array); `own` for
-// a frame variable of a compiled function, and for an empty slot that the loop stores into
-// first; else null (no slot, or no value of its type).
-void* BindVariable(const TypedCode::Variable& entry, Cell* own) {
-    if (entry.frame) return own;
-    VariableDefinition* v = entry.variable;
-    if (v->frameIndex() >= 0 && !ScriptFrame::Current()) return nullptr;
-    Any& slot = v->Slot();
-    if (entry.kind == ValueKind::Array) return &slot;
-    if (void* held = InlineValue(slot, TypeOfKind(entry.kind))) return held;
-    return entry.storedFirst && !slot.HasValue() ? own : nullptr;
-}
-
-// Gives the variables kept in registers of their own, and stored into, their values when the
-// loop ends, however it ends.
-class OwnRegisters {
+// The registers of one run: every variable's value is copied in when the run starts and
+// copied back to its slot when it ends, however it ends (an error leaves each slot as the tree
+// leaves it: every store before the error made), and around each call (the callee may read and
+// write the program's variables). An array variable's register holds its slot. A frame
+// variable of a compiled function has no slot; a variable whose slot was empty (see
+// TypedCode.h) takes a slot value only once stored into.
+class Registers {
 public:
-    OwnRegisters(const std::vector<TypedCode::Variable>& variables, const Cell* values)
-        : _variables(variables), _values(values) {}
-    OwnRegisters(const OwnRegisters&) = delete;
-    OwnRegisters& operator=(const OwnRegisters&) = delete;
-    ~OwnRegisters() {
-        if (held.none()) return;
+    Registers(const std::vector<TypedCode::Variable>& variables, Cell* cells) : _variables(variables), _cells(cells) {}
+    Registers(const Registers&) = delete;
+    Registers& operator=(const Registers&) = delete;
+    ~Registers() {
+        if (!_inSlots) WriteBack();
+    }
+
+    // Binds and reads every variable: false when one has no slot or no value of its type.
+    bool Bind() {
         for (std::size_t k = 0; k < _variables.size(); ++k) {
-            if (held[k] && stored[k]) _variables[k].variable->Slot() = ValueOf(_variables[k].kind, _values[k].bytes);
+            const TypedCode::Variable& entry = _variables[k];
+            _cells[k] = Cell{};
+            _places[k] = nullptr;
+            _bound = k + 1;
+            if (entry.frame) continue;
+            VariableDefinition* v = entry.variable;
+            if (v->frameIndex() >= 0 && !ScriptFrame::Current()) return false;
+            Any& slot = v->Slot();
+            if (entry.kind == ValueKind::Array) {
+                Any* held = &slot;
+                std::memcpy(_cells[k].bytes, &held, sizeof held);
+                continue;
+            }
+            if (void* held = InlineValue(slot, TypeOfKind(entry.kind))) {
+                _places[k] = held;
+                std::memcpy(_cells[k].bytes, held, SizeOf(entry.kind));
+            } else if (!(entry.storedFirst && !slot.HasValue())) {
+                return false;
+            }
+            _slotted = true;
+        }
+        return true;
+    }
+
+    // Before a call: the slots take the registers' values; after it, the registers the slots'.
+    void BeforeCall() {
+        if (!_slotted) return;
+        WriteBack();
+        _inSlots = true;
+    }
+    void AfterCall() {
+        if (!_slotted) return;
+        _inSlots = false;
+        for (std::size_t k = 0; k < _bound; ++k) {
+            if (void* place = _places[k]) std::memcpy(_cells[k].bytes, place, SizeOf(_variables[k].kind));
         }
     }
 
-    std::bitset<TypedCode::kMaxRegisters> held;    // slot variables kept in own registers
-    std::bitset<TypedCode::kMaxRegisters> stored;  // Mark ran
+    void Stored(std::size_t k) { _stored[k] = true; }
 
 private:
+    void WriteBack() {
+        if (!_slotted) return;
+        for (std::size_t k = 0; k < _bound; ++k) {
+            const TypedCode::Variable& entry = _variables[k];
+            if (entry.frame || entry.kind == ValueKind::Array) continue;
+            if (void* place = _places[k]) {
+                std::memcpy(place, _cells[k].bytes, SizeOf(entry.kind));
+            } else if (_stored[k]) {
+                // An empty slot stored into: from now on it holds the value.
+                Any& slot = entry.variable->Slot();
+                slot = ValueOf(entry.kind, _cells[k].bytes);
+                _places[k] = InlineValue(slot, TypeOfKind(entry.kind));
+            }
+        }
+    }
+
     const std::vector<TypedCode::Variable>& _variables;
-    const Cell* _values;
+    Cell* _cells;
+    std::array<void*, TypedCode::kMaxRegisters> _places;    // a slot's value bytes, by variable
+    std::bitset<TypedCode::kMaxRegisters> _stored;           // Mark ran
+    std::size_t _bound = 0;                                  // the variables bound so far
+    bool _slotted = false;                                   // some variable has a slot
+    bool _inSlots = false;                                   // a call runs: the slots hold the values
 };
 
 // A call from compiled code: the callee's compiled body when it has one and no debugger is
@@ -237,207 +292,256 @@ bool TypedCode::Run() const { return Execute(nullptr, nullptr); }
 bool TypedCode::RunFunction(const Cell* arguments, Cell& out) const { return Execute(arguments, &out); }
 
 bool TypedCode::Execute(const Cell* arguments, Cell* out) const {
-    std::array<void*, kMaxRegisters> r;
-    std::array<Cell, kMaxRegisters> temps;
-    std::array<Cell, kMaxRegisters> own;
-    OwnRegisters owned(variables, own.data());
-    std::size_t n = 0;
-    for (const Variable& v : variables) {
-        own[n] = Cell{};
-        r[n] = BindVariable(v, &own[n]);
-        if (!r[n]) return false;
-        if (!v.frame && r[n] == &own[n]) owned.held[n] = true;
-        ++n;
-    }
-    for (std::size_t k = 0; k < parameters.size(); ++k) own[parameters[k]] = arguments[k];
-    // The instructions never write a constant's register.
-    for (const Cell& c : constants) r[n++] = const_cast<Cell*>(&c);
-    for (std::size_t t = 0; t < temporaries; ++t) r[n++] = &temps[t];
+    std::array<Cell, kMaxRegisters> cells;
+    Registers registers(variables, cells.data());
+    if (!registers.Bind()) return false;
+    for (std::size_t k = 0; k < parameters.size(); ++k) cells[parameters[k]] = arguments[k];
+    std::size_t n = variables.size();
+    for (const Cell& c : constants) cells[n++] = c;
+    Cell* const r = cells.data();
 
-#define REG(T, i) (*static_cast<T*>(r[i]))
-#define JUMP_IF(condition)         \
-    if (condition) {               \
-        ip = start + in.target;    \
-        continue;                  \
-    }                              \
-    break
+#define REG(T, i) (*reinterpret_cast<T*>(r[i].bytes))
+// Each instruction ends by going straight to the next one's code (or to its jump's target).
+#define CELLBLOCK_TYPED_CODE_LABEL(name) &&op_##name,
+    static const void* const kCode[] = {CELLBLOCK_TYPED_CODE_OPS(CELLBLOCK_TYPED_CODE_LABEL)};
+#undef CELLBLOCK_TYPED_CODE_LABEL
+#define NEXT()                                              \
+    do {                                                    \
+        ++ip;                                               \
+        goto* kCode[static_cast<std::size_t>(ip->op)];      \
+    } while (0)
+#define GO(to)                                              \
+    do {                                                    \
+        ip = start + (to);                                  \
+        goto* kCode[static_cast<std::size_t>(ip->op)];      \
+    } while (0)
+// Each instruction's code is a block of its own, entered at its label.
+#define OP(NAME) op_##NAME:
+#define IN const Instruction& in = *ip
 // dst = f(x, y) over two registers of T, both read before dst is written.
-#define BINARY(NAME, T, R, ...)          \
-    case Op::NAME: {                     \
-        const T x = REG(T, in.a);        \
-        const T y = REG(T, in.b);        \
-        REG(R, in.dst) = (__VA_ARGS__);  \
-        break;                           \
+#define BINARY(NAME, T, R, ...)         \
+    OP(NAME) {                          \
+        IN;                             \
+        const T x = REG(T, in.a);       \
+        const T y = REG(T, in.b);       \
+        REG(R, in.dst) = (__VA_ARGS__); \
+        NEXT();                         \
     }
-#define UNARY(NAME, T, R, ...)           \
-    case Op::NAME: {                     \
-        const T x = REG(T, in.a);        \
-        REG(R, in.dst) = (__VA_ARGS__);  \
-        break;                           \
+#define UNARY(NAME, T, R, ...)          \
+    OP(NAME) {                          \
+        IN;                             \
+        const T x = REG(T, in.a);       \
+        REG(R, in.dst) = (__VA_ARGS__); \
+        NEXT();                         \
     }
-#define JUMP(NAME, T, ...)               \
-    case Op::NAME: {                     \
-        const T x = REG(T, in.a);        \
-        const T y = REG(T, in.b);        \
-        JUMP_IF(__VA_ARGS__);            \
+#define JUMP(NAME, T, ...)              \
+    OP(NAME) {                          \
+        IN;                             \
+        const T x = REG(T, in.a);       \
+        const T y = REG(T, in.b);       \
+        if (__VA_ARGS__) GO(in.target); \
+        NEXT();                         \
     }
 #define COMPARISONS(S, T)                                                                           \
     BINARY(SetLt##S, T, bool, x < y) BINARY(SetLe##S, T, bool, x <= y) BINARY(SetGt##S, T, bool, x > y) \
     BINARY(SetGe##S, T, bool, x >= y) BINARY(SetEq##S, T, bool, x == y) BINARY(SetNe##S, T, bool, x != y) \
     JUMP(JumpLt##S, T, x < y) JUMP(JumpLe##S, T, x <= y) JUMP(JumpGt##S, T, x > y)                     \
     JUMP(JumpGe##S, T, x >= y) JUMP(JumpEq##S, T, x == y) JUMP(JumpNe##S, T, x != y)
-#define STEP_JUMP(NAME, ...)                                      \
-    case Op::NAME: {                                              \
-        I& x = REG(I, in.a);                                      \
-        x = WrapI(UI(x) + UI(in.amount));                         \
-        const I y = REG(I, in.b);                                 \
-        if (__VA_ARGS__) {                                        \
-            ip = start + in.target;                               \
-            continue;                                             \
-        }                                                         \
-        ip += 2;                                                  \
-        continue;                                                 \
+// A step of a, then the jump on a and b; not jumping passes over the next instruction too.
+#define STEP_JUMP(NAME, ...)              \
+    OP(NAME) {                            \
+        IN;                               \
+        I& x = REG(I, in.a);              \
+        x = WrapI(UI(x) + UI(in.amount)); \
+        const I y = REG(I, in.b);         \
+        if (__VA_ARGS__) GO(in.target);   \
+        ++ip;                             \
+        NEXT();                           \
     }
-#define LOAD_STORE(S, T)                                                         \
-    case Op::Load##S: REG(T, in.dst) = Element<T>(r[in.a], REG(I, in.b)); break; \
-    case Op::Store##S: Element<T>(r[in.a], REG(I, in.b)) = REG(T, in.dst); break;
+#define LOAD_STORE(S, T)                                          \
+    OP(Load##S) {                                                 \
+        IN;                                                       \
+        REG(T, in.dst) = Element<T>(r[in.a].bytes, REG(I, in.b)); \
+        NEXT();                                                   \
+    }                                                             \
+    OP(Store##S) {                                                \
+        IN;                                                       \
+        Element<T>(r[in.a].bytes, REG(I, in.b)) = REG(T, in.dst); \
+        NEXT();                                                   \
+    }
 
     const Instruction* const start = code.data();
     const Instruction* ip = start;
-    for (;;) {
-        const Instruction& in = *ip;
-        switch (in.op) {
-            UNARY(MoveB, bool, bool, x)
-            UNARY(MoveI, I, I, x)
-            UNARY(MoveL, L, L, x)
-            UNARY(MoveF, float, float, x)
-            UNARY(MoveD, double, double, x)
+    goto* kCode[static_cast<std::size_t>(ip->op)];
 
-            BINARY(AddI, I, I, WrapI(UI(x) + UI(y)))
-            BINARY(AddL, L, L, WrapL(UL(x) + UL(y)))
-            BINARY(AddF, float, float, x + y)
-            BINARY(AddD, double, double, x + y)
-            BINARY(SubI, I, I, WrapI(UI(x) - UI(y)))
-            BINARY(SubL, L, L, WrapL(UL(x) - UL(y)))
-            BINARY(SubF, float, float, x - y)
-            BINARY(SubD, double, double, x - y)
-            BINARY(MulI, I, I, WrapI(UI(x) * UI(y)))
-            BINARY(MulL, L, L, WrapL(UL(x) * UL(y)))
-            BINARY(MulF, float, float, x * y)
-            BINARY(MulD, double, double, x * y)
-            // 0 and -1 are the integer divisors with errors; the operator itself answers them.
-            BINARY(DivI, I, I, (y == 0 || y == -1) ? OI::operator_div(x, y) : x / y)
-            BINARY(DivL, L, L, (y == 0 || y == -1) ? OI::operator_div(x, y) : x / y)
-            BINARY(DivF, float, float, x / y)
-            BINARY(DivD, double, double, x / y)
-            BINARY(ModI, I, I, (y == 0 || y == -1) ? OI::operator_mod(x, y) : x % y)
-            BINARY(ModL, L, L, (y == 0 || y == -1) ? OI::operator_mod(x, y) : x % y)
-            BINARY(ModF, float, float, OI::operator_mod(x, y))
-            BINARY(ModD, double, double, OI::operator_mod(x, y))
-            UNARY(NegI, I, I, WrapI(0u - UI(x)))
-            UNARY(NegL, L, L, WrapL(0u - UL(x)))
-            UNARY(NegF, float, float, -x)
-            UNARY(NegD, double, double, -x)
+    UNARY(MoveB, bool, bool, x)
+    UNARY(MoveI, I, I, x)
+    UNARY(MoveL, L, L, x)
+    UNARY(MoveF, float, float, x)
+    UNARY(MoveD, double, double, x)
 
-            BINARY(AndI, I, I, x & y)
-            BINARY(AndL, L, L, x & y)
-            BINARY(AndB, bool, bool, x && y)
-            BINARY(OrI, I, I, x | y)
-            BINARY(OrL, L, L, x | y)
-            BINARY(OrB, bool, bool, x || y)
-            BINARY(XorI, I, I, x ^ y)
-            BINARY(XorL, L, L, x ^ y)
-            BINARY(XorB, bool, bool, x != y)
-            UNARY(NotB, bool, bool, !x)
+    BINARY(AddI, I, I, WrapI(UI(x) + UI(y)))
+    BINARY(AddL, L, L, WrapL(UL(x) + UL(y)))
+    BINARY(AddF, float, float, x + y)
+    BINARY(AddD, double, double, x + y)
+    BINARY(SubI, I, I, WrapI(UI(x) - UI(y)))
+    BINARY(SubL, L, L, WrapL(UL(x) - UL(y)))
+    BINARY(SubF, float, float, x - y)
+    BINARY(SubD, double, double, x - y)
+    BINARY(MulI, I, I, WrapI(UI(x) * UI(y)))
+    BINARY(MulL, L, L, WrapL(UL(x) * UL(y)))
+    BINARY(MulF, float, float, x * y)
+    BINARY(MulD, double, double, x * y)
+    // 0 and -1 are the integer divisors with errors; the operator itself answers them.
+    BINARY(DivI, I, I, (y == 0 || y == -1) ? OI::operator_div(x, y) : x / y)
+    BINARY(DivL, L, L, (y == 0 || y == -1) ? OI::operator_div(x, y) : x / y)
+    BINARY(DivF, float, float, x / y)
+    BINARY(DivD, double, double, x / y)
+    BINARY(ModI, I, I, (y == 0 || y == -1) ? OI::operator_mod(x, y) : x % y)
+    BINARY(ModL, L, L, (y == 0 || y == -1) ? OI::operator_mod(x, y) : x % y)
+    BINARY(ModF, float, float, OI::operator_mod(x, y))
+    BINARY(ModD, double, double, OI::operator_mod(x, y))
+    UNARY(NegI, I, I, WrapI(0u - UI(x)))
+    UNARY(NegL, L, L, WrapL(0u - UL(x)))
+    UNARY(NegF, float, float, -x)
+    UNARY(NegD, double, double, -x)
 
-            case Op::StepI: REG(I, in.dst) = WrapI(UI(REG(I, in.dst)) + UI(in.amount)); break;
-            case Op::StepL: REG(L, in.dst) = StepLong(REG(L, in.dst), in.amount); break;
-            case Op::StepF: REG(float, in.dst) = StepReal(REG(float, in.dst), in.amount); break;
-            case Op::StepD: REG(double, in.dst) = StepReal(REG(double, in.dst), in.amount); break;
+    BINARY(AndI, I, I, x & y)
+    BINARY(AndL, L, L, x & y)
+    BINARY(AndB, bool, bool, x && y)
+    BINARY(OrI, I, I, x | y)
+    BINARY(OrL, L, L, x | y)
+    BINARY(OrB, bool, bool, x || y)
+    BINARY(XorI, I, I, x ^ y)
+    BINARY(XorL, L, L, x ^ y)
+    BINARY(XorB, bool, bool, x != y)
+    UNARY(NotB, bool, bool, !x)
 
-            COMPARISONS(I, I)
-            COMPARISONS(L, L)
-            COMPARISONS(F, float)
-            COMPARISONS(D, double)
-            BINARY(SetEqB, bool, bool, x == y)
-            BINARY(SetNeB, bool, bool, x != y)
-            JUMP(JumpEqB, bool, x == y)
-            JUMP(JumpNeB, bool, x != y)
-            JUMP(JumpNotLtF, float, !(x < y))
-            JUMP(JumpNotLeF, float, !(x <= y))
-            JUMP(JumpNotGtF, float, !(x > y))
-            JUMP(JumpNotGeF, float, !(x >= y))
-            JUMP(JumpNotLtD, double, !(x < y))
-            JUMP(JumpNotLeD, double, !(x <= y))
-            JUMP(JumpNotGtD, double, !(x > y))
-            JUMP(JumpNotGeD, double, !(x >= y))
+    OP(StepI) {
+        IN;
+        REG(I, in.dst) = WrapI(UI(REG(I, in.dst)) + UI(in.amount));
+        NEXT();
+    }
+    OP(StepL) {
+        IN;
+        REG(L, in.dst) = StepLong(REG(L, in.dst), in.amount);
+        NEXT();
+    }
+    OP(StepF) {
+        IN;
+        REG(float, in.dst) = StepReal(REG(float, in.dst), in.amount);
+        NEXT();
+    }
+    OP(StepD) {
+        IN;
+        REG(double, in.dst) = StepReal(REG(double, in.dst), in.amount);
+        NEXT();
+    }
 
-            UNARY(IToL, I, L, x)
-            UNARY(IToF, I, float, static_cast<float>(x))
-            UNARY(IToD, I, double, x)
-            UNARY(LToD, L, double, static_cast<double>(x))
-            UNARY(LToFArgument, L, float, static_cast<float>(x))
-            UNARY(LToFStore, L, float, static_cast<float>(static_cast<double>(x)))
-            UNARY(FToD, float, double, x)
-            UNARY(DToF, double, float, static_cast<float>(x))
-            UNARY(LToI, L, I, LongToInt(x))
-            UNARY(FToI, float, I, RealToInteger<I>(x))
-            UNARY(DToI, double, I, RealToInteger<I>(x))
-            UNARY(FToL, float, L, RealToInteger<L>(x))
-            UNARY(DToL, double, L, RealToInteger<L>(x))
-            UNARY(BToI, bool, I, x ? 1 : 0)
-            UNARY(BToL, bool, L, x ? 1 : 0)
-            UNARY(BToF, bool, float, x ? 1.0f : 0.0f)
-            UNARY(BToD, bool, double, x ? 1.0 : 0.0)
-            UNARY(IToB, I, bool, x != 0)
-            UNARY(LToB, L, bool, x != 0)
-            UNARY(FToB, float, bool, static_cast<double>(x) != 0)
-            UNARY(DToB, double, bool, x != 0)
+    COMPARISONS(I, I)
+    COMPARISONS(L, L)
+    COMPARISONS(F, float)
+    COMPARISONS(D, double)
+    BINARY(SetEqB, bool, bool, x == y)
+    BINARY(SetNeB, bool, bool, x != y)
+    JUMP(JumpEqB, bool, x == y)
+    JUMP(JumpNeB, bool, x != y)
+    JUMP(JumpNotLtF, float, !(x < y))
+    JUMP(JumpNotLeF, float, !(x <= y))
+    JUMP(JumpNotGtF, float, !(x > y))
+    JUMP(JumpNotGeF, float, !(x >= y))
+    JUMP(JumpNotLtD, double, !(x < y))
+    JUMP(JumpNotLeD, double, !(x <= y))
+    JUMP(JumpNotGtD, double, !(x > y))
+    JUMP(JumpNotGeD, double, !(x >= y))
 
-            LOAD_STORE(B, bool)
-            LOAD_STORE(I, I)
-            LOAD_STORE(L, L)
-            LOAD_STORE(F, float)
-            LOAD_STORE(D, double)
-            case Op::Length: {
-                const I length = ArrayLength(r[in.a], static_cast<ValueKind>(in.b));
-                if (length < 0) {
-                    // The node raises the error of its null target.
-                    nodes[static_cast<std::size_t>(in.target)]->Eval(nullptr);
-                    throw Base::NullReferenceException();
-                }
-                REG(I, in.dst) = length;
-                break;
-            }
-            case Op::Mark: owned.stored[in.a] = true; break;
-            case Op::Call: {
-                const CallSite& site = calls[static_cast<std::size_t>(in.target)];
-                std::array<Cell, kMaxArguments> arguments;
-                for (std::size_t k = 0; k < in.b; ++k) {
-                    arguments[k] = Cell{};
-                    std::memcpy(arguments[k].bytes, r[in.a + k], SizeOf(site.parameters[k]));
-                }
-                CallScript(site, arguments.data(), *static_cast<Cell*>(r[in.dst]));
-                break;
-            }
+    UNARY(IToL, I, L, x)
+    UNARY(IToF, I, float, static_cast<float>(x))
+    UNARY(IToD, I, double, x)
+    UNARY(LToD, L, double, static_cast<double>(x))
+    UNARY(LToFArgument, L, float, static_cast<float>(x))
+    UNARY(LToFStore, L, float, static_cast<float>(static_cast<double>(x)))
+    UNARY(FToD, float, double, x)
+    UNARY(DToF, double, float, static_cast<float>(x))
+    UNARY(LToI, L, I, LongToInt(x))
+    UNARY(FToI, float, I, RealToInteger<I>(x))
+    UNARY(DToI, double, I, RealToInteger<I>(x))
+    UNARY(FToL, float, L, RealToInteger<L>(x))
+    UNARY(DToL, double, L, RealToInteger<L>(x))
+    UNARY(BToI, bool, I, x ? 1 : 0)
+    UNARY(BToL, bool, L, x ? 1 : 0)
+    UNARY(BToF, bool, float, x ? 1.0f : 0.0f)
+    UNARY(BToD, bool, double, x ? 1.0 : 0.0)
+    UNARY(IToB, I, bool, x != 0)
+    UNARY(LToB, L, bool, x != 0)
+    UNARY(FToB, float, bool, static_cast<double>(x) != 0)
+    UNARY(DToB, double, bool, x != 0)
 
-            case Op::Jump: ip = start + in.target; continue;
-            case Op::JumpTrue: JUMP_IF(REG(bool, in.a));
-            case Op::JumpFalse: JUMP_IF(!REG(bool, in.a));
-            STEP_JUMP(StepJumpLtI, x < y)
-            STEP_JUMP(StepJumpLeI, x <= y)
-            STEP_JUMP(StepJumpGtI, x > y)
-            STEP_JUMP(StepJumpGeI, x >= y)
-            STEP_JUMP(StepJumpEqI, x == y)
-            STEP_JUMP(StepJumpNeI, x != y)
-            case Op::End:
-                if (out && result) *out = own[*result];
-                return true;
+    LOAD_STORE(B, bool)
+    LOAD_STORE(I, I)
+    LOAD_STORE(L, L)
+    LOAD_STORE(F, float)
+    LOAD_STORE(D, double)
+    OP(Length) {
+        IN;
+        const I length = ArrayLength(r[in.a].bytes, static_cast<ValueKind>(in.b));
+        if (length < 0) {
+            // The node raises the error of its null target.
+            nodes[static_cast<std::size_t>(in.target)]->Eval(nullptr);
+            throw Base::NullReferenceException();
         }
-        ++ip;
+        REG(I, in.dst) = length;
+        NEXT();
+    }
+    OP(Mark) {
+        IN;
+        registers.Stored(in.a);
+        NEXT();
+    }
+    OP(Call) {
+        IN;
+        const CallSite& site = calls[static_cast<std::size_t>(in.target)];
+        std::array<Cell, kMaxArguments> arguments;
+        for (std::size_t k = 0; k < in.b; ++k) {
+            arguments[k] = Cell{};
+            std::memcpy(arguments[k].bytes, r[in.a + k].bytes, SizeOf(site.parameters[k]));
+        }
+        // The result goes to a temporary, which the reload after the call leaves alone.
+        registers.BeforeCall();
+        CallScript(site, arguments.data(), r[in.dst]);
+        registers.AfterCall();
+        NEXT();
+    }
+
+    OP(Jump) {
+        IN;
+        GO(in.target);
+    }
+    OP(JumpTrue) {
+        IN;
+        if (REG(bool, in.a)) GO(in.target);
+        NEXT();
+    }
+    OP(JumpFalse) {
+        IN;
+        if (!REG(bool, in.a)) GO(in.target);
+        NEXT();
+    }
+    STEP_JUMP(StepJumpLtI, x < y)
+    STEP_JUMP(StepJumpLeI, x <= y)
+    STEP_JUMP(StepJumpGtI, x > y)
+    STEP_JUMP(StepJumpGeI, x >= y)
+    STEP_JUMP(StepJumpEqI, x == y)
+    STEP_JUMP(StepJumpNeI, x != y)
+    OP(End) {
+        if (out && result) *out = cells[*result];
+        return true;
     }
 #undef REG
-#undef JUMP_IF
+#undef NEXT
+#undef GO
+#undef OP
+#undef IN
 #undef BINARY
 #undef UNARY
 #undef JUMP

@@ -39,15 +39,18 @@
 //    node, as in the tree;
 //  - a call's arguments are converted to the parameters' types as the tree's call stores them.
 //
-// Run binds each variable to the value its slot holds. It answers false, having run nothing,
-// when a variable has no slot (a frame variable with no frame running), or its slot holds no
-// value of its type: the caller then runs the tree. The one exception is an empty slot (a
+// Run copies each variable's value from its slot into a register of the run (an array
+// variable's register holds its slot), and copies the registers back into the slots when the
+// run ends, however it ends, and before each call (the callee may read and write the program's
+// variables), reading them again after it. It answers false, having run nothing, when a
+// variable has no slot (a frame variable with no frame running), or its slot holds no value of
+// its type: the caller then runs the tree. The one exception is an empty slot (a
 // variable not declared yet, typically declared inside a loop of the program's top level) of
 // a variable whose first use is a store that runs before anything can read it: the for
 // statement's initialisation, or a statement of the loop's own body with no break or
-// continue before it. Such a variable is kept in a register of its own while the loop runs;
-// its slot takes the value when the loop ends (by an error too), if that store ran (Mark
-// records it), and stays empty otherwise, as the tree leaves it. A loop with a debugger
+// continue before it. Its slot takes the register's value when the loop ends (by an error
+// too) or calls, if that store ran (Mark records it), and stays empty otherwise, as the tree
+// leaves it. A loop with a debugger
 // attached is run by the tree (each statement writes its line); the caller decides that.
 
 #include <cstdint>

@@ -189,6 +189,15 @@ std::vector<LoopCase> LoopCases() {
          Any(31.0), true},
         {"int", "total = 0; for (int i = 0; i < n; i++) { Bump(i); Bump(Sum(i)); } return total;", 5, Any(30), true},
         {"int", "int s = 0; for (int i = 0; i < n; i++) { s = s + Texts(i); } return s;", 4, Any(10), true},
+        // The loop and its callees read and write the same program variable: each call sees
+        // the loop's last store, and the loop reads what the call stored (a callee's own call
+        // too, the callee reading it again after the inner call).
+        {"int",
+         "total = 1; int s = 0; for (int i = 0; i < n; i++) { total = total * 3; Bump(i); s = s + Peek(i); "
+         "total = total - 1; } return s + total;",
+         4, Any(155), true},
+        {"int", "total = 0; int s = 0; for (int i = 0; i < n; i++) { s = s + Down(i); } return s * 100 + total;", 4,
+         Any(4608), true},
         // Left to the tree: a host call, a text, a return inside the loop.
         {"int", "int s = 0; List<int> l = new List<int>(); for (int i = 0; i < n; i++) { l.Add(i); s = s + l.Count; } "
          "return s;",
@@ -208,6 +217,9 @@ double H(long a, float b) { return a * b; }
 int Sum(int n) { int s = 0; for (int i = 0; i <= n; i++) { s += i; } return s; }
 void Bump(int k) { total = total + k; }
 int Texts(int x) { string t = "a" + x; return x + 1; }
+int Peek(int d) { return total + d; }
+int Up(int x) { total = total + 1; return x + total; }
+int Down(int x) { total = total + 1; return Up(x) + total; }
 )";
 
 // F with the row's body, alone (a body that compiles whole runs as a compiled function), and
@@ -247,6 +259,7 @@ TEST(CompiledLoops, FunctionsOverThePrimitiveTypesCompileWhole) {
     const Program p(std::string(kCallees) + "int[] Made(int n) { return new int[n]; }");
     const std::pair<const char*, bool> functions[] = {
         {"G", true}, {"H", true}, {"Sum", true}, {"Bump", true}, {"Texts", false}, {"Made", false},
+        {"Peek", true}, {"Up", true}, {"Down", true},
     };
     for (const auto& [name, compiles] : functions) EXPECT_EQ(p.Function(name)->TypedBody() != nullptr, compiles) << name;
 }
@@ -288,11 +301,13 @@ TEST(CompiledLoops, AnErrorIsTheTreesAndLeavesTheVariablesAsTheTreeDoes) {
          "Index was outside the bounds of the array.", 3, 3},
         {"int[] a = new int[3]; for (int i = 0; i < n; i++) { k = i; s = s + a[2 - i]; }",
          "Index was outside the bounds of the array.", 3, 0},
+        // A callee stores into s, then fails: its store stays, the loop's pending one is lost.
+        {"for (int i = 0; i < n; i++) { k = i; s = s + Div(i); }", "error QS: Attempted to divide by zero.", 3, 122},
         {"bool[] b = null; for (int i = 0; i < n; i++) { k = i; s = s + b.Length; }", nullptr, 0, 0},
         {"float[] f = null; for (int i = 0; i < n; i++) { k = i; f[i] = 1; }", nullptr, 0, 0},
     };
     for (const Case& c : cases) {
-        Forms f("int s = 0; int k = -1; ", "void", c.body);
+        Forms f("int s = 0; int k = -1; int Div(int i) { s = s + 100; return 12 / (3 - i); } ", "void", c.body);
         ASSERT_TRUE(FirstLoopCompiled(f.loops, "F")) << c.body;
         std::vector<std::string> messages;
         for (auto [p, withDebugger] : {std::pair{&f.whole, false}, {&f.loops, false}, {&f.loops, true}}) {
