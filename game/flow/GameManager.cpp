@@ -7,12 +7,14 @@
 #include "framework/script/ScriptUtils.h"
 #include "framework/util/EngineHelper.h"
 #include "game/flow/Main.h"
+#include "game/flow/SplashScreen.h"
 #include "game/flow/assets/TimersDataAsset.h"
 #include "game/flow/common/ExitPanel.h"
 #include "game/flow/common/MainPlayer.h"
 #include "game/flow/common/Options.h"
 #include "game/progression/UserData.h"
 #include "platform/base/Utf16.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
 
@@ -149,6 +151,13 @@ void GameManager::OnDestroy() {
 
 Engine::Routine GameManager::StartUp() {
     SetGameState(GAMESTATES::LOADING_SCREEN, GAMESTATES_INFO::NONE);
+    SplashScreen* splash = Engine::FindObjectOfType<SplashScreen>();
+    const TimersDataAsset* timers = splash != nullptr ? TimersDataAsset::Instance() : nullptr;
+    if (timers != nullptr) {
+        splash->fadeInTime = timers->splashFadeInTime;
+        splash->displayTime = timers->splashDisplayTime;
+        splash->fadeOutTime = timers->splashFadeOutTime;
+    }
     co_await Main::EnsureFrameworkIsLoaded(true);
     SetGameState(GAMESTATES::START, GAMESTATES_INFO::NONE);
     const std::string active = Engine::SceneManager::GetActiveScene().name();

@@ -19,7 +19,8 @@
 //   after the timers' safeSwitchTime.
 // SetGameplayState stores, logs and raises every time, also for the current phase.
 //
-// Start-up (a routine begun at creation): LOADING_SCREEN; the wait for the framework
+// Start-up (a routine begun at creation): LOADING_SCREEN; a splash screen of the scene takes
+// its durations from the timing table; the wait for the framework
 // (Main::EnsureFrameworkIsLoaded); START; then, unless the active scene's name holds "Level"
 // or is "Gym" or "_test", the level scene is loaded additively. When the level scene is
 // unloaded it is loaded again (after a garbage collection), so every match starts on a clean

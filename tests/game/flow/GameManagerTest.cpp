@@ -1,5 +1,5 @@
 // The game-state machine without the framework's start: transitions, entry actions, the
-// menu's scheduling, the match record, the level reload, the phases and nicknames.
+// menu's scheduling, the match record, the level reload, the splash, the phases and nicknames.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/Main.h"
+#include "game/flow/SplashScreen.h"
 #include "game/flow/assets/TimersDataAsset.h"
 #include "game/flow/common/ExitPanel.h"
 #include "game/flow/common/Options.h"
@@ -122,6 +123,12 @@ TEST_F(GameManagerTest, SetGameplayStateRaisesOnEveryCallAndTheChopperShowsThePa
     EXPECT_EQ(LoggedWith("Gameplay State changed to COLLECT"), 2);
 }
 
+TEST_F(GameManagerTest, PlayTimeIsLeftAloneWithoutAProfile) {
+    ASSERT_EQ(Game::UserData::Instance(), nullptr);
+    Frames(3);
+    EXPECT_EQ(LoggedWith("there is no profile yet"), 0);
+}
+
 // Entering the menu: what schedules matchmaking, and after how long.
 struct MenuCase {
     bool forceFTUE;
@@ -170,7 +177,7 @@ TEST_F(GameManagerTest, EachMatchmakingStartsAFreshRecordAndReportsTheQuality) {
 }
 
 // The game's scenes with an empty "Init", over a framework already running.
-class LevelReloadTest : public UpdateLoopTests::UpdateLoopTest {
+class GameScenesTest : public UpdateLoopTests::UpdateLoopTest {
 protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
@@ -179,18 +186,30 @@ protected:
             Engine::SceneManager::AddToBuild(scene.name, scene.name == std::string(Game::Main::InitSceneName)
                                                              ? std::function<void()>([] {})
                                                              : scene.build);
-        Engine::Resources::Register(std::string(Game::TimersDataAsset::ResourcePrefix) + "Timers",
-                                    Engine::AssetObject::Create<Game::TimersDataAsset>());
+        timers = Engine::AssetObject::Create<Game::TimersDataAsset>();
+        Engine::Resources::Register(std::string(Game::TimersDataAsset::ResourcePrefix) + "Timers", timers);
         Engine::SceneManager::AddSceneLoaded([this](const Engine::Scene& s) { loads.push_back(s.name()); });
     }
     void TearDown() override {
         Game::Main::IsInitialized = false;
         UpdateLoopTest::TearDown();
     }
+    Game::TimersDataAsset* timers = nullptr;
     std::vector<std::string> loads;
 };
 
-TEST_F(LevelReloadTest, TheEndOfTheGameReloadsTheLevelAndOnlyTheLevelsUnloadDoes) {
+TEST_F(GameScenesTest, ASplashOfTheSceneTakesItsDurationsFromTheTimers) {
+    timers->splashFadeInTime = 0.4f;
+    timers->splashDisplayTime = 1.5f;
+    timers->splashFadeOutTime = 0.75f;
+    auto* splash = Engine::GameObject::Create("Splash")->AddComponent<Game::SplashScreen>();
+    Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    EXPECT_EQ(splash->fadeInTime, 0.4f);
+    EXPECT_EQ(splash->displayTime, 1.5f);
+    EXPECT_EQ(splash->fadeOutTime, 0.75f);
+}
+
+TEST_F(GameScenesTest, TheEndOfTheGameReloadsTheLevelAndOnlyTheLevelsUnloadDoes) {
     Engine::SceneManager::LoadScene(Game::GameScenes::First);  // the game manager asks for the level
     Frame();
     EXPECT_EQ(loads, (std::vector<std::string>{"Game", "Level_Prison"}));
