@@ -1,0 +1,18 @@
+#pragma once
+// The frame the views read: the current frame of the default simulation runner (the frame it
+// presents, or the one whose events it is delivering), as the match's frame type; null while
+// no runner runs. A record fetched from it is valid for that frame only. The views only read
+// it; the frame's getters are not const, hence the cast.
+
+#include "platform/sim/Runner.h"
+#include "sim/state/Frame.h"
+
+namespace Game {
+
+inline Match::Frame* ViewFrame() {
+    Lockstep::Runner* runner = Lockstep::Runner::Default();
+    if (runner == nullptr) return nullptr;
+    return const_cast<Match::Frame*>(static_cast<const Match::Frame*>(runner->CurrentFrame()));
+}
+
+}  // namespace Game
