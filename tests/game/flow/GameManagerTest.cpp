@@ -230,6 +230,28 @@ TEST_F(GameScenesTest, TheEndOfTheGameReloadsTheLevelAndOnlyTheLevelsUnloadDoes)
     EXPECT_TRUE(Engine::SceneManager::GetSceneByBuildIndex(Game::GameScenes::Level).isLoaded());
 }
 
+TEST_F(GameScenesTest, UnloadAndLoadUnloadsFirstThenLoadsTheNamedSceneAdditively) {
+    Engine::SceneManager::LoadScene("Gym");  // a test scene: the manager loads no level
+    auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    Engine::SceneManager::LoadSceneAsync(Game::Main::InitSceneName);
+    Frame();
+    std::vector<std::string> journal;
+    const int unloaded =
+        Engine::SceneManager::AddSceneUnloaded([&](const Engine::Scene& s) { journal.push_back("unloaded " + s.name()); });
+    const int loaded = Engine::SceneManager::AddSceneLoaded([&](const Engine::Scene& s) { journal.push_back("loaded " + s.name()); });
+    manager->UnloadAndLoad(true, Engine::SceneManager::GetSceneByName(Game::Main::InitSceneName), "Level_Prison");
+    Frames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"unloaded Init", "loaded Level_Prison"}));
+    EXPECT_TRUE(Engine::SceneManager::GetSceneByName("Gym").isLoaded());
+
+    journal.clear();
+    manager->UnloadAndLoad(false, Engine::SceneManager::GetSceneByName("Gym"), Game::Main::InitSceneName);
+    Frames(3);
+    EXPECT_EQ(journal, std::vector<std::string>{"loaded Init"});
+    Engine::SceneManager::RemoveSceneUnloaded(unloaded);
+    Engine::SceneManager::RemoveSceneLoaded(loaded);
+}
+
 TEST(GameManagerNickname, TheNicknameKeepsTheNonZeroCharactersInOrder) {
     struct Case {
         std::u16string units;
