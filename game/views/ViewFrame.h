@@ -9,6 +9,9 @@
 
 namespace Game {
 
+// A fixed-point value as the views show it: its raw 16.16 value divided by 65536.
+inline float ViewFloat(Lockstep::FP value) { return static_cast<float>(value.RawValue) / 65536.0f; }
+
 inline Match::Frame* ViewFrame() {
     Lockstep::Runner* runner = Lockstep::Runner::Default();
     if (runner == nullptr) return nullptr;

@@ -27,10 +27,13 @@ class ViewedMatch : private Lockstep::RunnerCallbacks {
 public:
     static constexpr int32_t TicksPerSecond = 60;
 
-    ViewedMatch(int32_t seed, int32_t players, int32_t humans, bool views)
+    // The match runs on `assets` (the default data unless given; the client's engine-side
+    // database when the views look their holders up).
+    ViewedMatch(int32_t seed, int32_t players, int32_t humans, bool views, const Lockstep::AssetDatabase* assets = nullptr)
         : _humans(humans),
           _views(views),
-          _map(Match::Testing::BotMatch::DefaultData().Find<Match::ZudiduMapData>("Map")),
+          _assets(assets != nullptr ? assets : &Match::Testing::BotMatch::DefaultData()),
+          _map(_assets->Find<Match::ZudiduMapData>("Map")),
           _script(_map->BotNavMesh()),
           _input(_script) {
         Match::RuntimeConfig runtime;
@@ -40,8 +43,8 @@ public:
         runtime.numberOfPlayers = humans;
         runtime.Map.Guid = _map->Guid();
         const int32_t slots = humans > 0 ? humans : 1;
-        _runner = std::make_unique<Lockstep::Runner>(Match::SystemSetup::CreateSimulation(
-            Match::Testing::BotMatch::DefaultData(), runtime, slots, TicksPerSecond));
+        _runner = std::make_unique<Lockstep::Runner>(
+            Match::SystemSetup::CreateSimulation(*_assets, runtime, slots, TicksPerSecond));
         Lockstep::StartParams params;
         params.Mode = Lockstep::GameMode::Local;
         params.Config.SimulationRate = TicksPerSecond;
@@ -94,6 +97,7 @@ private:
 
     int32_t _humans;
     bool _views;
+    const Lockstep::AssetDatabase* _assets;
     const Match::ZudiduMapData* _map;
     Match::ScriptedHumans _script;
     Match::InputStreamProvider _input;
