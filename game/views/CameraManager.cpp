@@ -1,13 +1,21 @@
 #include "game/views/CameraManager.h"
 
+#include "game/views/ActorView.h"
+
 namespace Game {
 
 void CameraManager::Awake() {
+    _instance.Set(this);
     const Engine::Handle<CameraManager> self(this);
     ICameraRig::current.Register([self]() -> ICameraRig* { return self.Get(); });
+    _spawned = ActorView::onActorViewSpawned().Add([self](ActorView& view) {
+        if (CameraManager* camera = self.Get(); camera != nullptr && view.isLocal)
+            camera->target = Engine::Handle<Engine::GameObject>(view.gameObject());
+    });
 }
 
 void CameraManager::OnDestroy() {
+    ActorView::onActorViewSpawned().Remove(_spawned);
     // Only the rig that is registered unregisters (another manager may have taken over).
     if (ICameraRig::current() == this) ICameraRig::current.Reset();
 }

@@ -2,13 +2,15 @@
 // CameraManager, least form: the match camera rig as the views, the input sampling and the
 // heads-up display reach it, a scene singleton. It keeps the camera's target (the local
 // actor view's object, set when that view spawns), records the shakes and field-of-view
-// kicks it is asked for, and offers the frame of reference of stick and aim input: the
+// kicks it is asked for (the target is the local actor view once it announces itself), and offers the frame of reference of stick and aim input: the
 // transform of its reference child "Reference" when it has one, else its own. While it
 // lives it is the rig behind Game::ICameraRig::current. The presets, their follow and the
 // helicopter camera come with the camera's own work.
 
+#include <cstdint>
 #include <string>
 
+#include "core/HandlerList.h"
 #include "core/MonoSingleton.h"
 #include "game/flow/common/CameraRig.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +20,8 @@
 #include "platform/engine/Vector3.h"
 
 namespace Game {
+
+class ActorView;
 
 class CameraManager : public Framework::MonoSingleton<CameraManager>, public ICameraRig {
 public:
@@ -62,6 +66,7 @@ protected:
 
 private:
     Requests _requests;
+    Framework::Handler<ActorView&> _spawned;
 };
 
 }  // namespace Game

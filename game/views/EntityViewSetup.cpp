@@ -1,5 +1,6 @@
 #include "game/views/EntityViewSetup.h"
 
+#include "game/views/ViewTemplates.h"
 #include "sim/state/Frame.h"
 #include "sim/state/FrameFilters.h"
 
@@ -38,8 +39,11 @@ void EntityViewSetup::PresentedEntities(const Lockstep::FrameBase& frame, std::v
 
 void EntityViewSetup::Register() {
     Lockstep::EntityViews::RegisterWalk(&EntityViewSetup::PresentedEntities);
-    for (Match::EntityTypes kind : {Match::EntityTypes::Actor, Match::EntityTypes::Projectile, Match::EntityTypes::Pickup,
-                                    Match::EntityTypes::DynamicDestructible})
+    Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::Actor),
+                                           [](Engine::GameObject& object, const Lockstep::EntityId&,
+                                              const Lockstep::EntityView*) { ViewTemplates::DressActorView(object); });
+    for (Match::EntityTypes kind :
+         {Match::EntityTypes::Projectile, Match::EntityTypes::Pickup, Match::EntityTypes::DynamicDestructible})
         Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(kind), &PlainView);
 }
 

@@ -1,8 +1,10 @@
-// The animator state behaviours: each entry applies at its own moment, in list order, and
-// the cross-fade carries its state, duration, layer and start; an empty list does nothing.
+// The animator state behaviours and the facing follower: each entry applies at its own moment,
+// in list order; the cross-fade carries its state, duration, layer and start; an empty list
+// does nothing; a follower outside any actor view never moves.
 
 #include <gtest/gtest.h>
 
+#include "game/views/RotateTowardActor.h"
 #include "game/views/SetLayerWeight.h"
 #include "game/views/SetState.h"
 #include "platform/engine/GameObject.h"
@@ -77,4 +79,24 @@ TEST_F(AnimatorBehavioursTest, CrossFadesGoToTheNamedStateAtTheirMomentOnly) {
     copy->NotifyState(AnimatorStateEvent::Exit, "Roll");
     ASSERT_EQ(copy->crossFades().size(), 1u);
     EXPECT_EQ(copy->crossFades()[0].stateName, "Idle");
+}
+
+TEST_F(AnimatorBehavioursTest, TheFacingFollowerTurnsWithTheCharacterOfItsActorViewOnly) {
+    Engine::GameObject* viewObject = Engine::GameObject::Create("Actor");
+    Engine::GameObject* container = Engine::GameObject::Create("CharacterContainer");
+    container->SetParent(viewObject);
+    viewObject->AddComponent<Game::ActorView>();
+    Engine::GameObject* arrow = Engine::GameObject::Create("Arrow");
+    arrow->SetParent(container);
+    auto* follower = Engine::GameObject::Create("Follower")->AddComponent<Game::RotateTowardActor>();
+    follower->gameObject()->SetParent(arrow);
+    auto* lonely = Engine::GameObject::Create("Lonely")->AddComponent<Game::RotateTowardActor>();
+
+    container->transform()->SetForward({1, 0, 0});
+    Engine::Runtime::RunFrame();
+    EXPECT_NEAR(follower->transform()->forward().x, 1.0f, 1e-5);
+    container->transform()->SetForward({0, 0, -1});
+    Engine::Runtime::RunFrame();
+    EXPECT_NEAR(follower->transform()->forward().z, -1.0f, 1e-5);
+    EXPECT_EQ(lonely->transform()->forward(), Engine::Vector3(0, 0, 1));
 }

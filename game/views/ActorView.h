@@ -1,0 +1,195 @@
+#pragma once
+// ActorView: the presentation of one simulated actor (an inmate or a cop, a person's or a
+// bot's): its character model and animator, its weapon views, the arrows and the target-lock
+// panel over it, and its visibility to the local player. It sits on the scene object the
+// entity views make for the actor, beside the entity link that names the actor. It writes
+// nothing into the simulation: every use of the actor's record fetches it again from the
+// default runner's current frame (records are never kept across frames), it hears 28
+// simulation events (subscribed at creation in a fixed order, removed at destruction; each
+// handler ignores events about other actors), and for the local player's actor it drives the
+// heads-up display.
+//
+// The view starts in its first update (the engine stand-in has no start hook): model,
+// weapons, arrows, the spawn protection flash, the room rule of visibility and the spawn
+// announcement (onActorViewSpawned). Every frame in the GAMEPLAY game state it refreshes the
+// player slot, the local view's interactive objects and match statistics, the target-lock
+// panel of a remote view and the bush rule; outside GAMEPLAY it only fades an open
+// target-lock panel. Visibility is the conjunction of the room, hiding-place and bush rules,
+// unless the developer switch useVisibility is off (every actor shown).
+//
+// The handlers of hits, deaths, kills, healing, rolls, hiding places, bushes, rooms, pickups,
+// money and the escape come with their own work; until then those events reach no code. A
+// trigger name the animator lacks is skipped with one error log.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/HandlerList.h"
+#include "game/views/WeaponView.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/MaterialPropertyBlock.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Vector3.h"
+#include "platform/sim_engine/EntityLink.h"
+#include "sim/state/Entities.h"
+#include "sim/state/Events.h"
+
+namespace Game {
+
+class WeaponView;
+
+class ActorView final : public Engine::Behaviour {
+public:
+    using OnActorViewSpawnedHandler = std::function<void(ActorView&)>;
+    static constexpr int SubscriptionCount = 28;
+    static constexpr float ReticleFadeSeconds = 0.5f;
+    static constexpr float MessageThrottleSeconds = 2.0f;
+
+    // ---- Identity ----
+    Engine::Handle<Lockstep::EntityLink> entityViewRoot;
+    bool isLocal = false;
+    std::string nickname;
+    int32_t entityRef = 0;
+    int32_t PlayerRef() const { return _playerRef; }
+    void SetPlayerRef(int32_t value) {
+        if (value != _playerRef) _playerRef = value;
+    }
+
+    // ---- Template parts (found by name below the view: see ViewTemplates) ----
+    Engine::Handle<Engine::GameObject> characterContainer;
+    Engine::Handle<Engine::GameObject> characterGO;
+    Engine::Handle<Engine::GameObject> weaponLookAt;
+    Engine::Handle<Engine::GameObject> weaponContainer;
+    Engine::Handle<Engine::GameObject> bountyContainer;
+    Engine::Handle<Engine::GameObject> arrowRevengeContainer;
+    Engine::Handle<Engine::GameObject> arrowChopper;
+    std::vector<Engine::Handle<Engine::GameObject>> toHide;
+    Engine::Handle<Engine::GameObject> reticlePanel;
+    Engine::Handle<Engine::SkinnedMeshRenderer> characterMesh;
+    Engine::Handle<Engine::Animator> animator;
+
+    // ---- Settings ----
+    float delayToKeepShootRotationActive = 1.2f;
+    float rotationTimer = 0;
+    Engine::Vector3 savedForward;
+    Engine::Vector3 lookDirection;
+    bool isReloading = false;
+    std::string FXOnDeath = "DeathFX";
+    std::string FXOnRevive = "ReviveFX";
+    std::string FXOnInvincible = "InvincibleFX";
+    std::string FXOnHeal = "FxHeal";
+    std::string FXOnShield = "FxShield";
+    std::string FXLevelUp = "LevelUpFX";
+    std::string FXImpact = "BodyImpactWhite";
+    std::string FXImpactShield = "BodyImpactArmor";
+    std::string FXImpactCrit = "BodyImpactYellow";
+
+    // ---- State ----
+    std::map<std::string, int, std::less<>> paramsHashes;
+    Engine::Vector3 prevPos;
+    bool visible = true;
+    WeaponView* weaponView() const;
+    std::map<std::string, Engine::Handle<WeaponView>, std::less<>> weaponViews;
+    bool win = false;
+    bool roomLogicVisibility = true;
+    bool hideLogicVisibility = true;
+    bool bushLogicVisibility = true;
+    bool isInABush = false;
+    Engine::Handle<Engine::GameObject> FTUEArrowTarget;
+    Engine::MaterialPropertyBlock hideModifier;
+    float lastMessageSent = 0;
+    // The target-lock panel's fade: its alpha (0 hidden, 1 shown) and the lock and unlock
+    // animations its reticle was asked for.
+    float reticleAlpha() const { return _reticleAlpha; }
+    int reticleLocks() const { return _reticleLocks; }
+    int reticleUnlocks() const { return _reticleUnlocks; }
+    bool started() const { return _started; }
+
+    // ---- Statics ----
+    static Framework::EventAccess<ActorView&> onActorViewSpawned() {
+        return {SpawnedList(), Framework::EventAccess<ActorView&>::Adding::Combine};
+    }
+    // The local actor's record in the current frame (refreshed every frame by the local view;
+    // valid for that frame), or null.
+    static const Match::Actor* localPlayerActor();
+
+    // ---- Operations ----
+    // The actor's record in the current frame, or null (gone, or no runner).
+    Match::Actor* Actor() const;
+    void SetUpCharacter();
+    void SpawnProtection();
+    void WeaponInventoryModified(bool useAnim);
+    void WeaponSwitched();
+    void SwitchVisibility();
+    void SetArrowRevenge();
+    void SetArrowChopper();
+    void ShowReticlePanel(ActorView& localActor);
+    void HideReticlePanel();
+
+    // ---- Weapon and ammunition handlers and queries ----
+    void OnFire(const Match::EventOnWeaponFired& e);
+    void OnWeaponStartReload(const Match::EventOnWeaponStartReload& e);
+    void OnWeaponReloaded(const Match::EventOnWeaponReloaded& e);
+    void OnWeaponInventoryModified(const Match::EventOnWeaponInventoryModified& e);
+    void OnWeaponSwitched(const Match::EventOnWeaponSwitched& e);
+    void OnAmmunitionLow(const Match::EventOnAmmunitionLow& e);
+    void OnAmmunitionEmpty(const Match::EventOnAmmunitionEmpty& e);
+    void OnShotDuringReload(const Match::EventOnShotDuringReload& e);
+    void SetInventoryText(const Match::Actor& actor);
+    void AddWeapon(const Match::Weapon* weapon);
+    bool CanActorShoot() const;
+    float GetWeaponRange() const;
+    bool LocalActorGetActorTarget() const;
+    bool LocalActorGetDynamicTarget(const Match::EntityRefDynamicDestructible& target) const;
+    static Engine::Vector3 CalculateLook(float angle);
+    bool IsContraintPush() const;
+
+    // Whether the event's actor is this view's (the whole entity reference).
+    bool IsOwn(const Match::EntityRef& actor) const;
+    // Sets the trigger the animator's parameters name; a name it lacks is logged once and
+    // skipped.
+    void SetTrigger(std::string_view name);
+
+    // The subscriptions held (28 from creation to destruction).
+    int Subscriptions() const { return static_cast<int>(_unsubscribe.size()); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static Framework::HandlerList<ActorView&>& SpawnedList();
+    void Start();
+    void BindParts();
+    template <class E>
+    void Subscribe(void (ActorView::*handler)(const E&));
+    template <class E>
+    void Ignore();
+    // The room rule at start: visible when a local player's actor shares one of its rooms;
+    // a remote view that shares none starts hidden.
+    void RoomVisibilityAtStart(const Match::Actor& actor);
+    Engine::Routine FadeReticle();
+
+    bool _started = false;
+    int32_t _playerRef = 0;
+    Engine::Handle<WeaponView> _weaponView;
+    std::vector<std::function<void()>> _unsubscribe;
+    std::vector<int> _missingTriggers;
+    float _reticleAlpha = 0;
+    int _reticleLocks = 0;
+    int _reticleUnlocks = 0;
+    Engine::RoutineHandle _reticleFade;
+    // Reused every frame for the interactive objects handed to the display.
+    std::vector<Match::EntityRef> _interactibles;
+};
+
+}  // namespace Game

@@ -1,0 +1,78 @@
+#include "game/views/ViewTemplates.h"
+
+#include "game/views/ActorView.h"
+#include "game/views/WeaponView.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/ConstraintSource.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SphereCollider.h"
+#include "sim/systems/data/WeaponData.h"
+
+namespace Game {
+
+namespace {
+
+Engine::GameObject* Child(Engine::GameObject* parent, const char* name, bool active = true) {
+    Engine::GameObject* child = Engine::GameObject::Create(name);
+    child->SetParent(parent);
+    child->SetActive(active);
+    return child;
+}
+
+}  // namespace
+
+void ViewTemplates::DressActorView(Engine::GameObject& object) {
+    Engine::GameObject* container = Child(&object, "CharacterContainer");
+    container->AddComponent<Engine::SphereCollider>();
+    Child(&object, "WeaponLookAt");
+    Child(&object, "WeaponContainer");
+    Child(&object, "BountyContainer", false);
+    Child(&object, "ArrowRevenge", false);
+    Child(&object, "ArrowChopper", false);
+    Child(&object, "ReticlePanel", false);
+    object.AddComponent<ActorView>();
+}
+
+Engine::GameObject* ViewTemplates::MakeCharacterModel(const std::string& name) {
+    Engine::GameObject* model = Engine::GameObject::CreateTemplate(name);
+    auto* animator = model->AddComponent<Engine::Animator>();
+    for (const char* trigger : Triggers) animator->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
+    animator->AddParameter("Speed", Engine::AnimatorControllerParameterType::Float);
+    Child(model, "Body")->AddComponent<Engine::SkinnedMeshRenderer>();
+    Child(model, "B_prop_R");
+    Child(model, "B_prop_L");
+    return model;
+}
+
+Engine::GameObject* ViewTemplates::MakeWeapon(const std::string& weaponId) {
+    Engine::GameObject* weapon = Engine::GameObject::CreateTemplate(weaponId);
+    auto* view = weapon->AddComponent<WeaponView>();
+    view->weaponID = weaponId;
+    view->SoundFXOnShoot = "Shot" + weaponId;
+    view->muzzleRotationRange = {0, 360};
+    Child(weapon, "Mesh");
+    Engine::GameObject* muzzle = Child(weapon, "Muzzle");
+    Child(muzzle, "Flash", false);
+    Child(weapon, "CaseEmitter")->AddComponent<Engine::ParticleSystem>();
+    Child(weapon, "Reticle", false);
+    Child(weapon, "Grip")->AddComponent<Engine::ParentConstraint>();
+    Child(weapon, "Aim")->AddComponent<Engine::LookAtConstraint>();
+    return weapon;
+}
+
+int ViewTemplates::RegisterWeapons(const Lockstep::AssetDatabase& assets) {
+    int made = 0;
+    for (int32_t id = 1; id <= static_cast<int32_t>(assets.Count()); ++id) {
+        const auto* data = dynamic_cast<const Match::WeaponData*>(assets.FindById(id));
+        if (data == nullptr) continue;
+        const std::string path = "PREFABS/Weapons/" + data->Guid();
+        if (Engine::Resources::Load(path) != nullptr) continue;
+        Engine::Resources::Register(path, MakeWeapon(data->Guid()));
+        ++made;
+    }
+    return made;
+}
+
+}  // namespace Game

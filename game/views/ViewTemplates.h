@@ -1,0 +1,33 @@
+#pragma once
+// The default templates of the views, made in code (the game's own models and weapons would
+// replace them): the parts of an actor view (the named children ActorView binds), a character
+// model (an animator with the parameters the views set, a skinned renderer, the hand bones
+// "B_prop_R" and "B_prop_L"), and a weapon model (a WeaponView with its muzzle, case emitter,
+// reticle and visible part, and the constraints that hang it on the hands). RegisterWeapons
+// makes the resource "PREFABS/Weapons/" + id of every weapon data of the database that has
+// none.
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/sim/AssetDatabase.h"
+
+namespace Game {
+
+class ViewTemplates {
+public:
+    // The animator parameters of the default character model.
+    static constexpr const char* Triggers[] = {"Shoot", "Reload", "WeaponSwap", "Roll", "Dance"};
+
+    // Adds the actor view's parts below the object, then the ActorView itself.
+    static void DressActorView(Engine::GameObject& object);
+    // A character model template of that name.
+    static Engine::GameObject* MakeCharacterModel(const std::string& name);
+    // A weapon model template for the weapon data's id.
+    static Engine::GameObject* MakeWeapon(const std::string& weaponId);
+    // Registers a weapon model for every weapon data of the database without one; answers how
+    // many were made.
+    static int RegisterWeapons(const Lockstep::AssetDatabase& assets);
+};
+
+}  // namespace Game
