@@ -76,3 +76,20 @@ int ViewTemplates::RegisterWeapons(const Lockstep::AssetDatabase& assets) {
 }
 
 }  // namespace Game
+
+namespace Game {
+
+int ViewTemplates::RegisterEffects(const FXList& list) {
+    int made = 0;
+    for (const FXResource& fx : list.availableFXs) {
+        const std::string path = list.pathRelative + fx.name;
+        if (Engine::Resources::Load(path) != nullptr) continue;
+        Engine::GameObject* effect = Engine::GameObject::CreateTemplate(fx.name);
+        effect->AddComponent<Engine::ParticleSystem>();
+        Engine::Resources::Register(path, effect);
+        ++made;
+    }
+    return made;
+}
+
+}  // namespace Game

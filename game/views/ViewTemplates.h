@@ -5,10 +5,11 @@
 // "B_prop_R" and "B_prop_L"), and a weapon model (a WeaponView with its muzzle, case emitter,
 // reticle and visible part, and the constraints that hang it on the hands). RegisterWeapons
 // makes the resource "PREFABS/Weapons/" + id of every weapon data of the database that has
-// none.
+// none, and RegisterEffects the effects of the effects list.
 
 #include <string>
 
+#include "game/views/FXList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sim/AssetDatabase.h"
 
@@ -28,6 +29,9 @@ public:
     // Registers a weapon model for every weapon data of the database without one; answers how
     // many were made.
     static int RegisterWeapons(const Lockstep::AssetDatabase& assets);
+    // Registers an effect (a particle system) under the list's folder for every listed effect
+    // without a resource; answers how many were made.
+    static int RegisterEffects(const FXList& list);
 };
 
 }  // namespace Game

@@ -1,0 +1,55 @@
+#include "game/views/FXList.h"
+
+#include <mutex>
+
+#include "game/flow/common/CachedResource.h"
+#include "game/flow/common/ClientData.h"
+#include "game/views/FXManager.h"
+
+namespace Game {
+
+FXList* FXList::Instance() {
+    static CachedResource<FXList> instance;
+    return instance.Get(ResourcePath, LogId);
+}
+
+FXList* FXList::Read(const nlohmann::json& root, ClientJsonReader& r) {
+    r.CheckMembers(root, "", {"spawnRange", "pathRelative", "availableFXs"});
+    const std::vector<std::int32_t> range = r.Ints(root, "spawnRange", "");
+    const std::optional<std::string> path = r.Text(root, "pathRelative", "");
+    std::vector<FXResource> effects;
+    r.Objects(root, "availableFXs", "", [&](const nlohmann::json& e, const std::string& at) {
+        r.CheckMembers(e, at, {"name", "bypassDist", "keepResourceLoaded"});
+        FXResource fx;
+        fx.name = r.Text(e, "name", at).value_or("");
+        fx.bypassDist = r.Flag(e, "bypassDist", at);
+        fx.keepResourceLoaded = r.Flag(e, "keepResourceLoaded", at);
+        if (fx.name.empty()) r.Fail(ClientJsonReader::Join(at, "name"), "an effect needs a name");
+        effects.push_back(std::move(fx));
+    });
+    if (!range.empty() && range.size() != 2) r.Fail("spawnRange", "expected two distances");
+    if (r.Failed()) return nullptr;
+    auto* list = Engine::AssetObject::Create<FXList>();
+    if (range.size() == 2) list->spawnRange = {static_cast<float>(range[0]), static_cast<float>(range[1])};
+    if (path) list->pathRelative = *path;
+    list->availableFXs = std::move(effects);
+    return list;
+}
+
+FXManager* FXList::MakeManager(Engine::GameObject& object) const {
+    auto* manager = object.AddComponent<FXManager>(availableFXs);
+    manager->spawnRange = spawnRange;
+    manager->pathRelative = pathRelative;
+    return manager;
+}
+
+void RegisterViewsModule() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ClientData::RegisterReader(FXList::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
+            return static_cast<Engine::Object*>(FXList::Read(root, reader));
+        });
+    });
+}
+
+}  // namespace Game
