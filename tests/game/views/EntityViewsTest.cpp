@@ -10,6 +10,7 @@
 #include "game/views/EntityViewSetup.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sim_engine/EntityLink.h"
+#include "platform/sim_engine/EntityViewUpdater.h"
 #include "platform/sim_engine/EntityViews.h"
 #include "tests/game/views/ViewedMatch.h"
 
@@ -85,4 +86,14 @@ TEST_F(EntityViewsTest, AMatchShownWithViewsHasTheSameChecksumsAsOneWithout) {
         }
     }
     EXPECT_EQ(checksums[0], checksums[1]);
+}
+
+TEST_F(EntityViewsTest, ASceneUpdaterRefreshesTheViewsAfterTheFramesUpdates) {
+    ViewsTesting::ViewedMatch match(5, 6, 0, false);  // the match itself refreshes nothing
+    match.RunTo(10);
+    EXPECT_EQ(EntityViews::Count(), 0);
+    Engine::GameObject::Create("Views")->AddComponent<Lockstep::EntityViewUpdater>();
+    match.Step();  // one engine frame
+    EXPECT_EQ(EntityViews::Count(), static_cast<int>(Presented(*match.Runner().CurrentFrame()).size()));
+    EXPECT_GT(EntityViews::Count(), 0);
 }
