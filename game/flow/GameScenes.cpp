@@ -1,18 +1,45 @@
 #include "game/flow/GameScenes.h"
 
+#include "game/flow/GameConfigAsset.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManagerLockstep.h"
+#include "game/flow/LockstepManager.h"
 #include "game/flow/Main.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/sim_engine/EngineAssetDatabase.h"
+#include "platform/sim_engine/MapData.h"
 
 namespace Game {
+namespace {
+
+// The asset the level plays on: the prison map of the simulation's data.
+constexpr const char* LevelMapAsset = "Map";
+
+void BuildFirstScene() {
+    Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    auto* lockstep = Engine::GameObject::Create("LockstepManager")->AddComponent<LockstepManager>();
+    lockstep->gameConfigs = GameConfigList::Load(GameConfigList::OnlineResource);
+    lockstep->offlineGameConfigs = GameConfigList::Load(GameConfigList::OfflineResource);
+}
+
+void BuildLevel() {
+    Engine::GameObject* level = Engine::GameObject::Create("Level");
+    auto* mapData = level->AddComponent<Lockstep::MapData>();
+    const auto database = Lockstep::EngineAssetDatabase::Simulation();
+    const Lockstep::Asset* map = database != nullptr ? database->Find(LevelMapAsset) : nullptr;
+    mapData->mapAssetId = map != nullptr ? map->Id() : 0;
+    level->AddComponent<LevelManagerLockstep>();
+}
+
+}  // namespace
 
 const std::vector<GameScene>& GameScenes::Table() {
     static const std::vector<GameScene> table{
-        {"Game", [] { Engine::GameObject::Create("GameManager")->AddComponent<GameManager>(); }},
+        {"Game", BuildFirstScene},
         {Main::InitSceneName, [] { Engine::GameObject::Create("Main")->AddComponent<Main>(); }},
-        {"Level_Prison", [] { Engine::GameObject::Create("Level"); }},
+        {"Level_Prison", BuildLevel},
     };
     return table;
 }

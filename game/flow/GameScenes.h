@@ -1,7 +1,8 @@
 #pragma once
 // The game's scenes, in build-index order: the first scene with the managers (the game
-// flow's object), "Init" with the game's entry object, and the level (build index 2, its
-// name holding "Level"). Register adds them to the engine's build list; a program loads the
+// flow's object and the connection-state machine with the configuration lists of the client
+// data), "Init" with the game's entry object, and the level (build index 2, its name holding
+// "Level") with its map-data object (the simulation's "Map") and its level manager. Register adds them to the engine's build list; a program loads the
 // first one to start the game (Engine::SceneManager::LoadScene(GameScenes::First)).
 
 #include <functional>

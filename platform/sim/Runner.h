@@ -137,6 +137,8 @@ public:
     // The process's count of runner starts when this one started (1 for the first); tells a
     // runner apart from a later one made where it stood.
     int64_t StartNumber() const { return _startNumber; }
+    // Started and not shut down.
+    bool IsRunning() const { return _started && _shutDown == false; }
     const std::string& ClientId() const { return _clientId; }
     const std::string& RunnerId() const { return _params.RunnerId; }
     GameMode Mode() const { return _params.Mode; }

@@ -1,5 +1,6 @@
 #include "platform/rooms/internal/Body.h"
 
+#include <cstring>
 #include <limits>
 
 namespace Rooms::internal {
@@ -108,7 +109,14 @@ BodyWriter& BodyWriter::Props(const Properties& properties) {
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, float>) {
-                    _packer.pack_float(v);
+                    // Always as a msgpack float 32: the packer's pack_float writes a whole
+                    // number as an integer, and the value would arrive as an int.
+                    uint32_t bits = 0;
+                    std::memcpy(&bits, &v, sizeof bits);
+                    const char encoded[5] = {static_cast<char>(0xca), static_cast<char>(bits >> 24),
+                                             static_cast<char>(bits >> 16), static_cast<char>(bits >> 8),
+                                             static_cast<char>(bits)};
+                    _sink.write(encoded, sizeof encoded);
                 } else if constexpr (std::is_same_v<T, int32_t>) {
                     _packer.pack_int32(v);
                 } else if constexpr (std::is_same_v<T, bool>) {

@@ -89,6 +89,22 @@ TEST(RoomService, AJoinerReadsEveryRoomAndPlayerPropertyAtOnceWithItsType) {
     EXPECT_FALSE(joiner.Client.IsMaster());
 }
 
+TEST(RoomService, AFloatThatIsAWholeNumberArrivesAsAFloat) {
+    ServerFixture server;
+    Probe master, joiner;
+    ASSERT_TRUE(Connected(master, server.Port()));
+    RoomOptions options = Options(4);
+    options.CustomProperties = {{"Time", 20.0f}, {"Zero", 0.0f}, {"Negative", -3.0f}, {"Large", 1e9f}, {"Int", int32_t{20}}};
+    ASSERT_TRUE(Create(master, "room", options));
+    ASSERT_TRUE(Connected(joiner, server.Port()));
+    joiner.Client.JoinRoom("room");
+    ASSERT_TRUE(Pump({&joiner}, [&] { return joiner.Has("JoinedRoom"); }));
+    EXPECT_EQ(joiner.Client.CurrentRoom()->CustomProperties, options.CustomProperties);
+    master.Client.SetRoomProperties({{"Time", 19.0f}});
+    ASSERT_TRUE(Pump({&master, &joiner}, [&] { return joiner.Has("RoomChanged Time:float"); }));
+    EXPECT_EQ(std::get<float>(joiner.Client.CurrentRoom()->CustomProperties.at("Time")), 19.0f);
+}
+
 TEST(RoomService, AnUpdateIsOneChangeSetForEveryMemberTheSenderIncluded) {
     ServerFixture server;
     Probe master, member;

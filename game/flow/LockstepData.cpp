@@ -1,0 +1,23 @@
+#include "game/flow/LockstepData.h"
+
+#include <mutex>
+
+#include "game/flow/GameConfigAsset.h"
+#include "game/flow/LockstepVersion.h"
+#include "game/flow/common/ClientData.h"
+
+namespace Game {
+
+void RegisterLockstepDataReaders() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ClientData::RegisterReader(GameConfigList::ClassName, [](const nlohmann::json& root, ClientJsonReader& reader) {
+            return static_cast<Engine::Object*>(GameConfigList::Read(root, reader));
+        });
+        ClientData::RegisterReader(LockstepVersion::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
+            return static_cast<Engine::Object*>(LockstepVersion::Read(root, reader));
+        });
+    });
+}
+
+}  // namespace Game
