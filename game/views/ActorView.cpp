@@ -9,6 +9,7 @@
 #include "game/flow/assets/ClientDataAssets.h"
 #include "game/flow/common/ExitPanel.h"
 #include "game/flow/common/Options.h"
+#include "game/flow/hud/PredictionCullingManager.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/UserData.h"
 #include "game/views/CameraManager.h"
@@ -173,6 +174,7 @@ void ActorView::Start() {
     WeaponInventoryModified(false);
     WeaponSwitched();
     SpawnedList().Raise(*this);
+    PredictionCullingManager::ActorViewSpawned(isLocal, *gameObject());
     prevPos = transform()->position();
     savedForward = transform()->forward();
     if (const Match::Actor* again = Actor()) RoomVisibilityAtStart(*again);
