@@ -5,6 +5,7 @@
 #include "game/flow/LevelManagerLockstep.h"
 #include "game/flow/LockstepManager.h"
 #include "game/flow/Main.h"
+#include "game/flow/hud/PredictionCullingManager.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -31,6 +32,7 @@ void BuildLevel() {
     const Lockstep::Asset* map = database != nullptr ? database->Find(LevelMapAsset) : nullptr;
     mapData->mapAssetId = map != nullptr ? map->Id() : 0;
     level->AddComponent<LevelManagerLockstep>();
+    level->AddComponent<PredictionCullingManager>();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // The game's scenes, in build-index order: the first scene with the managers (the game
 // flow's object and the connection-state machine with the configuration lists of the client
 // data), "Init" with the game's entry object, and the level (build index 2, its name holding
-// "Level") with its map-data object (the simulation's "Map") and its level manager. Register adds them to the engine's build list; a program loads the
+// "Level") with its map-data object (the simulation's "Map"), its level manager and the
+// prediction culling. Register adds them to the engine's build list; a program loads the
 // first one to start the game (Engine::SceneManager::LoadScene(GameScenes::First)).
 
 #include <functional>

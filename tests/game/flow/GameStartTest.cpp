@@ -13,6 +13,7 @@
 #include "framework/app/SystemCore.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "game/flow/MainConfigGame.h"
+#include "game/flow/hud/PredictionCullingManager.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -75,6 +76,10 @@ TEST_F(GameStartTest, TheWholeStartFromTheLoadingScreenToTheLevel) {
 
     // The level, and "Init" gone (the entry object survives it).
     ASSERT_TRUE(RunUntil([&] { return Engine::SceneManager::GetSceneByBuildIndex(Game::GameScenes::Level).isLoaded(); }));
+    // The match's prediction culling sits in the level.
+    Engine::GameObject* level = Engine::GameObject::Find("Level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_NE(level->GetComponent<Game::PredictionCullingManager>(), nullptr);
     EXPECT_FALSE(Engine::SceneManager::GetSceneByName(Main::InitSceneName).isLoaded());
     EXPECT_EQ(Main::Instance, entry);
     ASSERT_TRUE(RunUntil([&] { return main->GameStarted(); }));
