@@ -13,7 +13,7 @@
 #include "game/progression/CharacterData.h"
 #include "game/progression/UserData.h"
 #include "game/views/CameraManager.h"
-#include "game/views/LocalDisplay.h"
+#include "game/flow/hud/HUDManager.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewFrame.h"
 #include "game/views/WeaponView.h"
@@ -29,6 +29,9 @@
 namespace Game {
 
 namespace {
+
+// The heads-up display's in-match panel.
+GameplayUI& Display() { return HUDManager::Instance()->gameplay; }
 
 Engine::Handle<ActorView>& LocalView() {
     static Engine::Handle<ActorView> local;
@@ -159,7 +162,7 @@ void ActorView::Start() {
     const Match::ActorData* data = actor->Fields.actorData(*frame);
     if (isLocal) {
         LocalView() = Engine::Handle<ActorView>(this);
-        if (data != nullptr) LocalDisplay::UpdateShield(ViewFloat(actor->Stats.Shield), ViewFloat(data->baseShield));
+        if (data != nullptr) Display().UpdateShield(ViewFloat(actor->Stats.Shield), ViewFloat(data->baseShield));
         SetArrowRevenge();
         if (Engine::GameObject* container = characterContainer.Get())
             if (auto* collider = container->GetComponent<Engine::Collider>()) collider->SetEnabled(false);
@@ -169,7 +172,7 @@ void ActorView::Start() {
     }
     SetPlayerRef(actor->Fields.player._index);
     SetUpCharacter();
-    if (isLocal && data != nullptr) LocalDisplay::UpdateHP(ViewFloat(actor->Stats.HP), ViewFloat(data->baseHP));
+    if (isLocal && data != nullptr) Display().UpdateHP(ViewFloat(actor->Stats.HP), ViewFloat(data->baseHP));
     SpawnProtection();
     WeaponInventoryModified(false);
     WeaponSwitched();
@@ -318,9 +321,9 @@ void ActorView::WeaponInventoryModified(bool useAnim) {
         if (!isLocal) continue;
         if (data != nullptr) {
             const WeaponDataAsset* asset = WeaponDataAssetExts::GetEngineAsset(data);
-            LocalDisplay::SetInventorySlotState(slot, asset != nullptr ? asset->Icon.Get() : nullptr, data->ammunitionType);
+            Display().SetInventorySlotState(slot, asset != nullptr ? asset->Icon.Get() : nullptr, data->ammunitionType);
         } else {
-            LocalDisplay::SetInventorySlotState(slot, nullptr, Match::AMMUNITION_TYPES::LIGHT);
+            Display().SetInventorySlotState(slot, nullptr, Match::AMMUNITION_TYPES::LIGHT);
         }
     }
     if (useAnim)
@@ -332,7 +335,7 @@ void ActorView::WeaponInventoryModified(bool useAnim) {
         return;
     }
     if (isLocal)
-        LocalDisplay::SetWeaponAmmo({data->noAmmoBurn, current->Fields.ammoInMagazine, data->magazineSize,
+        Display().SetWeaponAmmo(GameplayUI::Ammo{data->noAmmoBurn, current->Fields.ammoInMagazine, data->magazineSize,
                                      Match::ZudiduUtils::GetAmmoOfWeapon(*actor, *data), data->ammunitionType});
 }
 
@@ -353,13 +356,13 @@ void ActorView::WeaponSwitched() {
     WeaponView* view = _weaponView.Get();
     if (view != nullptr) view->SetVisible(visible);
     if (!isLocal) return;
-    LocalDisplay::CancelReload();
-    LocalDisplay::UpdateReticle(view != nullptr ? view->reticle.Get() : nullptr);
+    Display().CancelReload();
+    Display().UpdateReticle(view != nullptr ? view->reticle.Get() : nullptr);
     if (view != nullptr) view->SetAmmoUI(*data, *current, *actor);
     Framework::Log::Debug("Highlight munitions");
-    LocalDisplay::HighlightAmmunition(data->ammunitionType);
+    Display().HighlightAmmunition(data->ammunitionType);
     SetInventoryText(*actor);
-    LocalDisplay::SwitchWeaponVisual(actor->Fields.currentWeaponIndex);
+    Display().SwitchWeaponVisual(actor->Fields.currentWeaponIndex);
 }
 
 void ActorView::SetInventoryText(const Match::Actor& actor) {
@@ -373,7 +376,7 @@ void ActorView::SetInventoryText(const Match::Actor& actor) {
         texts[slot - 1] =
             std::to_string(weapon->Fields.ammoInMagazine + Match::ZudiduUtils::GetAmmoOfWeapon(actor, *data));
     }
-    LocalDisplay::SetInventoryText(texts[0], texts[1]);
+    Display().SetInventoryText(texts[0], texts[1]);
 }
 
 // ---- Visibility ----
@@ -406,7 +409,7 @@ void ActorView::Update() {
             const Match::EntityRef& object = *actor->Fields.interactibleObjects(slot);
             if (!IsEmpty(object)) _interactibles.push_back(object);
         }
-        LocalDisplay::ShowInteractableObjects(_interactibles);
+        Display().ShowInteractableObjects(_interactibles);
         UserData::EOGinfo.shotsFired = actor->Properties.shotsFired;
         UserData::EOGinfo.distanceWalked = ViewFloat(actor->Properties.distanceWalked);
         if (actor->Fields.actorType == Match::ACTOR_TYPE::COP) UserData::EOGinfo.copPlayTime += Engine::Time::deltaTime();
@@ -489,7 +492,7 @@ void ActorView::OnFire(const Match::EventOnWeaponFired& e) {
 void ActorView::OnWeaponStartReload(const Match::EventOnWeaponStartReload& e) {
     if (!IsOwn(e.actor()) || !isLocal) return;
     SetTrigger("Reload");
-    LocalDisplay::Reload(ViewFloat(e.reloadTime()));
+    Display().Reload(ViewFloat(e.reloadTime()));
     isReloading = true;
 }
 
@@ -501,11 +504,11 @@ void ActorView::OnWeaponReloaded(const Match::EventOnWeaponReloaded& e) {
     const Match::Weapon* weapon = frame->GetWeapon(Match::EntityRefWeapon(e.weapon()));
     const Match::WeaponData* data = weapon != nullptr ? weapon->Fields.weaponData(*frame) : nullptr;
     if (data != nullptr)
-        LocalDisplay::SetWeaponAmmo({data->noAmmoBurn, weapon->Fields.ammoInMagazine, data->magazineSize,
+        Display().SetWeaponAmmo(GameplayUI::Ammo{data->noAmmoBurn, weapon->Fields.ammoInMagazine, data->magazineSize,
                                      Match::ZudiduUtils::GetAmmoOfWeapon(*actor, *data), data->ammunitionType});
-    LocalDisplay::SetAmmo(actor->Ammunition.light, actor->Ammunition.medium, actor->Ammunition.heavy,
+    Display().SetAmmo(actor->Ammunition.light, actor->Ammunition.medium, actor->Ammunition.heavy,
                           actor->Ammunition.special);
-    LocalDisplay::SetShootButtonInteractable(true);
+    Display().SetShootButtonInteractable(true);
     SetInventoryText(*actor);
     isReloading = false;
 }
@@ -519,7 +522,7 @@ void ActorView::OnWeaponSwitched(const Match::EventOnWeaponSwitched& e) {
 }
 
 void ActorView::OnAmmunitionLow(const Match::EventOnAmmunitionLow& e) {
-    if (IsOwn(e.actor()) && isLocal) LocalDisplay::DisplayBigInfo("Ammo low!", BannerSeconds, BannerRed);
+    if (IsOwn(e.actor()) && isLocal) Display().DisplayBigInfo("Ammo low!", false, BannerSeconds, BannerRed);
 }
 
 void ActorView::OnAmmunitionEmpty(const Match::EventOnAmmunitionEmpty& e) {
@@ -527,8 +530,8 @@ void ActorView::OnAmmunitionEmpty(const Match::EventOnAmmunitionEmpty& e) {
     const float now = Engine::Time::time();
     if (!(now > lastMessageSent + MessageThrottleSeconds)) return;
     lastMessageSent = now;
-    LocalDisplay::SetShootButtonInteractable(false);
-    LocalDisplay::DisplayBigInfo("No ammo!", BannerSeconds, BannerRed);
+    Display().SetShootButtonInteractable(false);
+    Display().DisplayBigInfo("No ammo!", false, BannerSeconds, BannerRed);
 }
 
 void ActorView::OnShotDuringReload(const Match::EventOnShotDuringReload& e) {
@@ -536,7 +539,7 @@ void ActorView::OnShotDuringReload(const Match::EventOnShotDuringReload& e) {
     const float now = Engine::Time::time();
     if (!(now > lastMessageSent + MessageThrottleSeconds)) return;
     lastMessageSent = now;
-    LocalDisplay::DisplayBigInfo("Reloading..", BannerSeconds, BannerRed);
+    Display().DisplayBigInfo("Reloading..", false, BannerSeconds, BannerRed);
 }
 
 // ---- Queries ----

@@ -6,7 +6,7 @@
 #include "framework/util/MathHelper.h"
 #include "game/views/ActorView.h"
 #include "game/views/CameraManager.h"
-#include "game/views/LocalDisplay.h"
+#include "game/flow/hud/HUDManager.h"
 #include "game/views/ViewFrame.h"
 #include "platform/engine/ConstraintSource.h"
 #include "platform/engine/Waits.h"
@@ -15,6 +15,9 @@
 namespace Game {
 
 namespace {
+
+// The heads-up display's in-match panel.
+GameplayUI& Display() { return HUDManager::Instance()->gameplay; }
 
 void CollectNamed(Engine::GameObject* object, std::string_view name, std::vector<Engine::Handle<Engine::GameObject>>& into) {
     for (Engine::GameObject* child : object->children()) {
@@ -105,7 +108,7 @@ void WeaponView::OnFire(const Match::EventOnWeaponFired& e) {
 }
 
 void WeaponView::SetAmmoUI(const Match::WeaponData& weaponData, const Match::Weapon& weapon, const Match::Actor& actor) {
-    LocalDisplay::SetWeaponAmmo({weaponData.noAmmoBurn, weapon.Fields.ammoInMagazine, weaponData.magazineSize,
+    Display().SetWeaponAmmo(GameplayUI::Ammo{weaponData.noAmmoBurn, weapon.Fields.ammoInMagazine, weaponData.magazineSize,
                                  Match::ZudiduUtils::GetAmmoOfWeapon(actor, weaponData), weaponData.ammunitionType});
 }
 

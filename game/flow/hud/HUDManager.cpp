@@ -28,6 +28,7 @@ void HUDManager::UpdateConnectionBtn() { Calls.push_back(Call("UpdateConnectionB
 void HUDManager::Clear() {
     Calls.clear();
     gameplay.Calls.clear();
+    gameplay.Views = {};
 }
 
 void GameplayUI::DisplayBigInfo(const std::string& text, bool withPicture, float duration, Engine::Color colour) {

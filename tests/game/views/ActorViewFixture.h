@@ -22,7 +22,7 @@
 #include "game/views/CameraManager.h"
 #include "game/views/EntityViewSetup.h"
 #include "game/views/FXManager.h"
-#include "game/views/LocalDisplay.h"
+#include "game/flow/hud/HUDManager.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewTemplates.h"
 #include "platform/engine/Clock.h"
@@ -42,7 +42,7 @@ protected:
         Engine::Runtime::SetClock(clock);
         Framework::SystemUpdater::Initialize(nullptr);
         Game::Options::Instance()->useVisibility = true;
-        Game::LocalDisplay::Clear();
+        Game::HUDManager::Instance()->Clear();
         ASSERT_TRUE(Game::StartSimulationAssets(std::string(CELLBLOCK_SOURCE_DIR) + "/data").Ok());
         db = Lockstep::EngineAssetDatabase::Simulation();
         Game::RegisterProgressionModule();

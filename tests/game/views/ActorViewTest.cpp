@@ -45,7 +45,7 @@ TEST_F(ActorViewTest, LocalAndRemoteViewsStartWithTheirModelWeaponsAndSpawnAnnou
         EXPECT_EQ(view->weaponViews.count(view->weaponView()->GetWeaponData()->Guid()), 1u);
     }
     // The local view told the display of its bars, slots and ammunition.
-    const auto& shown = Game::LocalDisplay::record();
+    const auto& shown = Game::HUDManager::Instance()->gameplay.Views;
     EXPECT_GE(shown.hpUpdates, 1);
     EXPECT_GE(shown.shieldUpdates, 1);
     EXPECT_EQ(shown.slotStates, 3);
@@ -173,10 +173,10 @@ TEST_F(ActorViewTest, TheTargetLockPanelShowsForTheLocalTargetAndFadesOnceWhenTh
     Frames(1, 0.016);
     EXPECT_EQ(remote->reticleAlpha(), 1.0f);
     manager->gameState = Game::GAMESTATES::MENU;
-    const int interactables = Game::LocalDisplay::record().interactableUpdates;
+    const int interactables = Game::HUDManager::Instance()->gameplay.Views.interactableUpdates;
     Frames(1, 0.125);
     EXPECT_LT(remote->reticleAlpha(), 1.0f);
-    EXPECT_EQ(Game::LocalDisplay::record().interactableUpdates, interactables);
+    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.interactableUpdates, interactables);
 }
 
 TEST_F(ActorViewTest, HandlersActOnTheirOwnActorsEventsAndTheLocalOnesOnlyInTheLocalView) {
@@ -195,7 +195,7 @@ TEST_F(ActorViewTest, HandlersActOnTheirOwnActorsEventsAndTheLocalOnesOnlyInTheL
     reload._actor = mine;
     Match::EventOnWeaponStartReload::OnRaised.Invoke(reload);
     EXPECT_TRUE(local->isReloading);
-    EXPECT_EQ(Game::LocalDisplay::record().lastReloadTime, 2.0f);
+    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.lastReloadTime, 2.0f);
     EXPECT_EQ(local->animator->TriggerCount("Reload"), 1);
     EXPECT_FALSE(local->CanActorShoot());
 
@@ -204,7 +204,7 @@ TEST_F(ActorViewTest, HandlersActOnTheirOwnActorsEventsAndTheLocalOnesOnlyInTheL
     reloaded._weapon = *local->Actor()->Fields.weapons(local->Actor()->Fields.currentWeaponIndex);
     Match::EventOnWeaponReloaded::OnRaised.Invoke(reloaded);
     EXPECT_FALSE(local->isReloading);
-    EXPECT_EQ(Game::LocalDisplay::record().shootButtonRestores, 1);
+    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.shootButtonRestores, 1);
 
     // The shared throttle of "No ammo!" and "Reloading..".
     Match::EventOnAmmunitionEmpty empty;
@@ -222,7 +222,10 @@ TEST_F(ActorViewTest, HandlersActOnTheirOwnActorsEventsAndTheLocalOnesOnlyInTheL
     Match::EventOnAmmunitionLow low;
     low._actor = mine;
     Match::EventOnAmmunitionLow::OnRaised.Invoke(low);
-    EXPECT_EQ(Game::LocalDisplay::record().banners, (std::vector<std::string>{"No ammo!", "No ammo!", "Ammo low!"}));
+    std::vector<std::string> banners;
+    for (const std::string& call : Game::HUDManager::Instance()->gameplay.Calls)
+        if (call.rfind("DisplayBigInfo ", 0) == 0) banners.push_back(call.substr(15, call.find('!') - 14));
+    EXPECT_EQ(banners, (std::vector<std::string>{"No ammo!", "No ammo!", "Ammo low!"}));
 }
 
 TEST_F(ActorViewTest, ATriggerTheModelLacksIsSkippedWithOneErrorLog) {

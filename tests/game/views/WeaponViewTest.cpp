@@ -76,14 +76,14 @@ TEST_F(WeaponViewTest, AWeaponHangsOnTheCharactersHandBones) {
 
 TEST_F(WeaponViewTest, ARemoteShotPlaysFlashCaseAndSoundButNoKickOrDisplayAndALocalOneIsLouder) {
     WeaponView* theirs = remote->weaponView();
-    const int ammoShown = Game::LocalDisplay::record().ammoUpdates;
+    const int ammoShown = Game::HUDManager::Instance()->gameplay.Views.ammoUpdates;
     Fire(remote);
     EXPECT_EQ(theirs->caseEmitter->emittedCount(), 1);
     ASSERT_EQ(sounds->plays.size(), 1u);
     EXPECT_EQ(sounds->plays[0].emitter, theirs->transform());
     const int remotePriority = NewestPriority();
     EXPECT_EQ(camera->requests().fovShakes, 0);
-    EXPECT_EQ(Game::LocalDisplay::record().ammoUpdates, ammoShown);
+    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.ammoUpdates, ammoShown);
     Frames(1, 0.02);
     EXPECT_TRUE(FlashOn(theirs));
     EXPECT_TRUE(theirs->continuousShootingEnabled);
@@ -94,7 +94,7 @@ TEST_F(WeaponViewTest, ARemoteShotPlaysFlashCaseAndSoundButNoKickOrDisplayAndALo
     Fire(local);
     EXPECT_EQ(camera->requests().fovShakes, 1);
     EXPECT_EQ(camera->requests().lastFovDuration, local->weaponView()->fovDuration);
-    EXPECT_EQ(Game::LocalDisplay::record().ammoUpdates, ammoShown + 1);
+    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.ammoUpdates, ammoShown + 1);
     EXPECT_EQ(NewestPriority(), remotePriority - WeaponView::LocalShotPriorityBoost);
     // Only a shot of a weapon other than melee holds the shooting orientation.
     const bool melee = local->weaponView()->GetWeaponData()->weaponType == Match::WEAPON_TYPE::MELEE;
