@@ -33,6 +33,7 @@ void BuildLevel() {
     mapData->mapAssetId = map != nullptr ? map->Id() : 0;
     level->AddComponent<LevelManagerLockstep>();
     level->AddComponent<PredictionCullingManager>();
+    GameScenes::levelPresentation(*level);
 }
 
 }  // namespace

@@ -3,11 +3,18 @@
 // flow's object and the connection-state machine with the configuration lists of the client
 // data), "Init" with the game's entry object, and the level (build index 2, its name holding
 // "Level") with its map-data object (the simulation's "Map"), its level manager and the
-// prediction culling. Register adds them to the engine's build list; a program loads the
+// prediction culling, and the match presentation the views library registers
+// (levelPresentation: its views' scene components). Register adds them to the engine's build list; a program loads the
 // first one to start the game (Engine::SceneManager::LoadScene(GameScenes::First)).
 
 #include <functional>
 #include <vector>
+
+#include "game/flow/common/Hook.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Game {
 
@@ -26,6 +33,10 @@ public:
     static const std::vector<GameScene>& Table();
     // Appends the table to the engine's build list, which must be empty.
     static void Register();
+
+    // Adds the match presentation's components to the level's object (registered by the
+    // views library; nothing without it).
+    static inline Hook<void(Engine::GameObject& level)> levelPresentation;
 };
 
 }  // namespace Game

@@ -4,7 +4,10 @@
 
 #include "game/flow/common/CachedResource.h"
 #include "game/flow/common/ClientData.h"
+#include "game/flow/GameScenes.h"
+#include "game/views/EntityViewSetup.h"
 #include "game/views/FXManager.h"
+#include "game/views/LevelPresentation.h"
 
 namespace Game {
 
@@ -49,6 +52,8 @@ void RegisterViewsModule() {
         ClientData::RegisterReader(FXList::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
             return static_cast<Engine::Object*>(FXList::Read(root, reader));
         });
+        EntityViewSetup::Register();
+        GameScenes::levelPresentation.Register([](Engine::GameObject& level) { LevelPresentation::Build(level); });
     });
 }
 

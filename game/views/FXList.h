@@ -2,7 +2,11 @@
 // FXList: the client data asset that lists the effects of the named effects pool (the file
 // client/FXList.json, the resource "FXList"): the camera range and resource folder the pool
 // uses, and each effect with its distance and keeping switches. MakeManager puts a pool made
-// from the list on an object. RegisterViewsModule registers the file's reader (once).
+// from the list on an object.
+//
+// RegisterViewsModule (once per run, at the game's start): the file's reader, the entity
+// views' walk and factories (EntityViewSetup) and the level's presentation
+// (LevelPresentation, through GameScenes::levelPresentation).
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The effects list of the client data: the default file's effects and settings make the
-// pool, each listed effect gets a default resource, and a list that does not read stays
-// absent.
+// pool, each listed effect gets a default resource, a list that does not read stays absent,
+// and the views module has the level carry the presentation.
 
 #include "game/views/FXList.h"
 
@@ -8,7 +8,12 @@
 
 #include <string>
 
+#include "game/flow/GameScenes.h"
 #include "game/flow/common/ClientData.h"
+#include "game/views/AOEManager.h"
+#include "game/views/CameraManager.h"
+#include "game/views/TintModifier.h"
+#include "platform/sim_engine/EntityViewUpdater.h"
 #include "game/views/FXManager.h"
 #include "game/views/ViewTemplates.h"
 #include "platform/engine/GameObject.h"
@@ -59,4 +64,18 @@ TEST_F(FXListTest, AListThatDoesNotReadStaysAbsent) {
         EXPECT_FALSE(Game::ClientData::RegisterText(c.text, "FXList", "FXList.json")) << c.text;
         EXPECT_EQ(Game::FXList::Instance(), nullptr) << c.text;
     }
+}
+
+TEST_F(FXListTest, TheViewsModuleHasTheLevelCarryThePresentation) {
+    Game::ClientData::RegisterFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data/client");
+    Engine::GameObject* level = Engine::GameObject::Create("Level");
+    Game::GameScenes::levelPresentation(*level);
+    EXPECT_NE(level->GetComponent<Game::TintModifier>(), nullptr);
+    EXPECT_NE(level->GetComponent<Game::AOEManager>(), nullptr);
+    EXPECT_NE(level->GetComponent<Game::CameraManager>(), nullptr);
+    EXPECT_NE(level->GetComponent<Lockstep::EntityViewUpdater>(), nullptr);
+    auto* fx = level->GetComponent<Game::FXManager>();
+    ASSERT_NE(fx, nullptr);
+    fx->PlayFX("DeathFX", Engine::Vector3(0, 0, 5));
+    EXPECT_EQ(fx->StatusOf("DeathFX"), Game::LoadingStatus::LOADED);
 }

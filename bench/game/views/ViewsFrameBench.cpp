@@ -1,0 +1,106 @@
+// The views of a full 16-actor bots match, one presented frame at a time: a runner tick (the
+// simulation and the dispatch of its events to the views), the entity views' refresh, and
+// one engine frame (every view's update and after-update, the effects, the muzzle and tint
+// routines). BM_ViewsFrame runs the match with views, BM_MatchFrameWithoutViews the same
+// match without them, so the difference is what the views cost. Each reports the mean and
+// the 99th percentile of the microseconds per frame and the heap allocations per frame,
+// counted after a warm-up of 10 s of match time (the goal for the views: none).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SystemUpdater.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/assets/SimulationAssets.h"
+#include "game/views/AOEManager.h"
+#include "game/views/CameraManager.h"
+#include "game/views/EntityViewSetup.h"
+#include "game/views/FXManager.h"
+#include "game/views/TintModifier.h"
+#include "game/views/ViewTemplates.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "platform/sim_engine/EngineAssetDatabase.h"
+#include "platform/sim_engine/EntityViews.h"
+#include "testing/CountingAllocator.h"
+#include "tests/game/views/ViewedMatch.h"
+
+namespace {
+
+constexpr int32_t WarmUpTicks = 600;
+constexpr int64_t MeasuredFrames = 3000;
+
+struct Scene {
+    std::shared_ptr<Engine::ManualClock> clock;
+    std::shared_ptr<const Lockstep::AssetDatabase> db;
+    std::unique_ptr<ViewsTesting::ViewedMatch> match;
+};
+
+std::unique_ptr<Scene> MakeScene(bool views) {
+    auto scene = std::make_unique<Scene>();
+    Lockstep::EntityViews::Clear();
+    Lockstep::EngineAssetDatabase::Dispose();
+    Engine::Runtime::Reset();
+    scene->clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime::SetClock(scene->clock);
+    Framework::SystemUpdater::Initialize(nullptr);
+    Game::StartSimulationAssets(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
+    scene->db = Lockstep::EngineAssetDatabase::Simulation();
+    if (views) {
+        Game::ViewTemplates::RegisterWeapons(*scene->db);
+        Game::EntityViewSetup::Register();
+        Engine::GameObject::Create("Tints")->AddComponent<Game::TintModifier>(
+            std::vector<Game::FlashData>{{"spawnProtection", 0.25f, 4, {1, 1, 1, 1}}, {"default", 0.25f, 2, {1, 0, 0, 1}}});
+        Engine::GameObject::Create("FX")->AddComponent<Game::FXManager>();
+        Engine::GameObject::Create("AOE")->AddComponent<Game::AOEManager>();
+        Engine::GameObject::Create("Cameras")->AddComponent<Game::CameraManager>();
+    }
+    Engine::GameObject::Create("GameManager")->AddComponent<Game::GameManager>()->gameState = Game::GAMESTATES::GAMEPLAY;
+    scene->match = std::make_unique<ViewsTesting::ViewedMatch>(7, 16, 0, views, scene->db.get());
+    for (int32_t tick = 0; tick < WarmUpTicks; ++tick) {
+        scene->clock->Advance(1.0 / 60);
+        scene->match->Step();
+    }
+    return scene;
+}
+
+void RunFrames(benchmark::State& state, bool views) {
+    auto scene = MakeScene(views);
+    std::vector<double> micros;
+    micros.reserve(MeasuredFrames);
+    const uint64_t before = Testing::CountingAllocator::Allocations();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        scene->clock->Advance(1.0 / 60);
+        scene->match->Step();
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    const uint64_t allocations = Testing::CountingAllocator::Allocations() - before;
+    std::vector<double> sorted = micros;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double m : micros) sum += m;
+    state.counters["mean_us"] = micros.empty() ? 0 : sum / static_cast<double>(micros.size());
+    state.counters["p99_us"] = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["views"] = Lockstep::EntityViews::Count();
+    scene->match.reset();
+    Lockstep::EntityViews::Clear();
+    Lockstep::EngineAssetDatabase::Dispose();
+    Engine::Runtime::Reset();
+}
+
+void BM_ViewsFrame(benchmark::State& state) { RunFrames(state, true); }
+void BM_MatchFrameWithoutViews(benchmark::State& state) { RunFrames(state, false); }
+
+BENCHMARK(BM_ViewsFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchFrameWithoutViews)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
