@@ -75,6 +75,7 @@ void RunFrames(benchmark::State& state, bool views) {
     std::vector<double> micros;
     micros.reserve(MeasuredFrames);
     const uint64_t before = Testing::CountingAllocator::Allocations();
+    const int64_t createdBefore = Lockstep::EntityViews::Created();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         scene->clock->Advance(1.0 / 60);
@@ -91,6 +92,9 @@ void RunFrames(benchmark::State& state, bool views) {
     state.counters["p99_us"] = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["views"] = Lockstep::EntityViews::Count();
+    // New view objects (entities coming into the frame, mostly projectiles), which allocate.
+    state.counters["new_views/frame"] = static_cast<double>(Lockstep::EntityViews::Created() - createdBefore) /
+                                        static_cast<double>(state.iterations());
     scene->match.reset();
     Lockstep::EntityViews::Clear();
     Lockstep::EngineAssetDatabase::Dispose();
