@@ -9,6 +9,7 @@
 
 #include "game/views/WeaponView.h"
 #include "platform/engine/Collider.h"
+#include "game/flow/assets/ClientDataAssets.h"
 #include "sim/systems/data/ActorData.h"
 #include "tests/core/util/LogCapture.h"
 #include "tests/game/views/ActorViewFixture.h"
@@ -254,4 +255,25 @@ TEST_F(ActorViewTest, DestroyingAViewRemovesAllItsCallbacks) {
     EXPECT_EQ(Match::EventOnWeaponFired::OnRaised.Count(), fired - 1);
     EXPECT_EQ(Match::EventOnActorWin::OnRaised.Count(), won - 1);
     EXPECT_EQ(Match::EventOnWeaponInventoryModified::OnRaised.Count(), inventory - 1);
+}
+
+TEST_F(ActorViewTest, ACopTakesOneOfItsActorDatasModelsAtEachSetUp) {
+    Start();
+    ActorView* view = Remote();
+    Match::Actor* actor = view->Actor();
+    const Match::ActorData* data = actor->Fields.actorData(Frame());
+    auto* asset = const_cast<Game::ActorDataAsset*>(Game::ActorDataAssetExts::GetEngineAsset(data));
+    ASSERT_NE(asset, nullptr);
+    asset->characterModels = {Engine::Handle<Engine::GameObject>(Game::ViewTemplates::MakeCharacterModel("CopA")),
+                              Engine::Handle<Engine::GameObject>(Game::ViewTemplates::MakeCharacterModel("CopB"))};
+    actor->Fields.actorType = Match::ACTOR_TYPE::COP;
+    for (int i = 0; i < 8; ++i) {
+        view->SetUpCharacter();
+        ASSERT_NE(view->characterGO.Get(), nullptr);
+        const std::string& name = view->characterGO->name();
+        EXPECT_TRUE(name == "CopA" || name == "CopB") << name;
+        EXPECT_EQ(view->characterGO->transform()->parent(), view->characterContainer->transform());
+        EXPECT_NE(view->animator.Get(), nullptr);
+    }
+    asset->characterModels.clear();
 }
