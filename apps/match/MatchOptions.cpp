@@ -1,19 +1,13 @@
 #include "apps/match/MatchOptions.h"
 
 #include <limits>
+#include <utility>
 
-#include "platform/base/Culture.h"
-#include "platform/base/Parse.h"
+#include "apps/match/ArgumentReader.h"
 #include "platform/sim/SyncTest.h"
 
 namespace MatchApp {
 namespace {
-
-struct IntegerFlag {
-    std::string_view Name;
-    int32_t Min;
-    int32_t Max;
-};
 
 constexpr IntegerFlag SeedFlag{"--seed", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
 constexpr IntegerFlag PlayersFlag{"--players", 1, MatchOptions::MaxPlayers};
@@ -21,68 +15,10 @@ constexpr IntegerFlag HumansFlag{"--humans", 0, MatchOptions::MaxHumans};
 constexpr IntegerFlag TicksFlag{"--ticks", 1, std::numeric_limits<int32_t>::max()};
 constexpr IntegerFlag SyncTestFlag{"--sync-test", 1, Lockstep::SyncTestOptions::MaxRollbackTicks};
 
-// The arguments, taken one at a time; a flag's value is the text after its '=' or else the
-// next argument.
-class ArgumentReader {
-public:
-    explicit ArgumentReader(std::span<const std::string_view> arguments) : _arguments(arguments) {}
-
-    bool Next() {
-        if (_index >= _arguments.size()) {
-            return false;
-        }
-        const std::string_view argument = _arguments[_index++];
-        const size_t equals = argument.starts_with("--") ? argument.find('=') : std::string_view::npos;
-        _flag = argument.substr(0, equals);
-        _inlineValue = equals == std::string_view::npos ? std::nullopt
-                                                        : std::optional<std::string_view>(argument.substr(equals + 1));
-        return true;
+std::optional<OptionsError> ReadInt(ArgumentReader& reader, const IntegerFlag& flag, int32_t& out) {
+    if (std::optional<std::string> error = ReadInteger(reader, flag, out)) {
+        return OptionsError{std::move(*error)};
     }
-    std::string_view Flag() const { return _flag; }
-    bool HasInlineValue() const { return _inlineValue.has_value(); }
-
-    // The flag's value; empty when there is none.
-    std::optional<std::string_view> Value() {
-        if (_inlineValue) {
-            return _inlineValue;
-        }
-        if (_index >= _arguments.size()) {
-            return std::nullopt;
-        }
-        return _arguments[_index++];
-    }
-
-private:
-    std::span<const std::string_view> _arguments;
-    size_t _index = 0;
-    std::string_view _flag;
-    std::optional<std::string_view> _inlineValue;
-};
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-// An optional sign and decimal digits: a whole number, whatever its size.
-bool IsDigits(std::string_view text) {
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        text.remove_prefix(1);
-    }
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-std::optional<OptionsError> ReadInteger(ArgumentReader& reader, const IntegerFlag& flag, int32_t& out) {
-    const std::optional<std::string_view> text = reader.Value();
-    if (!text) {
-        return OptionsError{std::string(flag.Name) + " needs a value"};
-    }
-    const std::optional<int64_t> value = Base::TryParseInteger<int64_t>(*text, Base::Culture::Invariant());
-    if (!value && !IsDigits(*text)) {
-        return OptionsError{std::string(flag.Name) + ": " + Quoted(*text) + " is not a whole number"};
-    }
-    if (!value || *value < flag.Min || *value > flag.Max) {
-        return OptionsError{std::string(flag.Name) + " must be " + std::to_string(flag.Min) + " to " +
-                            std::to_string(flag.Max) + ", not " + std::string(*text)};
-    }
-    out = static_cast<int32_t>(*value);
     return std::nullopt;
 }
 
@@ -91,17 +27,17 @@ std::optional<OptionsError> ReadOne(ArgumentReader& reader, MatchOptions& option
     int32_t number = 0;
     std::optional<OptionsError> error;
     if (flag == SeedFlag.Name) {
-        error = ReadInteger(reader, SeedFlag, options.Seed);
+        error = ReadInt(reader, SeedFlag, options.Seed);
     } else if (flag == PlayersFlag.Name) {
-        error = ReadInteger(reader, PlayersFlag, options.Players);
+        error = ReadInt(reader, PlayersFlag, options.Players);
     } else if (flag == HumansFlag.Name) {
-        error = ReadInteger(reader, HumansFlag, options.Humans);
+        error = ReadInt(reader, HumansFlag, options.Humans);
     } else if (flag == TicksFlag.Name) {
-        if (!(error = ReadInteger(reader, TicksFlag, number))) {
+        if (!(error = ReadInt(reader, TicksFlag, number))) {
             options.Ticks = number;
         }
     } else if (flag == SyncTestFlag.Name) {
-        if (!(error = ReadInteger(reader, SyncTestFlag, number))) {
+        if (!(error = ReadInt(reader, SyncTestFlag, number))) {
             options.SyncTest = number;
         }
     } else if (flag == "--mode") {

@@ -449,6 +449,11 @@ void LockstepManager::OnGameStarted(Lockstep::Runner& runner) {
     GameManager::SetGameState(GAMESTATES::GAMEPLAY, GAMESTATES_INFO::NONE);
 }
 
+void LockstepManager::OnTickSimulated(Lockstep::Runner& runner, const Lockstep::FrameBase& frame) {
+    (void)runner;
+    onTickSimulated.Raise(frame);
+}
+
 void LockstepManager::ShutdownRunner() {
     Lockstep::Runner::ShutdownAll();
     if (_runner != nullptr) _runnerShutDown = true;

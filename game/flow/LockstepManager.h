@@ -162,6 +162,10 @@ public:
 
     // Runner callbacks.
     void OnGameStarted(Lockstep::Runner& runner) override;
+    void OnTickSimulated(Lockstep::Runner& runner, const Lockstep::FrameBase& frame) override;
+
+    // Every frame the match's runner simulates, verified or predicted, as it is simulated.
+    static inline Framework::HandlerList<const Lockstep::FrameBase&> onTickSimulated;
 
 private:
     static Framework::HandlerList<CONNECTION_STATE, CONNECTION_STATE_INFO>& ConnectionStateChangedList();

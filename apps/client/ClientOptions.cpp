@@ -1,0 +1,169 @@
+#include "apps/client/ClientOptions.h"
+
+#include <limits>
+
+#include "apps/match/ArgumentReader.h"
+#include "framework/app/AppVersion.h"
+
+namespace ClientApp {
+namespace {
+
+using MatchApp::ArgumentReader;
+using MatchApp::IntegerFlag;
+using MatchApp::Quoted;
+
+constexpr IntegerFlag TicksFlag{"--ticks", 1, std::numeric_limits<int32_t>::max()};
+constexpr IntegerFlag RoomSizeFlag{"--room-size", 1, 64};
+constexpr IntegerFlag TimeoutFlag{"--timeout", 1, 24 * 3600};
+
+// The developer switches by name, as Match::Cheats declares them.
+struct CheatName {
+    std::string_view Name;
+    bool Match::Cheats::*Field;
+};
+constexpr CheatName CheatNames[] = {
+    {"useFastTimers", &Match::Cheats::useFastTimers},   {"bypassSpawnInmates", &Match::Cheats::bypassSpawnInmates},
+    {"bypassSpawnCops", &Match::Cheats::bypassSpawnCops}, {"bypassSpawnPickups", &Match::Cheats::bypassSpawnPickups},
+    {"godMod", &Match::Cheats::godMod},                 {"noDamagesOnAI", &Match::Cheats::noDamagesOnAI},
+    {"noReload", &Match::Cheats::noReload},             {"noAmmoBurn", &Match::Cheats::noAmmoBurn},
+    {"goldEscape", &Match::Cheats::goldEscape},
+};
+
+std::optional<std::string> ReadCheats(std::string_view list, Match::Cheats& cheats) {
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        bool known = false;
+        for (const CheatName& cheat : CheatNames) {
+            if (cheat.Name == name) {
+                cheats.*cheat.Field = true;
+                known = true;
+            }
+        }
+        if (!known) {
+            std::string names;
+            for (const CheatName& cheat : CheatNames) names += (names.empty() ? "" : ", ") + std::string(cheat.Name);
+            return "--cheats: " + Quoted(name) + " is not a developer switch (" + names + ")";
+        }
+    }
+    return std::nullopt;
+}
+
+// "HOST:PORT" with a port of 1 to 65535.
+std::optional<std::string> ReadRooms(std::string_view text, ClientOptions& options) {
+    const size_t colon = text.rfind(':');
+    int32_t port = 0;
+    const std::string_view portText = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    const IntegerFlag portFlag{"--rooms port", 1, 65535};
+    ArgumentReader reader(std::span<const std::string_view>(&portText, 1));
+    if (colon == std::string_view::npos || colon == 0 || MatchApp::ReadInteger(reader, portFlag, port)) {
+        return "--rooms must be HOST:PORT (a port of 1 to 65535), not " + Quoted(text);
+    }
+    options.RoomsHost = std::string(text.substr(0, colon));
+    options.RoomsPort = static_cast<uint16_t>(port);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& options) {
+    const std::string_view flag = reader.Flag();
+    int32_t number = 0;
+    if (flag == "--help" || flag == "-h") {
+        options.Help = true;
+    } else if (flag == "--offline") {
+        options.Offline = true;
+    } else if (flag == "--fast") {
+        options.Fast = true;
+    } else if (flag == "--json") {
+        options.Json = true;
+    } else if (flag == TicksFlag.Name) {
+        if (auto error = MatchApp::ReadInteger(reader, TicksFlag, number)) return error;
+        options.Ticks = number;
+    } else if (flag == RoomSizeFlag.Name) {
+        if (auto error = MatchApp::ReadInteger(reader, RoomSizeFlag, number)) return error;
+        options.RoomSize = number;
+    } else if (flag == TimeoutFlag.Name) {
+        if (auto error = MatchApp::ReadInteger(reader, TimeoutFlag, number)) return error;
+        options.Timeout = number;
+    } else if (flag == "--rooms" || flag == "--profile" || flag == "--env" || flag == "--input" || flag == "--cheats" ||
+               flag == "--data") {
+        const std::optional<std::string_view> value = reader.Value();
+        if (!value || value->empty()) return std::string(flag) + " needs a value";
+        if (flag == "--rooms") return ReadRooms(*value, options);
+        if (flag == "--cheats") return ReadCheats(*value, options.Cheats);
+        if (flag == "--profile") options.Profile = std::string(*value);
+        if (flag == "--env") options.Environment = std::string(*value);
+        if (flag == "--data") options.Data = std::string(*value);
+        if (flag == "--input") {
+            if (*value == "scripted") {
+                options.Input = InputMode::Scripted;
+            } else if (*value == "idle") {
+                options.Input = InputMode::Idle;
+            } else {
+                return "--input must be scripted or idle, not " + Quoted(*value);
+            }
+        }
+    } else {
+        return "unknown argument " + Quoted(flag);
+    }
+    if (reader.HasInlineValue() && (flag == "--help" || flag == "-h" || flag == "--offline" || flag == "--fast" || flag == "--json"))
+        return std::string(flag) + " takes no value";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<ClientOptions, ClientOptionsError> ParseClientOptions(std::span<const std::string_view> arguments) {
+    ClientOptions options;
+    ArgumentReader reader(arguments);
+    while (reader.Next()) {
+        if (std::optional<std::string> error = ReadOne(reader, options)) return ClientOptionsError{*error};
+    }
+    if (options.Help) return options;
+    if (options.Offline == !options.RoomsHost.empty())
+        return ClientOptionsError{"give either --rooms HOST:PORT or --offline"};
+    if (options.Environment == Framework::AppVersion::ProductionEnvironment && options.Cheats.AnyEnabled())
+        return ClientOptionsError{"--cheats: there are no developer switches in PROD"};
+    return options;
+}
+
+std::string ClientHelpText() {
+    return R"(Usage: cellblock-client (--rooms HOST:PORT | --offline) [flags]
+
+Starts the game headless: its first scene on a frame pump, the framework's start-up, the
+menu; presses Play as the menu would, finds or creates a room on the room server (or plays
+the local flow) and plays the match.
+
+Flags:
+  --rooms HOST:PORT  the room server (cellblock-rooms prints its address)
+  --offline          no room server: the local flow (a local countdown and match)
+  --profile DIR      the persistent folder (profile and saves); by default a new folder for
+                     this run, removed at its end: every run is a new player
+  --env NAME         the environment (default DEV); PROD gives the first-time flow (the
+                     tutorial) to a new player and allows no developer switches
+  --input MODE       scripted (default): the local player walks to the active exit, to the
+                     nearest pickup while there is none, and fires at enemies close by;
+                     idle: the local player stands still
+  --fast             once the match runs, frames follow each other without waiting
+  --room-size N      the room size of every online configuration, 1 to 64 (default: the
+                     data's); the master starts as soon as the room is full
+  --cheats LIST      developer switches, comma-separated: useFastTimers, bypassSpawnInmates,
+                     bypassSpawnCops, bypassSpawnPickups, godMod, noDamagesOnAI, noReload,
+                     noAmmoBurn, goldEscape (not in PROD)
+  --ticks N          stop after N verified ticks of the match (default 600)
+  --timeout S        seconds to reach the menu, and again from Play to the match (default 60)
+  --json             print the result as one JSON object
+  --data PATH        the data folder (default: data/ of the source tree the program was
+                     built in, found from the program's location)
+  --help, -h         show this text
+
+Output: the name of each connection state as it is entered, on standard error; then on
+standard output "tick T checksum C" (the verified frame of tick T and its checksum), or
+with --json {"tick": T, "checksum": "C"}.
+
+Exit codes: 0 done; 1 the room server was not reached or the match did not start within the
+time-out (with a message), or the data could not be read; 2 a bad flag.
+)";
+}
+
+}  // namespace ClientApp

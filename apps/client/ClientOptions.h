@@ -1,0 +1,55 @@
+#pragma once
+// ClientOptions: what the command line of cellblock-client asks for, and ParseClientOptions,
+// which reads it. Flags take their value as the next argument or after '=' ("--ticks 600",
+// "--ticks=600"); a flag given twice keeps its last value. Anything wrong (an unknown flag,
+// a missing or malformed value, --rooms and --offline together or neither, developer
+// switches in "PROD") gives an error text, and the program exits with 2.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "sim/state/RuntimeConfig.h"
+
+namespace ClientApp {
+
+enum class InputMode { Scripted, Idle };
+
+struct ClientOptions {
+    // The room server; empty with --offline.
+    std::string RoomsHost;
+    uint16_t RoomsPort = 0;
+    bool Offline = false;
+    // The persistent folder; empty: a new one for this run, removed at its end.
+    std::string Profile;
+    std::string Environment = "DEV";
+    InputMode Input = InputMode::Scripted;
+    bool Fast = false;
+    // Every online configuration's room size; empty: the data's.
+    std::optional<int32_t> RoomSize;
+    Match::Cheats Cheats;
+    std::optional<int32_t> Ticks;
+    // Seconds to reach the match; the match itself is not timed.
+    double Timeout = 60;
+    bool Json = false;
+    bool Help = false;
+    // The data folder; empty: found from the program's location.
+    std::string Data;
+};
+
+struct ClientOptionsError {
+    std::string Message;
+};
+
+constexpr int ClientUsageErrorExitCode = 2;
+constexpr int32_t DefaultTicks = 600;
+
+std::variant<ClientOptions, ClientOptionsError> ParseClientOptions(std::span<const std::string_view> arguments);
+
+// The text --help prints.
+std::string ClientHelpText();
+
+}  // namespace ClientApp

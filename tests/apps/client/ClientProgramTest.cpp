@@ -1,0 +1,132 @@
+// cellblock-client as a new user runs it: two clients against one room server of the test's
+// own print the same tick and checksum (the second started once the first is in its room);
+// an unreachable server exits 1 with a message after the time-out; the help and bad flags;
+// a local match as JSON.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "apps/client/ClientOptions.h"
+#include "platform/rooms/RoomServer.h"
+#include "tests/apps/ChildProgram.h"
+#include "tests/apps/ProgramRun.h"
+
+namespace {
+
+using AppTests::ChildProgram;
+using AppTests::RunProgram;
+
+const std::string Data = std::string(CELLBLOCK_SOURCE_DIR) + "/data";
+
+// The line of the output that begins so, or empty.
+std::string LineStarting(const std::string& out, const std::string& start) {
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t end = out.find('\n', at);
+        const std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (line.rfind(start, 0) == 0) return line;
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return {};
+}
+
+TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
+    Rooms::RoomServer server;
+    ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
+    const std::string rooms = "127.0.0.1:" + std::to_string(server.Port());
+    const std::string flags = " --rooms " + rooms + " --room-size 2 --fast --ticks 600 --data '" + Data + "'";
+    // The first client's states and result on one pipe.
+    ChildProgram first("/bin/sh", {"-c", std::string(CELLBLOCK_CLIENT_PROGRAM) + flags + " 2>&1"});
+    const std::vector<std::string> waiting = first.ReadUntil("IN_ROOM");
+    ASSERT_FALSE(waiting.empty());
+    ASSERT_EQ(waiting.back(), "IN_ROOM");
+
+    const AppTests::Outcome second = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--fast",
+                                                                           "--ticks", "600", "--data", Data}, true);
+    EXPECT_EQ(second.exitCode, 0) << second.out;
+    const std::vector<std::string> rest = first.ReadUntil("tick ");
+    ASSERT_FALSE(rest.empty());
+    EXPECT_EQ(first.Wait(), 0);
+    const std::string result = LineStarting(second.out, "tick 600 checksum ");
+    ASSERT_FALSE(result.empty()) << second.out;
+    EXPECT_EQ(rest.back(), result);
+    // The states each entered, in order.
+    std::vector<std::string> firstStates(waiting.begin(), waiting.end());
+    firstStates.insert(firstStates.end(), rest.begin(), rest.end() - 1);
+    for (const char* state : {"CONNECTING_TO_SERVER", "CONNECTED_TO_LOBBY", "JOIN_RANDOM_ROOM", "CREATE_ROOM",
+                                     "IN_ROOM", "STARTING_GAME", "LAUCHING_SIMULATION_ONLINE", "GAMEPLAY"})
+        EXPECT_NE(std::find(firstStates.begin(), firstStates.end(), state), firstStates.end()) << state;
+    EXPECT_NE(LineStarting(second.out, "LAUCHING_SIMULATION_ONLINE"), "");
+    server.Stop();
+}
+
+TEST(ClientProgram, AnUnreachableServerExitsOneWithAMessageAfterTheTimeout) {
+    Rooms::RoomServer server;
+    ASSERT_TRUE(server.Start("127.0.0.1", 0));
+    const std::string rooms = "127.0.0.1:" + std::to_string(server.Port());
+    server.Stop();  // nothing listens there any more
+    const AppTests::Outcome run =
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--timeout", "4", "--data", Data}, true);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("cellblock-client: the room server at " + rooms + " was not reached within 4 s"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("CONNECTING_TO_SERVER"), std::string::npos);
+    EXPECT_EQ(run.out.find("CONNECTED_TO_LOBBY"), std::string::npos);
+}
+
+TEST(ClientProgram, ALocalMatchPrintsItsResultAsJson) {
+    const AppTests::Outcome run =
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "90", "--json", "--data", Data});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_EQ(result["tick"], 90);
+    ASSERT_TRUE(result["checksum"].is_string());
+    EXPECT_FALSE(result["checksum"].get<std::string>().empty());
+}
+
+TEST(ClientProgram, TheHelpAndBadFlags) {
+    const AppTests::Outcome help = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, ClientApp::ClientHelpText());
+    EXPECT_EQ(RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--speed", "9"}).exitCode, 2);
+
+    const std::vector<std::vector<std::string_view>> bad{
+        {},
+        {"--offline", "--rooms", "127.0.0.1:5055"},
+        {"--rooms", "127.0.0.1"},
+        {"--rooms", "127.0.0.1:70000"},
+        {"--rooms", ":5055"},
+        {"--offline", "--input", "mad"},
+        {"--offline", "--cheats", "flying"},
+        {"--offline", "--env", "PROD", "--cheats", "godMod"},
+        {"--offline", "--ticks", "0"},
+        {"--offline", "--room-size", "65"},
+        {"--offline", "--fast=yes"},
+        {"--offline", "--profile"},
+    };
+    for (const auto& words : bad) {
+        std::string joined;
+        for (std::string_view w : words) joined += std::string(w) + " ";
+        EXPECT_TRUE(std::holds_alternative<ClientApp::ClientOptionsError>(ClientApp::ParseClientOptions(words))) << joined;
+    }
+    const auto good = ClientApp::ParseClientOptions(std::vector<std::string_view>{
+        "--rooms=localhost:5055", "--cheats", "godMod,noReload", "--input", "idle", "--timeout", "5", "--room-size", "3"});
+    ASSERT_TRUE(std::holds_alternative<ClientApp::ClientOptions>(good));
+    const auto& options = std::get<ClientApp::ClientOptions>(good);
+    EXPECT_EQ(options.RoomsHost, "localhost");
+    EXPECT_EQ(options.RoomsPort, 5055);
+    EXPECT_TRUE(options.Cheats.godMod && options.Cheats.noReload && !options.Cheats.goldEscape);
+    EXPECT_EQ(options.Input, ClientApp::InputMode::Idle);
+    EXPECT_EQ(options.RoomSize, 3);
+}
+
+}  // namespace
