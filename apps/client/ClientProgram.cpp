@@ -33,6 +33,8 @@
 #include "game/flow/common/ClientData.h"
 #include "game/flow/common/Options.h"
 #include "game/progression/ProgressionModule.h"
+#include "game/views/FXList.h"
+#include "platform/sim_engine/EntityViews.h"
 #include "platform/base/File.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ConsoleOutput.h"
@@ -163,6 +165,8 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     Game::RegisterProgressionModule();
     Framework::QuorWin::DefaultElementTemplates::Register();
     Game::RegisterLockstepDataReaders();
+    // The match presentation: the level shows the views of every entity the runner runs.
+    Game::RegisterViewsModule();
     Game::ClientData::RegisterFolder((*data / "client").string());
     std::string error;
     std::error_code ignored;
@@ -258,7 +262,11 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
             err << "cellblock-client: the match ended before tick " << target << '\n';
             result = 1;
         } else if (options.Json) {
-            out << nlohmann::json{{"tick", target}, {"checksum", std::to_string(*checksum)}}.dump() << '\n';
+            out << nlohmann::json{{"tick", target},
+                                  {"checksum", std::to_string(*checksum)},
+                                  {"views", Lockstep::EntityViews::Count()}}
+                       .dump()
+                << '\n';
         } else {
             out << "tick " << target << " checksum " << *checksum << '\n';
         }

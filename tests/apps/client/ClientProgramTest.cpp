@@ -93,6 +93,15 @@ TEST(ClientProgram, ALocalMatchPrintsItsResultAsJson) {
     EXPECT_FALSE(result["checksum"].get<std::string>().empty());
 }
 
+TEST(ClientProgram, ALocalBotsMatchShowsTheViewsOfItsEntities) {
+    const AppTests::Outcome run =
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "600", "--json", "--data", Data});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_EQ(result["tick"], 600);
+    EXPECT_GT(result["views"].get<int>(), 16);  // the actors and at least some pickups
+}
+
 TEST(ClientProgram, TheHelpAndBadFlags) {
     const AppTests::Outcome help = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
