@@ -6,8 +6,8 @@
 #include "core/Log.h"
 #include "framework/util/EngineHelper.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManagerLockstep.h"
 #include "game/flow/assets/ClientDataAssets.h"
-#include "game/flow/common/ExitPanel.h"
 #include "game/flow/common/Options.h"
 #include "game/flow/hud/PredictionCullingManager.h"
 #include "game/progression/CharacterData.h"
@@ -166,9 +166,15 @@ void ActorView::Start() {
         SetArrowRevenge();
         if (Engine::GameObject* container = characterContainer.Get())
             if (auto* collider = container->GetComponent<Engine::Collider>()) collider->SetEnabled(false);
-        if (UserData::isFTUE()) SetArrowChopper();
-        if (IExitPanel* panel = IExitPanel::current(); panel != nullptr && panel->ExitPlace() != nullptr)
-            FTUEArrowTarget = Engine::Handle<Engine::GameObject>(panel->ExitPlace()->gameObject());
+        // The tutorial's arrow points at the level's first loot box; every other match's at
+        // its escape panel.
+        LevelManagerLockstep* level = LevelManagerLockstep::Instance();
+        if (UserData::isFTUE()) {
+            if (level != nullptr) FTUEArrowTarget = level->firstLootBoxToCatch;
+            SetArrowChopper();
+        } else if (level != nullptr) {
+            FTUEArrowTarget = level->exitInfo;
+        }
     }
     SetPlayerRef(actor->Fields.player._index);
     SetUpCharacter();

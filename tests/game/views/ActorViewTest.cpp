@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/app/AppVersion.h"
+#include "game/flow/LevelManagerLockstep.h"
 #include "game/views/WeaponView.h"
 #include "platform/engine/Collider.h"
 #include "game/flow/assets/ClientDataAssets.h"
@@ -276,4 +278,31 @@ TEST_F(ActorViewTest, ACopTakesOneOfItsActorDatasModelsAtEachSetUp) {
         EXPECT_NE(view->animator.Get(), nullptr);
     }
     asset->characterModels.clear();
+}
+
+// The local view's arrow: the tutorial match points it at the level's first loot box and
+// shows the chopper arrow; any other match points it at the level's escape panel.
+TEST_F(ActorViewTest, TheLocalArrowTargetIsTheFirstLootBoxInTheTutorialAndTheEscapePanelOtherwise) {
+    for (const bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "other match");
+        TearDown();
+        SetUp();
+        Framework::AppVersion::SetEnvironment("DEV");
+        Game::Options::Instance()->forceFTUE = tutorial;
+        auto* level = Engine::GameObject::Create("Level")->AddComponent<Game::LevelManagerLockstep>();
+        Engine::GameObject* lootBox = Engine::GameObject::Create("FirstLootBox");
+        Engine::GameObject* panel = Engine::GameObject::Create("ExitInfo");
+        level->firstLootBoxToCatch = Engine::Handle<Engine::GameObject>(lootBox);
+        level->exitInfo = Engine::Handle<Engine::GameObject>(panel);
+        Start();
+        ActorView* local = Local();
+        ASSERT_NE(local, nullptr);
+        EXPECT_EQ(local->FTUEArrowTarget.Get(), tutorial ? lootBox : panel);
+        if (local->Actor()->Fields.actorType == Match::ACTOR_TYPE::INMATE) {
+            ASSERT_NE(local->arrowChopper.Get(), nullptr);
+            EXPECT_EQ(local->arrowChopper->activeSelf(), tutorial);
+        }
+        Game::Options::Instance()->forceFTUE = false;
+        Framework::AppVersion::SetEnvironment(Framework::AppVersion::ProductionEnvironment);
+    }
 }
