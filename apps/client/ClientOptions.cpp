@@ -151,7 +151,7 @@ Flags:
                      bypassSpawnCops, bypassSpawnPickups, godMod, noDamagesOnAI, noReload,
                      noAmmoBurn, goldEscape (not in PROD)
   --ticks N          stop after N verified ticks of the match (default 600)
-  --timeout S        seconds to reach the menu, and again from Play to the match (default 60)
+  --timeout S        seconds from Play to the match (default 60)
   --json             print the result as one JSON object
   --data PATH        the data folder (default: data/ of the source tree the program was
                      built in, found from the program's location)
@@ -163,7 +163,8 @@ with --json {"tick": T, "checksum": "C", "views": V} (V: the entity views the le
 at the end, one per actor, projectile, pickup and dynamic destructible).
 
 Exit codes: 0 done; 1 the room server was not reached or the match did not start within the
-time-out (with a message), or the data could not be read; 2 a bad flag.
+time-out (with a message), the game did not start, or the data could not be read; 2 a bad
+flag.
 )";
 }
 

@@ -32,7 +32,7 @@ struct ClientOptions {
     std::optional<int32_t> RoomSize;
     Match::Cheats Cheats;
     std::optional<int32_t> Ticks;
-    // Seconds to reach the match; the match itself is not timed.
+    // Seconds from Play to the match; the start-up and the match itself are not timed.
     double Timeout = 60;
     bool Json = false;
     bool Help = false;

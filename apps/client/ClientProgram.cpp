@@ -32,16 +32,17 @@
 #include "game/flow/assets/TimersDataAsset.h"
 #include "game/flow/common/ClientData.h"
 #include "game/flow/common/Options.h"
+#include "game/flow/input/LocalInput.h"
+#include "game/flow/input/VirtualAxis.h"
 #include "game/progression/ProgressionModule.h"
 #include "game/views/FXList.h"
 #include "platform/sim_engine/EntityViews.h"
 #include "platform/base/File.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ConsoleOutput.h"
+#include "platform/engine/VirtualInput.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
-#include "platform/sim/InputFlags.h"
-#include "platform/sim/InputProvider.h"
 #include "platform/sim/Runner.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
 #include "platform/sim_engine/RunnerStatics.h"
@@ -60,6 +61,8 @@ using Game::LockstepManager;
 
 // A frame every 16 ms of real time, but in a fast match.
 constexpr auto FramePause = std::chrono::milliseconds(16);
+// The most the game's start-up to its menu may take.
+constexpr auto StartupBound = std::chrono::seconds(300);
 
 // A folder of this run's own, removed with everything in it at the end.
 class RunFolder {
@@ -80,24 +83,46 @@ private:
     std::string _path;
 };
 
-// Every local player stands still.
-class Idle final : public Match::InputProvider {
+// The scripted player at the controls: each frame, the scripted input of the local slot in the
+// frame the runner presents goes onto the registry's stick and look axes and its fire button,
+// as the on-screen pads would set them; the level's input sampling (LocalInput) reads them.
+class ScriptedControls {
 public:
-    std::pair<Match::Input, int32_t> PollInput(int32_t) override { return {Match::Input{}, Lockstep::InputFlags::Repeatable}; }
-};
+    explicit ScriptedControls(const Lockstep::NavMesh* mesh) : _humans(mesh) {
+        for (Game::VirtualAxis* axis : {&_horizontal, &_vertical, &_look}) Engine::VirtualInput::RegisterVirtualAxis(*axis);
+    }
+    ~ScriptedControls() {
+        for (Game::VirtualAxis* axis : {&_horizontal, &_vertical, &_look}) axis->Remove();
+        Engine::VirtualInput::SetButtonUp("Fire");
+    }
+    ScriptedControls(const ScriptedControls&) = delete;
+    ScriptedControls& operator=(const ScriptedControls&) = delete;
 
-// The scripted player, reading the frame the match's runner presents.
-class Scripted final : public Match::InputProvider {
-public:
-    explicit Scripted(const Lockstep::NavMesh* mesh) : _humans(mesh) {}
-    std::pair<Match::Input, int32_t> PollInput(int32_t player) override {
+    void Feed() {
         const Lockstep::Runner* runner = Lockstep::Runner::Default();
-        _humans.SetFrame(runner != nullptr ? runner->CurrentFrame() : nullptr);
-        return _humans.PollInput(player);
+        if (runner == nullptr || runner->LocalPlayers().empty()) return;
+        _humans.SetFrame(runner->CurrentFrame());
+        const Match::Input input = _humans.PollInput(runner->LocalPlayers().front()).first;
+        const bool fire = input.fire.IsDown();
+        _horizontal.Update(Float(input.movement.X));
+        _vertical.Update(Float(input.movement.Y));
+        if (fire)
+            Engine::VirtualInput::SetButtonDown("Fire");
+        else
+            Engine::VirtualInput::SetButtonUp("Fire");
+        // The sampling turns by the look axis times its sensitivity, the other way round.
+        const Game::LocalInput* sampling = Engine::FindObjectOfType<Game::LocalInput>();
+        const float sensitivity = sampling == nullptr ? 2.0f : fire ? sampling->sensitivityWhileShooting : sampling->sensitivity;
+        _look.Update(-Float(input.rotation) / sensitivity);
     }
 
 private:
+    static float Float(Lockstep::FP value) { return static_cast<float>(value.RawValue) / 65536.0f; }
+
     Match::ScriptedHumans _humans;
+    Game::VirtualAxis _horizontal{"Horizontal"};
+    Game::VirtualAxis _vertical{"Vertical"};
+    Game::VirtualAxis _look{"Mouse X"};
 };
 
 // The streaming folder: the game's window files and game-data files.
@@ -208,7 +233,8 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     Engine::SceneManager::LoadScene(Game::GameScenes::First);
 
     const auto timeout = std::chrono::milliseconds(static_cast<int64_t>(options.Timeout * 1000));
-    auto deadline = Clock::now() + timeout;
+    // The start-up has a bound of its own: the time-out is the player's wait for a match.
+    auto deadline = Clock::now() + StartupBound;
     auto timedOut = [&] { return Clock::now() > deadline; };
     // Up to the menu, then Play as the menu presses it.
     while (Game::GameManager::GameState() != GAMESTATES::MENU && !timedOut()) {
@@ -218,23 +244,19 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     LockstepManager* lockstep = LockstepManager::Exists() ? LockstepManager::Instance() : nullptr;
     int result = 0;
     if (lockstep == nullptr || Game::GameManager::GameState() != GAMESTATES::MENU) {
-        err << "cellblock-client: the game did not reach its menu within " << options.Timeout << " s\n";
+        err << "cellblock-client: the game did not reach its menu within "
+            << std::chrono::duration_cast<std::chrono::seconds>(StartupBound).count() << " s\n";
         result = 1;
     }
-    Idle idle;
-    std::unique_ptr<Scripted> scripted;
-    std::unique_ptr<Match::InputStreamProvider> input;
+    std::unique_ptr<ScriptedControls> scripted;
     if (result == 0) {
         if (options.RoomSize)
             for (auto& config : lockstep->gameConfigs) config->simulationConfig.maxRealPlayers = static_cast<uint8_t>(*options.RoomSize);
         // The flags say where to play, whatever the player's A/B test group says.
         Game::Options::Instance()->useOfflineFlow = options.Offline;
-        if (options.Input == InputMode::Scripted) scripted = std::make_unique<Scripted>(MapNavMesh());
-        input = std::make_unique<Match::InputStreamProvider>(scripted != nullptr ? static_cast<Match::InputProvider&>(*scripted)
-                                                                                  : static_cast<Match::InputProvider&>(idle));
-        Lockstep::InputProvider::Register(input.get());
+        if (options.Input == InputMode::Scripted) scripted = std::make_unique<ScriptedControls>(MapNavMesh());
         Game::GameManager::SetGameState(GAMESTATES::MATCHMAKING, Game::GAMESTATES_INFO::NONE);
-        // The time-out counts anew from Play.
+        // The time-out counts from Play.
         deadline = Clock::now() + timeout;
         while (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !timedOut()) {
             Engine::Runtime::RunFrame();
@@ -252,6 +274,7 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     if (result == 0) {
         lockstep->stepEveryFrame = options.Fast;
         while (!checksum && lockstep->connectionState == CONNECTION_STATE::GAMEPLAY) {
+            if (scripted != nullptr) scripted->Feed();
             Engine::Runtime::RunFrame();
             if (!options.Fast)
                 Pause();
@@ -283,7 +306,6 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
             lockstep->Network().WaitForTraffic(10);
         }
     }
-    Lockstep::InputProvider::Unregister(input.get());
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "game/flow/LevelManagerLockstep.h"
 #include "game/flow/LockstepManager.h"
 #include "game/flow/Main.h"
+#include "game/flow/input/LocalInput.h"
 #include "game/flow/hud/PredictionCullingManager.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/GameObject.h"
@@ -34,6 +35,8 @@ void BuildLevel() {
     level->AddComponent<LevelManagerLockstep>();
     level->AddComponent<PredictionCullingManager>();
     GameScenes::levelPresentation(*level);
+    // The local player's input sampling, the input the match's runner polls.
+    Engine::GameObject::Create("LocalInput")->AddComponent<LocalInput>();
 }
 
 }  // namespace

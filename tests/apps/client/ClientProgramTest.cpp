@@ -1,7 +1,7 @@
 // cellblock-client as a new user runs it: two clients against one room server of the test's
 // own print the same tick and checksum (the second started once the first is in its room);
 // an unreachable server exits 1 with a message after the time-out; the help and bad flags;
-// a local match as JSON.
+// a local match as JSON, moved by the scripted player.
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
     Rooms::RoomServer server;
     ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
     const std::string rooms = "127.0.0.1:" + std::to_string(server.Port());
-    const std::string flags = " --rooms " + rooms + " --room-size 2 --fast --ticks 600 --data '" + Data + "'";
+    // A time-out far past the other's start-up, however busy the machine.
+    const std::string flags = " --rooms " + rooms + " --room-size 2 --fast --ticks 600 --timeout 600 --data '" + Data + "'";
     // The first client's states and result on one pipe.
     ChildProgram first("/bin/sh", {"-c", std::string(CELLBLOCK_CLIENT_PROGRAM) + flags + " 2>&1"});
     const std::vector<std::string> waiting = first.ReadUntil("IN_ROOM");
@@ -51,7 +52,8 @@ TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
     ASSERT_EQ(waiting.back(), "IN_ROOM");
 
     const AppTests::Outcome second = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--fast",
-                                                                           "--ticks", "600", "--data", Data}, true);
+                                                                           "--ticks", "600", "--timeout", "600", "--data", Data},
+                                               true);
     EXPECT_EQ(second.exitCode, 0) << second.out;
     const std::vector<std::string> rest = first.ReadUntil("tick ");
     ASSERT_FALSE(rest.empty());
@@ -83,14 +85,20 @@ TEST(ClientProgram, AnUnreachableServerExitsOneWithAMessageAfterTheTimeout) {
     EXPECT_EQ(run.out.find("CONNECTED_TO_LOBBY"), std::string::npos);
 }
 
-TEST(ClientProgram, ALocalMatchPrintsItsResultAsJson) {
-    const AppTests::Outcome run =
-        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "90", "--json", "--data", Data});
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-    const nlohmann::json result = nlohmann::json::parse(run.out);
-    EXPECT_EQ(result["tick"], 90);
-    ASSERT_TRUE(result["checksum"].is_string());
-    EXPECT_FALSE(result["checksum"].get<std::string>().empty());
+// The scripted player's controls reach the match: the same local match with an idle player
+// ends elsewhere.
+TEST(ClientProgram, ALocalMatchPrintsItsResultAsJsonAndTheScriptedPlayerMovesIt) {
+    std::vector<std::string> checksums;
+    for (const char* input : {"scripted", "idle"}) {
+        const AppTests::Outcome run = RunProgram(
+            CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "600", "--input", input, "--json", "--data", Data});
+        ASSERT_EQ(run.exitCode, 0) << input << "\n" << run.out;
+        const nlohmann::json result = nlohmann::json::parse(run.out);
+        EXPECT_EQ(result["tick"], 600);
+        ASSERT_TRUE(result["checksum"].is_string());
+        checksums.push_back(result["checksum"].get<std::string>());
+    }
+    EXPECT_NE(checksums[0], checksums[1]);
 }
 
 TEST(ClientProgram, ALocalBotsMatchShowsTheViewsOfItsEntities) {
