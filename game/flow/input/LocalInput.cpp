@@ -1,5 +1,6 @@
 #include "game/flow/input/LocalInput.h"
 
+#include "game/flow/GameManager.h"
 #include "game/flow/common/CameraRig.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
@@ -18,9 +19,18 @@ Lockstep::Button Held(const char* name) { return Lockstep::Button::FromBool(Virt
 
 }  // namespace
 
-void LocalInput::Awake() { Lockstep::InputProvider::Register(&_stream); }
+void LocalInput::Awake() {
+    Lockstep::InputProvider::Register(&_stream);
+    // Look movement gathered before the match starts is not sent with its first input.
+    _onGameState = GameManager::onGameStateChanged().Add([this](GAMESTATES state, GAMESTATES_INFO) {
+        if (state == GAMESTATES::GAMEPLAY) DropLookMovement();
+    });
+}
 
-void LocalInput::OnDestroy() { Lockstep::InputProvider::Unregister(&_stream); }
+void LocalInput::OnDestroy() {
+    GameManager::onGameStateChanged().Remove(_onGameState);
+    Lockstep::InputProvider::Unregister(&_stream);
+}
 
 void LocalInput::Update() { cumulatedMouseX += VirtualInput::GetAxis("Mouse X"); }
 

@@ -6,7 +6,8 @@
 //     reference transform (world axes while no rig is registered): right × h + forward × v,
 //     clamped to length 1 as a 3D vector (so a pitched forward axis gives a shorter planar
 //     movement), its x and z as the movement;
-//   - rotation: the axis "Mouse X" gathered every frame since the last poll, times
+//   - rotation: the axis "Mouse X" gathered every frame since the last poll (dropped when the
+//     game enters GAMEPLAY, so nothing from before the match is sent), times
 //     sensitivityWhileShooting while "Fire" is held, else sensitivity, sign reversed;
 //   - the buttons "Fire", "Roll", "Heal", "Shield" and "Run" as held;
 //   - the one-shot UI command and interaction target that the heads-up display left in the
@@ -20,6 +21,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/HandlerList.h"
+#include "game/flow/GameStates.h"
 #include "platform/engine/Behaviour.h"
 #include "sim/state/EntityRef.h"
 #include "sim/state/Input.h"
@@ -55,6 +58,7 @@ protected:
 private:
     // The runner's side: the record in its input-stream form.
     Match::InputStreamProvider _stream;
+    Framework::Handler<GAMESTATES, GAMESTATES_INFO> _onGameState;
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/GameManager.h"
 #include "platform/engine/Input.h"
 #include "platform/sim/InputFlags.h"
 #include "platform/sim/InputProvider.h"
@@ -96,6 +97,21 @@ TEST_F(LocalInputTest, LookMovementGathersOverFramesAndTurnsTheOtherWaySlowerWhi
     Step();
     VirtualInput::SetButtonDown("Fire");
     EXPECT_EQ(Poll().first.rotation.RawValue, -49152) << "0.5 at 1.5 while firing";
+}
+
+TEST_F(LocalInputTest, EnteringGameplayDropsTheLookMovementGatheredBefore) {
+    auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Game::GameManager>();
+    Game::VirtualAxis& look = Axis("Mouse X");
+    look.Update(0.5f);
+    Step();
+    Game::GameManager::SetGameState(Game::GAMESTATES::INTRO, Game::GAMESTATES_INFO::NONE);
+    Step();
+    Game::GameManager::SetGameState(Game::GAMESTATES::GAMEPLAY, Game::GAMESTATES_INFO::NONE);
+    EXPECT_EQ(Poll().first.rotation.RawValue, 0) << "the look movement of the menu and the intro is not sent";
+    Step();
+    EXPECT_EQ(Poll().first.rotation.RawValue, -65536) << "one frame of 0.5 at sensitivity 2 once playing";
+    Engine::Object::Destroy(manager->gameObject());
+    Step();
 }
 
 TEST_F(LocalInputTest, UiCommandsAndInteractionsAreSentWithExactlyOnePoll) {
