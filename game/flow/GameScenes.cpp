@@ -6,6 +6,7 @@
 #include "game/flow/LockstepManager.h"
 #include "game/flow/Main.h"
 #include "game/flow/input/LocalInput.h"
+#include "game/progression/ChestManager.h"
 #include "game/flow/hud/PredictionCullingManager.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/GameObject.h"
@@ -18,12 +19,16 @@ namespace {
 
 // The asset the level plays on: the prison map of the simulation's data.
 constexpr const char* LevelMapAsset = "Map";
+// The chest kinds on sale, in the order the menus look them up (client data resources).
+constexpr const char* ChestAssets[] = {"Chests/RegularChest", "Chests/BigChest", "Chests/LegendaryChest"};
 
 void BuildFirstScene() {
     Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     auto* lockstep = Engine::GameObject::Create("LockstepManager")->AddComponent<LockstepManager>();
     lockstep->gameConfigs = GameConfigList::Load(GameConfigList::OnlineResource);
     lockstep->offlineGameConfigs = GameConfigList::Load(GameConfigList::OfflineResource);
+    auto* chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
+    for (const char* path : ChestAssets) chests->AddChest(path);
 }
 
 void BuildLevel() {

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "game/flow/common/CachedResource.h"
 #include "game/progression/UserData.h"
+#include "game/progression/internal/NamedObject.h"
 #include "platform/engine/Resources.h"
 
 namespace Game {
@@ -74,23 +75,6 @@ std::shared_ptr<const Ameliorator> ReadStats(const nlohmann::json& object, const
     return ameliorator;
 }
 
-// The engine object named so: the resource of that path and kind, else a new named one.
-template <class T>
-Engine::Handle<T> NamedObject(const std::optional<std::string>& name, Engine::ObjectKind kind) {
-    if (!name || name->empty()) return {};
-    if (auto* found = dynamic_cast<T*>(Engine::Resources::Load(*name, kind))) return Engine::Handle<T>(found);
-    T* made = nullptr;
-    if constexpr (std::is_same_v<T, Engine::GameObject>) {
-        made = Engine::GameObject::CreateTemplate(*name);
-    } else if constexpr (std::is_same_v<T, Engine::RenderTexture>) {
-        made = Engine::AssetObject::Create<Engine::RenderTexture>(256, 256, 16);
-    } else {
-        made = Engine::AssetObject::Create<Engine::Texture2D>(1, 1);
-    }
-    made->SetName(*name);
-    return Engine::Handle<T>(made);
-}
-
 void ReadCharacters(const nlohmann::json& root, const char* name, ClientJsonReader& r, std::vector<CharacterStruct>& out) {
     r.Objects(root, name, "", [&](const nlohmann::json& e, const std::string& path) {
         r.CheckMembers(e, path,
@@ -106,9 +90,9 @@ void ReadCharacters(const nlohmann::json& root, const char* name, ClientJsonRead
             c.baseStats = ReadStats(*stats, ClientJsonReader::Join(path, "baseStats"), r);
         const std::optional<std::string> icon = r.Text(e, "icon", path);
         if (r.Failed()) return;
-        c.characterModel = NamedObject<Engine::GameObject>(model, Engine::ObjectKind::GameObject);
-        c.renderTexture = NamedObject<Engine::RenderTexture>(picture, Engine::ObjectKind::Object);
-        c.icon = NamedObject<Engine::Texture2D>(icon, Engine::ObjectKind::Texture2D);
+        c.characterModel = Internal::NamedObject<Engine::GameObject>(model, Engine::ObjectKind::GameObject);
+        c.renderTexture = Internal::NamedObject<Engine::RenderTexture>(picture, Engine::ObjectKind::Object);
+        c.icon = Internal::NamedObject<Engine::Texture2D>(icon, Engine::ObjectKind::Texture2D);
         out.push_back(std::move(c));
     });
 }

@@ -8,6 +8,7 @@
 #include "game/flow/common/ClientData.h"
 #include "game/flow/common/Options.h"
 #include "game/progression/CharacterData.h"
+#include "game/progression/ChestsData.h"
 #include "game/progression/TrophiesData.h"
 #include "game/progression/TrophyRoadData.h"
 #include "game/progression/UserData.h"
@@ -15,10 +16,11 @@
 namespace Game {
 
 namespace {
-// The client data file reader of an asset class with a ResourcePath and a Read.
+// The client data file reader of an asset class with a Read; the class name is the asset's
+// resource path for the assets there is one of.
 template <class T>
-void RegisterReader() {
-    ClientData::RegisterReader(T::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
+void RegisterReader(const char* className = T::ResourcePath) {
+    ClientData::RegisterReader(className, [](const nlohmann::json& root, ClientJsonReader& reader) {
         return static_cast<Engine::Object*>(T::Read(root, reader));
     });
 }
@@ -37,6 +39,7 @@ void RegisterProgressionModule() {
         RegisterReader<CharacterData>();
         RegisterReader<TrophiesData>();
         RegisterReader<TrophyRoadData>();
+        RegisterReader<ChestsData>(ChestsData::ClassName);
         Options::setProfileTrophies.Register([](std::int32_t trophies) { UserData::SetTrophies(trophies); });
     });
 }
