@@ -45,6 +45,13 @@ TweenerPtr Tweens::To(float from, float to, float duration, FloatTweener::Setter
     return tween;
 }
 
+TweenerPtr Tweens::ScrambleNumerals(std::string to, float duration, ScrambleTextTweener::Setter setter,
+                                    bool ignoreTimeScale) {
+    auto tween = std::make_shared<ScrambleTextTweener>(std::move(to), duration, std::move(setter), ignoreTimeScale);
+    Add(tween);
+    return tween;
+}
+
 namespace {
 template <class T>
 TweenerPtr MakeValueTween(typename ValueTweener<T>::Getter getter, typename ValueTweener<T>::Setter setter, T to,

@@ -9,12 +9,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/tween/FloatTweener.h"
+#include "platform/tween/ScrambleTextTweener.h"
 #include "platform/tween/ValueTweener.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
@@ -43,6 +45,12 @@ public:
                          Engine::Vector2 to, float duration, Ease ease = DefaultEase, bool ignoreTimeScale = false);
     static TweenerPtr To(ValueTweener<Engine::Vector3>::Getter getter, ValueTweener<Engine::Vector3>::Setter setter,
                          Engine::Vector3 to, float duration, Ease ease = DefaultEase, bool ignoreTimeScale = false);
+
+    // Changes a text to `to` over `duration` seconds with the numeral scramble (see
+    // ScrambleTextTweener), calling `setter` with the text on every update; set the tween's
+    // target to the text shown so that killing the target's tweens stops it.
+    static TweenerPtr ScrambleNumerals(std::string to, float duration, ScrambleTextTweener::Setter setter,
+                                       bool ignoreTimeScale = false);
 
     // A new empty sequence on the timeline (see Sequence.h); it lasts 0 s until steps or
     // intervals are added.
