@@ -8,6 +8,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Haptics.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/QualitySettings.h"
@@ -405,6 +406,7 @@ void Runtime::Reset() {
     QualitySettings::Reset();
     TouchScreenKeyboard::Reset();
     ScriptedGUI::Reset();
+    Haptics::Reset();
 }
 
 }  // namespace Engine
