@@ -1,12 +1,15 @@
 #pragma once
 // The local player's actor of the engine-physics match world, as the libraries below that
 // world read it. The world registers its actors manager's main player; without that world
-// (no actors manager in the scene, or no main player yet) there is none.
+// (no actors manager in the scene, or no main player yet) there is none. Code that keeps
+// one of that world's actors across frames keeps an ActorHandle.
 
 #include <string>
 #include <vector>
 
 #include "game/flow/common/Hook.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Vector3.h"
 
 namespace Engine {
@@ -44,6 +47,21 @@ public:
     virtual Engine::Transform* Transform() const = 0;
     // Kills the actor; nothing when it is already dead. Both arguments may be empty.
     virtual void Die(IActor* killer, const std::string& weaponID) = 0;
+};
+
+// An actor of that world held across frames: the actor's behaviour by handle, turned into the
+// actor anew at each use, so an actor destroyed meanwhile reads as none. An actor that is not
+// a scene behaviour cannot be held and reads as none.
+class ActorHandle {
+public:
+    ActorHandle() = default;
+    explicit ActorHandle(IActor* actor) : _behaviour(dynamic_cast<Engine::Behaviour*>(actor)) {}
+
+    // The actor for the length of one call; null when none is held or it is gone.
+    IActor* Get() const { return dynamic_cast<IActor*>(_behaviour.Get()); }
+
+private:
+    Engine::Handle<Engine::Behaviour> _behaviour;
 };
 
 struct MainPlayer {
