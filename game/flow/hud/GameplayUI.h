@@ -27,6 +27,8 @@ public:
     void DisplayBigInfo(const std::string& text, bool withPicture, float duration, Engine::Color colour);
     void UpdateInmatesCount(int count);
     void UpdateCopCount(int count);
+    // The panel switched to the display of a revived cop.
+    void SwitchCopHUD();
 
     // The ammunition of the current weapon as the panel shows it.
     struct Ammo {

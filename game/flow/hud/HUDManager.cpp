@@ -40,4 +40,6 @@ void GameplayUI::UpdateInmatesCount(int count) { Calls.push_back(Call("UpdateInm
 
 void GameplayUI::UpdateCopCount(int count) { Calls.push_back(Call("UpdateCopCount", count)); }
 
+void GameplayUI::SwitchCopHUD() { Calls.push_back(Call("SwitchCopHUD")); }
+
 }  // namespace Game
