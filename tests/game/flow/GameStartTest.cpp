@@ -47,6 +47,11 @@ TEST_F(GameStartTest, TheWholeStartFromTheLoadingScreenToTheLevel) {
         states.push_back(Game::ToString(s));
         if (s == GAMESTATES::START) frameOfStart = Engine::Time::frameCount();
     });
+    // The handler reads this test's locals: it goes with the test however the test ends.
+    struct Unsubscribe {
+        GameManager::OnGameStateChangedHandler handler;
+        ~Unsubscribe() { GameManager::onGameStateChanged().Remove(handler); }
+    } unsubscribe{handler};
     StartGame();
     EXPECT_EQ(State(), GAMESTATES::LOADING_SCREEN);
     auto* waiter = Engine::GameObject::Create("OtherScene")->AddComponent<Waiter>();
@@ -92,7 +97,6 @@ TEST_F(GameStartTest, TheWholeStartFromTheLoadingScreenToTheLevel) {
     const float before = Game::UserData::PlayTime();
     Frame();
     EXPECT_FLOAT_EQ(Game::UserData::PlayTime() - before, Engine::Time::deltaTime());
-    GameManager::onGameStateChanged().Remove(handler);
 }
 
 TEST_F(GameStartTest, EnsureFrameworkIsLoadedEndsAtOnceOnceTheFrameworkRuns) {
