@@ -59,12 +59,14 @@ void Main::OnDestroy() {
         notifications->onSchedulingUnregister().Remove(_onUnscheduling);
     }
     // The run of the entry object is over: a new one starts from the beginning.
-    if (Instance == this) {
-        Instance = nullptr;
-        IsInitialized = false;
-        IsInitializing = false;
-        cancelMainSceneLoading = false;
-    }
+    if (Instance == this) ResetRunState();
+}
+
+void Main::ResetRunState() {
+    Instance = nullptr;
+    IsInitialized = false;
+    IsInitializing = false;
+    cancelMainSceneLoading = false;
 }
 
 void Main::InitializeGameConfig() { MainConfigGame::Init(SystemCore::config()); }

@@ -56,6 +56,8 @@ public:
     static inline bool cancelMainSceneLoading = false;
     // Set by that first caller, so that "Init" is asked for once.
     static inline bool IsInitializing = false;
+    // Puts the run's state above back as before any entry object (its destruction does this).
+    static void ResetRunState();
     // How long "GameSystems" waits for the window files, in seconds of real time.
     static inline float windowFilesTimeout = 30;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/ui/input/TouchHandler.h"
+#include "game/flow/Main.h"
 #include "game/flow/common/CameraRig.h"
 #include "game/flow/input/LocalInput.h"
 #include "game/flow/input/UIEventCaster.h"
@@ -42,6 +43,8 @@ protected:
         Game::ICameraRig::current.Reset();
         Game::LocalInput::UIInput = 0;
         Game::LocalInput::interactibleObject = Match::EntityRef::None;
+        // A game manager made by a test starts the game and marks the entry object as asked for.
+        Game::Main::ResetRunState();
     }
     // One frame that lasted `seconds` of real time.
     void Step(double seconds = 0.1) {

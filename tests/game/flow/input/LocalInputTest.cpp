@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "game/flow/GameManager.h"
-#include "game/flow/Main.h"
 #include "platform/engine/Input.h"
 #include "platform/sim/InputFlags.h"
 #include "platform/sim/InputProvider.h"
@@ -101,17 +100,6 @@ TEST_F(LocalInputTest, LookMovementGathersOverFramesAndTurnsTheOtherWaySlowerWhi
 }
 
 TEST_F(LocalInputTest, EnteringGameplayDropsTheLookMovementGatheredBefore) {
-    // The game manager's start-up waits for the entry object and marks the process as starting
-    // it; the entry's state goes back as it was, so the later tests of this process start anew.
-    struct EntryState {
-        bool initialized = Game::Main::IsInitialized, initializing = Game::Main::IsInitializing,
-             cancel = Game::Main::cancelMainSceneLoading;
-        ~EntryState() {
-            Game::Main::IsInitialized = initialized;
-            Game::Main::IsInitializing = initializing;
-            Game::Main::cancelMainSceneLoading = cancel;
-        }
-    } entryState;
     auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Game::GameManager>();
     Game::VirtualAxis& look = Axis("Mouse X");
     look.Update(0.5f);
