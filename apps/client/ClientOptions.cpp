@@ -159,8 +159,9 @@ Flags:
 
 Output: the name of each connection state as it is entered, on standard error; then on
 standard output "tick T checksum C" (the verified frame of tick T and its checksum), or
-with --json {"tick": T, "checksum": "C", "views": V} (V: the entity views the level shows
-at the end, one per actor, projectile, pickup and dynamic destructible).
+with --json {"tick": T, "checksum": "C", "views": V, "banners": [B, ...]} (V: the entity
+views the level shows at the end, one per actor, projectile, pickup and dynamic
+destructible; B: the texts of the in-match panel's banners, in the order shown).
 
 Exit codes: 0 done; 1 the room server was not reached or the match did not start within the
 time-out (with a message), the game did not start, or the data could not be read; 2 a bad

@@ -32,6 +32,7 @@
 #include "game/flow/assets/TimersDataAsset.h"
 #include "game/flow/common/ClientData.h"
 #include "game/flow/common/Options.h"
+#include "game/flow/hud/HUDManager.h"
 #include "game/flow/input/LocalInput.h"
 #include "game/flow/input/VirtualAxis.h"
 #include "game/progression/ProgressionModule.h"
@@ -155,6 +156,22 @@ const Lockstep::NavMesh* MapNavMesh() {
 
 void Pause() { std::this_thread::sleep_for(FramePause); }
 
+// The banners the in-match panel shows, in order.
+class BannerLog {
+public:
+    ~BannerLog() {
+        if (Game::HUDManager::Exists()) Game::HUDManager::Instance()->gameplay.bigInfoShown.Remove(_heard);
+    }
+    void Listen() {
+        if (!_heard) _heard = Game::HUDManager::Instance()->gameplay.bigInfoShown.Add([this](const std::string& text) { _texts.push_back(text); });
+    }
+    const std::vector<std::string>& Texts() const { return _texts; }
+
+private:
+    Framework::Handler<const std::string&> _heard;
+    std::vector<std::string> _texts;
+};
+
 }  // namespace
 
 int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
@@ -249,13 +266,15 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
         result = 1;
     }
     std::unique_ptr<ScriptedControls> scripted;
+    BannerLog banners;
     if (result == 0) {
         if (options.RoomSize)
             for (auto& config : lockstep->gameConfigs) config->simulationConfig.maxRealPlayers = static_cast<uint8_t>(*options.RoomSize);
         // The flags say where to play, whatever the player's A/B test group says.
         Game::Options::Instance()->useOfflineFlow = options.Offline;
         if (options.Input == InputMode::Scripted) scripted = std::make_unique<ScriptedControls>(MapNavMesh());
-        Game::GameManager::SetGameState(GAMESTATES::MATCHMAKING, Game::GAMESTATES_INFO::NONE);
+        banners.Listen();
+        Game::HUDManager::Instance()->StartGame();
         // The time-out counts from Play.
         deadline = Clock::now() + timeout;
         while (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !timedOut()) {
@@ -287,7 +306,8 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
         } else if (options.Json) {
             out << nlohmann::json{{"tick", target},
                                   {"checksum", std::to_string(*checksum)},
-                                  {"views", Lockstep::EntityViews::Count()}}
+                                  {"views", Lockstep::EntityViews::Count()},
+                                  {"banners", banners.Texts()}}
                        .dump()
                 << '\n';
         } else {

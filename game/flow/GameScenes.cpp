@@ -7,6 +7,7 @@
 #include "game/flow/Main.h"
 #include "game/flow/input/LocalInput.h"
 #include "game/progression/ChestManager.h"
+#include "game/flow/hud/HUDLayout.h"
 #include "game/flow/hud/PredictionCullingManager.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +30,7 @@ void BuildFirstScene() {
     lockstep->offlineGameConfigs = GameConfigList::Load(GameConfigList::OfflineResource);
     auto* chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
     for (const char* path : ChestAssets) chests->AddChest(path);
+    HUDLayout::Build(HUDStyle::Instance());
 }
 
 void BuildLevel() {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's scenes, in build-index order: the first scene with the managers (the game
 // flow's object, the connection-state machine with the configuration lists of the client
-// data and the chest list with the chest kinds of the client data), "Init" with the game's entry object, and the level (build index 2, its name holding
+// data and the chest list with the chest kinds of the client data, and the heads-up display), "Init" with the game's entry object, and the level (build index 2, its name holding
 // "Level") with its map-data object (the simulation's "Map"), its level manager and the
 // prediction culling, and the match presentation the views library registers
 // (levelPresentation: its views' scene components). Register adds them to the engine's build list; a program loads the

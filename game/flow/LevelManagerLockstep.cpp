@@ -17,7 +17,7 @@ namespace {
 
 void Banner(const std::string& text) {
     GameplayUI& panel = HUDManager::Instance()->gameplay;
-    panel.DisplayBigInfo(text, false, LevelManagerLockstep::BannerDuration, panel.inmateColor);
+    panel.DisplayBigInfo(text, false, nullptr, LevelManagerLockstep::BannerDuration, panel.inmateColor);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/flow/GameConfigAsset.h"
 #include "game/flow/LockstepVersion.h"
 #include "game/flow/common/ClientData.h"
+#include "game/flow/hud/HUDStyle.h"
 
 namespace Game {
 
@@ -16,6 +17,9 @@ void RegisterLockstepDataReaders() {
         });
         ClientData::RegisterReader(LockstepVersion::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
             return static_cast<Engine::Object*>(LockstepVersion::Read(root, reader));
+        });
+        ClientData::RegisterReader(HUDStyle::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
+            return static_cast<Engine::Object*>(HUDStyle::Read(root, reader));
         });
     });
 }

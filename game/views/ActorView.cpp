@@ -14,6 +14,7 @@
 #include "game/progression/UserData.h"
 #include "game/views/CameraManager.h"
 #include "game/flow/hud/HUDManager.h"
+#include "game/flow/hud/Lifebar.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewFrame.h"
 #include "game/views/WeaponView.h"
@@ -162,7 +163,8 @@ void ActorView::Start() {
     const Match::ActorData* data = actor->Fields.actorData(*frame);
     if (isLocal) {
         LocalView() = Engine::Handle<ActorView>(this);
-        if (data != nullptr) Display().UpdateShield(ViewFloat(actor->Stats.Shield), ViewFloat(data->baseShield));
+        if (data != nullptr)
+            Display().UpdateHP(Display().shieldBar.Get(), ViewFloat(actor->Stats.Shield), ViewFloat(data->baseShield));
         SetArrowRevenge();
         if (Engine::GameObject* container = characterContainer.Get())
             if (auto* collider = container->GetComponent<Engine::Collider>()) collider->SetEnabled(false);
@@ -178,7 +180,7 @@ void ActorView::Start() {
     }
     SetPlayerRef(actor->Fields.player._index);
     SetUpCharacter();
-    if (isLocal && data != nullptr) Display().UpdateHP(ViewFloat(actor->Stats.HP), ViewFloat(data->baseHP));
+    if (isLocal && data != nullptr) Display().UpdateHP(Display().lifebar.Get(), ViewFloat(actor->Stats.HP), ViewFloat(data->baseHP));
     SpawnProtection();
     WeaponInventoryModified(false);
     WeaponSwitched();
@@ -528,7 +530,7 @@ void ActorView::OnWeaponSwitched(const Match::EventOnWeaponSwitched& e) {
 }
 
 void ActorView::OnAmmunitionLow(const Match::EventOnAmmunitionLow& e) {
-    if (IsOwn(e.actor()) && isLocal) Display().DisplayBigInfo("Ammo low!", false, BannerSeconds, BannerRed);
+    if (IsOwn(e.actor()) && isLocal) Display().DisplayBigInfo("Ammo low!", false, nullptr, BannerSeconds, BannerRed);
 }
 
 void ActorView::OnAmmunitionEmpty(const Match::EventOnAmmunitionEmpty& e) {
@@ -537,7 +539,7 @@ void ActorView::OnAmmunitionEmpty(const Match::EventOnAmmunitionEmpty& e) {
     if (!(now > lastMessageSent + MessageThrottleSeconds)) return;
     lastMessageSent = now;
     Display().SetShootButtonInteractable(false);
-    Display().DisplayBigInfo("No ammo!", false, BannerSeconds, BannerRed);
+    Display().DisplayBigInfo("No ammo!", false, nullptr, BannerSeconds, BannerRed);
 }
 
 void ActorView::OnShotDuringReload(const Match::EventOnShotDuringReload& e) {
@@ -545,7 +547,7 @@ void ActorView::OnShotDuringReload(const Match::EventOnShotDuringReload& e) {
     const float now = Engine::Time::time();
     if (!(now > lastMessageSent + MessageThrottleSeconds)) return;
     lastMessageSent = now;
-    Display().DisplayBigInfo("Reloading..", false, BannerSeconds, BannerRed);
+    Display().DisplayBigInfo("Reloading..", false, nullptr, BannerSeconds, BannerRed);
 }
 
 // ---- Queries ----

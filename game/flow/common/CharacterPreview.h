@@ -15,6 +15,8 @@ public:
     virtual void ChangeCharacterVisual(bool enable) = 0;
     // Activates the model of the character key, after hiding the others when asked.
     virtual void ShowSpecificCharacter(const std::string& character, bool hideOthers) = 0;
+    // Shows (true) or hides the preview's scene object: shown in the menu and at game over.
+    virtual void SetActive(bool active) = 0;
 
     static inline Hook<ICharacterPreview*()> current;
 };

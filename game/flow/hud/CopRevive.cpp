@@ -73,7 +73,7 @@ void CopRevive::ReviveAsCop() {
     QuorScript::ScriptUtils::CallDelayed(timers != nullptr ? timers->safeSwitchTime() : 0, [panel] {
         GameplayUI& display = HUDManager::Instance()->gameplay;
         display.SwitchCopHUD();
-        display.DisplayBigInfo(ReviveBanner, false, ReviveBannerSeconds, display.copColor);
+        display.DisplayBigInfo(ReviveBanner, false, nullptr, ReviveBannerSeconds, display.copColor);
         if (Engine::GameObject* object = panel.Get()) object->SetActive(false);
     });
 }

@@ -1,22 +1,8 @@
-// The panel's operations that the local actor and weapon views call.
+// The panel's weapon side, which the local actor and weapon views call: recorded in Views.
 
 #include "game/flow/hud/GameplayUI.h"
 
 namespace Game {
-
-void GameplayUI::UpdateHP(float hp, float baseHp) {
-    ViewCalls& r = Views;
-    ++r.hpUpdates;
-    r.lastHP = hp;
-    r.lastBaseHP = baseHp;
-}
-
-void GameplayUI::UpdateShield(float shield, float baseShield) {
-    ViewCalls& r = Views;
-    ++r.shieldUpdates;
-    r.lastShield = shield;
-    r.lastBaseShield = baseShield;
-}
 
 void GameplayUI::SetInventorySlotState(int32_t, const Engine::Texture2D*, Match::AMMUNITION_TYPES) { ++Views.slotStates; }
 

@@ -108,6 +108,19 @@ TEST(ClientProgram, ALocalBotsMatchShowsTheViewsOfItsEntities) {
     const nlohmann::json result = nlohmann::json::parse(run.out);
     EXPECT_EQ(result["tick"], 600);
     EXPECT_GT(result["views"].get<int>(), 16);  // the actors and at least some pickups
+    EXPECT_TRUE(result["banners"].is_array());
+}
+
+// The heads-up display is in the game's scene: with the money escape on, the match opens with
+// the price banner.
+TEST(ClientProgram, TheBannersOfTheInMatchPanelArePrinted) {
+    const AppTests::Outcome run = RunProgram(
+        CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "600", "--cheats", "goldEscape", "--json", "--data", Data});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    ASSERT_TRUE(result["banners"].is_array());
+    ASSERT_FALSE(result["banners"].empty()) << run.out;
+    EXPECT_EQ(result["banners"][0], "Collect <color=#FFD900>0 gold</color> to call the copter.");
 }
 
 TEST(ClientProgram, TheHelpAndBadFlags) {

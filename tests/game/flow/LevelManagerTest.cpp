@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/flow/LevelManagerLockstep.h"
+#include "game/flow/hud/HUDLayout.h"
 #include "game/flow/LockstepRunnerZudidu.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/Debug.h"
@@ -49,7 +50,9 @@ TEST_F(LevelManagerTest, TheLevelPutsItsMapIntoTheConfigurationAndTheMenuFollows
 TEST_F(LevelManagerTest, TheFourEventsBecomeBannersCountersAndTheMatchRecord) {
     Open();
     Game::LevelManagerLockstep* level = Level(true);
-    Game::HUDManager::Instance()->Clear();
+    Game::GameplayUI& panel = Game::HUDLayout::Build(nullptr)->gameplay;
+    Strings banners;
+    auto heard = panel.bigInfoShown.Add([&](const std::string& text) { banners.push_back(text); });
     for (const int remaining : {3, 1, 0, -2}) {
         Match::EventOnTokenCollected collected;
         collected._tokenRemaining = remaining;
@@ -65,10 +68,12 @@ TEST_F(LevelManagerTest, TheFourEventsBecomeBannersCountersAndTheMatchRecord) {
     cops._copNumber = 5;
     cops._playerCopNumber = 1;
     Match::EventOnCopNumberChanged::OnRaised.Invoke(cops);
-    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Calls,
-              (Strings{"DisplayBigInfo 3 tokens remaining false 3", "DisplayBigInfo 1 tokens remaining false 3",
-                       "DisplayBigInfo All tokens are found false 3", "DisplayBigInfo All tokens are found false 3",
-                       "DisplayBigInfo Some tokens were released! false 3", "UpdateInmatesCount 12", "UpdateCopCount 5"}));
+    EXPECT_EQ(banners, (Strings{"3 tokens remaining", "1 tokens remaining", "All tokens are found", "All tokens are found",
+                                "Some tokens were released!"}));
+    EXPECT_EQ(panel.bigInfoImage.Get()->color(), panel.inmateColor);
+    EXPECT_FALSE(panel.bigInfoIcon.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(panel.playerCount.Get()->text(), "12");
+    EXPECT_EQ(panel.copCount.Get()->text(), "05");
     EXPECT_EQ(Game::UserData::EOGinfo.inmatePlayer, 3);
     EXPECT_EQ(Game::UserData::EOGinfo.inmateAI, 9);
     EXPECT_EQ(Game::UserData::EOGinfo.copPlayer, 1);
@@ -82,7 +87,8 @@ TEST_F(LevelManagerTest, TheFourEventsBecomeBannersCountersAndTheMatchRecord) {
     Engine::Object::Destroy(level->gameObject());
     Frame();
     Match::EventOnTokenReleased::OnRaised.Invoke(released);
-    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Calls.size(), 7u);
+    EXPECT_EQ(banners.size(), 5u);
+    panel.bigInfoShown.Remove(heard);
 }
 
 TEST_F(LevelManagerTest, ALevelOpenedAloneNeedsItsMapDataAndStartsNothingWhileAMatchRuns) {

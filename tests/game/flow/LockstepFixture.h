@@ -123,7 +123,6 @@ protected:
         LockstepManager::settings.disconnectTimeoutMs = 5000;
         timers = Engine::AssetObject::Create<Game::TimersDataAsset>();
         Engine::Resources::Register(std::string(Game::TimersDataAsset::ResourcePrefix) + "Timers", timers);
-        Game::HUDManager::Instance()->Clear();
         Framework::TrackingManager::Instance()->Clear();
         Lockstep::InputProvider::Register(&input);
         heard = LockstepManager::onConnectionStateChanged().Add([this](CONNECTION_STATE state, CONNECTION_STATE_INFO info) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/hud/HUDLayout.h"
 #include "platform/sim/Runner.h"
 #include "tests/game/flow/LockstepFixture.h"
 
@@ -70,12 +71,20 @@ TEST_F(LockstepOnlineTest, AJoinerTakesTheMastersConfigurationAndPlaysTheRelaysS
     master.client.CreateRoom("masters-room", options);
     ASSERT_TRUE(Pump([&] { return master.inRoom; }));
 
+    Game::HUDManager* hud = Game::HUDLayout::Build(nullptr);
     Play();
     ASSERT_TRUE(PumpTo(CONNECTION_STATE::IN_ROOM));
     EXPECT_FALSE(lockstep->Network().IsMaster());
     EXPECT_EQ(lockstep->currentGameConfigIndex, 1);
-    // The count shown is over the room's time and the chosen configuration's room size.
-    EXPECT_EQ(Game::HUDManager::Instance()->Calls.back(), "BuildFakeCount 30 8");
+    // The simulated count is drawn over the room's time and the chosen configuration's room of
+    // 8 players (8 less 1 or 2 draws); the line never shows fewer than the room's two real
+    // players.
+    EXPECT_GE(hud->mmFakeCountTimers.size(), 6u);
+    EXPECT_LE(hud->mmFakeCountTimers.size(), 7u);
+    for (const float t : hud->mmFakeCountTimers) EXPECT_LE(t, 30);
+    EXPECT_EQ(hud->statusText.Get()->text(), "WAITING FOR PLAYERS...");
+    EXPECT_EQ(hud->playerCountText.Get()->text().rfind("Players Found: " + std::to_string(std::max(hud->fakeCounter, 2)) + "/", 0), 0u)
+        << hud->playerCountText.Get()->text();
 
     master.client.SetRoomProperties({{"Time", 12.5f}});
     ASSERT_TRUE(Pump([&] { return lockstep->previousTimer == 12.5f; }));

@@ -22,6 +22,7 @@
 #include "game/views/CameraManager.h"
 #include "game/views/EntityViewSetup.h"
 #include "game/views/FXManager.h"
+#include "game/flow/hud/HUDLayout.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewTemplates.h"
@@ -42,7 +43,6 @@ protected:
         Engine::Runtime::SetClock(clock);
         Framework::SystemUpdater::Initialize(nullptr);
         Game::Options::Instance()->useVisibility = true;
-        Game::HUDManager::Instance()->Clear();
         ASSERT_TRUE(Game::StartSimulationAssets(std::string(CELLBLOCK_SOURCE_DIR) + "/data").Ok());
         db = Lockstep::EngineAssetDatabase::Simulation();
         Game::RegisterProgressionModule();
@@ -57,6 +57,9 @@ protected:
         camera = Engine::GameObject::Create("Cameras")->AddComponent<Game::CameraManager>();
         manager = Engine::GameObject::Create("GameManager")->AddComponent<Game::GameManager>();
         manager->gameState = Game::GAMESTATES::GAMEPLAY;
+        // The display as the first scene holds it, with the banners it shows recorded.
+        display = &Game::HUDLayout::Build(nullptr)->gameplay;
+        display->bigInfoShown.Add([this](const std::string& text) { banners.push_back(text); });
     }
     void TearDown() override {
         match.reset();
@@ -115,6 +118,8 @@ protected:
     std::shared_ptr<const Lockstep::AssetDatabase> db;
     Game::CameraManager* camera = nullptr;
     Game::GameManager* manager = nullptr;
+    Game::GameplayUI* display = nullptr;
+    std::vector<std::string> banners;
     std::unique_ptr<ViewedMatch> match;
 };
 

@@ -9,6 +9,7 @@
 
 #include "framework/app/AppVersion.h"
 #include "game/flow/LevelManagerLockstep.h"
+#include "game/flow/hud/Lifebar.h"
 #include "game/views/WeaponView.h"
 #include "platform/engine/Collider.h"
 #include "game/flow/assets/ClientDataAssets.h"
@@ -48,9 +49,9 @@ TEST_F(ActorViewTest, LocalAndRemoteViewsStartWithTheirModelWeaponsAndSpawnAnnou
         EXPECT_EQ(view->weaponViews.count(view->weaponView()->GetWeaponData()->Guid()), 1u);
     }
     // The local view told the display of its bars, slots and ammunition.
-    const auto& shown = Game::HUDManager::Instance()->gameplay.Views;
-    EXPECT_GE(shown.hpUpdates, 1);
-    EXPECT_GE(shown.shieldUpdates, 1);
+    const auto& shown = display->Views;
+    EXPECT_GT(display->lifebar.Get()->currentValue, 0) << "the life bar shows the local actor's health";
+    EXPECT_GE(display->shieldBar.Get()->currentValue, 0);
     EXPECT_EQ(shown.slotStates, 3);
     EXPECT_GE(shown.ammoUpdates, 1);
     EXPECT_EQ(shown.weaponVisuals, 1);
@@ -225,9 +226,6 @@ TEST_F(ActorViewTest, HandlersActOnTheirOwnActorsEventsAndTheLocalOnesOnlyInTheL
     Match::EventOnAmmunitionLow low;
     low._actor = mine;
     Match::EventOnAmmunitionLow::OnRaised.Invoke(low);
-    std::vector<std::string> banners;
-    for (const std::string& call : Game::HUDManager::Instance()->gameplay.Calls)
-        if (call.rfind("DisplayBigInfo ", 0) == 0) banners.push_back(call.substr(15, call.find('!') - 14));
     EXPECT_EQ(banners, (std::vector<std::string>{"No ammo!", "No ammo!", "Ammo low!"}));
 }
 

@@ -1,7 +1,7 @@
 // The revive-as-cop panel on the manual clock: opening fades it in and shows the rank and the
 // total; the countdown shows each whole second as it is crossed and revives on the first frame
 // after it runs out; the revive shows the cop display and its banner after the safe switch
-// time; quitting stops the countdown at once and ends the game as DIED.
+// time (the panel's cop display and its banner); quitting stops the countdown at once and ends the game as DIED.
 
 #include "game/flow/hud/CopRevive.h"
 
@@ -13,6 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Main.h"
 #include "game/flow/assets/TimersDataAsset.h"
+#include "game/flow/hud/HUDLayout.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/Animation.h"
@@ -37,7 +38,8 @@ protected:
         timers->fadeInTime = 0.5f;
         timers->fadeOutTime = 0.5f;
         Engine::Resources::Register(std::string(Game::TimersDataAsset::ResourcePrefix) + "Timers", timers);
-        Game::HUDManager::Instance()->Clear();
+        display = &Game::HUDLayout::Build(nullptr)->gameplay;
+        heard = display->bigInfoShown.Add([this](const std::string& text) { banners.push_back(text); });
         Game::UserData::EOGinfo.rank = 3;
         Game::UserData::EOGinfo.totalInmate = 12;
         panel = Engine::GameObject::Create("PanelCopRevive");
@@ -53,7 +55,7 @@ protected:
     }
     void TearDown() override {
         Game::UserData::EOGinfo = {};
-        Game::HUDManager::Instance()->Clear();
+        display->bigInfoShown.Remove(heard);
         UpdateLoopTest::TearDown();
     }
     void StepBy(double seconds) {
@@ -61,7 +63,17 @@ protected:
         Engine::Runtime::RunFrame();
     }
     std::string Shown() const { return revive->timer->text(); }
-    const std::vector<std::string>& Panel() const { return Game::HUDManager::Instance()->gameplay.Calls; }
+    // What the in-match panel showed: "cop" once it shows the cop display, then the banners.
+    std::vector<std::string> Panel() const {
+        std::vector<std::string> shown;
+        if (display->prisonerStoppedInfo.Get()->activeSelf()) shown.push_back("cop");
+        shown.insert(shown.end(), banners.begin(), banners.end());
+        return shown;
+    }
+
+    Game::GameplayUI* display = nullptr;
+    std::vector<std::string> banners;
+    Framework::Handler<const std::string&> heard;
 
     Game::TimersDataAsset* timers = nullptr;
     Engine::GameObject* panel = nullptr;
@@ -104,7 +116,11 @@ TEST_F(CopReviveTest, TheCountdownShowsEachWholeSecondAndRevivesOnTheFrameAfterI
     // The cop display and its banner after the safe switch time, then the panel is hidden.
     for (int frame = 0; frame < 100 && panel->activeSelf(); ++frame) StepBy(0.05);
     EXPECT_FALSE(panel->activeSelf());
-    EXPECT_EQ(Panel(), (std::vector<std::string>{"SwitchCopHUD", "DisplayBigInfo Stop prisonners from escaping! false 5"}));
+    EXPECT_EQ(Panel(), (std::vector<std::string>{"cop", "Stop prisonners from escaping!"}));
+    EXPECT_EQ(display->bigInfoImage.Get()->color(), display->copColor);
+    EXPECT_TRUE(display->bigInfoGO.Get()->activeSelf());
+    StepBy(5.1);
+    EXPECT_FALSE(display->bigInfoGO.Get()->activeSelf()) << "the banner shows for 5 s";
     EXPECT_EQ(group->alpha(), 0);
 }
 

@@ -1,0 +1,248 @@
+#include "game/flow/hud/HUDLayout.h"
+
+#include <string>
+
+#include "game/flow/hud/AmelioratorButton.h"
+#include "game/flow/hud/BigInfos.h"
+#include "game/flow/hud/CopRevive.h"
+#include "game/flow/hud/HUDManager.h"
+#include "game/flow/hud/Lifebar.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LayoutSurface.h"
+#include "platform/engine/RectLayout.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/FadeGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Game {
+namespace {
+
+using Engine::GameObject;
+using Engine::MakeHandle;
+using Engine::UI::Image;
+using Engine::UI::Text;
+
+GameObject* Node(GameObject* parent, const char* name) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<Engine::RectLayout>();
+    if (parent != nullptr) object->transform()->SetParent(parent->transform(), false);
+    return object;
+}
+
+Text* AddText(GameObject* parent, const char* name, int size, const Engine::Color& colour = Engine::Color::white()) {
+    auto* text = Node(parent, name)->AddComponent<Text>();
+    text->SetFontSize(size);
+    text->SetColor(colour);
+    return text;
+}
+
+Image* AddImage(GameObject* parent, const char* name, const Engine::Color& colour = Engine::Color::white()) {
+    auto* image = Node(parent, name)->AddComponent<Image>();
+    image->SetColor(colour);
+    return image;
+}
+
+Engine::LayoutSurface* Root(GameObject* hud, const char* name) { return Node(hud, name)->AddComponent<Engine::LayoutSurface>(); }
+
+Engine::UI::Button* AddButton(GameObject* parent, const char* name, std::function<void()> click) {
+    auto* button = Node(parent, name)->AddComponent<Engine::UI::Button>();
+    button->AddClickHandler(std::move(click));
+    return button;
+}
+
+Lifebar* AddBar(GameObject* parent, const char* name, const Engine::Color& colour) {
+    GameObject* object = Node(parent, name);
+    auto* bar = object->AddComponent<Lifebar>();
+    bar->secondBarImage = MakeHandle(AddImage(object, "SecondBar", {1, 1, 1, 0.6f}));
+    bar->barImage = MakeHandle(AddImage(object, "Bar", colour));
+    bar->text = MakeHandle(AddText(object, "Value", 28));
+    return bar;
+}
+
+AmelioratorButton* AddPackButton(GameObject* parent, const char* name) {
+    GameObject* object = Node(parent, name);
+    auto* button = object->AddComponent<AmelioratorButton>();
+    button->numberText = MakeHandle(AddText(object, "Number", 30));
+    Image* gauge = AddImage(object, "Gauge");
+    gauge->gameObject()->SetActive(false);
+    button->gaugeAction = MakeHandle(gauge);
+    return button;
+}
+
+GameObject* Animated(GameObject* object, const char* clip, float length) {
+    object->AddComponent<Engine::Animation>()->AddClip(clip, length);
+    return object;
+}
+
+GameObject* PopUp(GameObject* parent, const char* name) {
+    GameObject* popUp = Node(parent, name);
+    auto* animator = popUp->AddComponent<Engine::Animator>();
+    animator->AddParameter("Open", Engine::AnimatorControllerParameterType::Trigger);
+    animator->AddParameter("Close", Engine::AnimatorControllerParameterType::Trigger);
+    popUp->SetActive(false);
+    return popUp;
+}
+
+void BuildPanel(GameplayUI& p, GameObject* root, const HUDStyleValues& style, HUDManager& hud) {
+    p.inmateColor = style.inmateColor;
+    p.copColor = style.copColor;
+    p.neutralColor = style.neutralColor;
+    p.chopperComingColor = style.chopperComingColor;
+    p.emergencyColor = style.emergencyColor;
+    p.goldNeutralColor = style.goldNeutralColor;
+    p.goldHighlightColor = style.goldHighlightColor;
+    p.hpRemap = style.hpRemap;
+    auto* pilot = Engine::AssetObject::Create<Engine::Texture2D>(64, 64);
+    pilot->SetName("PilotIcon");
+    p.pilotIcon = MakeHandle(pilot);
+
+    auto* border = Node(root, "ScreenBorder")->AddComponent<Engine::UI::FadeGroup>();
+    border->SetAlpha(0);
+    border->SetBlocksRaycasts(false);
+    p.screenBorder = MakeHandle(border);
+
+    // Top left: the clock, the escape places and the helicopter clock.
+    GameObject* topLeft = Node(root, "TopLeftInformations");
+    p.topLeftInformations = MakeHandle(topLeft);
+    p.timer = MakeHandle(AddText(Node(topLeft, "TimerGroup"), "Timer", p.timerFontSizeStepOne));
+    p.bgTimerIcon = MakeHandle(AddImage(topLeft, "TimerIcon"));
+    p.escapesLeft = MakeHandle(AddText(Node(topLeft, "EscapesGroup"), "EscapesLeft", 48));
+    p.bgEscapesIcon = MakeHandle(AddImage(topLeft, "EscapesIcon"));
+    p.chopperTimer = MakeHandle(AddText(Node(topLeft, "ChopperGroup"), "ChopperTimer", 48));
+    p.bgChopperIcon = MakeHandle(AddImage(topLeft, "ChopperIcon"));
+    p.helicopterImage = MakeHandle(Node(topLeft, "HelicopterImage"));
+
+    // Top right: inmates, cops, kills, and the money or the cop's counter.
+    GameObject* topRight = Node(root, "TopRightInformations");
+    p.topRightInformations = MakeHandle(topRight);
+    p.playerCount = MakeHandle(AddText(topRight, "PlayerCount", 40));
+    p.copCount = MakeHandle(AddText(topRight, "CopCount", 40));
+    p.killCount = MakeHandle(AddText(Node(topRight, "KillGroup"), "KillCount", 40));
+    GameObject* money = Node(topRight, "SoftCurrencyInfo");
+    p.softCurrencyInfo = MakeHandle(money);
+    p.coinImage = MakeHandle(AddImage(money, "CoinImage", style.goldHighlightColor));
+    p.coinsText = MakeHandle(AddText(money, "CoinsText", 44, style.goldNeutralColor));
+    p.coinToReach = MakeHandle(Node(money, "CoinToReach"));
+    GameObject* stopped = Node(topRight, "PrisonerStoppedInfo");
+    p.prisonerStoppedInfo = MakeHandle(stopped);
+    p.prisonerText = MakeHandle(AddText(stopped, "PrisonerText", 44));
+    Text* earned = AddText(stopped, "PrisonerValueEarned", 36);
+    Animated(earned->gameObject(), "Earned", style.prisonerEarnedClip);
+    p.prisonerValueEarned = MakeHandle(earned);
+    p.fireCopPower = MakeHandle(AddImage(stopped, "FireCopPower", style.copColor));
+    stopped->SetActive(false);
+
+    // The in-match texts: the banner and the kill line.
+    GameObject* texts = Node(root, "TextParent");
+    p.textParent = MakeHandle(texts);
+    GameObject* banner = Node(texts, "BigInfo");
+    p.bigInfoGO = MakeHandle(banner);
+    Image* bannerImage = AddImage(banner, "BigInfoImage", style.inmateColor);
+    p.bigInfoImage = MakeHandle(bannerImage);
+    bannerImage->gameObject()->AddComponent<BigInfos>();
+    p.bigInfoText = MakeHandle(AddText(bannerImage->gameObject(), "BigInfoText", 48));
+    p.bigInfoIcon = MakeHandle(AddImage(banner, "BigInfoIcon"));
+    banner->SetActive(false);
+    GameObject* killGroup = Animated(Node(texts, "KillTextGroup"), "Appear", style.killTextClip);
+    p.killText = MakeHandle(AddText(killGroup, "KillText", 40));
+
+    // Bottom: the move stick, the action buttons (heal, shield, shoot), the look controls and
+    // the weapon slots; the bars.
+    p.bottomLeftMoveStick = MakeHandle(Node(root, "BottomLeftMoveStick"));
+    GameObject* actions = Node(root, "BottomRightActions");
+    p.bottomRightActions = MakeHandle(actions);
+    p.healButton = MakeHandle(AddPackButton(actions, "HealButton"));
+    p.shieldButton = MakeHandle(AddPackButton(actions, "ShieldButton"));
+    p.shootBtn = MakeHandle(Node(actions, "ShootButton"));
+    p.lookArea = MakeHandle(Node(root, "LookArea"));
+    p.lookPad = MakeHandle(Node(root, "LookPad"));
+    p.bottomMiddleInventory = MakeHandle(Node(root, "BottomMiddleInventory"));
+    p.reticle = MakeHandle(Node(root, "Reticle"));
+    p.lifebar = MakeHandle(AddBar(root, "Lifebar", {0.2f, 0.9f, 0.2f, 1}));
+    p.shieldBar = MakeHandle(AddBar(root, "ShieldBar", {0.3f, 0.6f, 1, 1}));
+
+    // Panels.
+    GameObject* victory = Node(root, "VictoryPanel");
+    p.victoryPanel = MakeHandle(victory);
+    GameObject* copsVictory = Node(root, "CopsVictoryPanel");
+    p.copsVictoryPanel = MakeHandle(copsVictory);
+    GameObject* chopperLeft = Node(root, "GameOverChopperLeftPanel");
+    p.gameOverChopperLeftPanel = MakeHandle(chopperLeft);
+    p.gameOverChopperLeftInfo = MakeHandle(AddText(chopperLeft, "Info", 48));
+    GameObject* revenge = Animated(Node(root, "RevengePanel"), "Revenge", style.revengePanelClip);
+    p.revengePanel = MakeHandle(revenge);
+    for (GameObject* panel : {victory, copsVictory, chopperLeft, revenge}) panel->SetActive(false);
+
+    GameObject* reviveObject = Node(root, "PanelCopRevive");
+    reviveObject->AddComponent<Engine::UI::FadeGroup>()->SetAlpha(0);
+    auto* revive = reviveObject->AddComponent<CopRevive>();
+    revive->timeBeforeQuit = style.reviveSeconds;
+    revive->rankNumber = MakeHandle(AddText(reviveObject, "RankNumber", 60));
+    Text* countdown = AddText(reviveObject, "Timer", 90);
+    Animated(countdown->gameObject(), "Tick", style.reviveTickClip);
+    revive->timer = MakeHandle(countdown);
+    Engine::Handle<CopRevive> heldRevive(revive);
+    AddButton(reviveObject, "QuitButton", [heldRevive] {
+        if (CopRevive* r = heldRevive.Get()) r->SetGameOver();
+    });
+    reviveObject->SetActive(false);
+    p.panelCopRevive = MakeHandle(revive);
+
+    // A pop-up of the panel: the pause pop-up with its resume and leave buttons.
+    GameObject* pause = PopUp(root, HUDLayout::PausePopUp);
+    Engine::Handle<GameObject> heldPause(pause);
+    Engine::Handle<HUDManager> heldHud(&hud);
+    AddButton(pause, "ResumeButton", [heldHud, heldPause] {
+        if (HUDManager* h = heldHud.Get()) h->ClosePopUp(heldPause.Get());
+    });
+    AddButton(root, "PauseButton", [heldHud, heldPause] {
+        if (HUDManager* h = heldHud.Get()) h->OpenPopUp(heldPause.Get());
+    });
+}
+
+}  // namespace
+
+HUDManager* HUDLayout::Build(const HUDStyleValues* style) {
+    const HUDStyleValues defaults;
+    const HUDStyleValues& s = style != nullptr ? *style : defaults;
+    GameObject* object = GameObject::Create("HUD");
+    auto* hud = object->AddComponent<HUDManager>();
+    Engine::Handle<HUDManager> held(hud);
+
+    Engine::LayoutSurface* connection = Root(object, "ConnectionRoot");
+    hud->connectionRoot = MakeHandle(connection);
+    GameObject* c = connection->gameObject();
+    hud->statusText = MakeHandle(AddText(c, "StatusText", 44));
+    hud->playerCountText = MakeHandle(AddText(c, "PlayerCountText", 40));
+    hud->gameVersionText = MakeHandle(AddText(c, "GameVersionText", 24));
+    hud->countDownText = MakeHandle(AddText(c, "CountDownText", 60));
+    hud->launchGameBtn = MakeHandle(AddButton(c, "LaunchGameBtn", [held] {
+                               if (HUDManager* h = held.Get()) h->LaunchGame();
+                           })->gameObject());
+    hud->cancelMMBtn = MakeHandle(AddButton(c, "CancelMMBtn", [held] {
+                             if (HUDManager* h = held.Get()) h->CancelMatchmaking();
+                         })->gameObject());
+    for (const Engine::Handle<GameObject>* hidden : {&hud->launchGameBtn, &hud->cancelMMBtn}) hidden->Get()->SetActive(false);
+    hud->countDownText.Get()->gameObject()->SetActive(false);
+
+    Engine::LayoutSurface* inMatch = Root(object, "GameplayRoot");
+    hud->gameplayRoot = MakeHandle(inMatch);
+    BuildPanel(hud->gameplay, inMatch->gameObject(), s, *hud);
+
+    hud->gameOverRoot = MakeHandle(Root(object, "GameOverRoot"));
+
+    auto* fade = Node(object, "Fade")->AddComponent<Engine::UI::FadeGroup>();
+    fade->gameObject()->AddComponent<Image>()->SetColor(Engine::Color::black());
+    fade->SetBlocksRaycasts(false);
+    hud->fade = MakeHandle(fade);
+
+    for (Engine::LayoutSurface* root : {connection, inMatch, hud->gameOverRoot.Get()}) root->SetEnabled(false);
+    return hud;
+}
+
+}  // namespace Game

@@ -1,0 +1,29 @@
+#pragma once
+// The heads-up display's objects, as the game's first scene holds them: the display's
+// manager on "HUD" with its three roots (connection screen, in-match panel, game-over
+// screen), the in-match panel's groups, texts, images, bars and panels (the revive-as-cop
+// panel among them), the pop-ups with their animators, and the full-screen fade. Colours,
+// the health-border curve and the clip lengths come from the style.
+//
+//   HUDManager* hud = HUDLayout::Build(HUDStyle::Instance());
+
+#include "game/flow/hud/HUDStyle.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Game {
+
+class HUDManager;
+
+class HUDLayout {
+public:
+    // The pop-ups that the display's buttons open and close (children of the in-match root).
+    static constexpr const char* PausePopUp = "PausePopUp";
+
+    // Makes the objects and wires every reference; a null style gives the style's defaults.
+    static HUDManager* Build(const HUDStyleValues* style);
+};
+
+}  // namespace Game

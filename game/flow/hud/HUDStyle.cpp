@@ -1,0 +1,64 @@
+#include "game/flow/hud/HUDStyle.h"
+
+#include <optional>
+#include <utility>
+#include <string>
+
+#include "game/flow/common/CachedResource.h"
+#include "platform/engine/ColorUtility.h"
+
+namespace Game {
+namespace {
+
+void ReadColour(const nlohmann::json& root, ClientJsonReader& r, const char* name, Engine::Color& colour) {
+    const std::optional<std::string> text = r.Text(root, name, "");
+    if (!text) return;
+    if (!Engine::ColorUtility::TryParseHtmlString(*text, colour)) r.Fail(name, "expected an HTML colour, found '" + *text + "'");
+}
+
+void ReadSeconds(const nlohmann::json& root, ClientJsonReader& r, const char* name, float& seconds) {
+    if (!root.contains(name)) return;
+    seconds = r.Number(root, name, "");
+    if (seconds < 0) r.Fail(name, "expected a duration of 0 or more");
+}
+
+}  // namespace
+
+HUDStyle* HUDStyle::Instance() {
+    static CachedResource<HUDStyle> instance;
+    return instance.Get(ResourcePath, LogId);
+}
+
+HUDStyle* HUDStyle::Read(const nlohmann::json& root, ClientJsonReader& r) {
+    r.CheckMembers(root, "",
+                   {"inmateColor", "copColor", "neutralColor", "chopperComingColor", "emergencyColor", "goldNeutralColor",
+                    "goldHighlightColor", "hpRemap", "reviveSeconds", "killTextClip", "revengePanelClip",
+                    "prisonerEarnedClip", "reviveTickClip", "popUpClip"});
+    HUDStyleValues read;
+    static constexpr std::pair<const char*, Engine::Color HUDStyleValues::*> colours[] = {
+        {"inmateColor", &HUDStyleValues::inmateColor},
+        {"copColor", &HUDStyleValues::copColor},
+        {"neutralColor", &HUDStyleValues::neutralColor},
+        {"chopperComingColor", &HUDStyleValues::chopperComingColor},
+        {"emergencyColor", &HUDStyleValues::emergencyColor},
+        {"goldNeutralColor", &HUDStyleValues::goldNeutralColor},
+        {"goldHighlightColor", &HUDStyleValues::goldHighlightColor},
+    };
+    static constexpr std::pair<const char*, float HUDStyleValues::*> durations[] = {
+        {"reviveSeconds", &HUDStyleValues::reviveSeconds},
+        {"killTextClip", &HUDStyleValues::killTextClip},
+        {"revengePanelClip", &HUDStyleValues::revengePanelClip},
+        {"prisonerEarnedClip", &HUDStyleValues::prisonerEarnedClip},
+        {"reviveTickClip", &HUDStyleValues::reviveTickClip},
+        {"popUpClip", &HUDStyleValues::popUpClip},
+    };
+    for (const auto& [name, field] : colours) ReadColour(root, r, name, read.*field);
+    for (const auto& [name, field] : durations) ReadSeconds(root, r, name, read.*field);
+    read.hpRemap = r.Curve(root, "hpRemap", "");
+    if (r.Failed()) return nullptr;
+    auto* style = Engine::AssetObject::Create<HUDStyle>();
+    static_cast<HUDStyleValues&>(*style) = std::move(read);
+    return style;
+}
+
+}  // namespace Game
