@@ -15,6 +15,7 @@ using MatchApp::Quoted;
 constexpr IntegerFlag TicksFlag{"--ticks", 1, std::numeric_limits<int32_t>::max()};
 constexpr IntegerFlag RoomSizeFlag{"--room-size", 1, 64};
 constexpr IntegerFlag TimeoutFlag{"--timeout", 1, 24 * 3600};
+constexpr IntegerFlag MatchesFlag{"--matches", 1, 1000};
 
 // The developer switches by name, as Match::Cheats declares them.
 struct CheatName {
@@ -82,6 +83,9 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
     } else if (flag == RoomSizeFlag.Name) {
         if (auto error = MatchApp::ReadInteger(reader, RoomSizeFlag, number)) return error;
         options.RoomSize = number;
+    } else if (flag == MatchesFlag.Name) {
+        if (auto error = MatchApp::ReadInteger(reader, MatchesFlag, number)) return error;
+        options.Matches = number;
     } else if (flag == TimeoutFlag.Name) {
         if (auto error = MatchApp::ReadInteger(reader, TimeoutFlag, number)) return error;
         options.Timeout = number;
@@ -122,6 +126,8 @@ std::variant<ClientOptions, ClientOptionsError> ParseClientOptions(std::span<con
     if (options.Help) return options;
     if (options.Offline == !options.RoomsHost.empty())
         return ClientOptionsError{"give either --rooms HOST:PORT or --offline"};
+    if (options.Ticks && options.Matches > 1)
+        return ClientOptionsError{"--matches: a run stopped at --ticks plays one match"};
     if (options.Environment == Framework::AppVersion::ProductionEnvironment && options.Cheats.AnyEnabled())
         return ClientOptionsError{"--cheats: there are no developer switches in PROD"};
     return options;
@@ -132,13 +138,16 @@ std::string ClientHelpText() {
 
 Starts the game headless: its first scene on a frame pump, the framework's start-up, the
 menu; presses Play as the menu would, finds or creates a room on the room server (or plays
-the local flow) and plays the match.
+the local flow) and plays the match to the local player's game over; then, on the
+end-of-game screen, presses home: the level reloads and the menu comes back, for the next
+match or the end of the run.
 
 Flags:
   --rooms HOST:PORT  the room server (cellblock-rooms prints its address)
   --offline          no room server: the local flow (a local countdown and match)
-  --profile DIR      the persistent folder (profile and saves); by default a new folder for
-                     this run, removed at its end: every run is a new player
+  --profile DIR      the persistent folder (profile and saves); by default the game's own
+                     ($XDG_DATA_HOME/cellblock or ~/.local/share/cellblock), so progress
+                     carries over from run to run
   --env NAME         the environment (default DEV); PROD gives the first-time flow (the
                      tutorial) to a new player and allows no developer switches
   --input MODE       scripted (default): the local player walks to the active exit, to the
@@ -150,22 +159,27 @@ Flags:
   --cheats LIST      developer switches, comma-separated: useFastTimers, bypassSpawnInmates,
                      bypassSpawnCops, bypassSpawnPickups, godMod, noDamagesOnAI, noReload,
                      noAmmoBurn, goldEscape (not in PROD)
-  --ticks N          stop after N verified ticks of the match (default 600)
+  --matches N        matches to play one after the other, 1 to 1000 (default 1)
+  --ticks N          stop the match after N verified ticks instead (one match, no results)
   --timeout S        seconds from Play to the match (default 60)
   --json             print the result as one JSON object
   --data PATH        the data folder (default: data/ of the source tree the program was
                      built in, found from the program's location)
   --help, -h         show this text
 
-Output: the name of each connection state as it is entered, on standard error; then on
-standard output "tick T checksum C" (the verified frame of tick T and its checksum), or
-with --json {"tick": T, "checksum": "C", "views": V, "banners": [B, ...]} (V: the entity
-views the level shows at the end, one per actor, projectile, pickup and dynamic
-destructible; B: the texts of the in-match panel's banners, in the order shown).
+Output: the name of each connection state as it is entered, on standard error. On standard
+output, what a player would see, one line per step ("menu:", "matchmaking:", "match:",
+"results:"), and last "tick T checksum C" (the last verified tick of the last match and its
+checksum). With --json, one object instead: {"tick": T, "checksum": "C", "views": V,
+"banners": [B, ...], "matches": [M, ...]} (V: the entity views the level shows at the end of
+the last match; B: its banners, as shown; each M: "info", "rank", "trophiesBefore",
+"trophiesAfter", "coins", "tokenSmall", "tokenBig", "games", "validatedTutos", "banners",
+"checksums" (tick to checksum, every 60th verified tick) and "last" ({"tick", "checksum"})).
 
-Exit codes: 0 done; 1 the room server was not reached or the match did not start within the
-time-out (with a message), the game did not start, or the data could not be read; 2 a bad
-flag.
+Exit codes: 0 every match played and back in the menu with its results saved (or the tick
+asked for reached); 1 the room server was not reached or a match did not start within the
+time-out (with a message), the game did not start or did not come back to its menu, or the
+data could not be read; 2 a bad flag.
 )";
 }
 

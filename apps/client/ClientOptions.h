@@ -23,7 +23,7 @@ struct ClientOptions {
     std::string RoomsHost;
     uint16_t RoomsPort = 0;
     bool Offline = false;
-    // The persistent folder; empty: a new one for this run, removed at its end.
+    // The persistent folder; empty: the engine's default one.
     std::string Profile;
     std::string Environment = "DEV";
     InputMode Input = InputMode::Scripted;
@@ -31,7 +31,9 @@ struct ClientOptions {
     // Every online configuration's room size; empty: the data's.
     std::optional<int32_t> RoomSize;
     Match::Cheats Cheats;
+    // Stop the (one) match at this verified tick; none: play each match to its game over.
     std::optional<int32_t> Ticks;
+    int32_t Matches = 1;
     // Seconds from Play to the match; the start-up and the match itself are not timed.
     double Timeout = 60;
     bool Json = false;
@@ -45,7 +47,6 @@ struct ClientOptionsError {
 };
 
 constexpr int ClientUsageErrorExitCode = 2;
-constexpr int32_t DefaultTicks = 600;
 
 std::variant<ClientOptions, ClientOptionsError> ParseClientOptions(std::span<const std::string_view> arguments);
 

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/client/ClientOptions.h"
+#include "apps/client/MatchRun.h"
 #include "apps/match/MatchData.h"
 #include "core/EngineLogger.h"
 #include "core/Log.h"
@@ -23,7 +24,6 @@
 #include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "game/flow/ConnectionStates.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/GameWindowFiles.h"
 #include "game/flow/LockstepData.h"
@@ -32,38 +32,24 @@
 #include "game/flow/assets/TimersDataAsset.h"
 #include "game/flow/common/ClientData.h"
 #include "game/flow/common/Options.h"
-#include "game/flow/hud/HUDManager.h"
-#include "game/flow/input/LocalInput.h"
-#include "game/flow/input/VirtualAxis.h"
 #include "game/progression/ProgressionModule.h"
 #include "game/views/FXList.h"
 #include "platform/sim_engine/EntityViews.h"
 #include "platform/base/File.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ConsoleOutput.h"
-#include "platform/engine/VirtualInput.h"
-#include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/sim/Runner.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
 #include "platform/sim_engine/RunnerStatics.h"
-#include "sim/scripted/ScriptedHumans.h"
 #include "sim/state/Frame.h"
 #include "sim/state/MatchSimulation.h"
-#include "sim/systems/data/ZudiduMapData.h"
 
 namespace ClientApp {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Game::CONNECTION_STATE;
-using Game::GAMESTATES;
 using Game::LockstepManager;
-
-// A frame every 16 ms of real time, but in a fast match.
-constexpr auto FramePause = std::chrono::milliseconds(16);
-// The most the game's start-up to its menu may take.
-constexpr auto StartupBound = std::chrono::seconds(300);
 
 // A folder of this run's own, removed with everything in it at the end.
 class RunFolder {
@@ -82,48 +68,6 @@ public:
 
 private:
     std::string _path;
-};
-
-// The scripted player at the controls: each frame, the scripted input of the local slot in the
-// frame the runner presents goes onto the registry's stick and look axes and its fire button,
-// as the on-screen pads would set them; the level's input sampling (LocalInput) reads them.
-class ScriptedControls {
-public:
-    explicit ScriptedControls(const Lockstep::NavMesh* mesh) : _humans(mesh) {
-        for (Game::VirtualAxis* axis : {&_horizontal, &_vertical, &_look}) Engine::VirtualInput::RegisterVirtualAxis(*axis);
-    }
-    ~ScriptedControls() {
-        for (Game::VirtualAxis* axis : {&_horizontal, &_vertical, &_look}) axis->Remove();
-        Engine::VirtualInput::SetButtonUp("Fire");
-    }
-    ScriptedControls(const ScriptedControls&) = delete;
-    ScriptedControls& operator=(const ScriptedControls&) = delete;
-
-    void Feed() {
-        const Lockstep::Runner* runner = Lockstep::Runner::Default();
-        if (runner == nullptr || runner->LocalPlayers().empty()) return;
-        _humans.SetFrame(runner->CurrentFrame());
-        const Match::Input input = _humans.PollInput(runner->LocalPlayers().front()).first;
-        const bool fire = input.fire.IsDown();
-        _horizontal.Update(Float(input.movement.X));
-        _vertical.Update(Float(input.movement.Y));
-        if (fire)
-            Engine::VirtualInput::SetButtonDown("Fire");
-        else
-            Engine::VirtualInput::SetButtonUp("Fire");
-        // The sampling turns by the look axis times its sensitivity, the other way round.
-        const Game::LocalInput* sampling = Engine::FindObjectOfType<Game::LocalInput>();
-        const float sensitivity = sampling == nullptr ? 2.0f : fire ? sampling->sensitivityWhileShooting : sampling->sensitivity;
-        _look.Update(-Float(input.rotation) / sensitivity);
-    }
-
-private:
-    static float Float(Lockstep::FP value) { return static_cast<float>(value.RawValue) / 65536.0f; }
-
-    Match::ScriptedHumans _humans;
-    Game::VirtualAxis _horizontal{"Horizontal"};
-    Game::VirtualAxis _vertical{"Vertical"};
-    Game::VirtualAxis _look{"Mouse X"};
 };
 
 // The streaming folder: the game's window files and game-data files.
@@ -147,31 +91,6 @@ bool FillStreaming(const std::filesystem::path& streaming, const std::filesystem
     return true;
 }
 
-const Lockstep::NavMesh* MapNavMesh() {
-    const auto database = Lockstep::EngineAssetDatabase::Simulation();
-    const auto* map = database != nullptr ? dynamic_cast<const Match::ZudiduMapData*>(database->Find(MatchApp::MatchData::MapPath))
-                                          : nullptr;
-    return map != nullptr ? map->BotNavMesh() : nullptr;
-}
-
-void Pause() { std::this_thread::sleep_for(FramePause); }
-
-// The banners the in-match panel shows, in order.
-class BannerLog {
-public:
-    ~BannerLog() {
-        if (Game::HUDManager::Exists()) Game::HUDManager::Instance()->gameplay.bigInfoShown.Remove(_heard);
-    }
-    void Listen() {
-        if (!_heard) _heard = Game::HUDManager::Instance()->gameplay.bigInfoShown.Add([this](const std::string& text) { _texts.push_back(text); });
-    }
-    const std::vector<std::string>& Texts() const { return _texts; }
-
-private:
-    Framework::Handler<const std::string&> _heard;
-    std::vector<std::string> _texts;
-};
-
 }  // namespace
 
 int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
@@ -194,11 +113,11 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     }
     Engine::ConsoleOutput::SetLogToStandardError(true);
 
-    // The folders of the run.
-    RunFolder ownProfile("cellblock-client-profile-");
+    // The folders of the run: the persistent folder asked for (else the engine's own), and a
+    // streaming folder of the run's own.
     RunFolder streaming("cellblock-client-streaming-");
-    const std::string profile = options.Profile.empty() ? ownProfile.Path() : options.Profile;
-    Engine::Application::SetPersistentDataPath(profile);
+    if (!options.Profile.empty()) Engine::Application::SetPersistentDataPath(options.Profile);
+    const std::string profile = Engine::Application::persistentDataPath();
     Engine::Application::SetStreamingAssetsPath(streaming.Path());
     Framework::AppVersion::SetEnvironment(options.Environment);
 
@@ -240,83 +159,52 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
         err << Game::ToString(state) << std::endl;
         if (state == CONNECTION_STATE::CONNECTED_TO_LOBBY) reachedServer = true;
     });
-    const int32_t target = options.Ticks.value_or(DefaultTicks);
-    std::optional<uint64_t> checksum;
-    auto ticks = LockstepManager::onTickSimulated.Add([&](const Lockstep::FrameBase& frame) {
-        if (frame.IsVerified() && frame.Number() == target && !checksum) checksum = frame.CalculateChecksum();
-    });
     // The framework's errors reach standard error.
     Framework::Log::AddLogger(std::make_shared<Framework::EngineLogger>());
     Engine::SceneManager::LoadScene(Game::GameScenes::First);
 
-    const auto timeout = std::chrono::milliseconds(static_cast<int64_t>(options.Timeout * 1000));
-    // The start-up has a bound of its own: the time-out is the player's wait for a match.
-    auto deadline = Clock::now() + StartupBound;
-    auto timedOut = [&] { return Clock::now() > deadline; };
-    // Up to the menu, then Play as the menu presses it.
-    while (Game::GameManager::GameState() != GAMESTATES::MENU && !timedOut()) {
-        Engine::Runtime::RunFrame();
-        Pause();
-    }
-    LockstepManager* lockstep = LockstepManager::Exists() ? LockstepManager::Instance() : nullptr;
-    int result = 0;
-    if (lockstep == nullptr || Game::GameManager::GameState() != GAMESTATES::MENU) {
-        err << "cellblock-client: the game did not reach its menu within "
-            << std::chrono::duration_cast<std::chrono::seconds>(StartupBound).count() << " s\n";
-        result = 1;
-    }
-    std::unique_ptr<ScriptedControls> scripted;
-    BannerLog banners;
+    MatchRun run(options, options.Json ? nullptr : &out, err);
+    int result = run.ToMenu() ? 0 : 1;
+    LockstepManager* lockstep = LockstepManager::Instance();
     if (result == 0) {
         if (options.RoomSize)
             for (auto& config : lockstep->gameConfigs) config->simulationConfig.maxRealPlayers = static_cast<uint8_t>(*options.RoomSize);
         // The flags say where to play, whatever the player's A/B test group says.
         Game::Options::Instance()->useOfflineFlow = options.Offline;
-        if (options.Input == InputMode::Scripted) scripted = std::make_unique<ScriptedControls>(MapNavMesh());
-        banners.Listen();
-        Game::HUDManager::Instance()->StartGame();
-        // The time-out counts from Play.
-        deadline = Clock::now() + timeout;
-        while (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !timedOut()) {
-            Engine::Runtime::RunFrame();
-            lockstep->Network().WaitForTraffic(static_cast<int>(FramePause.count()));
-        }
-        if (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY) {
+    }
+    for (int32_t match = 0; result == 0 && match < options.Matches; ++match) {
+        const MatchRun::Outcome outcome = run.Play();
+        if (outcome == MatchRun::Outcome::NoStart) {
             if (!options.Offline && !reachedServer)
                 err << "cellblock-client: the room server at " << options.RoomsHost << ':' << options.RoomsPort
                     << " was not reached within " << options.Timeout << " s\n";
             else
                 err << "cellblock-client: the match did not start within " << options.Timeout << " s\n";
-            result = 1;
         }
+        if (outcome != MatchRun::Outcome::Done) result = 1;
+    }
+    if (result == 0 && !options.Ticks && !run.Saved(profile)) {
+        err << "cellblock-client: the results were not saved in " << profile << '\n';
+        result = 1;
     }
     if (result == 0) {
-        lockstep->stepEveryFrame = options.Fast;
-        while (!checksum && lockstep->connectionState == CONNECTION_STATE::GAMEPLAY) {
-            if (scripted != nullptr) scripted->Feed();
-            Engine::Runtime::RunFrame();
-            if (!options.Fast)
-                Pause();
-            else if (lockstep->RunnerWaited())
-                lockstep->Network().WaitForTraffic(2);
-        }
-        if (!checksum) {
-            err << "cellblock-client: the match ended before tick " << target << '\n';
-            result = 1;
-        } else if (options.Json) {
-            out << nlohmann::json{{"tick", target},
-                                  {"checksum", std::to_string(*checksum)},
+        const MatchRecord& last = run.Records().back();
+        if (options.Json) {
+            nlohmann::json matches = nlohmann::json::array();
+            for (const MatchRecord& record : run.Records()) matches.push_back(record.ToJson());
+            out << nlohmann::json{{"tick", last.lastTick},
+                                  {"checksum", std::to_string(last.lastChecksum)},
                                   {"views", Lockstep::EntityViews::Count()},
-                                  {"banners", banners.Texts()}}
+                                  {"banners", last.banners},
+                                  {"matches", matches}}
                        .dump()
                 << '\n';
         } else {
-            out << "tick " << target << " checksum " << *checksum << '\n';
+            out << "tick " << last.lastTick << " checksum " << last.lastChecksum << '\n';
         }
     }
 
     // The end of the run: the match and the connection closed.
-    LockstepManager::onTickSimulated.Remove(ticks);
     LockstepManager::onConnectionStateChanged().Remove(heard);
     Lockstep::Runner::ShutdownAll();
     if (lockstep != nullptr) {

@@ -1,14 +1,18 @@
 #pragma once
-// cellblock-client: the game client as a headless program. RunClientProgram runs one game:
-//   1. the persistent folder (--profile, or a new folder of its own) and a streaming folder
-//      of its own holding the game's window files and game-data files;
+// cellblock-client: the game client as a headless program. RunClientProgram runs the game:
+//   1. the persistent folder (--profile, or the engine's own) and a streaming folder of its
+//      own holding the game's window files and game-data files;
 //   2. the game's scenes in the build list and its first scene loaded: the framework's
 //      start-up, START, the level, MENU, on a frame pump of the system's clock;
-//   3. Play pressed as the menu does (MATCHMAKING); the connection states follow, each name
-//      on standard error as it is entered;
-//   4. the match, until the verified tick asked for: "tick T checksum C" on standard output.
-// Exit codes: 0 done, 1 the room server was not reached or the match did not start within
-// the time-out (or the data could not be read), 2 a bad flag.
+//   3. for each match (MatchRun): Play pressed through the display as the menu's button does;
+//      the connection states follow, each name on standard error as it is entered; the match
+//      to the local player's game over (or to the verified tick asked for), the end-of-game
+//      screen, home, and the menu again;
+//   4. what a player saw, step by step, and "tick T checksum C" of the last match on standard
+//      output, or one JSON object with every match's record.
+// Exit codes: 0 done, 1 the room server was not reached, a match did not start within the
+// time-out, the game did not reach or come back to its menu, the results were not saved, or
+// the data could not be read; 2 a bad flag.
 
 #include <filesystem>
 #include <ostream>

@@ -1,20 +1,22 @@
-// cellblock-client as a new user runs it: two clients against one room server of the test's
-// own print the same tick and checksum (the second started once the first is in its room);
-// an unreachable server exits 1 with a message after the time-out; the help and bad flags;
-// a local match as JSON, moved by the scripted player.
+// cellblock-client as a new user runs it, each run on a persistent folder of the test's own:
+// two clients against one room server of the test's own print the same tick and checksum (the
+// second started once the first is in its room), and play one whole match each to its end;
+// an unreachable server exits 1 with a message after the time-out; the help and bad flags; a
+// local match as JSON, moved by the scripted player; the step lines a player would see; whole
+// local flows whose results carry over to the next run on the same folder.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "apps/client/ClientOptions.h"
+#include "tests/core/TempFolder.h"
 #include "platform/rooms/RoomServer.h"
 #include "tests/apps/ChildProgram.h"
 #include "tests/apps/ProgramRun.h"
@@ -25,6 +27,9 @@ using AppTests::ChildProgram;
 using AppTests::RunProgram;
 
 const std::string Data = std::string(CELLBLOCK_SOURCE_DIR) + "/data";
+
+// A persistent folder of the test's own, removed at its end.
+using Profile = CoreTests::TempFolder;
 
 // The line of the output that begins so, or empty.
 std::string LineStarting(const std::string& out, const std::string& start) {
@@ -44,16 +49,19 @@ TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
     ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
     const std::string rooms = "127.0.0.1:" + std::to_string(server.Port());
     // A time-out far past the other's start-up, however busy the machine.
-    const std::string flags = " --rooms " + rooms + " --room-size 2 --fast --ticks 600 --timeout 600 --data '" + Data + "'";
+    const Profile firstProfile, secondProfile;
+    const std::string flags = " --rooms " + rooms + " --room-size 2 --fast --ticks 600 --timeout 600 --data '" + Data +
+                              "' --profile '" + firstProfile.Path() + "'";
     // The first client's states and result on one pipe.
     ChildProgram first("/bin/sh", {"-c", std::string(CELLBLOCK_CLIENT_PROGRAM) + flags + " 2>&1"});
     const std::vector<std::string> waiting = first.ReadUntil("IN_ROOM");
     ASSERT_FALSE(waiting.empty());
     ASSERT_EQ(waiting.back(), "IN_ROOM");
 
-    const AppTests::Outcome second = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--fast",
-                                                                           "--ticks", "600", "--timeout", "600", "--data", Data},
-                                               true);
+    const AppTests::Outcome second =
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--fast", "--ticks", "600", "--timeout", "600",
+                                              "--data", Data, "--profile", secondProfile.Path()},
+                   true);
     EXPECT_EQ(second.exitCode, 0) << second.out;
     const std::vector<std::string> rest = first.ReadUntil("tick ");
     ASSERT_FALSE(rest.empty());
@@ -90,8 +98,9 @@ TEST(ClientProgram, AnUnreachableServerExitsOneWithAMessageAfterTheTimeout) {
 TEST(ClientProgram, ALocalMatchPrintsItsResultAsJsonAndTheScriptedPlayerMovesIt) {
     std::vector<std::string> checksums;
     for (const char* input : {"scripted", "idle"}) {
-        const AppTests::Outcome run = RunProgram(
-            CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "600", "--input", input, "--json", "--data", Data});
+        const Profile profile;
+        const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "600", "--input", input,
+                                                                            "--json", "--data", Data, "--profile", profile.Path()});
         ASSERT_EQ(run.exitCode, 0) << input << "\n" << run.out;
         const nlohmann::json result = nlohmann::json::parse(run.out);
         EXPECT_EQ(result["tick"], 600);
@@ -102,8 +111,9 @@ TEST(ClientProgram, ALocalMatchPrintsItsResultAsJsonAndTheScriptedPlayerMovesIt)
 }
 
 TEST(ClientProgram, ALocalBotsMatchShowsTheViewsOfItsEntities) {
-    const AppTests::Outcome run =
-        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "600", "--json", "--data", Data});
+    const Profile profile;
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM,
+                                             {"--offline", "--fast", "--ticks", "600", "--json", "--data", Data, "--profile", profile.Path()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const nlohmann::json result = nlohmann::json::parse(run.out);
     EXPECT_EQ(result["tick"], 600);
@@ -114,13 +124,28 @@ TEST(ClientProgram, ALocalBotsMatchShowsTheViewsOfItsEntities) {
 // The heads-up display is in the game's scene: with the money escape on, the match opens with
 // the price banner.
 TEST(ClientProgram, TheBannersOfTheInMatchPanelArePrinted) {
-    const AppTests::Outcome run = RunProgram(
-        CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "600", "--cheats", "goldEscape", "--json", "--data", Data});
+    const Profile profile;
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "600", "--cheats", "goldEscape",
+                                                                        "--json", "--data", Data, "--profile", profile.Path()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const nlohmann::json result = nlohmann::json::parse(run.out);
     ASSERT_TRUE(result["banners"].is_array());
     ASSERT_FALSE(result["banners"].empty()) << run.out;
     EXPECT_EQ(result["banners"][0], "Collect <color=#FFD900>0 gold</color> to call the copter.");
+}
+
+// Without --json, the lines a player would see, step by step, and the tick's checksum last.
+TEST(ClientProgram, TheStepLinesOfALocalMatch) {
+    const Profile profile;
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "600", "--cheats",
+                                                                        "goldEscape", "--data", Data, "--profile", profile.Path()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(LineStarting(run.out, "menu: "), "") << run.out;
+    EXPECT_NE(LineStarting(run.out, "matchmaking: CONNECTING..."), "") << run.out;
+    EXPECT_NE(LineStarting(run.out, "matchmaking: Players Found: "), "") << run.out;
+    EXPECT_EQ(LineStarting(run.out, "match: Collect "), "match: Collect 0 gold to call the copter.") << run.out;
+    const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+    EXPECT_EQ(last.rfind("tick 600 checksum ", 0), 0u) << "the checksum line comes last\n" << run.out;
 }
 
 TEST(ClientProgram, TheHelpAndBadFlags) {
@@ -142,6 +167,8 @@ TEST(ClientProgram, TheHelpAndBadFlags) {
         {"--offline", "--room-size", "65"},
         {"--offline", "--fast=yes"},
         {"--offline", "--profile"},
+        {"--offline", "--matches", "0"},
+        {"--offline", "--ticks", "600", "--matches", "2"},
     };
     for (const auto& words : bad) {
         std::string joined;

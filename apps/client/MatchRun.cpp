@@ -1,0 +1,173 @@
+#include "apps/client/MatchRun.h"
+
+#include <chrono>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "apps/client/ScriptedControls.h"
+#include "game/flow/ConnectionStates.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameStates.h"
+#include "game/flow/LockstepManager.h"
+#include "game/flow/hud/HUDManager.h"
+#include "game/progression/UserData.h"
+#include "platform/engine/Runtime.h"
+#include "platform/sim/FrameBase.h"
+
+namespace ClientApp {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Game::CONNECTION_STATE;
+using Game::GAMESTATES;
+using Game::GAMESTATES_INFO;
+using Game::GameManager;
+using Game::LockstepManager;
+using Game::UserData;
+
+// A frame every 16 ms of real time, but in a fast match.
+constexpr int FramePauseMs = 16;
+// The most the game's start-up to its menu, or its way back to it, may take.
+constexpr double StartupSeconds = 300;
+// The most the end-of-game screen may take to show after the game over.
+constexpr double EndScreenSeconds = 60;
+// The profile's timed save comes round within a second.
+constexpr double SaveSeconds = 1.5;
+
+constexpr const char* SaveFileName = "UserData.dat";
+
+}  // namespace
+
+MatchRun::MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err)
+    : _options(options), _err(err), _screen(lines) {}
+
+void MatchRun::Frame(bool fast) {
+    Engine::Runtime::RunFrame();
+    _screen.Look();
+    LockstepManager* lockstep = LockstepManager::Instance();
+    if (!fast || lockstep == nullptr)
+        lockstep != nullptr ? lockstep->Network().WaitForTraffic(FramePauseMs)
+                            : std::this_thread::sleep_for(std::chrono::milliseconds(FramePauseMs));
+    else if (lockstep->RunnerWaited())
+        lockstep->Network().WaitForTraffic(2);
+}
+
+template <class Condition>
+bool MatchRun::FramesUntil(Condition condition, double seconds, bool fast) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+    while (!condition()) {
+        if (Clock::now() > deadline) return false;
+        Frame(fast);
+    }
+    return true;
+}
+
+bool MatchRun::ToMenu() {
+    if (!FramesUntil([] { return GameManager::GameState() == GAMESTATES::MENU; }, StartupSeconds) ||
+        LockstepManager::Instance() == nullptr) {
+        _err << "cellblock-client: the game did not reach its menu within " << StartupSeconds << " s\n";
+        return false;
+    }
+    _screen.Menu();
+    return true;
+}
+
+MatchRun::Outcome MatchRun::Play() {
+    LockstepManager* lockstep = LockstepManager::Instance();
+    Game::HUDManager* hud = Game::HUDManager::Instance();
+    MatchRecord& record = _records.emplace_back();
+    record.trophiesBefore = UserData::Trophies();
+
+    std::optional<GAMESTATES_INFO> over;
+    auto states = GameManager::onGameStateChanged().Add([&](GAMESTATES state, GAMESTATES_INFO info) {
+        if (state == GAMESTATES::GAME_OVER) over = info;
+    });
+    auto banners = hud->gameplay.bigInfoShown.Add([&](const std::string& text) {
+        record.banners.push_back(text);
+        _screen.Banner(text);
+    });
+    const std::optional<std::int32_t> target = _options.Ticks;
+    auto ticks = LockstepManager::onTickSimulated.Add([&](const Lockstep::FrameBase& frame) {
+        if (!frame.IsVerified()) return;
+        const std::int32_t tick = frame.Number();
+        if (tick % 60 == 0 || (target && tick == *target)) record.Verified(tick, frame.CalculateChecksum());
+    });
+    struct Unsubscribe {
+        std::function<void()> run;
+        ~Unsubscribe() { run(); }
+    } unsubscribe{[&] {
+        GameManager::onGameStateChanged().Remove(states);
+        hud->gameplay.bigInfoShown.Remove(banners);
+        LockstepManager::onTickSimulated.Remove(ticks);
+    }};
+
+    std::unique_ptr<ScriptedControls> scripted;
+    if (_options.Input == InputMode::Scripted) scripted = std::make_unique<ScriptedControls>();
+    hud->StartGame();
+    if (!FramesUntil([&] { return lockstep->connectionState == CONNECTION_STATE::GAMEPLAY; }, _options.Timeout))
+        return Outcome::NoStart;
+
+    // The match: to the tick asked for, or to the local player's game over.
+    lockstep->stepEveryFrame = _options.Fast;
+    const auto reached = [&] { return target ? record.lastTick >= *target : over.has_value(); };
+    while (!reached()) {
+        if (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) {
+            _err << "cellblock-client: the match ended before "
+                 << (target ? "tick " + std::to_string(*target) : std::string("the local player's game over")) << '\n';
+            return Outcome::EndedEarly;
+        }
+        if (scripted != nullptr) scripted->Feed();
+        Frame(_options.Fast);
+    }
+    lockstep->stepEveryFrame = false;
+    if (target) return Outcome::Done;
+    _matchEnded = std::filesystem::file_time_type::clock::now();
+    record.info = Game::ToString(*over);
+
+    // The end-of-game screen, then home, and the menu again once the level has reloaded.
+    if (!FramesUntil([&] { return hud->gameOverRoot.Get() != nullptr && hud->gameOverRoot.Get()->enabled(); },
+                     EndScreenSeconds)) {
+        _err << "cellblock-client: the end-of-game screen did not show within " << EndScreenSeconds << " s\n";
+        return Outcome::NoEndScreen;
+    }
+    FillResults(record);
+    _screen.Results(record);
+    hud->ReturnHome();
+    if (!FramesUntil([] { return GameManager::GameState() == GAMESTATES::MENU; }, StartupSeconds)) {
+        _err << "cellblock-client: the game did not come back to its menu within " << StartupSeconds << " s\n";
+        return Outcome::NoMenu;
+    }
+    _screen.Menu();
+    return Outcome::Done;
+}
+
+void MatchRun::FillResults(MatchRecord& r) const {
+    const Game::EndOfGameInfo& info = UserData::EOGinfo;
+    r.rank = info.rank;
+    r.trophiesAfter = UserData::Trophies();
+    r.coins = UserData::Coins();
+    r.tokenSmall = UserData::TokenSmall();
+    r.tokenBig = UserData::TokenBig();
+    r.games = UserData::NumberOfGames();
+    if (const auto tutorials = UserData::ValidatedTutos())
+        for (std::size_t i = 0; i < tutorials->size(); ++i) r.validatedTutos.push_back((*tutorials)[static_cast<std::int32_t>(i)]);
+    r.coinsGained = info.moneyAfterEscape;
+    r.tokenSmallGained = info.collectedToken_Small;
+    r.tokenBigGained = info.collectedToken_Big;
+}
+
+bool MatchRun::Saved(const std::filesystem::path& profile) {
+    FramesUntil([] { return false; }, SaveSeconds);
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(profile, error); !error && it != std::filesystem::recursive_directory_iterator();
+         it.increment(error)) {
+        if (it->path().filename() != SaveFileName) continue;
+        std::error_code timeError;
+        const auto written = std::filesystem::last_write_time(it->path(), timeError);
+        if (!timeError && written >= _matchEnded) return true;
+    }
+    return false;
+}
+
+}  // namespace ClientApp

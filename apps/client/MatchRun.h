@@ -1,0 +1,50 @@
+#pragma once
+// The run of cellblock-client once its first scene is loaded: up to the menu, then one match
+// at a time as a player plays it. Play presses Play through the display, waits for the match
+// (the time-out counts from Play) and plays it, on a frame pump of the system's clock, to
+// the local player's game over (or to the verified tick asked for); then it waits for the
+// end-of-game screen, presses home and waits for the menu to come back. Each match leaves its
+// record; the screen's step lines go to the stream given (none: no lines).
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "apps/client/ClientOptions.h"
+#include "apps/client/ClientScreen.h"
+#include "apps/client/MatchRecord.h"
+
+namespace ClientApp {
+
+class MatchRun {
+public:
+    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu };
+
+    MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err);
+
+    // Frames until the game is in its menu (false, with a message, when it is not in time).
+    bool ToMenu();
+    Outcome Play();
+    const std::vector<MatchRecord>& Records() const { return _records; }
+    // Frames while the profile's timed save comes round; whether the profile's save file under
+    // the folder was written since the last match ended.
+    bool Saved(const std::filesystem::path& profile);
+
+private:
+    // One frame; in the match and with --fast, without a pause between frames.
+    void Frame(bool fast);
+    // Frames until the condition holds or the seconds of real time have passed.
+    template <class Condition>
+    bool FramesUntil(Condition condition, double seconds, bool fast = false);
+    void FillResults(MatchRecord& record) const;
+
+    const ClientOptions& _options;
+    std::ostream& _err;
+    ClientScreen _screen;
+    std::vector<MatchRecord> _records;
+    std::filesystem::file_time_type _matchEnded;
+};
+
+}  // namespace ClientApp
