@@ -5,8 +5,11 @@
 #include "game/flow/hud/AmelioratorButton.h"
 #include "game/flow/hud/BigInfos.h"
 #include "game/flow/hud/CopRevive.h"
+#include "game/flow/hud/EOGScreen.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/flow/hud/Lifebar.h"
+#include "game/flow/hud/PopupUnlockReward.h"
+#include "game/flow/hud/RankBar.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +20,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/FadeGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Game {
@@ -205,6 +209,94 @@ void BuildPanel(GameplayUI& p, GameObject* root, const HUDStyleValues& style, HU
     });
 }
 
+Engine::UI::RawImage* AddPicture(GameObject* parent, const char* name) { return Node(parent, name)->AddComponent<Engine::UI::RawImage>(); }
+
+RankBar* AddRankBar(GameObject* parent) {
+    GameObject* object = Node(parent, "RankBar");
+    auto* bar = object->AddComponent<RankBar>();
+    bar->leagueRank = MakeHandle(AddText(object, "LeagueRank", 40));
+    bar->trophiesCounter = MakeHandle(AddText(object, "TrophiesCounter", 32));
+    bar->trophiesFill = MakeHandle(AddImage(object, "TrophiesFill"));
+    return bar;
+}
+
+// The end-of-game screen: the two headers, the six groups that pop in (the characters, the
+// rank and trophies, the statistics, the rewards, the play-again and quit buttons) and the
+// unlock pop-up.
+void BuildEndOfGame(GameObject* root, const HUDStyleValues& style, HUDManager& hud) {
+    GameObject* object = Node(root, HUDLayout::EndOfGameScreen);
+    auto* s = object->AddComponent<EOGScreen>();
+    s->startScaleAnim = Engine::Vector3(style.eogStartScale, style.eogStartScale, style.eogStartScale);
+    s->popInDuration = style.eogPopInSeconds;
+    s->countUpDuration = style.eogCountUpSeconds;
+
+    s->gameOverGroup = MakeHandle(AddText(object, "GameOverGroup", 90)->gameObject());
+    s->gameOverGroup.Get()->GetComponent<Text>()->SetText("GAME OVER");
+    GameObject* victory = Node(object, "VictoryGroup");
+    s->victoryGroup = MakeHandle(victory);
+    AddText(victory, "VictoryText", 90)->SetText("VICTORY");
+    for (const char* mark : {"Podium1", "Podium2", "Podium3"}) s->podiumRanks.push_back(MakeHandle(Node(victory, mark)));
+    s->rankTots.push_back(MakeHandle(AddText(victory, "VictoryRankTotal", 40)));
+
+    GameObject* characters = Node(object, "CharacterMenu");
+    s->characterMenu = MakeHandle(characters);
+    s->heroImage = MakeHandle(AddPicture(characters, "HeroImage"));
+    s->copImage = MakeHandle(AddPicture(characters, "CopImage"));
+    s->shadowCop = MakeHandle(Node(characters, "ShadowCop"));
+
+    GameObject* rank = Node(object, "RankMenu");
+    s->rankMenu = MakeHandle(rank);
+    GameObject* rankLines = Node(rank, "RankTexts");
+    s->rankTexts = MakeHandle(rankLines);
+    s->rankNbr = MakeHandle(AddText(rankLines, "RankNumber", 80));
+    s->rankTots.push_back(MakeHandle(AddText(rankLines, "RankTotal", 40)));
+    GameObject* trophyLines = Node(rank, "TrophiesTexts");
+    s->trophiesTexts = MakeHandle(trophyLines);
+    s->trophiesText = MakeHandle(AddText(trophyLines, "TrophiesText", 48));
+    s->rankBar = MakeHandle(AddRankBar(trophyLines));
+    Text* disconnected = AddText(rank, "DiscoText", 40);
+    disconnected->SetText("You were disconnected");
+    s->discoText = MakeHandle(disconnected->gameObject());
+    disconnected->gameObject()->SetActive(false);
+
+    GameObject* stats = Node(object, "StatsMenu");
+    s->statsMenu = MakeHandle(stats);
+    s->kills = MakeHandle(AddText(stats, "Kills", 36));
+    s->accuracy = MakeHandle(AddText(stats, "Accuracy", 36));
+    s->bestWeap = MakeHandle(AddText(stats, "BestWeapon", 36));
+    s->destruction = MakeHandle(AddText(stats, "Destruction", 36));
+    s->time = MakeHandle(AddText(stats, "Time", 36));
+    s->distance = MakeHandle(AddText(stats, "Distance", 36));
+
+    GameObject* rewards = Node(object, "RewardsMenu");
+    s->rewardsMenu = MakeHandle(rewards);
+    s->bigTokenText = MakeHandle(AddText(rewards, "BigTokenText", 44));
+    s->smallTokenText = MakeHandle(AddText(rewards, "SmallTokenText", 44));
+    GameObject* cops = Node(rewards, "CopsSection");
+    s->copsSection = MakeHandle(cops);
+    s->smallTokenCopsBonusText = MakeHandle(AddText(cops, "SmallTokenCopsBonusText", 40));
+    cops->SetActive(false);
+
+    Engine::Handle<HUDManager> held(&hud);
+    s->playAgainButton = MakeHandle(AddButton(object, "PlayAgainButton", [held] {
+                                        if (HUDManager* h = held.Get()) h->RestartGame();
+                                    })->gameObject());
+    s->quitButton = MakeHandle(AddButton(object, "QuitButton", [held] {
+                                   if (HUDManager* h = held.Get()) h->ReturnHome();
+                               })->gameObject());
+    for (const Engine::Handle<GameObject>* group : {&s->characterMenu, &s->rankMenu, &s->statsMenu, &s->rewardsMenu,
+                                                    &s->playAgainButton, &s->quitButton})
+        group->Get()->SetActive(false);
+    for (const Engine::Handle<GameObject>* header : {&s->gameOverGroup, &s->victoryGroup}) header->Get()->SetActive(false);
+
+    GameObject* unlock = Node(object, "PopupUnlockReward");
+    auto* popUp = unlock->AddComponent<PopupUnlockReward>();
+    popUp->title = MakeHandle(AddText(unlock, "Title", 48));
+    popUp->description = MakeHandle(AddText(unlock, "Description", 36));
+    popUp->rewardIcon = MakeHandle(AddPicture(unlock, "RewardIcon"));
+    unlock->SetActive(false);
+}
+
 }  // namespace
 
 HUDManager* HUDLayout::Build(const HUDStyleValues* style) {
@@ -235,6 +327,7 @@ HUDManager* HUDLayout::Build(const HUDStyleValues* style) {
     BuildPanel(hud->gameplay, inMatch->gameObject(), s, *hud);
 
     hud->gameOverRoot = MakeHandle(Root(object, "GameOverRoot"));
+    BuildEndOfGame(hud->gameOverRoot.Get()->gameObject(), s, *hud);
 
     auto* fade = Node(object, "Fade")->AddComponent<Engine::UI::FadeGroup>();
     fade->gameObject()->AddComponent<Image>()->SetColor(Engine::Color::black());

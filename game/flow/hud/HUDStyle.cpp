@@ -16,10 +16,11 @@ void ReadColour(const nlohmann::json& root, ClientJsonReader& r, const char* nam
     if (!Engine::ColorUtility::TryParseHtmlString(*text, colour)) r.Fail(name, "expected an HTML colour, found '" + *text + "'");
 }
 
-void ReadSeconds(const nlohmann::json& root, ClientJsonReader& r, const char* name, float& seconds) {
+// A number of 0 or more; `what` names it in the failure.
+void ReadNonNegative(const nlohmann::json& root, ClientJsonReader& r, const char* name, const char* what, float& value) {
     if (!root.contains(name)) return;
-    seconds = r.Number(root, name, "");
-    if (seconds < 0) r.Fail(name, "expected a duration of 0 or more");
+    value = r.Number(root, name, "");
+    if (value < 0) r.Fail(name, std::string("expected a ") + what + " of 0 or more");
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ HUDStyle* HUDStyle::Read(const nlohmann::json& root, ClientJsonReader& r) {
     r.CheckMembers(root, "",
                    {"inmateColor", "copColor", "neutralColor", "chopperComingColor", "emergencyColor", "goldNeutralColor",
                     "goldHighlightColor", "hpRemap", "reviveSeconds", "killTextClip", "revengePanelClip",
-                    "prisonerEarnedClip", "reviveTickClip", "popUpClip"});
+                    "prisonerEarnedClip", "reviveTickClip", "popUpClip", "eogStartScale", "eogPopInSeconds",
+                    "eogCountUpSeconds"});
     HUDStyleValues read;
     static constexpr std::pair<const char*, Engine::Color HUDStyleValues::*> colours[] = {
         {"inmateColor", &HUDStyleValues::inmateColor},
@@ -51,9 +53,12 @@ HUDStyle* HUDStyle::Read(const nlohmann::json& root, ClientJsonReader& r) {
         {"prisonerEarnedClip", &HUDStyleValues::prisonerEarnedClip},
         {"reviveTickClip", &HUDStyleValues::reviveTickClip},
         {"popUpClip", &HUDStyleValues::popUpClip},
+        {"eogPopInSeconds", &HUDStyleValues::eogPopInSeconds},
+        {"eogCountUpSeconds", &HUDStyleValues::eogCountUpSeconds},
     };
     for (const auto& [name, field] : colours) ReadColour(root, r, name, read.*field);
-    for (const auto& [name, field] : durations) ReadSeconds(root, r, name, read.*field);
+    for (const auto& [name, field] : durations) ReadNonNegative(root, r, name, "duration", read.*field);
+    ReadNonNegative(root, r, "eogStartScale", "scale", read.eogStartScale);
     read.hpRemap = r.Curve(root, "hpRemap", "");
     if (r.Failed()) return nullptr;
     auto* style = Engine::AssetObject::Create<HUDStyle>();

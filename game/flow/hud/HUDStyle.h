@@ -1,7 +1,8 @@
 #pragma once
 // HUDStyle: the client data asset with the heads-up display's colours, health-border curve
 // and durations (the file client/HUDStyle.json, the resource "HUDStyle"). Colours are HTML
-// colours ("#RRGGBB" or "#RRGGBBAA"); durations are in seconds. A member left out keeps the
+// colours ("#RRGGBB" or "#RRGGBBAA"); durations are in seconds; scales and durations are 0 or
+// more. A member left out keeps the
 // value below.
 
 #include "game/flow/common/ClientJsonReader.h"
@@ -31,6 +32,11 @@ struct HUDStyleValues {
     float prisonerEarnedClip = 0.8f;
     float reviveTickClip = 0.5f;
     float popUpClip = 0.3f;
+    // The end-of-game screen: the scale its groups pop in from, the length of each pop-in and
+    // of the trophy count-up.
+    float eogStartScale = 0.5f;
+    float eogPopInSeconds = 0.3f;
+    float eogCountUpSeconds = 2;
 };
 
 class HUDStyle final : public Engine::AssetObject, public HUDStyleValues {

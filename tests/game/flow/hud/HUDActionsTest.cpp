@@ -12,11 +12,7 @@
 #include "framework/app/TrackingManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LockstepManager.h"
-#include "game/flow/Main.h"
-#include "game/flow/hud/HUDLayout.h"
-#include "game/flow/hud/HUDManager.h"
-#include "platform/engine/Scene.h"
-#include "tests/game/progression/ProfileFixture.h"
+#include "tests/game/flow/hud/ProfileHUDFixture.h"
 
 namespace {
 
@@ -26,23 +22,17 @@ using Game::GAMESTATES;
 using Game::GAMESTATES_INFO;
 using Game::GameManager;
 
-class HUDActionsTest : public ProgressionTests::ProfileTest {
+class HUDActionsTest : public HUDTests::ProfileHUDTest {
 protected:
     void SetUp() override {
-        ProfileTest::SetUp();
-        profile = Start();
-        Game::Main::IsInitialized = true;
-        Engine::SceneManager::LoadScene("Gym");
-        manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        hud = Game::HUDLayout::Build(nullptr);
+        ProfileHUDTest::SetUp();
         Framework::TrackingManager::Instance()->Clear();
         heard = Game::LockstepManager::onConnectionStateChanged().Add(
             [this](CONNECTION_STATE state, CONNECTION_STATE_INFO) { connection.push_back(Game::ToString(state)); });
     }
     void TearDown() override {
         Game::LockstepManager::onConnectionStateChanged().Remove(heard);
-        Game::Main::IsInitialized = false;
-        ProfileTest::TearDown();
+        ProfileHUDTest::TearDown();
     }
     std::vector<std::string> EventNames() const {
         std::vector<std::string> names;
@@ -54,9 +44,6 @@ protected:
         return std::find(names.begin(), names.end(), name) != names.end();
     }
 
-    std::shared_ptr<Game::UserData> profile;
-    GameManager* manager = nullptr;
-    Game::HUDManager* hud = nullptr;
     std::vector<std::string> connection;
     Game::LockstepManager::OnConnectionStateChangedHandler heard;
 };

@@ -15,6 +15,7 @@
 #include "game/flow/hud/HUDManager.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "tests/game/flow/hud/TestTimers.h"
 #include "tests/core/UpdateLoopFixture.h"
 
 namespace HUDTests {
@@ -30,11 +31,7 @@ protected:
         Game::Options::Instance()->forceFTUE = false;
         // Outside production the first-time flow follows the switch.
         Framework::AppVersion::SetEnvironment("DEV");
-        timers = Engine::AssetObject::Create<Game::TimersDataAsset>();
-        timers->fadeInTime = 0.5f;
-        timers->fadeOutTime = 0.5f;
-        timers->defaultFadeDuration = 0.6f;
-        Engine::Resources::Register(std::string(Game::TimersDataAsset::ResourcePrefix) + "Timers", timers);
+        timers = RegisterTestTimers();
         hud = Game::HUDLayout::Build(nullptr);
         panel = &hud->gameplay;
         heard = panel->bigInfoShown.Add([this](const std::string& text) { banners.push_back(text); });

@@ -1,5 +1,5 @@
 // The display's style file: the shipped one reads with its colours, curve and durations; a
-// colour that is not one, a negative duration and a misspelt member are refused.
+// colour that is not one, a negative duration or scale, and a misspelt member are refused.
 
 #include "game/flow/hud/HUDStyle.h"
 
@@ -35,12 +35,16 @@ TEST_F(HUDStyleTest, TheShippedStyleReads) {
     EXPECT_GT(style->hpRemap.Evaluate(1), style->hpRemap.Evaluate(0.5f));
     EXPECT_EQ(style->reviveSeconds, 5);
     EXPECT_GT(style->killTextClip, 0);
+    EXPECT_FLOAT_EQ(style->eogPopInSeconds, 0.3f);
+    EXPECT_FLOAT_EQ(style->eogCountUpSeconds, 2);
+    EXPECT_FLOAT_EQ(style->eogStartScale, 0.5f);
 }
 
 TEST_F(HUDStyleTest, ABadColourANegativeDurationAndAMisspeltMemberAreRefused) {
     const char* bad[] = {
         R"({"$class": "HUDStyle", "copColor": "blue-ish"})",
         R"({"$class": "HUDStyle", "popUpClip": -1})",
+        R"({"$class": "HUDStyle", "eogStartScale": -0.5})",
         R"({"$class": "HUDStyle", "inmateColour": "#FFFFFF"})",
     };
     for (const char* text : bad) EXPECT_FALSE(Game::ClientData::RegisterText(text, "HUDStyle", "HUDStyle.json")) << text;

@@ -1,4 +1,4 @@
-// The retained UI's surfaces, fade groups, texts, images and buttons keep what they are told,
+// The retained UI's surfaces, fade groups, texts, images, raw images and buttons keep what they are told,
 // and copies of an object keep it too.
 
 #include <gtest/gtest.h>
@@ -11,11 +11,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayoutSurface.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RenderTexture.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/FadeGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/PointerEvents.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/platform/engine/EngineFixture.h"
 
@@ -101,6 +104,21 @@ TEST_F(RetainedUITest, AnImageKeepsItsSpriteColourAndClampedFill) {
     EXPECT_FALSE(copy->enabled());
     image->SetFillAmount(-1);
     EXPECT_EQ(image->fillAmount(), 0.0f);
+}
+
+TEST_F(RetainedUITest, ARawImageKeepsItsTargetUntilTheTargetIsDestroyed) {
+    auto* image = GameObject::Create("Hero")->AddComponent<RawImage>();
+    EXPECT_EQ(image->texture(), nullptr);
+    auto* picture = AssetObject::Create<RenderTexture>(4, 4, 0);
+    image->SetTexture(picture);
+    image->SetColor(Color::red());
+    const auto* copy = Object::Instantiate(image->gameObject())->GetComponent<RawImage>();
+    EXPECT_EQ(copy->texture(), picture);
+    EXPECT_EQ(copy->color(), Color::red());
+    Object::Destroy(picture);
+    Runtime::RunFrame();
+    EXPECT_EQ(image->texture(), nullptr);
+    EXPECT_EQ(copy->texture(), nullptr);
 }
 
 TEST_F(RetainedUITest, AClickCallsTheHandlersOnlyWhileTheButtonAndItsGroupsAreInteractable) {
