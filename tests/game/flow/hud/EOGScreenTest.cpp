@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -146,7 +147,8 @@ TEST_F(EOGScreenTest, GroupsPopInOneAfterTheOtherOnlyOnceTheDisplayHasCoveredThe
         {"RankMenu", 0.2f}, {"StatsMenu", 0.8f}, {"RewardsMenu", 0.4f}, {"PlayAgainButton", 0.6f}, {"QuitButton", 0.2f}};
     std::string previous = "CharacterMenu";
     for (const auto& [name, gap] : gaps) {
-        EXPECT_NEAR(popped[name] - popped[previous], gap, 0.06f) << previous << " to " << name;
+        // Each wait ends in the first frame past it, so two chained waits may add two frames.
+        EXPECT_NEAR(popped[name] - popped[previous], gap, 0.11f) << previous << " to " << name;
         previous = name;
     }
     // Back ease-out: beyond full size on the way, and at it in the end.
@@ -284,26 +286,34 @@ TEST_F(EOGScreenTest, NoCountUpForALossOrNoGain) {
     }
 }
 
-TEST_F(EOGScreenTest, PlayAgainAndQuitReachRestartAndHomeOnceTheyHavePoppedIn) {
-    struct Case {
-        bool playAgain;
-        std::string info;
-    };
+// Clicks the button before its pop-in (nothing) and after the whole sequence: answers the
+// infos of END_OF_GAME the click led to. One click per test: the end of the game unloads the
+// level afterwards.
+std::vector<std::string> ClickAfterTheSequence(const Engine::Handle<Engine::GameObject>& button,
+                                               const std::function<void()>& runSequence) {
     std::vector<std::string> infos;
     auto watch = GameManager::onGameStateChanged().Add([&](GAMESTATES state, GAMESTATES_INFO info) {
         if (state == GAMESTATES::END_OF_GAME) infos.push_back(Game::ToString(info));
     });
-    for (const Case& c : {Case{true, "RESTART_GAME"}, Case{false, "NONE"}}) {
-        infos.clear();
-        EnterGameOver(GAMESTATES_INFO::DIED);
-        Engine::GameObject* button = c.playAgain ? screen->playAgainButton.Get() : screen->quitButton.Get();
-        EXPECT_EQ(Engine::UI::PointerEvents::Click(button, {}), 0) << "not yet shown";
-        RunSequence();
-        EXPECT_EQ(Engine::UI::PointerEvents::Click(button, {}), 1);
-        EXPECT_EQ(infos, std::vector<std::string>{c.info});
-        EXPECT_EQ(GameManager::GameState(), GAMESTATES::END_OF_GAME);
-    }
+    EXPECT_EQ(Engine::UI::PointerEvents::Click(button.Get(), {}), 0) << "not yet shown";
+    runSequence();
+    EXPECT_EQ(Engine::UI::PointerEvents::Click(button.Get(), {}), 1);
     GameManager::onGameStateChanged().Remove(watch);
+    return infos;
+}
+
+TEST_F(EOGScreenTest, PlayAgainReachesRestartOnceItHasPoppedIn) {
+    EnterGameOver(GAMESTATES_INFO::DIED);
+    EXPECT_EQ(ClickAfterTheSequence(screen->playAgainButton, [this] { RunSequence(); }),
+              std::vector<std::string>{"RESTART_GAME"});
+    EXPECT_EQ(GameManager::GameState(), GAMESTATES::END_OF_GAME);
+}
+
+TEST_F(EOGScreenTest, QuitReachesHomeOnceItHasPoppedIn) {
+    EnterGameOver(GAMESTATES_INFO::VICTORY);
+    EXPECT_EQ(ClickAfterTheSequence(screen->quitButton, [this] { RunSequence(); }),
+              std::vector<std::string>{"NONE"});
+    EXPECT_EQ(GameManager::GameState(), GAMESTATES::END_OF_GAME);
 }
 
 }  // namespace
