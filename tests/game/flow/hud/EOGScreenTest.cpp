@@ -221,14 +221,15 @@ TEST_F(EOGScreenTest, ADisconnectionShowsItsNoticeInPlaceOfTheTrophiesAndRankAnd
     };
     const Case cases[] = {
         {GAMESTATES_INFO::DISCONNECTED, true, false, {"+5"}},
-        {GAMESTATES_INFO::DIED, false, true, {"+5", "+7", "+6", "+7"}},
+        // The total "+7" is written and, in the same step, the count's first "+6" over it.
+        {GAMESTATES_INFO::DIED, false, true, {"+5", "+6", "+7"}},
     };
     for (const Case& c : cases) {
         Game::UserData::EOGinfo = {};
         Game::UserData::EOGinfo.copKills = 2;
         Game::UserData::EOGinfo.collectedToken_Small = 5;
         EnterGameOver(c.info);
-        EXPECT_EQ(Shown(screen->discoText), c.notice);
+        EXPECT_EQ(screen->discoText.Get()->activeSelf(), c.notice);
         EXPECT_EQ(screen->trophiesTexts.Get()->activeSelf(), !c.notice);
         EXPECT_EQ(screen->rankTexts.Get()->activeSelf(), !c.notice);
         std::vector<std::string> tokenTexts = {TextOf(screen->smallTokenText)};
