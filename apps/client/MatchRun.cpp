@@ -10,9 +10,11 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStates.h"
 #include "game/flow/LockstepManager.h"
+#include "game/flow/hud/EOGScreen.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/ui/PointerEvents.h"
 #include "platform/sim/FrameBase.h"
 
 namespace ClientApp {
@@ -125,15 +127,24 @@ MatchRun::Outcome MatchRun::Play() {
     _matchEnded = std::filesystem::file_time_type::clock::now();
     record.info = Game::ToString(*over);
 
-    // The end-of-game screen, then home, and the menu again once the level has reloaded.
-    if (!FramesUntil([&] { return hud->gameOverRoot.Get() != nullptr && hud->gameOverRoot.Get()->enabled(); },
-                     EndScreenSeconds)) {
+    // The end-of-game screen, its home button once it shows, and the menu again once the level
+    // has reloaded.
+    const Game::EOGScreen* screen = Engine::FindObjectOfType<Game::EOGScreen>();
+    const auto homeShown = [&] {
+        if (hud->gameOverRoot.Get() == nullptr || !hud->gameOverRoot.Get()->enabled()) return false;
+        const Engine::GameObject* home = screen != nullptr ? screen->quitButton.Get() : nullptr;
+        return screen == nullptr || (home != nullptr && home->activeInHierarchy());
+    };
+    if (!FramesUntil(homeShown, EndScreenSeconds)) {
         _err << "cellblock-client: the end-of-game screen did not show within " << EndScreenSeconds << " s\n";
         return Outcome::NoEndScreen;
     }
     FillResults(record);
     _screen.Results(record);
-    hud->ReturnHome();
+    if (screen != nullptr)
+        Engine::UI::PointerEvents::Click(screen->quitButton.Get(), Engine::UI::PointerEventData{});
+    else
+        hud->ReturnHome();
     if (!FramesUntil([] { return GameManager::GameState() == GAMESTATES::MENU; }, StartupSeconds)) {
         _err << "cellblock-client: the game did not come back to its menu within " << StartupSeconds << " s\n";
         return Outcome::NoMenu;
