@@ -3,8 +3,8 @@
 // at a time as a player plays it. Play presses Play through the display, waits for the match
 // (the time-out counts from Play) and plays it, on a frame pump of the system's clock, to
 // the local player's game over (or to the verified tick asked for); then it waits for the
-// end-of-game screen's home button, presses it and waits for the menu to come back. Each match leaves its
-// record; the screen's step lines go to the stream given (none: no lines).
+// end-of-game screen's home button, presses it and waits for the menu to come back. Each
+// match leaves its record; the step lines go to the stream given (none: no lines).
 
 #include <filesystem>
 #include <memory>
