@@ -19,8 +19,23 @@ void AddNamed(TrackingManager::Properties& properties, std::initializer_list<con
 }  // namespace
 
 void TrackingManager::LogEvent(const std::string& name, const Properties& properties) {
+    std::vector<std::string> order;
+    order.reserve(properties.size());
+    for (const auto& [key, value] : properties) order.push_back(key);
+    Record(name, properties, std::move(order));
+}
+
+void TrackingManager::LogOrderedEvent(const std::string& name, const OrderedProperties& properties) {
+    Properties byName;
+    std::vector<std::string> order;
+    for (const auto& [key, value] : properties)
+        if (byName.insert_or_assign(key, value).second) order.push_back(key);
+    Record(name, byName, std::move(order));
+}
+
+void TrackingManager::Record(const std::string& name, const Properties& properties, std::vector<std::string> order) {
     UpdateUserProperties();
-    _events.push_back({name, properties});
+    _events.push_back({name, properties, std::move(order)});
     if (BackendEvents) BackendEvents(name, properties);
 }
 

@@ -31,10 +31,16 @@ public:
     struct Event {
         std::string Name;
         std::map<std::string, std::string> Properties;
+        // The property names in the order the event was given them (the map's order for an
+        // event given as a map).
+        std::vector<std::string> Order;
     };
 
     // One property of the pair forms; a pair with an empty name is left out.
     using Pair = std::pair<std::string, std::string>;
+    // Properties in the order they are to be reported; a later pair of a name already given
+    // replaces its value and keeps its place.
+    using OrderedProperties = std::vector<Pair>;
     // The user properties, in the order they were set.
     using UserPropertyMap = Dictionary<std::string, std::string>;
     static constexpr const char* LogId = "Tracking";
@@ -45,6 +51,7 @@ public:
     static inline std::function<void(const std::string& name, const Properties& properties)> BackendEvents;
 
     void LogEvent(const std::string& name, const Properties& properties);
+    void LogOrderedEvent(const std::string& name, const OrderedProperties& properties);
     // The pairs whose name is not empty as the properties.
     void LogEvent(const std::string& name, const Pair& p1, const Pair& p2 = {}, const Pair& p3 = {},
                   const Pair& p4 = {}, const Pair& p5 = {});
@@ -66,6 +73,8 @@ public:
     void Clear();
 
 private:
+    void Record(const std::string& name, const Properties& properties, std::vector<std::string> order);
+
     std::vector<Event> _events;
     UserPropertyMap _userProperties;
     HandlerList<UserPropertyMap&> _fillers;
