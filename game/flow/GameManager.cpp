@@ -97,6 +97,7 @@ void GameManager::RunEntryAction(GAMESTATES state, GAMESTATES_INFO info) {
             break;
         case GAMESTATES::GAME_OVER:
             UserData::SetNumberOfGames(UserData::NumberOfGames() + 1);
+            UpdateEOGInfos(info);
             break;
         case GAMESTATES::END_OF_GAME:
             if (info == GAMESTATES_INFO::RESTART_GAME) restartGame = true;
@@ -174,9 +175,5 @@ void GameManager::OnSceneUnloaded(const Engine::Scene& scene) {
 void GameManager::Update() {
     if (UserData::Instance()) UserData::SetPlayTime(UserData::PlayTime() + Engine::Time::deltaTime());
 }
-
-void GameManager::OnGameOver(const Match::EventOnGameOver& event) { (void)event; }
-
-void GameManager::OnTimerChanged(const Match::EventOnTimerChanged& event) { (void)event; }
 
 }  // namespace Game

@@ -25,6 +25,14 @@
 // or is "Gym" or "_test", the level scene is loaded additively. When the level scene is
 // unloaded it is loaded again (after a garbage collection), so every match starts on a clean
 // level. While the profile exists, every frame adds its duration to UserData::PlayTime.
+//
+// The end of the match (GameManagerGameOver.cpp): a game-over event is the local player's
+// when its actor, in the default runner's predicted frame, belongs to a local player; the
+// others are ignored. A defeated inmate may first be offered a second life as a cop (the
+// revive panel then ends the game or the match goes on); a win plays the cops' panel or the
+// escape, a time-out the helicopter leaving, a death ends the game at once. Entering
+// GAME_OVER writes the results into the profile (GameManagerResults.cpp) and reports
+// "BattleEnded". The match clock and the in-match logs: GameManagerClock.cpp.
 // Main thread only.
 
 #include <cstdint>
@@ -39,6 +47,7 @@
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
+#include "game/progression/EndOfGameInfo.h"
 #include "sim/state/EntityFields.h"
 #include "sim/state/Events.h"
 #include "sim/state/HitEffectParams.h"
@@ -50,6 +59,14 @@ public:
     static constexpr const char* LogId = "GAME MANAGER";
     static constexpr int LevelBuildIndex = 2;
     static constexpr float RestartDelay = 0.02f;
+    // How often the escape of the money mode looks whether the match has ended (seconds).
+    static constexpr float EscapeCheckInterval = 0.1f;
+    // From this many seconds left the in-match panel counts the match's last seconds.
+    static constexpr std::int32_t LastSecondsShown = 29;
+    // Small tokens of a won match, and per kill and per league gained (lost: taken back).
+    static constexpr std::int32_t VictoryTokens = 20;
+    static constexpr std::int32_t TokensPerFrag = 2;
+    static constexpr std::int32_t TokensPerLeague = 2;
 
     using OnGameStateChangedHandler = Framework::Handler<GAMESTATES, GAMESTATES_INFO>;
     using OnGameplayStateChangeHandler = Framework::Handler<GAMEPLAY_STATES>;
@@ -90,6 +107,26 @@ public:
     static void SetGameplayState(GAMEPLAY_STATES state);
     void SetGameOver(GAMESTATES_INFO info) { SetGameState(GAMESTATES::GAME_OVER, info); }
 
+    // The small tokens a match's cop kills add on the end-of-game screen and to the profile:
+    // one per cop kill, none after a disconnection.
+    static std::int32_t CopBonusTokens(const EndOfGameInfo& record, GAMESTATES_INFO info);
+    // The key with the largest score above 0 (the first of equal ones in the map's order);
+    // "" when no score is above 0.
+    static std::string FindBestWeapon(const EndOfGameInfo::WeaponScores& scores);
+    // The results of the match in the record and the profile, then "BattleEnded"; run on
+    // entering GAME_OVER, once the game is counted.
+    void UpdateEOGInfos(GAMESTATES_INFO info);
+    // "BattleEnded" of the record; league is the league after the match.
+    void SendEOGEvent(GAMESTATES_INFO info, std::int32_t league);
+    // "InGameLogs" at that match time (seconds).
+    void FTUELogDuringGame(float timeSpent);
+    // The cops' panel, then COP_VICTORY after the length of its clip.
+    void ShowCopsVictory();
+    // The local inmate escaped: the escape's end sequence, then VICTORY.
+    Engine::Routine AnimVictory();
+    // The helicopter left: its panel and camera, then the info.
+    Engine::Routine ShowGameOverChopperLeft(Match::ACTOR_TYPE actorType, GAMESTATES_INFO info);
+
     // The actor's nickname: its non-zero characters in order (a zero is skipped, not an end).
     static std::string GetActorNicknameAsString(const Match::ActorFields& actor);
     // The main player of the engine-physics world dies (a debug reset); nothing without one.
@@ -110,11 +147,17 @@ private:
     Engine::Routine StartUp();
     Engine::Routine UnloadAndLoadRoutine(bool unload, Engine::Scene toUnload, std::string toLoad);
     void OnSceneUnloaded(const Engine::Scene& scene);
-    // The end of the match and the match clock, as the simulation reports them: the results
-    // are written by the end-of-match handling, which is not part of the game yet.
+    // The end of the match and the match clock, as the simulation reports them.
     void OnGameOver(const Match::EventOnGameOver& event);
     void OnTimerChanged(const Match::EventOnTimerChanged& event);
+    // The local player's game over, its actor of that type.
+    void OnLocalGameOver(Match::ACTOR_TYPE actorType);
+    // Whether the local player, of that type, is offered a life as a cop.
+    bool OffersRevive(Match::ACTOR_TYPE actorType) const;
 
+    // The simulation's least match time left for the revive offer (seconds), read with the
+    // game over.
+    float _reviveLimitSeconds = 0;
     std::int64_t _gameOverSubscription = 0;
     std::int64_t _timerSubscription = 0;
     int _sceneUnloadedKey = 0;

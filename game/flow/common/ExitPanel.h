@@ -2,6 +2,8 @@
 // The level's exit information panel (price, gather bar, helicopter and ladders) as the game
 // flow drives it; the views library registers the level's panel.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/flow/common/Hook.h"
@@ -26,6 +28,8 @@ public:
     virtual Engine::Transform* ExitPlace() = 0;
     // The name of the room of the active exit.
     virtual std::string CurrentRoomName() const = 0;
+    // The escape places the active exit has left; none when the panel does not count them.
+    virtual std::optional<std::int32_t> ExitPlacesLeft() const { return std::nullopt; }
 
     // The level's panel for the length of one call; null without one.
     static inline Hook<IExitPanel*()> current;

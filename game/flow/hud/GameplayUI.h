@@ -187,6 +187,8 @@ public:
     void SetAmmo(std::int32_t light, std::int32_t medium, std::int32_t heavy, std::int32_t special);
     // The interactive objects within reach, in slot order (the caller keeps the list).
     void ShowInteractableObjects(const std::vector<Match::EntityRef>& objects);
+    // Every interactive object's button removed (no object within reach any more).
+    void HideAllInteractables();
     void CancelReload();
     // The current weapon's reticle under the panel's reticle parent.
     void UpdateReticle(const Engine::GameObject* weaponReticle);

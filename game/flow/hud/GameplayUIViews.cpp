@@ -24,6 +24,8 @@ void GameplayUI::ShowInteractableObjects(const std::vector<Match::EntityRef>& ob
     r.lastInteractables = objects.size();
 }
 
+void GameplayUI::HideAllInteractables() { ShowInteractableObjects({}); }
+
 void GameplayUI::CancelReload() { ++Views.cancelReloads; }
 void GameplayUI::UpdateReticle(const Engine::GameObject*) { ++Views.reticleUpdates; }
 void GameplayUI::HighlightAmmunition(Match::AMMUNITION_TYPES) { ++Views.highlights; }
