@@ -31,11 +31,21 @@ TEST_F(ResultsTest, AnEventAboutAnotherPlayersActorIsIgnored) {
     EXPECT_EQ(Game::UserData::EOGinfo.rank, 0);
 }
 
+// What a case may change before the event.
+struct ReviveScene {
+    Match::Actor* mine;
+    Game::GameConfigAsset* config;
+    Game::TimersDataAsset* timers;
+    Match::GameOverInformation& info;
+};
+
 struct ReviveCase {
     const char* name;
-    std::function<void(ResultsTest&, Match::GameOverInformation&)> change;
+    std::function<void(ReviveScene&)> change;
     bool opens;
 };
+
+void PrintTo(const ReviveCase& c, std::ostream* os) { *os << c.name; }
 
 class ReviveOfferTest : public ResultsTest, public ::testing::WithParamInterface<ReviveCase> {};
 
@@ -43,7 +53,8 @@ TEST_P(ReviveOfferTest, OpensOnlyWhenEveryConditionHolds) {
     Match::Actor* mine = Mine();
     ASSERT_NE(mine, nullptr);
     Match::GameOverInformation info = Defeat(mine);
-    GetParam().change(*this, info);
+    ReviveScene scene{mine, lockstep->currentGameConfig(), timers, info};
+    GetParam().change(scene);
     Raise(info);
     EXPECT_EQ(ReviveOpen(), GetParam().opens);
     if (GetParam().opens) {
@@ -58,14 +69,13 @@ TEST_P(ReviveOfferTest, OpensOnlyWhenEveryConditionHolds) {
 INSTANTIATE_TEST_SUITE_P(
     Conditions, ReviveOfferTest,
     ::testing::Values(
-        ReviveCase{"all hold", [](ResultsTest&, Match::GameOverInformation&) {}, true},
-        ReviveCase{"a cop", [](ResultsTest& t, Match::GameOverInformation&) { t.Mine()->Fields.actorType = Match::ACTOR_TYPE::COP; }, false},
-        ReviveCase{"no inmate left", [](ResultsTest&, Match::GameOverInformation& i) { i.inmateSurviving = 0; }, false},
-        ReviveCase{"a win", [](ResultsTest&, Match::GameOverInformation& i) { i.isWin = true; }, false},
-        ReviveCase{"no revive in the configuration",
-                   [](ResultsTest& t, Match::GameOverInformation&) { t.lockstep->currentGameConfig()->localPlayerRespawnAsCop = false; }, false},
-        ReviveCase{"too little time left", [](ResultsTest& t, Match::GameOverInformation&) { t.timers->currentGameTimer = 5; }, false},
-        ReviveCase{"every place taken", [](ResultsTest&, Match::GameOverInformation& i) { i.escapeNumber = 3; }, false}),
+        ReviveCase{"all hold", [](ReviveScene&) {}, true},
+        ReviveCase{"a cop", [](ReviveScene& s) { s.mine->Fields.actorType = Match::ACTOR_TYPE::COP; }, false},
+        ReviveCase{"no inmate left", [](ReviveScene& s) { s.info.inmateSurviving = 0; }, false},
+        ReviveCase{"a win", [](ReviveScene& s) { s.info.isWin = true; }, false},
+        ReviveCase{"no revive in the configuration", [](ReviveScene& s) { s.config->localPlayerRespawnAsCop = false; }, false},
+        ReviveCase{"too little time left", [](ReviveScene& s) { s.timers->currentGameTimer = 5; }, false},
+        ReviveCase{"every place taken", [](ReviveScene& s) { s.info.escapeNumber = 3; }, false}),
     [](const auto& info) {
         std::string name;
         for (const char c : std::string(info.param.name)) name += c == ' ' ? '_' : c;
@@ -116,37 +126,34 @@ TEST_F(ResultsTest, TheMoneyModesEscapeWaitsForTheEndOfTheMatch) {
     EXPECT_TRUE(upward.calls.empty());
 }
 
-TEST_F(ResultsTest, TheTimeExpiredRoadEndsAsTimeExpiredForCopsToo) {
-    for (const Match::ACTOR_TYPE type : {Match::ACTOR_TYPE::INMATE, Match::ACTOR_TYPE::COP}) {
-        SCOPED_TRACE(static_cast<int>(type));
-        ends.clear();
-        upward.calls.clear();
-        GameManager::SetGameState(GAMESTATES::GAMEPLAY, GAMESTATES_INFO::NONE);
-        Game::UserData::EOGinfo = {};
-        timers->currentGameTimer = 0;
-        Mine()->Fields.actorType = type;
-        Raise(Defeat(Mine()));
-        EXPECT_EQ(hud->gameplay.gameOverChopperLeftInfo.Get()->text(),
-                  type == Match::ACTOR_TYPE::COP ? Game::GameplayUI::CopChopperLeftText : Game::GameplayUI::InmateChopperLeftText);
-        EXPECT_EQ(upward.calls, (Strings{"exit end", "helicopter defeat"}));
-        Run(7.9);
-        EXPECT_TRUE(ends.empty());
-        Run(0.2);
-        EXPECT_EQ(ends, Strings{"TIME_EXPIRED"});
-        EXPECT_EQ(upward.calls, (Strings{"exit end", "helicopter defeat", "helicopter camera"}));
-    }
+// Either kind of actor; the game over shuts the match's runner down, so one per test.
+class EndingTest : public ResultsTest, public ::testing::WithParamInterface<Match::ACTOR_TYPE> {};
+
+TEST_P(EndingTest, TheTimeExpiredRoadAlwaysEndsAsTimeExpired) {
+    const bool cop = GetParam() == Match::ACTOR_TYPE::COP;
+    timers->currentGameTimer = 0;
+    Mine()->Fields.actorType = GetParam();
+    Raise(Defeat(Mine()));
+    EXPECT_EQ(hud->gameplay.gameOverChopperLeftInfo.Get()->text(),
+              cop ? Game::GameplayUI::CopChopperLeftText : Game::GameplayUI::InmateChopperLeftText);
+    EXPECT_EQ(upward.calls, (Strings{"exit end", "helicopter defeat"}));
+    Run(7.9);
+    EXPECT_TRUE(ends.empty());
+    Run(0.2);
+    EXPECT_EQ(ends, Strings{"TIME_EXPIRED"});
+    EXPECT_EQ(upward.calls, (Strings{"exit end", "helicopter defeat", "helicopter camera"}));
 }
 
-TEST_F(ResultsTest, ADeathEndsAtOnce) {
+TEST_P(EndingTest, ADeathEndsAtOnce) {
+    Mine()->Fields.actorType = GetParam();
     Match::GameOverInformation info = Defeat(Mine());
     info.inmateSurviving = 0;
     Raise(info);
-    EXPECT_EQ(ends, Strings{"DIED"});
-    GameManager::SetGameState(GAMESTATES::GAMEPLAY, GAMESTATES_INFO::NONE);
-    Mine()->Fields.actorType = Match::ACTOR_TYPE::COP;
-    Raise(info);
-    EXPECT_EQ(ends, (Strings{"DIED", "COP_DIED"}));
+    EXPECT_EQ(ends, Strings{GetParam() == Match::ACTOR_TYPE::COP ? "COP_DIED" : "DIED"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Actors, EndingTest, ::testing::Values(Match::ACTOR_TYPE::INMATE, Match::ACTOR_TYPE::COP),
+                         [](const auto& info) { return info.param == Match::ACTOR_TYPE::COP ? "cop" : "inmate"; });
 
 TEST_F(ResultsTest, ASecondGameOverAfterAReviveKeepsTheRank) {
     Raise(Defeat(Mine()));

@@ -31,6 +31,8 @@ struct ResultCase {
     std::int32_t smallGain, bigGain;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+
 class ResultsTableTest : public ResultsTest, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(ResultsTableTest, TheInfoDecidesWhatTheProfileGains) {
