@@ -107,9 +107,6 @@ public:
     static void SetGameplayState(GAMEPLAY_STATES state);
     void SetGameOver(GAMESTATES_INFO info) { SetGameState(GAMESTATES::GAME_OVER, info); }
 
-    // The small tokens a match's cop kills add on the end-of-game screen and to the profile:
-    // one per cop kill, none after a disconnection.
-    static std::int32_t CopBonusTokens(const EndOfGameInfo& record, GAMESTATES_INFO info);
     // The key with the largest score above 0 (the first of equal ones in the map's order);
     // "" when no score is above 0.
     static std::string FindBestWeapon(const EndOfGameInfo::WeaponScores& scores);

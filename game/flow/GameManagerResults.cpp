@@ -5,16 +5,12 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/assets/TimersDataAsset.h"
+#include "game/flow/hud/CopBonus.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/TrophiesData.h"
 #include "game/progression/UserData.h"
 
 namespace Game {
-
-std::int32_t GameManager::CopBonusTokens(const EndOfGameInfo& record, GAMESTATES_INFO info) {
-    if (info == GAMESTATES_INFO::DISCONNECTED || record.copKills < 1) return 0;
-    return record.copKills;
-}
 
 std::string GameManager::FindBestWeapon(const EndOfGameInfo::WeaponScores& scores) {
     std::string best;
@@ -82,7 +78,7 @@ void GameManager::UpdateEOGInfos(GAMESTATES_INFO info) {
     // The cop kills' bonus the end-of-game screen shows is credited here too; the balance
     // never goes below nothing.
     const std::int32_t smallTokens =
-        UserData::TokenSmall() + record.collectedToken_Small + CopBonusTokens(record, info);
+        UserData::TokenSmall() + record.collectedToken_Small + CopBonus(record, info);
     UserData::SetTokenSmall(std::max(0, smallTokens));
     UserData::SetTokenBig(UserData::TokenBig() + record.collectedToken_Big);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/app/TrackingManager.h"
+#include "game/flow/hud/CopBonus.h"
 #include "tests/game/flow/ResultsFixture.h"
 
 namespace ResultsTests {
@@ -145,7 +146,7 @@ TEST_F(ResultsTest, TheCopBonusIsCreditedExceptAfterADisconnection) {
         UserData::SetTokenSmall(10);
         GameManager::SetGameState(GAMESTATES::GAME_OVER, info);
         const bool disconnected = info == GAMESTATES_INFO::DISCONNECTED;
-        EXPECT_EQ(GameManager::CopBonusTokens(UserData::EOGinfo, info), disconnected ? 0 : 2) << "what the screen shows";
+        EXPECT_EQ(Game::CopBonus(UserData::EOGinfo, info), disconnected ? 0 : 2) << "what the screen shows";
         EXPECT_EQ(UserData::EOGinfo.collectedToken_Small, disconnected ? 0 : 2) << "the kills' share, without the bonus";
         EXPECT_EQ(UserData::TokenSmall(), disconnected ? 10 : 14);
     }
