@@ -305,9 +305,11 @@ void ClientLink::Timers() {
     const int32_t background = _backgroundTimeoutMs.load();
     if (now - _lastService.load() > int64_t{background} * 1000) {
         _log.Warn("not serviced for " + std::to_string(background) + " ms; disconnecting");
-        enet_peer_disconnect_now(_peer, 0);
-        _closeHost = true;
+        // The game's own notice goes first: by the time anyone in the room hears that this
+        // client left, its next Service already reports why.
         Push(Event{true, {}, DisconnectCause::BackgroundTimeout});
+        _closeHost = true;
+        enet_peer_disconnect_now(_peer, 0);
         return;
     }
     if (now >= _nextPing) {
