@@ -112,7 +112,9 @@ TEST(RoomService, AnUpdateIsOneChangeSetForEveryMemberTheSenderIncluded) {
     ASSERT_TRUE(Create(master, "room", Options(4)));
     ASSERT_TRUE(Connected(member, server.Port()));
     member.Client.JoinRoom("room");
-    ASSERT_TRUE(Pump({&member, &master}, [&] { return master.Has("PlayerJoined 2 [master]"); }));
+    // The member writes once it is in the room itself, whichever side hears of the join first.
+    ASSERT_TRUE(
+        Pump({&member, &master}, [&] { return master.Has("PlayerJoined 2 [master]") && member.Has("JoinedRoom"); }));
     member.Client.SetRoomProperties({{"ConfigIdx", int32_t{3}}, {"Map", std::string("yard")}});
     ASSERT_TRUE(Pump({&member, &master},
                      [&] { return member.Changes.size() == 1 && master.Changes.size() == 1; }));
@@ -161,7 +163,8 @@ TEST(RoomService, PlayerPropertiesSetBeforeConnectingAreSeenOnJoin) {
     joiner.Client.SetPlayerProperties({{"Nickname", std::string("Early")}});
     ASSERT_TRUE(Connected(joiner, server.Port()));
     joiner.Client.JoinRandomRoom();
-    ASSERT_TRUE(Pump({&joiner, &master}, [&] { return master.Has("PlayerJoined 2 [master]"); }));
+    ASSERT_TRUE(
+        Pump({&joiner, &master}, [&] { return master.Has("PlayerJoined 2 [master]") && joiner.Has("JoinedRoom"); }));
     EXPECT_EQ(master.Client.CurrentRoom()->Find(2)->CustomProperties.at("Nickname"), PropertyValue(std::string("Early")));
     EXPECT_EQ(joiner.Joined->Find(2)->CustomProperties.at("Nickname"), PropertyValue(std::string("Early")));
 }
