@@ -81,4 +81,11 @@ float Random::value() {
     return static_cast<float>(Range(0, (1 << 24) + 1)) * (1.0f / 16777216.0f);
 }
 
+Vector2 Random::insideUnitCircle() {
+    for (;;) {
+        const Vector2 point(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (point.sqrMagnitude() <= 1.0f) return point;
+    }
+}
+
 }  // namespace Engine

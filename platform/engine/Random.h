@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/engine/Vector2.h"
+
 namespace Engine {
 
 class Random {
@@ -16,6 +18,9 @@ public:
     static float Range(float min, float maxExclusive);
     // A uniform number in [0, 1], both ends included.
     static float value();
+    // A uniform point of the unit disc (its edge included), drawn by rejection from the
+    // square around it.
+    static Vector2 insideUnitCircle();
 };
 
 }  // namespace Engine

@@ -172,6 +172,17 @@ TEST_F(EngineRandom, RangesStayWithinTheirBounds) {
     EXPECT_LT(wide, INT32_MAX);
 }
 
+TEST_F(EngineRandom, UnitDiscPointsStayInsideTheDiscAndReachEveryQuadrant) {
+    Random::InitState(5);
+    std::set<int> quadrants;
+    for (int i = 0; i < 400; ++i) {
+        const Engine::Vector2 p = Random::insideUnitCircle();
+        EXPECT_LE(p.sqrMagnitude(), 1.0f);
+        quadrants.insert((p.x < 0 ? 1 : 0) + (p.y < 0 ? 2 : 0));
+    }
+    EXPECT_EQ(quadrants, (std::set<int>{0, 1, 2, 3}));
+}
+
 TEST_F(EngineRandom, BelongsToTheMainThread) {
     bool refused = false;
     std::thread worker([&] {

@@ -70,6 +70,17 @@ TEST_F(Scene, ScheduledObjectStaysAliveButGetsNoHooks) {
     EXPECT_EQ(Trace(), (std::vector<std::string>{"1.doomed.disable", "1.doomed.destroy"}));
 }
 
+TEST_F(Scene, FindingEveryComponentOfATypeSkipsInactiveAndDoomedOnesInCreationOrder) {
+    Probe* first = Make("first");
+    Probe* hidden = Make("hidden");
+    Probe* doomed = Make("doomed");
+    Probe* last = Make("last");
+    hidden->gameObject()->SetActive(false);
+    Object::Destroy(doomed->gameObject());
+    EXPECT_EQ(FindObjectsOfType<Probe>(), (std::vector<Probe*>{first, last}));
+    EXPECT_TRUE(FindObjectsOfType<Marker>().empty());
+}
+
 TEST_F(Scene, DestroyingAComponentLeavesItsObject) {
     GameObject* go = GameObject::Create("go");
     Probe* probe = go->AddComponent<Probe>("c");
