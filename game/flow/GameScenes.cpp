@@ -31,6 +31,7 @@ void BuildFirstScene() {
     auto* chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
     for (const char* path : ChestAssets) chests->AddChest(path);
     HUDLayout::Build(HUDStyle::Instance());
+    GameScenes::firstScenePresentation();
 }
 
 void BuildLevel() {
@@ -39,9 +40,10 @@ void BuildLevel() {
     const auto database = Lockstep::EngineAssetDatabase::Simulation();
     const Lockstep::Asset* map = database != nullptr ? database->Find(LevelMapAsset) : nullptr;
     mapData->mapAssetId = map != nullptr ? map->Id() : 0;
+    // The presentation first: the level manager collects its exit views and panel as it starts.
+    GameScenes::levelPresentation(*level);
     level->AddComponent<LevelManagerLockstep>();
     level->AddComponent<PredictionCullingManager>();
-    GameScenes::levelPresentation(*level);
     // The local player's input sampling, the input the match's runner polls.
     Engine::GameObject::Create("LocalInput")->AddComponent<LocalInput>();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The game's scenes, in build-index order: the first scene with the managers (the game
 // flow's object, the connection-state machine with the configuration lists of the client
-// data and the chest list with the chest kinds of the client data, and the heads-up display), "Init" with the game's entry object, and the level (build index 2, its name holding
-// "Level") with its map-data object (the simulation's "Map"), its level manager and the
-// prediction culling, and the match presentation the views library registers
-// (levelPresentation: its views' scene components). Register adds them to the engine's build list; a program loads the
+// data and the chest list with the chest kinds of the client data, and the heads-up
+// display) and the presentation the views library registers for it
+// (firstScenePresentation: the menus' character preview), "Init" with the game's entry
+// object, and the level (build index 2, its name holding "Level") with its map-data object
+// (the simulation's "Map"), the match presentation the views library registers
+// (levelPresentation: its views' scene components, its exit views and escape panel), then
+// its level manager and the prediction culling. Register adds them to the engine's build list; a program loads the
 // first one to start the game (Engine::SceneManager::LoadScene(GameScenes::First)).
 
 #include <functional>
@@ -37,6 +40,8 @@ public:
     // Adds the match presentation's components to the level's object (registered by the
     // views library; nothing without it).
     static inline Hook<void(Engine::GameObject& level)> levelPresentation;
+    // Adds the views library's objects of the first scene (nothing without it).
+    static inline Hook<void()> firstScenePresentation;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "game/flow/LockstepManager.h"
 #include "game/flow/Main.h"
 #include "game/flow/common/ExitPanel.h"
+#include "game/flow/common/LevelExits.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/Waits.h"
@@ -66,8 +67,11 @@ Engine::Routine LevelManagerLockstep::StartUp() {
     if (const Lockstep::MapData* mapData = Lockstep::MapData::Find()) {
         if (LockstepManager* manager = LockstepManager::Instance()) manager->runtimeConfig.Map.Guid = mapData->MapGuid();
     }
-    // The exits' settings come from the level's exit views, which the level does not hold yet.
-    exits.clear();
+    exits = LevelExits::settings();
+    // The panel set on the level, else the one the level's presentation registered.
+    if (!exitInfo) {
+        if (IExitPanel* panel = IExitPanel::current()) exitInfo = Engine::Handle<Engine::GameObject>(panel->PanelObject());
+    }
     if (Engine::GameObject* panel = exitInfo.Get()) panel->SetActive(false);
     co_await Main::EnsureFrameworkIsLoaded(true);
     co_await Engine::NextFrame{};

@@ -8,8 +8,10 @@
 // the inmate and cop counts of the match record. The level scene is reloaded after every
 // match, so this start runs for every match.
 //
-// With no exit views in the level (they come with the level's presentation) the exit
-// queries answer 0 and no place. Main thread only.
+// The exits' settings are those of the level's exit views (LevelExits), and the escape
+// panel is the one set on the level or else the one the level's presentation registered
+// (IExitPanel), so the presentation is made before this manager. With no exit views the
+// exit queries answer 0, and with no panel no place. Main thread only.
 
 #include <cstdint>
 #include <vector>
@@ -33,7 +35,8 @@ public:
     // The level's geometry root and the loot box the tutorial points at first.
     Engine::Handle<Engine::GameObject> map;
     Engine::Handle<Engine::GameObject> firstLootBoxToCatch;
-    // The scene object of the level's escape panel, deactivated at the start.
+    // The scene object of the level's escape panel, deactivated at the start (the
+    // registered panel's when the level sets none).
     Engine::Handle<Engine::GameObject> exitInfo;
     // The settings of the level's exits, in the order of the scene's exit views.
     std::vector<const Match::ExitData*> exits;

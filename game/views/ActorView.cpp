@@ -82,18 +82,13 @@ bool ActorView::IsOwn(const Match::EntityRef& actor) const {
 
 template <class E>
 void ActorView::Subscribe(void (ActorView::*handler)(const E&)) {
-    const Engine::Handle<ActorView> self(this);
-    const int64_t id = E::OnRaised.Add([self, handler](E& e) {
-        if (ActorView* view = self.Get()) (view->*handler)(e);
-    });
-    _unsubscribe.push_back([id] { E::OnRaised.Remove(id); });
+    _subscriptions.Add(this, handler);
 }
 
 template <class E>
 void ActorView::Ignore() {
     // The handler of this event comes with its own work; the row keeps its place.
-    const int64_t id = E::OnRaised.Add([](E&) {});
-    _unsubscribe.push_back([id] { E::OnRaised.Remove(id); });
+    _subscriptions.AddEmpty<E>();
 }
 
 void ActorView::Awake() {
@@ -144,8 +139,7 @@ void ActorView::BindParts() {
 }
 
 void ActorView::OnDestroy() {
-    for (const auto& unsubscribe : _unsubscribe) unsubscribe();
-    _unsubscribe.clear();
+    _subscriptions.Clear();
     if (LocalView().Get() == this) LocalView() = {};
 }
 

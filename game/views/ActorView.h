@@ -30,6 +30,7 @@
 
 #include "core/HandlerList.h"
 #include "game/views/WeaponView.h"
+#include "game/views/internal/EventSubscriptions.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -159,7 +160,7 @@ public:
     void SetTrigger(std::string_view name);
 
     // The subscriptions held (28 from creation to destruction).
-    int Subscriptions() const { return static_cast<int>(_unsubscribe.size()); }
+    int Subscriptions() const { return _subscriptions.Count(); }
 
 protected:
     void Awake() override;
@@ -182,7 +183,7 @@ private:
     bool _started = false;
     int32_t _playerRef = 0;
     Engine::Handle<WeaponView> _weaponView;
-    std::vector<std::function<void()>> _unsubscribe;
+    Internal::EventSubscriptions _subscriptions;
     std::vector<int> _missingTriggers;
     float _reticleAlpha = 0;
     int _reticleLocks = 0;

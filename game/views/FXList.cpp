@@ -5,7 +5,10 @@
 #include "game/flow/common/CachedResource.h"
 #include "game/flow/common/ClientData.h"
 #include "game/flow/GameScenes.h"
+#include "game/flow/common/LevelExits.h"
+#include "game/views/CharacterRendererSelector.h"
 #include "game/views/EntityViewSetup.h"
+#include "game/views/ExitView.h"
 #include "game/views/FXManager.h"
 #include "game/views/LevelPresentation.h"
 
@@ -54,6 +57,8 @@ void RegisterViewsModule() {
         });
         EntityViewSetup::Register();
         GameScenes::levelPresentation.Register([](Engine::GameObject& level) { LevelPresentation::Build(level); });
+        GameScenes::firstScenePresentation.Register([] { CharacterRendererSelector::Build(); });
+        LevelExits::settings.Register(&ExitView::LevelSettings);
     });
 }
 

@@ -5,8 +5,10 @@
 // from the list on an object.
 //
 // RegisterViewsModule (once per run, at the game's start): the file's reader, the entity
-// views' walk and factories (EntityViewSetup) and the level's presentation
-// (LevelPresentation, through GameScenes::levelPresentation).
+// views' walk and factories (EntityViewSetup), the level's presentation
+// (LevelPresentation, through GameScenes::levelPresentation), the first scene's character
+// preview (CharacterRendererSelector, through GameScenes::firstScenePresentation) and the
+// exit views' settings for the level manager (LevelExits::settings).
 
 #include <string>
 #include <vector>

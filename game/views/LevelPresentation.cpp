@@ -4,12 +4,14 @@
 
 #include "game/views/AOEManager.h"
 #include "game/views/CameraManager.h"
+#include "game/views/ExitSetup.h"
 #include "game/views/FXList.h"
 #include "game/views/FXManager.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewTemplates.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
 #include "platform/sim_engine/EntityViewUpdater.h"
+#include "platform/sim_engine/MapData.h"
 
 namespace Game {
 
@@ -25,7 +27,12 @@ void LevelPresentation::Build(Engine::GameObject& level) {
     level.AddComponent<AOEManager>();
     level.AddComponent<CameraManager>();
     level.AddComponent<Lockstep::EntityViewUpdater>();
-    if (const auto database = Lockstep::EngineAssetDatabase::Simulation()) ViewTemplates::RegisterWeapons(*database);
+    const auto database = Lockstep::EngineAssetDatabase::Simulation();
+    if (database == nullptr) return;
+    ViewTemplates::RegisterWeapons(*database);
+    const Lockstep::MapData* mapData = level.GetComponent<Lockstep::MapData>();
+    if (const auto* map = mapData != nullptr ? database->FindById<Match::ZudiduMapData>(mapData->mapAssetId) : nullptr)
+        ExitSetup::Build(level, *map, *database);
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "game/flow/common/Hook.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
 }
 
@@ -30,6 +31,9 @@ public:
     virtual std::string CurrentRoomName() const = 0;
     // The escape places the active exit has left; none when the panel does not count them.
     virtual std::optional<std::int32_t> ExitPlacesLeft() const { return std::nullopt; }
+    // The panel's scene object, which the level manager deactivates at the start of a
+    // level; null for a panel without one.
+    virtual Engine::GameObject* PanelObject() { return nullptr; }
 
     // The level's panel for the length of one call; null without one.
     static inline Hook<IExitPanel*()> current;
