@@ -6,6 +6,7 @@
 #include "game/progression/UserData.h"
 #include "game/views/ExitInfo.h"
 #include "game/views/ViewFrame.h"
+#include "platform/engine/FindObjects.h"
 #include "platform/engine/Runtime.h"
 
 namespace Game {

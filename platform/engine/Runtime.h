@@ -129,15 +129,4 @@ T* FindObjectOfType() {
     return nullptr;
 }
 
-// Every component of type T that FindObjectOfType could answer, in creation order.
-template <class T>
-std::vector<T*> FindObjectsOfType() {
-    std::vector<T*> found;
-    for (Component* c : Runtime::Components()) {
-        if (c == nullptr || c->IsDestroyScheduled() || !c->gameObject()->activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
-    }
-    return found;
-}
-
 }  // namespace Engine

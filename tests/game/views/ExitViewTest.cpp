@@ -19,6 +19,7 @@
 #include "game/views/ExitView.h"
 #include "game/views/ViewFrame.h"
 #include "platform/engine/Animation.h"
+#include "platform/engine/FindObjects.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"

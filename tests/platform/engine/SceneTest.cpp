@@ -3,6 +3,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FindObjects.h"
 #include "platform/engine/Handle.h"
 #include "tests/platform/engine/EngineFixture.h"
 

@@ -1,0 +1,22 @@
+#pragma once
+// Every component of a type in the loaded scenes, as FindObjectOfType (Runtime.h) finds the
+// first one: alive, no destroy scheduled, its object active in the hierarchy; in creation
+// order. Main thread only.
+
+#include <vector>
+
+#include "platform/engine/Runtime.h"
+
+namespace Engine {
+
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> found;
+    for (Component* c : Runtime::Components()) {
+        if (c == nullptr || c->IsDestroyScheduled() || !c->gameObject()->activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    }
+    return found;
+}
+
+}  // namespace Engine
