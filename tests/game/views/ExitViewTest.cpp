@@ -40,9 +40,9 @@ protected:
         // The wind effect as the game's effects list names it.
         Engine::GameObject* wind = Engine::GameObject::CreateTemplate("CopterWindFX");
         wind->AddComponent<Engine::ParticleSystem>();
-        Engine::Resources::Register("FXs/CopterWindFX", wind);
         fx = Game::FXManager::Instance();
         fx->availableFXs.push_back({"CopterWindFX", true, false});
+        fx->OnAssetIsLoaded(wind);
 
         Game::LevelExits::settings.Register(&ExitView::LevelSettings);
         map = db->Find<Match::ZudiduMapData>("Map");
@@ -157,14 +157,19 @@ TEST_F(ExitViewTest, TheHelicopterFliesInDescendsInOneSecondThenLetsTheLastEscap
     Frames(2, coming / 2);
     EXPECT_EQ(Chopper()->transform()->localPosition(), Engine::Vector3(0, fly, 0)) << "it waits above the exit";
 
+    // The descent's first step counts the frame it starts in.
+    Frames(1, 0.25);
     Raise(About<Match::EventOnChopperAvailable>(ExitRef(0)));
+    EXPECT_EQ(Chopper()->transform()->localPosition(), Engine::Vector3(0, fly - (fly - panel->chopperYPosCalled) * 0.15625f, 0));
     EXPECT_EQ(panel->FXRecyclingID, ExitInfo::NoRecyclingId);
-    Frames(3, 0.25);
+    Frames(2, 0.25);
     EXPECT_GT(Chopper()->transform()->localPosition().y, panel->chopperYPosCalled);
     EXPECT_LT(Chopper()->transform()->localPosition().y, fly);
     EXPECT_EQ(fx->LiveClones(), 0u) << "no wind before the landing";
     Frames(1, 0.25);
     EXPECT_FLOAT_EQ(Chopper()->transform()->localPosition().y, panel->chopperYPosCalled);
+    EXPECT_EQ(fx->LiveClones(), 0u) << "the wind starts the frame after the landing";
+    Frames(1, 0.25);
     EXPECT_NE(panel->FXRecyclingID, ExitInfo::NoRecyclingId);
     EXPECT_EQ(fx->LiveClones(), 1u);
 
