@@ -99,6 +99,7 @@ void ExitInfo::SetExitInfos(const Engine::Transform* exitPoint, const Match::Exi
         price->SetText(std::to_string(data->moneyNeeded));
     _currentRoom = room;
     exitPlaces = data != nullptr ? data->maxExitPlaces : 0;
+    _exitSet = true;
     for (const auto& ladder : exitLadders)
         if (Engine::GameObject* object = ladder.Get()) object->SetActive(false);
     SetChopperLocalY(chopperYPosFly);

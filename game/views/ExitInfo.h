@@ -17,6 +17,7 @@
 // text of the banner. It reads the simulation through the views' frame only. Main thread only.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     Engine::Handle<Engine::UI::Text> exitPrice;
     // Places left: the exit's maxExitPlaces once set, then the simulation's count after each escape.
     std::int32_t exitPlaces = 0;
+    // An exit was set, so exitPlaces counts.
+    bool _exitSet = false;
     // Hidden when the exit is set; the first is where the escape animation goes.
     std::vector<Engine::Handle<Engine::GameObject>> exitLadders;
     // The helicopter model, moved through its local position; its animation is the leaving one.
@@ -103,6 +106,10 @@ public:
     Engine::Transform* ExitPlace() override;
     std::string CurrentRoomName() const override;
     Engine::GameObject* PanelObject() override { return gameObject(); }
+    // The places the active exit has left, once an exit is set.
+    std::optional<std::int32_t> ExitPlacesLeft() const override {
+        return _exitSet ? std::optional<std::int32_t>(exitPlaces) : std::nullopt;
+    }
 
 protected:
     void Awake() override;

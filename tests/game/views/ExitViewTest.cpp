@@ -118,9 +118,11 @@ TEST_F(ExitViewTest, TheLevelHasAViewPerExitOfTheMapAndTheManagerCollectsTheirSe
 
 TEST_F(ExitViewTest, OnlyTheViewOfAnEventsExitActsOnIt) {
     const std::vector<ExitView*> views = ExitViews();
+    EXPECT_EQ(panel->ExitPlacesLeft(), std::nullopt) << "no exit set: the places are not counted";
     for (int32_t index : {1, 0}) {
         SCOPED_TRACE(index);
         SetUpExit(index);
+        EXPECT_EQ(panel->ExitPlacesLeft(), DataOf(index).maxExitPlaces) << "what the money escape waits on";
         EXPECT_EQ(panel->transform()->localPosition(), views[index]->transform()->localPosition());
         EXPECT_EQ(panel->CurrentRoomName(), map->roomsData.at(DataOf(index).roomId).roomName);
         EXPECT_EQ(panel->exitPrice->text(), std::to_string(DataOf(index).moneyNeeded));
