@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -131,7 +132,10 @@ TEST(ClientProgram, TheBannersOfTheInMatchPanelArePrinted) {
     const nlohmann::json result = nlohmann::json::parse(run.out);
     ASSERT_TRUE(result["banners"].is_array());
     ASSERT_FALSE(result["banners"].empty()) << run.out;
-    EXPECT_EQ(result["banners"][0], "Collect <color=#FFD900>0 gold</color> to call the copter.");
+    // The level's escape price, in the money colour.
+    EXPECT_TRUE(std::regex_match(result["banners"][0].get<std::string>(),
+                                 std::regex("Collect <color=#FFD900>[1-9][0-9]* gold</color> to call the copter\\.")))
+        << result["banners"][0];
 }
 
 // Without --json, the lines a player would see, step by step, and the tick's checksum last.
@@ -143,7 +147,9 @@ TEST(ClientProgram, TheStepLinesOfALocalMatch) {
     EXPECT_NE(LineStarting(run.out, "menu: "), "") << run.out;
     EXPECT_NE(LineStarting(run.out, "matchmaking: CONNECTING..."), "") << run.out;
     EXPECT_NE(LineStarting(run.out, "matchmaking: Players Found: "), "") << run.out;
-    EXPECT_EQ(LineStarting(run.out, "match: Collect "), "match: Collect 0 gold to call the copter.") << run.out;
+    EXPECT_TRUE(std::regex_match(LineStarting(run.out, "match: Collect "), std::regex("match: Collect [1-9][0-9]* gold to call the copter\\.")))
+        << "the banner as it reads, without its markup\n"
+        << run.out;
     const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
     EXPECT_EQ(last.rfind("tick 600 checksum ", 0), 0u) << "the checksum line comes last\n" << run.out;
 }
