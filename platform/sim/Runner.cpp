@@ -205,15 +205,32 @@ int32_t Runner::ActorNumber() const {
                                         : LocalActorNumber;
 }
 
+// Counts a step under way; the last one out releases a runner shut down meanwhile.
+struct Runner::StepScope {
+    explicit StepScope(Runner& runner) : _runner(runner) { ++_runner._stepDepth; }
+    ~StepScope() {
+        if (--_runner._stepDepth == 0 && _runner._shutDown && !_runner._released) _runner.Release();
+    }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+private:
+    Runner& _runner;
+};
+
 void Runner::Update(int64_t elapsedMicroseconds) {
     if (!_started || _shutDown) {
         return;
     }
+    const StepScope scope(*this);
     const int64_t rate = _params.Config.SimulationRate;
     _timeOwed += std::max<int64_t>(elapsedMicroseconds, 0) * rate;
     while (_timeOwed >= MicrosecondsPerSecond) {
         if (!Step()) {
             _timeOwed = std::min<int64_t>(_timeOwed, MicrosecondsPerSecond * _params.Config.PredictionWindow);
+            return;
+        }
+        if (_shutDown) {
             return;
         }
         _timeOwed -= MicrosecondsPerSecond;
@@ -223,18 +240,33 @@ void Runner::Update(int64_t elapsedMicroseconds) {
 
 bool Runner::Step() {
     Assert(_started && !_shutDown, "Runner: Step outside a running game");
+    const StepScope scope(*this);
+    // Every stage can hear the game end (a callback shutting the runner down): the step stops
+    // there, on frames that stay until it has returned.
     Receive();
+    if (_shutDown) {
+        return false;
+    }
     AdvanceVerified();
+    if (_shutDown) {
+        return false;
+    }
     if (_newestTick - _verifiedTick >= _params.Config.PredictionWindow) {
         SendAll();
         return false;
     }
     ++_newestTick;
     PollLocal(_newestTick + _params.Config.InputDelay);
+    if (_shutDown) {
+        return false;
+    }
     SendAll();
     AdvanceVerified();
+    if (_shutDown) {
+        return false;
+    }
     Predict();
-    return true;
+    return !_shutDown;
 }
 
 void Runner::PollLocal(int32_t tick) {
@@ -242,7 +274,7 @@ void Runner::PollLocal(int32_t tick) {
         return;
     }
     _polledTick = tick;
-    for (size_t i = 0; i < _localPlayers.size(); ++i) {
+    for (size_t i = 0; i < _localPlayers.size() && !_shutDown; ++i) {
         const int32_t slot = _localPlayers[i];
         _polled.Flags = 0;
         if (InputProvider* provider = _params.Input != nullptr ? _params.Input : InputProvider::Registered()) {
@@ -453,7 +485,7 @@ void Runner::GatherInputs(int32_t tick, bool verified) {
 }
 
 void Runner::AdvanceVerified() {
-    while (_verifiedTick < _newestTick && _inputs->IsComplete(_verifiedTick + 1)) {
+    while (!_shutDown && _verifiedTick < _newestTick && _inputs->IsComplete(_verifiedTick + 1)) {
         const int32_t tick = _verifiedTick + 1;
         std::unique_ptr<FrameBase> next = _pool->Acquire();
         next->CopyFrom(*_verified);
@@ -462,6 +494,9 @@ void Runner::AdvanceVerified() {
         _pool->Release(std::exchange(_verified, std::move(next)));
         _verifiedTick = tick;
         Deliver(*_verified, true);
+        if (_shutDown) {
+            return;
+        }
         const int32_t interval = _params.Config.ChecksumInterval;
         if (interval > 0 && tick % interval == 0) {
             _checksums->AddLocal(tick, _verified->CalculateChecksum(), *_verified);
@@ -496,7 +531,7 @@ void Runner::Predict() {
         _predictedTick = _verifiedTick;
         _predictedBase = _verifiedTick;
     }
-    while (_predictedTick < _newestTick) {
+    while (!_shutDown && _predictedTick < _newestTick) {
         const int32_t tick = _predictedTick + 1;
         GatherInputs(tick, false);
         SimulateTick(_setup, *_predicted, tick, false, _tickInputs);
@@ -515,7 +550,7 @@ void Runner::Deliver(FrameBase& frame, bool simulated) {
         throw;
     }
     _delivering = former;
-    if (simulated && _params.Callbacks != nullptr) {
+    if (simulated && !_shutDown && _params.Callbacks != nullptr) {
         _params.Callbacks->OnTickSimulated(*this, frame);
     }
 }
@@ -537,6 +572,13 @@ void Runner::Shutdown() {
     }
     _shutDown = true;
     internal::RunningRunners::Remove(this);
+    if (_stepDepth == 0) {
+        Release();
+    }
+}
+
+void Runner::Release() {
+    _released = true;
     _checksums.reset();
     for (std::unique_ptr<FrameBase>* frame : {&_verified, &_predicted}) {
         if (*frame != nullptr) {

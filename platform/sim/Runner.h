@@ -125,7 +125,9 @@ public:
     // One tick of local time (see above); false when the runner waited for inputs.
     bool Step();
     // Frees the frames, calls OnGameDestroyed (the runner is no longer running by then); the
-    // runner can only be destroyed afterwards.
+    // runner can only be destroyed afterwards. Asked for from a callback of its own step (an
+    // event, OnTickSimulated), the runner stops at once, delivers nothing more, and frees
+    // its frames and calls OnGameDestroyed when that step returns.
     void Shutdown();
 
     // The first running runner, or null (see above).
@@ -202,6 +204,9 @@ private:
     // Delivers the frame's events with it as the current frame, then (for a simulated tick,
     // not the start) calls OnTickSimulated.
     void Deliver(FrameBase& frame, bool simulated);
+    // The frames, pool and checksums of a runner shut down, then OnGameDestroyed.
+    void Release();
+    struct StepScope;
     void ReportMismatches();
     int32_t ActorNumber() const;
 
@@ -210,6 +215,10 @@ private:
     std::string _clientId;
     bool _started = false;
     bool _shutDown = false;
+    // Steps under way (Update and Step nest): a shutdown asked for from one of their callbacks
+    // (a game over heard in an event) keeps the frames until the outermost step returns.
+    int32_t _stepDepth = 0;
+    bool _released = false;
     int64_t _startNumber = 0;
 
     std::shared_ptr<EventDelivery> _delivery;

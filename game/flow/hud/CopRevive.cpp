@@ -48,8 +48,16 @@ void CopRevive::OpenPanelRevive() {
 }
 
 void CopRevive::Update() {
-    const Engine::UI::FadeGroup* group = canvasGroup.Get();
+    Engine::UI::FadeGroup* group = canvasGroup.Get();
     if (group == nullptr || !group->interactable()) return;
+    // The match ended while the offer ran (the cops won meanwhile): nothing is left to revive
+    // into, so the offer goes without changing the game state.
+    const GAMESTATES state = GameManager::GameState();
+    if (state == GAMESTATES::GAME_OVER || state == GAMESTATES::END_OF_GAME) {
+        group->SetInteractable(false);
+        gameObject()->SetActive(false);
+        return;
+    }
     if (currentCooldown > 0) {
         const float before = currentCooldown;
         currentCooldown -= Engine::Time::deltaTime();

@@ -160,6 +160,49 @@ TEST(Runner, ALocalGameVerifiesEveryTickAsSoonAsItIsPolled) {
     EXPECT_EQ(runner.VerifiedFrame(), nullptr);
 }
 
+// A game that ends inside its own step (a callback shutting the runner down, as a game over
+// heard in a tick's delivery does) stops there: nothing more is delivered, and its frames
+// stay until the step returns, then go with OnGameDestroyed.
+TEST(Runner, AShutdownFromACallbackOfItsOwnStepEndsTheGameWhenTheStepReturns) {
+    struct EndsAtTick : Recorder {
+        void OnTickSimulated(Runner& runner, const FrameBase& frame) override {
+            Recorder::OnTickSimulated(runner, frame);
+            ++Delivered;
+            if (frame.Number() == 5) {
+                runner.Shutdown();
+                DestroyedInside = Destroyed;
+                FrameStillThere = runner.VerifiedFrame() != nullptr && frame.CalculateChecksum() != 0;
+            }
+        }
+        int Delivered = 0;
+        int DestroyedInside = -1;
+        bool FrameStillThere = false;
+    };
+    for (const bool byUpdate : {false, true}) {
+        SCOPED_TRACE(byUpdate ? "Update" : "Step");
+        ScriptedInput input;
+        EndsAtTick record;
+        Runner runner(TallySetup());
+        runner.Start("LOCALDEBUG", LocalParams(input, &record));
+        if (byUpdate) {
+            runner.Update(20 * TickMicroseconds + 1);
+        } else {
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(runner.Step(), i < 4);
+            }
+        }
+        EXPECT_EQ(record.Delivered, 5) << "no tick after the one that ended the game";
+        EXPECT_EQ(record.DestroyedInside, 0);
+        EXPECT_TRUE(record.FrameStillThere);
+        EXPECT_EQ(record.Destroyed, 1);
+        EXPECT_FALSE(runner.IsRunning());
+        EXPECT_EQ(runner.VerifiedFrame(), nullptr);
+        EXPECT_EQ(Runner::Default(), nullptr);
+        runner.Update(10 * TickMicroseconds);
+        EXPECT_EQ(record.Delivered, 5);
+    }
+}
+
 TEST(Runner, UpdateRunsOneStepPerTickLength) {
     ScriptedInput input;
     Runner runner(TallySetup());

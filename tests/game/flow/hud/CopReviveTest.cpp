@@ -154,4 +154,19 @@ TEST_F(CopReviveTest, QuittingStopsTheCountdownAtOnceAndEndsTheGameAsDied) {
     Game::Main::IsInitialized = false;
 }
 
+TEST_F(CopReviveTest, AMatchThatEndsWhileTheOfferRunsClosesItWithoutARevive) {
+    Game::Main::IsInitialized = true;
+    auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->gameState = GAMESTATES::GAMEPLAY;
+    revive->OpenPanelRevive();
+    StepBy(1.5);
+    GameManager::SetGameState(GAMESTATES::GAME_OVER, GAMESTATES_INFO::COP_VICTORY);
+    for (int frame = 0; frame < 40; ++frame) StepBy(0.25);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(group->interactable());
+    EXPECT_EQ(GameManager::GameState(), GAMESTATES::GAME_OVER) << "the ended match stays over";
+    EXPECT_TRUE(Panel().empty()) << "no cop display, no banner";
+    Game::Main::IsInitialized = false;
+}
+
 }  // namespace
