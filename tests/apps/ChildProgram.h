@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,13 +44,17 @@ public:
     // Lines up to the one that begins with `last` (or the end of the output).
     std::vector<std::string> ReadUntil(const std::string& last) {
         std::vector<std::string> lines;
-        char buffer[4096];
-        while (std::fgets(buffer, sizeof(buffer), _out) != nullptr) {
-            std::string line(buffer);
+        // Whole lines, however long (a JSON result is one line).
+        char* buffer = nullptr;
+        size_t capacity = 0;
+        ssize_t length = 0;
+        while ((length = ::getline(&buffer, &capacity, _out)) >= 0) {
+            std::string line(buffer, static_cast<size_t>(length));
             if (!line.empty() && line.back() == '\n') line.pop_back();
             lines.push_back(line);
             if (line.rfind(last, 0) == 0) break;
         }
+        std::free(buffer);
         return lines;
     }
     void Signal(int signal) { ::kill(_pid, signal); }

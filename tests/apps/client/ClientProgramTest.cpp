@@ -80,6 +80,71 @@ TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
     server.Stop();
 }
 
+// Two players of one room play one whole match each to its end, from two processes and two
+// profiles: both exit 0 with one game in their profile, and every tick both report the
+// checksum of agrees.
+TEST(ClientProgram, TwoClientsPlayAWholeMatchTogetherAndAgreeOnEveryChecksum) {
+    Rooms::RoomServer server;
+    ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
+    const std::string rooms = "127.0.0.1:" + std::to_string(server.Port());
+    const Profile firstProfile, secondProfile;
+    const std::string flags = " --rooms " + rooms + " --room-size 2 --fast --cheats useFastTimers --json --timeout 600 --data '" +
+                              Data + "' --profile '" + firstProfile.Path() + "'";
+    ChildProgram first("/bin/sh", {"-c", std::string(CELLBLOCK_CLIENT_PROGRAM) + flags + " 2>&1"});
+    const std::vector<std::string> waiting = first.ReadUntil("IN_ROOM");
+    ASSERT_FALSE(waiting.empty());
+    const AppTests::Outcome second =
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--fast", "--cheats", "useFastTimers", "--json",
+                                              "--timeout", "600", "--data", Data, "--profile", secondProfile.Path()});
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    const std::vector<std::string> rest = first.ReadUntil("{");
+    ASSERT_FALSE(rest.empty());
+    ASSERT_EQ(first.Wait(), 0);
+    const nlohmann::json a = nlohmann::json::parse(rest.back());
+    const nlohmann::json b = nlohmann::json::parse(second.out);
+    ASSERT_EQ(a["matches"].size(), 1u);
+    ASSERT_EQ(b["matches"].size(), 1u);
+    int common = 0;
+    for (const auto& [tick, checksum] : a["matches"][0]["checksums"].items()) {
+        if (!b["matches"][0]["checksums"].contains(tick)) continue;
+        EXPECT_EQ(checksum, b["matches"][0]["checksums"][tick]) << "tick " << tick;
+        ++common;
+    }
+    EXPECT_GT(common, 10);
+    for (const nlohmann::json* result : {&a, &b}) {
+        EXPECT_EQ((*result)["matches"][0]["games"], 1);
+        EXPECT_FALSE((*result)["matches"][0]["info"].get<std::string>().empty());
+    }
+    server.Stop();
+}
+
+// A whole local flow as scripts/play runs it: menu, match, results and the menu again, the
+// results saved; the next run on the same folder starts from them.
+TEST(ClientProgram, AWholeLocalFlowSavesItsResultsAndTheNextRunStartsFromThem) {
+    const Profile profile;
+    const std::vector<std::string> flags{"--offline", "--fast", "--cheats", "useFastTimers", "--data", Data, "--profile", profile.Path()};
+    std::vector<std::string> json = flags;
+    json.push_back("--json");
+    const AppTests::Outcome firstRun = RunProgram(CELLBLOCK_CLIENT_PROGRAM, json);
+    ASSERT_EQ(firstRun.exitCode, 0) << firstRun.out;
+    const nlohmann::json first = nlohmann::json::parse(firstRun.out)["matches"][0];
+    EXPECT_EQ(first["games"], 1);
+    EXPECT_FALSE(first["info"].get<std::string>().empty());
+    EXPECT_GT(first["checksums"].size(), 10u);
+    EXPECT_EQ(first["last"]["tick"].get<int>() % 60, 0);
+
+    const AppTests::Outcome secondRun = RunProgram(CELLBLOCK_CLIENT_PROGRAM, flags);
+    ASSERT_EQ(secondRun.exitCode, 0) << secondRun.out;
+    const std::string results = LineStarting(secondRun.out, "results: ");
+    ASSERT_NE(results, "") << secondRun.out;
+    EXPECT_NE(results.find("| trophies " + std::to_string(first["trophiesAfter"].get<int>()) + " -> "), std::string::npos)
+        << "the second match starts from the first one's trophies\n" << results;
+    const std::string menu = LineStarting(secondRun.out, "menu: ");
+    EXPECT_NE(menu.find("| trophies " + std::to_string(first["trophiesAfter"].get<int>()) + " |"), std::string::npos) << menu;
+    const std::string last = secondRun.out.substr(secondRun.out.rfind('\n', secondRun.out.size() - 2) + 1);
+    EXPECT_EQ(last.rfind("tick ", 0), 0u) << "the checksum line comes last\n" << secondRun.out;
+}
+
 TEST(ClientProgram, AnUnreachableServerExitsOneWithAMessageAfterTheTimeout) {
     Rooms::RoomServer server;
     ASSERT_TRUE(server.Start("127.0.0.1", 0));
