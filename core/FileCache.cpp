@@ -21,7 +21,7 @@ struct CacheState {
     std::optional<std::string> path;
 };
 
-CacheState& State() {
+CacheState& SharedCacheState() {
     static CacheState state;
     return state;
 }
@@ -69,7 +69,7 @@ std::string Text(const fs::path& path) { return path.generic_string(); }
 namespace Internal {
 
 void ResetFileCacheForTests() {
-    CacheState& state = State();
+    CacheState& state = SharedCacheState();
     std::lock_guard guard(state.lock);
     state.path.reset();
 }
@@ -77,7 +77,7 @@ void ResetFileCacheForTests() {
 }  // namespace Internal
 
 std::string FileCache::CachePath() {
-    CacheState& state = State();
+    CacheState& state = SharedCacheState();
     std::lock_guard guard(state.lock);
     if (!state.path) {
         state.path = Base::Path::Combine(Engine::Application::persistentDataPath(), "cache");

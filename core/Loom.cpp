@@ -39,7 +39,7 @@ struct LoomState {
     std::condition_variable slotFreed;
 };
 
-LoomState& State() {
+LoomState& SharedLoomState() {
     static LoomState* state = new LoomState();
     return *state;
 }
@@ -77,12 +77,12 @@ std::atomic<int> Loom::maxThreads{8};
 
 Loom* Loom::Current() {
     Initialize();
-    return State().current.Get();
+    return SharedLoomState().current.Get();
 }
 
 void Loom::Initialize() {
     // Scene objects belong to the main thread: a worker never makes the Loom.
-    LoomState& s = State();
+    LoomState& s = SharedLoomState();
     if (s.initialized.load() || !Engine::Application::isPlaying() || !Base::MainThread::IsCurrent()) return;
     s.initialized = true;
     Engine::GameObject* host = Engine::GameObject::Create("Loom");
@@ -91,7 +91,7 @@ void Loom::Initialize() {
 }
 
 void Loom::Reset() {
-    LoomState& q = State();
+    LoomState& q = SharedLoomState();
     q.current = Engine::Handle<Loom>();
     q.initialized = false;
     {
@@ -105,7 +105,7 @@ void Loom::Reset() {
 void Loom::QueueOnMainThread(Action action, float time, std::string_view category) {
     if (!action) return;
     Initialize();
-    LoomState& q = State();
+    LoomState& q = SharedLoomState();
     if (time == 0) {
         Base::MonitorLock lock(q.actionsLock);
         q.actions.Add(QueuedAction{std::move(action), std::string(category)});
@@ -124,7 +124,7 @@ void Loom::RunAsync(Action action, std::string_view category) {
         return;
     }
     Initialize();
-    LoomState& s = State();
+    LoomState& s = SharedLoomState();
     {
         std::unique_lock lock(s.slotLock);
         s.slotFreed.wait(lock, [&s] { return s.runningJobs.load() < maxThreads.load(); });
@@ -142,24 +142,24 @@ void Loom::RunAsync(Action action, std::string_view category) {
 
 void Loom::RunAction(const Action& action, std::string_view category) {
     Framework::Internal::Guarded(category, "RunAsync", action);
-    FreeSlot(State());
+    FreeSlot(SharedLoomState());
 }
 
-int Loom::numThreads() { return State().runningJobs.load(); }
+int Loom::numThreads() { return SharedLoomState().runningJobs.load(); }
 
 void Loom::Awake() {
-    LoomState& s = State();
+    LoomState& s = SharedLoomState();
     s.current = Engine::Handle<Loom>(this);
     s.initialized = true;
 }
 
 void Loom::OnDisable() {
-    LoomState& s = State();
+    LoomState& s = SharedLoomState();
     if (s.current.Get() == this) s.current = Engine::Handle<Loom>();
 }
 
 void Loom::Update() {
-    LoomState& q = State();
+    LoomState& q = SharedLoomState();
     if (q.current.Get() != this) return;
 
     {

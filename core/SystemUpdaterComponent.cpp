@@ -25,7 +25,7 @@ struct UpdaterState {
     std::atomic<int> storedFrameCount{0};
 };
 
-UpdaterState& State() {
+UpdaterState& SharedUpdaterState() {
     static UpdaterState state;
     return state;
 }
@@ -55,20 +55,20 @@ private:
 
 std::int64_t SystemUpdaterComponent::callDelayedNextId = 0;
 
-SystemUpdaterComponent* SystemUpdaterComponent::Instance() { return State().instance.Get(); }
+SystemUpdaterComponent* SystemUpdaterComponent::Instance() { return SharedUpdaterState().instance.Get(); }
 
-int SystemUpdaterComponent::frameCount() { return State().storedFrameCount.load(std::memory_order_relaxed); }
+int SystemUpdaterComponent::frameCount() { return SharedUpdaterState().storedFrameCount.load(std::memory_order_relaxed); }
 
 void SystemUpdaterComponent::Awake() {
-    State().instance = Engine::Handle<SystemUpdaterComponent>(this);
+    SharedUpdaterState().instance = Engine::Handle<SystemUpdaterComponent>(this);
     _systemCursors.reserve(4);
     // Until its first update the component reports the frame it was made in, not a number
     // left by an earlier one (the log file's records show this number).
-    State().storedFrameCount = Engine::Time::frameCount();
+    SharedUpdaterState().storedFrameCount = Engine::Time::frameCount();
 }
 
 void SystemUpdaterComponent::OnDestroy() {
-    UpdaterState& state = State();
+    UpdaterState& state = SharedUpdaterState();
     if (state.instance.Get() == this) state.storedFrameCount = 0;
 }
 
@@ -109,7 +109,7 @@ void SystemUpdaterComponent::ForEachSystem(Call&& call) {
 
 void SystemUpdaterComponent::Update() {
     Sample frame("SystemUpdater");
-    State().storedFrameCount = Engine::Time::frameCount();
+    SharedUpdaterState().storedFrameCount = Engine::Time::frameCount();
 
     const int width = Engine::Screen::width();
     const int height = Engine::Screen::height();

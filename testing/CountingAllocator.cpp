@@ -64,6 +64,7 @@ void* RawAllocateAligned(size_t size, size_t alignment) {
 void RawFree(void* pointer) { std::free(pointer); }
 }  // namespace
 #endif
+#undef CELLBLOCK_COUNT_MALLOC
 
 namespace {
 

@@ -38,7 +38,7 @@ struct SearchState {
     AssemblyHelper::ModuleExcludedPredicate excluded;
 };
 
-SearchState& State() {
+SearchState& SharedSearchState() {
     static SearchState* state = new SearchState();
     return *state;
 }
@@ -48,19 +48,19 @@ bool IsConcrete(const TypeInfo* t) { return !t->IsAbstract() && !t->IsInterface(
 }  // namespace
 
 void AssemblyHelper::SetModuleExcludedPredicate(ModuleExcludedPredicate predicate) {
-    SearchState& s = State();
+    SearchState& s = SharedSearchState();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     s.excluded = std::move(predicate);
 }
 
 const Module* AssemblyHelper::LastAssembly() {
-    SearchState& s = State();
+    SearchState& s = SharedSearchState();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     return s.lastAssembly;
 }
 
 const TypeInfo* AssemblyHelper::FindType(std::string_view searchedType) {
-    SearchState& s = State();
+    SearchState& s = SharedSearchState();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     if (s.lastAssembly) {
         if (const TypeInfo* t = s.lastAssembly->GetType(searchedType)) return t;
@@ -83,7 +83,7 @@ const TypeInfo* AssemblyHelper::FindType(std::string_view searchedType) {
 
 const TypeInfo* AssemblyHelper::GetTypeFromPartialName(const Module* module, std::string_view name) {
     if (!module) return nullptr;
-    SearchState& s = State();
+    SearchState& s = SharedSearchState();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     const std::size_t entryCount = module->EntryCount();
     auto it = s.assemblyTypes.find(module->FullName());
@@ -108,7 +108,7 @@ const TypeInfo* AssemblyHelper::GetTypeFromPartialName(const Module* module, std
 }
 
 const TypeInfo* AssemblyHelper::GetTypeFromPartialName(std::string_view name) {
-    SearchState& s = State();
+    SearchState& s = SharedSearchState();
     std::lock_guard<std::recursive_mutex> lock(s.lock);
     if (auto it = s.partialType.find(name); it != s.partialType.end()) return it->second;
     for (const Module* m : TypeRegistry::Instance().Modules()) {

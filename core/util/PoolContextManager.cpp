@@ -19,20 +19,20 @@ PoolContextState::PoolContextState()
 
 namespace {
 
-Internal::PoolContextState& State() { return *Internal::PoolContextState::Instance(); }
+Internal::PoolContextState& SharedPoolContextState() { return *Internal::PoolContextState::Instance(); }
 
 }  // namespace
 
-Pool<PoolContextManager>& PoolContextManager::ContextManagerPool() { return State().contextManagerPool; }
+Pool<PoolContextManager>& PoolContextManager::ContextManagerPool() { return SharedPoolContextState().contextManagerPool; }
 
-Dictionary<const TypeInfo*, std::shared_ptr<Pool<IPool>>>& PoolContextManager::PoolsMap() { return State().poolsMap; }
+Dictionary<const TypeInfo*, std::shared_ptr<Pool<IPool>>>& PoolContextManager::PoolsMap() { return SharedPoolContextState().poolsMap; }
 
 Dictionary<std::string, std::shared_ptr<PoolContextManager>>& PoolContextManager::ContextManagerMap() {
-    return State().contextManagerMap;
+    return SharedPoolContextState().contextManagerMap;
 }
 
 void PoolContextManager::ActivateContextManager(const std::string& name) {
-    Internal::PoolContextState& state = State();
+    Internal::PoolContextState& state = SharedPoolContextState();
     std::shared_ptr<PoolContextManager>* found = state.contextManagerMap.Find(name);
     if (!found) {
         state.contextManagerMap.Add(name, state.contextManagerPool.Get());
@@ -42,7 +42,7 @@ void PoolContextManager::ActivateContextManager(const std::string& name) {
 }
 
 void PoolContextManager::DeactivateContextManager(std::string_view name) {
-    Internal::PoolContextState& state = State();
+    Internal::PoolContextState& state = SharedPoolContextState();
     const std::shared_ptr<PoolContextManager>* found = state.contextManagerMap.Find(name);
     if (!found) return;
     const std::shared_ptr<PoolContextManager> manager = *found;
@@ -52,16 +52,16 @@ void PoolContextManager::DeactivateContextManager(std::string_view name) {
 }
 
 std::shared_ptr<PoolContextManager> PoolContextManager::GetContextManager(std::string_view name) {
-    const std::shared_ptr<PoolContextManager>* found = State().contextManagerMap.Find(name);
+    const std::shared_ptr<PoolContextManager>* found = SharedPoolContextState().contextManagerMap.Find(name);
     return found ? *found : nullptr;
 }
 
 std::shared_ptr<PoolContextManager> PoolContextManager::CurrentContextManager() {
-    return State().currentContextManager;
+    return SharedPoolContextState().currentContextManager;
 }
 
 bool PoolContextManager::HasCurrentActiveContext() {
-    const std::shared_ptr<PoolContextManager>& current = State().currentContextManager;
+    const std::shared_ptr<PoolContextManager>& current = SharedPoolContextState().currentContextManager;
     return current && current->IsActive();
 }
 
@@ -109,7 +109,7 @@ void PoolContextManager::ReleasePool(const std::shared_ptr<IPool>& pool) {
     const IPool& p = *pool;
     const TypeInfo* poolType = TypeRegistry::Instance().Find(typeid(p));
     if (!poolType) return;
-    if (std::shared_ptr<Pool<IPool>>* poolsOfType = State().poolsMap.Find(poolType)) (*poolsOfType)->Dispose(pool);
+    if (std::shared_ptr<Pool<IPool>>* poolsOfType = SharedPoolContextState().poolsMap.Find(poolType)) (*poolsOfType)->Dispose(pool);
 }
 
 PoolContextManager::PoolDictionary& PoolContextManager::CurrentPools() {

@@ -8,7 +8,7 @@ namespace Framework::Online {
 
 namespace {
 
-void RequireObject(const Json& json) {
+void RequireIdentityObject(const Json& json) {
     if (!json.is_object()) throw Base::FormatException("An identity record is not a JSON object.");
 }
 
@@ -23,7 +23,7 @@ void to_json(Json& json, const IdentityBundle& bundle) {
     json = {{"profileId", bundle.ProfileId}, {"accountToken", bundle.AccountToken}};
 }
 void from_json(const Json& json, IdentityBundle& bundle) {
-    RequireObject(json);
+    RequireIdentityObject(json);
     bundle.ProfileId = Text(json, "profileId");
     bundle.AccountToken = Text(json, "accountToken");
 }
@@ -33,7 +33,7 @@ void to_json(Json& json, const AuthInfo& info) {
     json["expirationTime"] = info.ExpirationTime ? Json(FormatIsoDateTime(*info.ExpirationTime)) : Json(nullptr);
 }
 void from_json(const Json& json, AuthInfo& info) {
-    RequireObject(json);
+    RequireIdentityObject(json);
     info.ProfileId = Text(json, "profileId");
     info.ApiToken = Text(json, "apiToken");
     info.ExpirationTime = ParseIsoDateTime(Text(json, "expirationTime"));
@@ -41,19 +41,19 @@ void from_json(const Json& json, AuthInfo& info) {
 
 void to_json(Json& json, const UuidGenerationResponse& value) { json = {{"generatedUuid", value.generatedUuid}}; }
 void from_json(const Json& json, UuidGenerationResponse& value) {
-    RequireObject(json);
+    RequireIdentityObject(json);
     value.generatedUuid = Text(json, "generatedUuid");
 }
 
 void to_json(Json& json, const AssumeRoleRequest& value) { json = {{"profileId", value.ProfileId}}; }
 void from_json(const Json& json, AssumeRoleRequest& value) {
-    RequireObject(json);
+    RequireIdentityObject(json);
     value.ProfileId = Text(json, "profileId");
 }
 
 void to_json(Json& json, const IdentitiesSave& value) { json = {{"identities", value.Identities}}; }
 void from_json(const Json& json, IdentitiesSave& value) {
-    RequireObject(json);
+    RequireIdentityObject(json);
     value.Identities.clear();
     if (const auto found = json.find("identities"); found != json.end() && !found->is_null())
         found->get_to(value.Identities);

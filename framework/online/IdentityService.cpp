@@ -10,7 +10,7 @@ namespace Framework::Online {
 
 namespace {
 
-constexpr const char* kCategory = "Online";
+constexpr const char* kIdentityCategory = "Online";
 
 RequestParams AuthRequest(const char* path) {
     RequestParams request;
@@ -38,7 +38,7 @@ void IdentityService::SetActiveIdentity(const IdentityBundle& bundle) { StartCor
 
 Engine::Routine IdentityService::Activate(IdentityBundle bundle, bool isFinal) {
     ++_activations;
-    Log::TraceCategory(kCategory, "Setting active identity ({0}): {1}", _activations, bundle.ProfileId);
+    Log::TraceCategory(kIdentityCategory, "Setting active identity ({0}): {1}", _activations, bundle.ProfileId);
     _activeIdentity = bundle;
     if (isFinal) OnIdentityAssigned().Raise(bundle);
     co_await GenerateApiToken(std::move(bundle), nullptr, isFinal);
@@ -52,7 +52,7 @@ Engine::Routine IdentityService::GenerateIdentity(bool applyIdentity, OperationR
         if (inner.Data && !inner.Data->Data.ProfileId.empty() && !inner.Data->Data.AccountToken.empty())
             bundle = inner.Data->Data;
         else
-            Log::ErrorCategory(kCategory, "[Online] The register answer holds no identity");
+            Log::ErrorCategory(kIdentityCategory, "[Online] The register answer holds no identity");
     }
     if (bundle && applyIdentity) StartCoroutine(Activate(*bundle, true));
     if (result == nullptr) co_return;
@@ -65,7 +65,7 @@ void IdentityService::RegenerateIdentity() { StartCoroutine(GenerateIdentity(tru
 
 Engine::Routine IdentityService::GenerateApiToken(IdentityBundle bundle, OperationResult<AuthInfo>* result,
                                                   bool assumeIsFinal) {
-    Log::DebugCategory(kCategory, "GenerateApiToken() T={0}", Engine::Time::realtimeSinceStartup());
+    Log::DebugCategory(kIdentityCategory, "GenerateApiToken() T={0}", Engine::Time::realtimeSinceStartup());
     RequestParams request = AuthRequest("/login");
     const std::string body = SerializeAsString(bundle);
     request.Body.assign(body.begin(), body.end());
@@ -75,18 +75,18 @@ Engine::Routine IdentityService::GenerateApiToken(IdentityBundle bundle, Operati
     if (inner.Successful() && inner.Data && !inner.Data->Data.ProfileId.empty() && !inner.Data->Data.ApiToken.empty())
         info = inner.Data->Data;
     if (info) {
-        Log::DebugCategory(kCategory, "GenerateApiToken() Successful T = {0}", Engine::Time::realtimeSinceStartup());
+        Log::DebugCategory(kIdentityCategory, "GenerateApiToken() Successful T = {0}", Engine::Time::realtimeSinceStartup());
         if (assumeIsFinal) {
             if (OnlineCore* core = Core() != nullptr ? Core() : OnlineCore::Instance())
                 core->Login(info->ProfileId, info->ApiToken);
             _onLogin.Raise(*info);
-            Log::DebugCategory(kCategory, "Logged in as {0}", info->ProfileId);
+            Log::DebugCategory(kIdentityCategory, "Logged in as {0}", info->ProfileId);
         } else {
-            Log::DebugCategory(kCategory, "Auth Token generated for {0}", info->ProfileId);
+            Log::DebugCategory(kIdentityCategory, "Auth Token generated for {0}", info->ProfileId);
         }
     } else {
-        if (inner.Successful()) Log::ErrorCategory(kCategory, "[Online] The login answer holds no identity");
-        Log::WarningCategory(kCategory, "Failed login {0}", inner.Code);
+        if (inner.Successful()) Log::ErrorCategory(kIdentityCategory, "[Online] The login answer holds no identity");
+        Log::WarningCategory(kIdentityCategory, "Failed login {0}", inner.Code);
     }
     if (result == nullptr) co_return;
     result->Code = inner.Code;

@@ -47,7 +47,7 @@ private:
 
 Json Optional(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
-void RequireObject(const Json& json) {
+void RequireJournalObject(const Json& json) {
     if (!json.is_object()) throw JsonException("A journal record is not a JSON object: " + json.dump());
 }
 
@@ -69,7 +69,7 @@ Json Tree(const JournalEntry& entry, const DateForm& dates) {
 }
 
 void Read(const Json& json, JournalEntry& entry, const DateForm& dates) {
-    RequireObject(json);
+    RequireJournalObject(json);
     ReadValue(json, "entryId", entry.EntryId);
     ReadValue(json, "journalId", entry.JournalId);
     ReadValue(json, "kind", entry.Kind);
@@ -89,12 +89,12 @@ void ReadEntries(const Json& json, std::vector<JournalEntry>& entries, const Dat
 }
 
 void Read(const Json& json, JournalCount& count, const DateForm&) {
-    RequireObject(json);
+    RequireJournalObject(json);
     ReadValue(json, "count", count.Count);
 }
 
 void Read(const Json& json, JournalSegment& segment, const DateForm& dates) {
-    RequireObject(json);
+    RequireJournalObject(json);
     ReadEntries(json, segment.Entries, dates);
     if (const Json* start = Member(json, "startTime")) segment.StartTime = dates.Read(*start);
     if (const Json* end = Member(json, "endTime")) segment.EndTime = dates.Read(*end);
@@ -102,7 +102,7 @@ void Read(const Json& json, JournalSegment& segment, const DateForm& dates) {
 }
 
 void Read(const Json& json, JournalPack& pack, const DateForm& dates) {
-    RequireObject(json);
+    RequireJournalObject(json);
     ReadEntries(json, pack.Entries, dates);
 }
 

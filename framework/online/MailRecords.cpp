@@ -13,7 +13,7 @@ namespace {
 
 using Internal::Member;
 
-void RequireObject(const Json& json) {
+void RequireMailObject(const Json& json) {
     if (!json.is_object()) throw JsonException("A mail record is not a JSON object: " + json.dump());
 }
 
@@ -28,7 +28,7 @@ void to_json(Json& json, const MailEntry& entry) {
 }
 
 void from_json(const Json& json, MailEntry& entry) {
-    RequireObject(json);
+    RequireMailObject(json);
     if (const Json* id = Member(json, "entryId")) entry.EntryId = id->get<std::string>();
     if (const Json* mailbox = Member(json, "mailboxId")) entry.MailboxId = mailbox->get<std::string>();
     if (const Json* kind = Member(json, "kind")) entry.Kind = kind->get<std::string>();
@@ -50,7 +50,7 @@ void to_json(Json& json, const MailPack& pack) {
 }
 
 void from_json(const Json& json, MailPack& pack) {
-    RequireObject(json);
+    RequireMailObject(json);
     if (const Json* name = Member(json, "name")) pack.Name = name->get<std::string>();
     if (const Json* entries = Member(json, "entries")) {
         if (!entries->is_array()) throw JsonException("The entries of a mail pack are not a list.");

@@ -13,13 +13,13 @@ namespace Framework::Online {
 
 namespace {
 
-constexpr std::string_view kCategory = "Online";
+constexpr std::string_view kHelperCategory = "Online";
 
 // Runs on the main thread: a failed check is logged and gives the input, never "clean".
 void Deliver(const std::string& input, const Base::HttpWebResponse& response, const OnlineHelper::FilterCallback& callback) {
     if (response.StatusCode != 200) {
         const std::string reason = response.HasResponse() ? "status " + std::to_string(response.StatusCode) : response.Error;
-        Log::WarningCategory(kCategory, "FilterText: the profanity service gave no filtered text ({0})", reason);
+        Log::WarningCategory(kHelperCategory, "FilterText: the profanity service gave no filtered text ({0})", reason);
         if (callback) callback(false, input);
         return;
     }

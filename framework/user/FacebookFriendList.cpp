@@ -15,7 +15,7 @@ namespace Framework::User {
 
 namespace {
 
-SocialInterfaceFacebook* FacebookInterface() { return SocialUserHooks::Facebook ? SocialUserHooks::Facebook() : nullptr; }
+SocialInterfaceFacebook* FriendsFacebookInterface() { return SocialUserHooks::Facebook ? SocialUserHooks::Facebook() : nullptr; }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void FacebookFriendList::LoadMore(OnFriendListRefreshed callback) {
 }
 
 bool FacebookFriendList::GetFriends(FacebookFriendType type, std::function<void(const Social::GraphResult&)> callback) {
-    SocialInterfaceFacebook* facebook = FacebookInterface();
+    SocialInterfaceFacebook* facebook = FriendsFacebookInterface();
     if (!facebook || !facebook->IsConnected()) {
         Log::Error("Attempting to retrieve friends on non-connected user");
         return false;

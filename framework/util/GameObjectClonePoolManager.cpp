@@ -12,7 +12,6 @@ namespace Framework {
 
 using Engine::GameObject;
 using Engine::Transform;
-using Pooling::GameObjectPool;
 using Pooling::GameObjectPoolable;
 
 namespace {
@@ -23,7 +22,7 @@ int ClampCapacity(int capacity) {
 
 // A new clone of the template under the container, named as the template or as asked, and
 // its entry at the front of the pool's list.
-GameObject* AddNewClone(const GameObject* prefab, GameObjectPool& pool, Transform* container,
+GameObject* AddNewClone(const GameObject* prefab, Pooling::GameObjectPool& pool, Transform* container,
                         const std::string& customName) {
     GameObject* clone = EngineHelper::InstantiatePrefabClone(prefab, container);
     if (!customName.empty()) clone->SetName(customName);
@@ -69,20 +68,20 @@ void GameObjectClonePoolManager::Report(const std::string& message) {
     CrashlyticsHelper::LogException(GameplayException(LogId, message));
 }
 
-GameObjectPool* GameObjectClonePoolManager::CreatePool(const std::string& id, int capacity) {
-    pools.push_back(std::make_unique<GameObjectPool>(id, capacity));
+Pooling::GameObjectPool* GameObjectClonePoolManager::CreatePool(const std::string& id, int capacity) {
+    pools.push_back(std::make_unique<Pooling::GameObjectPool>(id, capacity));
     return pools.back().get();
 }
 
-GameObjectPool* GameObjectClonePoolManager::FindPool(const std::string& id) const {
+Pooling::GameObjectPool* GameObjectClonePoolManager::FindPool(const std::string& id) const {
     for (const auto& pool : pools)
         if (pool->name == id) return pool.get();
     return nullptr;
 }
 
-GameObjectPool* GameObjectClonePoolManager::GetPool(const std::string& id, int capacity) {
+Pooling::GameObjectPool* GameObjectClonePoolManager::GetPool(const std::string& id, int capacity) {
     GameObjectClonePoolManager* manager = Ensure();
-    if (GameObjectPool* pool = manager->FindPool(id)) return pool;
+    if (Pooling::GameObjectPool* pool = manager->FindPool(id)) return pool;
     return manager->CreatePool(id, capacity);
 }
 
@@ -173,7 +172,7 @@ void GameObjectClonePoolManager::Recycle(GameObject* obj, const std::string& id,
             delay, [object = Engine::MakeHandle(obj), id, capacity] { Recycle(object.Get(), id, 0, capacity); });
         return;
     }
-    GameObjectPool* pool = GetPool(id, RecycleCapacity);
+    Pooling::GameObjectPool* pool = GetPool(id, RecycleCapacity);
     if (pool == nullptr) {
         Report("Recycle: _pool == null");
         return;
@@ -195,7 +194,7 @@ void GameObjectClonePoolManager::Recycle(GameObject* obj, const std::string& id,
 
 // ---- Clearing -------------------------------------------------------------------------
 
-void GameObjectClonePoolManager::Clear(GameObjectPool& pool) {
+void GameObjectClonePoolManager::Clear(Pooling::GameObjectPool& pool) {
     for (int i = static_cast<int>(pool.poolables.size()) - 1; i >= 0; --i)
         pool.poolables[static_cast<std::size_t>(i)].Delete(&pool, i);
     pool.poolables.clear();
@@ -207,7 +206,7 @@ void GameObjectClonePoolManager::ClearPool(const std::string& id) {
         CreateIfNull();
         return;
     }
-    if (GameObjectPool* pool = manager->FindPool(id)) Clear(*pool);
+    if (Pooling::GameObjectPool* pool = manager->FindPool(id)) Clear(*pool);
 }
 
 void GameObjectClonePoolManager::ClearAllPools() {

@@ -55,7 +55,7 @@ std::string Slashes(std::string_view path) {
     return text;
 }
 
-std::string Lower(std::string_view text) { return Base::Culture::Invariant().ToLower(text); }
+std::string LowerText(std::string_view text) { return Base::Culture::Invariant().ToLower(text); }
 
 // The entries directly in a folder, in name order, as full paths: real folders, and every
 // other entry (files, links, special files) as files.
@@ -122,10 +122,10 @@ void SearchSegment(const std::string& start, const std::string& segment, bool ca
                  std::vector<std::string>& folders, std::vector<std::string>& files) {
     if (!DirectoryInfo(start).Exists()) return;
     const DirectoryInfo dir(start);
-    const std::string needle = caseSensitive ? segment : Lower(segment);
+    const std::string needle = caseSensitive ? segment : LowerText(segment);
     const Listing listing = List(dir.FullName());
     for (const std::string& sub : listing.folders) {
-        const std::string text = caseSensitive ? sub : Lower(sub);
+        const std::string text = caseSensitive ? sub : LowerText(sub);
         if (text.find(needle) != std::string::npos) {
             folders.push_back(sub);
         } else {
@@ -133,7 +133,7 @@ void SearchSegment(const std::string& start, const std::string& segment, bool ca
         }
     }
     for (const std::string& file : listing.files) {
-        const std::string text = caseSensitive ? file : Lower(file);
+        const std::string text = caseSensitive ? file : LowerText(file);
         if (text.find(needle) != std::string::npos) files.push_back(file);
     }
 }
@@ -147,7 +147,7 @@ struct RegexSearch {
     std::vector<std::string> files;
 
     bool Matches(const std::string& fullPath) const {
-        std::string candidate = caseSensitive ? fullPath : Lower(fullPath);
+        std::string candidate = caseSensitive ? fullPath : LowerText(fullPath);
         candidate = ReplaceAll(Slashes(candidate), begin, "");
         std::smatch match;
         if (!std::regex_search(candidate, match, pattern)) return false;
@@ -360,7 +360,7 @@ std::vector<std::string> IOUtils::GetTargetedFilesRegex(std::string_view pathRul
     const DirectoryInfo root(begin.empty() ? std::string_view(".") : std::string_view(begin));
 
     std::string patternText = ReplaceAll(rule, begin, "");
-    if (!caseSensitive) patternText = Lower(patternText);
+    if (!caseSensitive) patternText = LowerText(patternText);
 
     RegexSearch search;
     search.pattern = std::regex(Internal::WildcardToRegex(patternText));
@@ -369,7 +369,7 @@ std::vector<std::string> IOUtils::GetTargetedFilesRegex(std::string_view pathRul
     // that a relative rule works as well as an absolute one.
     std::string fullBegin = root.FullName();
     if (fullBegin.empty() || fullBegin.back() != '/') fullBegin += "/";
-    search.begin = caseSensitive ? fullBegin : Lower(fullBegin);
+    search.begin = caseSensitive ? fullBegin : LowerText(fullBegin);
     if (!root.Exists()) return {};
     search.Walk(root.FullName());
 

@@ -9,7 +9,7 @@
 namespace Game {
 namespace {
 
-constexpr const char* LogId = "GameConfig";
+constexpr const char* ConfigLogId = "GameConfig";
 
 // An 8-bit count of the file, refused outside 0..255.
 std::uint8_t Count(ClientJsonReader& reader, const nlohmann::json& object, const char* name, const std::string& path) {
@@ -74,7 +74,7 @@ GameConfigList* GameConfigList::Read(const nlohmann::json& root, ClientJsonReade
 GameConfigs GameConfigList::Load(const std::string& resource) {
     auto* list = dynamic_cast<GameConfigList*>(Engine::Resources::Load(resource, Engine::ObjectKind::Object));
     if (list == nullptr) {
-        Framework::Log::ErrorCategory(LogId, "No configuration list {0}", resource);
+        Framework::Log::ErrorCategory(ConfigLogId, "No configuration list {0}", resource);
         return {};
     }
     return list->configs;

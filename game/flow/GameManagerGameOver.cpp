@@ -30,7 +30,7 @@ float SecondsLeft() {
     return timers != nullptr ? timers->currentGameTimer : 0.0f;
 }
 
-float TimerOr(float TimersDataAsset::*field) {
+float GameOverTimerOr(float TimersDataAsset::*field) {
     const TimersDataAsset* timers = TimersDataAsset::Instance();
     return timers != nullptr ? timers->*field : 0.0f;
 }
@@ -117,7 +117,7 @@ void GameManager::ShowCopsVictory() {
 
 Engine::Routine GameManager::AnimVictory() {
     if (Options::Instance()->simulationCheats.goldEscape) {
-        co_await Engine::WaitForSeconds(TimerOr(&TimersDataAsset::animationEscapeDuration));
+        co_await Engine::WaitForSeconds(GameOverTimerOr(&TimersDataAsset::animationEscapeDuration));
         // The escape of the money mode ends with the match: the clock, the places or the
         // inmates run out.
         while (true) {
@@ -132,7 +132,7 @@ Engine::Routine GameManager::AnimVictory() {
         StartExitEndAnimation();
         SwitchToHelicopter();
         StartHelicopterEndAnimation(true);
-        co_await Engine::WaitForSeconds(TimerOr(&TimersDataAsset::animationEscapeDurationNoGold));
+        co_await Engine::WaitForSeconds(GameOverTimerOr(&TimersDataAsset::animationEscapeDurationNoGold));
     }
     SetGameOver(GAMESTATES_INFO::VICTORY);
 }
@@ -145,7 +145,7 @@ Engine::Routine GameManager::ShowGameOverChopperLeft(Match::ACTOR_TYPE actorType
     hud = HUDManager::Instance();
     co_await Engine::WaitForSeconds(ClipLengthOf(hud != nullptr ? hud->gameplay.gameOverChopperLeftPanel.Get() : nullptr));
     SwitchToHelicopter();
-    co_await Engine::WaitForSeconds(TimerOr(&TimersDataAsset::animationEscapeDurationNoGold));
+    co_await Engine::WaitForSeconds(GameOverTimerOr(&TimersDataAsset::animationEscapeDurationNoGold));
     SetGameOver(info);
 }
 

@@ -22,7 +22,7 @@ constexpr std::array<std::pair<GAMESTATES, const char*>, 12> gameStateNames{{
     {GAMESTATES::RUNTIME_STATES, "RUNTIME_STATES"},
 }};
 
-constexpr std::array<const char*, 10> infoNames{"NONE",    "VICTORY",          "DIED",         "TIME_EXPIRED",
+constexpr std::array<const char*, 10> gameInfoNames{"NONE",    "VICTORY",          "DIED",         "TIME_EXPIRED",
                                                 "RESTART_GAME", "COP_VICTORY", "COP_DIED",     "COP_TIME_EXPIRED",
                                                 "CHOPPER_LEFT", "DISCONNECTED"};
 
@@ -41,7 +41,7 @@ std::string ToString(GAMESTATES state) {
     return std::to_string(static_cast<std::int32_t>(state));
 }
 
-std::string ToString(GAMESTATES_INFO info) { return Indexed(infoNames, static_cast<std::int32_t>(info)); }
+std::string ToString(GAMESTATES_INFO info) { return Indexed(gameInfoNames, static_cast<std::int32_t>(info)); }
 
 std::string ToString(GAMEPLAY_STATES state) { return Indexed(gameplayNames, static_cast<std::int32_t>(state)); }
 

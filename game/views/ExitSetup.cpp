@@ -14,7 +14,7 @@ namespace Game {
 
 namespace {
 
-Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name) {
+Engine::GameObject* ExitChild(Engine::GameObject& parent, const std::string& name) {
     Engine::GameObject* object = Engine::GameObject::Create(name);
     object->SetParent(&parent);
     return object;
@@ -25,7 +25,7 @@ Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name) {
 ExitInfo* ExitSetup::Build(Engine::GameObject& level, const Match::ZudiduMapData& map, const Lockstep::AssetDatabase& database) {
     for (std::size_t i = 0; i < map.exitMapDatas.size(); ++i) {
         const Match::ExitMapData& entry = map.exitMapDatas[i];
-        Engine::GameObject* object = Child(level, "ExitView " + std::to_string(i));
+        Engine::GameObject* object = ExitChild(level, "ExitView " + std::to_string(i));
         object->transform()->SetLocalPosition(
             Engine::Vector3(ViewFloat(entry.transform.Position.X), 0, ViewFloat(entry.transform.Position.Y)));
         auto* view = object->AddComponent<ExitView>();
@@ -34,25 +34,25 @@ ExitInfo* ExitSetup::Build(Engine::GameObject& level, const Match::ZudiduMapData
         view->exitData = Engine::Handle<ExitDataAsset>(Lockstep::AssetExts<ExitDataAsset>::GetEngineAsset(data));
     }
 
-    Engine::GameObject* root = Child(level, "ExitInfo");
+    Engine::GameObject* root = ExitChild(level, "ExitInfo");
     auto* panel = root->AddComponent<ExitInfo>();
-    Engine::GameObject* infos = Child(*root, "ExitInfos");
+    Engine::GameObject* infos = ExitChild(*root, "ExitInfos");
     panel->exitInfos = Engine::Handle<Engine::GameObject>(infos);
-    auto* bar = Child(*infos, "Fill")->AddComponent<Engine::UI::Image>();
+    auto* bar = ExitChild(*infos, "Fill")->AddComponent<Engine::UI::Image>();
     bar->SetFillAmount(0);
     panel->fill = Engine::Handle<Engine::UI::Image>(bar);
-    panel->exitPrice = Engine::Handle<Engine::UI::Text>(Child(*infos, "Price")->AddComponent<Engine::UI::Text>());
+    panel->exitPrice = Engine::Handle<Engine::UI::Text>(ExitChild(*infos, "Price")->AddComponent<Engine::UI::Text>());
     panel->exitInfosPosZFTUE = ExitInfosPosZFTUE;
     panel->exitInfosPosZ = ExitInfosPosZ;
-    Engine::GameObject* chopper = Child(*root, "Chopper");
+    Engine::GameObject* chopper = ExitChild(*root, "Chopper");
     chopper->AddComponent<Engine::Animation>()->AddClip("Leave", LeaveClipLength);
     panel->chopper = Engine::Handle<Engine::GameObject>(chopper);
     panel->chopperYPosFly = ChopperYPosFly;
     panel->chopperYPosCalled = ChopperYPosCalled;
-    Engine::GameObject* camera = Child(*chopper, "ChopperCam");
+    Engine::GameObject* camera = ExitChild(*chopper, "ChopperCam");
     camera->AddComponent<CameraChopper>();
     panel->defaultChopperCam = Engine::Handle<Engine::GameObject>(camera);
-    panel->exitLadders.push_back(Engine::Handle<Engine::GameObject>(Child(*root, "Ladder")));
+    panel->exitLadders.push_back(Engine::Handle<Engine::GameObject>(ExitChild(*root, "Ladder")));
     return panel;
 }
 

@@ -17,7 +17,7 @@ namespace Game {
 namespace {
 
 // The heads-up display's in-match panel.
-GameplayUI& Display() { return HUDManager::Instance()->gameplay; }
+GameplayUI& GameplayDisplay() { return HUDManager::Instance()->gameplay; }
 
 void CollectNamed(Engine::GameObject* object, std::string_view name, std::vector<Engine::Handle<Engine::GameObject>>& into) {
     for (Engine::GameObject* child : object->children()) {
@@ -108,7 +108,7 @@ void WeaponView::OnFire(const Match::EventOnWeaponFired& e) {
 }
 
 void WeaponView::SetAmmoUI(const Match::WeaponData& weaponData, const Match::Weapon& weapon, const Match::Actor& actor) {
-    Display().SetWeaponAmmo(GameplayUI::Ammo{weaponData.noAmmoBurn, weapon.Fields.ammoInMagazine, weaponData.magazineSize,
+    GameplayDisplay().SetWeaponAmmo(GameplayUI::Ammo{weaponData.noAmmoBurn, weapon.Fields.ammoInMagazine, weaponData.magazineSize,
                                  Match::ZudiduUtils::GetAmmoOfWeapon(actor, weaponData), weaponData.ammunitionType});
 }
 

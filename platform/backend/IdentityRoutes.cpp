@@ -22,7 +22,7 @@ std::string NewToken() {
     return token;
 }
 
-std::string Text(const nlohmann::json& body, const char* key) {
+std::string BodyText(const nlohmann::json& body, const char* key) {
     if (!body.is_object()) return {};
     const auto found = body.find(key);
     return found != body.end() && found->is_string() ? found->get<std::string>() : std::string();
@@ -39,8 +39,8 @@ Reply Register(const Call& call) {
 }
 
 Reply Login(const Call& call) {
-    const std::string profileId = Text(call.body, "profileId");
-    const std::string accountToken = Text(call.body, "accountToken");
+    const std::string profileId = BodyText(call.body, "profileId");
+    const std::string accountToken = BodyText(call.body, "accountToken");
     const auto known = call.store.Get(AccountTokenKey(profileId));
     if (profileId.empty() || accountToken.empty() || !known || *known != accountToken) return Reply::Status(401);
     const std::string apiToken = NewToken();

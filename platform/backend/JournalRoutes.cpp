@@ -22,7 +22,7 @@ constexpr const char* kEntryPrefix = "journal/entry/";
 // A body that is not of the route's shape.
 struct BadBody {};
 
-std::string IsoText(std::int64_t ms) {
+std::string MsIsoText(std::int64_t ms) {
     return Base::DateTime::FromUnixMs(ms).ToString("o", Base::Culture::Invariant());
 }
 
@@ -139,7 +139,7 @@ Reply Add(const Call& call) {
     const std::string entryId = PutJournalEntry(call.store, *journalId, OptionalText(body, "kind").value_or(""), time,
                                                 OptionalText(body, "payload").value_or(""));
     json stored = *StoredEntry(call.store, entryId);
-    stored["time"] = IsoText(time);
+    stored["time"] = MsIsoText(time);
     return Reply::Envelope(stored);
 }
 
@@ -181,7 +181,7 @@ Reply QueryBatch(const Call& call) {
     return Reply::Envelope({{"entries", entries}, {"startTime", first}, {"endTime", last}, {"complete", complete}});
 }
 
-Reply Entries(const Call& call) {
+Reply JournalEntries(const Call& call) {
     if (!call.body.is_object()) throw BadBody{};
     json entries = json::array();
     for (const std::string& id : Texts(call.body, "names"))
@@ -217,7 +217,7 @@ void AddJournalRoutes(BackendServer& server) {
     server.Route("POST", "/api/journal/count", Checked(Count));
     server.Route("POST", "/api/journal/query", Checked(Query));
     server.Route("POST", "/api/journal/querybatch", Checked(QueryBatch));
-    server.Route("POST", "/api/journal/entries", Checked(Entries));
+    server.Route("POST", "/api/journal/entries", Checked(JournalEntries));
 }
 
 }  // namespace Backend

@@ -27,13 +27,13 @@ void Apply(json& row, std::int64_t score, const json& body, const char* countryK
     if (ValueOf(body, countryKey).is_string()) row["country"] = body[countryKey];
 }
 
-json Entry(const RankedRow& row) {
+json RankedEntry(const RankedRow& row) {
     return {{"id", row.id}, {"rank", row.rank}, {"score", row.score}, {"meta", ValueOf(row.row, "meta")}};
 }
 
 json Entries(const std::vector<RankedRow>& rows) {
     json entries = json::array();
-    for (const RankedRow& row : rows) entries.push_back(Entry(row));
+    for (const RankedRow& row : rows) entries.push_back(RankedEntry(row));
     return entries;
 }
 

@@ -13,13 +13,13 @@ struct SourceSlot {
     Clock::Source source;
 };
 
-SourceSlot& Slot() {
+SourceSlot& SharedSourceSlot() {
     static SourceSlot slot;
     return slot;
 }
 
 Clock::Source Current() {
-    SourceSlot& slot = Slot();
+    SourceSlot& slot = SharedSourceSlot();
     if (!slot.set.load(std::memory_order_acquire)) return nullptr;
     std::lock_guard guard(slot.lock);
     return slot.source;
@@ -49,7 +49,7 @@ std::int64_t Clock::TickCountMs() {
 }
 
 void Clock::SetSource(Source utcUnixMs) {
-    SourceSlot& slot = Slot();
+    SourceSlot& slot = SharedSourceSlot();
     std::lock_guard guard(slot.lock);
     slot.source = std::move(utcUnixMs);
     slot.set.store(static_cast<bool>(slot.source), std::memory_order_release);

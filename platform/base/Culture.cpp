@@ -45,7 +45,7 @@ struct CurrentState {
     std::atomic<const Culture*> current{&Culture::Invariant()};
 };
 
-CurrentState& State() {
+CurrentState& SharedCurrentState() {
     static CurrentState state;
     return state;
 }
@@ -60,10 +60,10 @@ const Culture& Culture::Invariant() {
     return invariant;
 }
 
-const Culture& Culture::Current() { return *State().current.load(std::memory_order_acquire); }
+const Culture& Culture::Current() { return *SharedCurrentState().current.load(std::memory_order_acquire); }
 
 void Culture::SetCurrent(const Culture& culture) {
-    CurrentState& state = State();
+    CurrentState& state = SharedCurrentState();
     std::lock_guard guard(state.lock);
     // The invariant culture and cultures already kept need no copy.
     if (&culture == &Invariant()) {

@@ -13,7 +13,7 @@ struct Installed {
     std::shared_ptr<IFileSystem> current = std::make_shared<DiskFileSystem>();
 };
 
-Installed& State() {
+Installed& SharedInstalled() {
     static Installed* state = new Installed();
     return *state;
 }
@@ -30,13 +30,13 @@ std::string_view ToString(FileErrorKind kind) {
 }
 
 std::shared_ptr<IFileSystem> FileSystem::Current() {
-    Installed& state = State();
+    Installed& state = SharedInstalled();
     std::lock_guard guard(state.lock);
     return state.current;
 }
 
 void FileSystem::SetCurrent(std::shared_ptr<IFileSystem> fileSystem) {
-    Installed& state = State();
+    Installed& state = SharedInstalled();
     std::lock_guard guard(state.lock);
     state.current = fileSystem ? std::move(fileSystem) : std::make_shared<DiskFileSystem>();
 }

@@ -13,7 +13,7 @@ constexpr std::size_t kWidthLimit = 1000000;
 constexpr const char* kBadIndex =
     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void Malformed() { throw FormatException(); }
 
@@ -22,9 +22,9 @@ void SkipBlanks(std::string_view f, std::size_t& i) {
 }
 
 std::size_t ReadNumber(std::string_view f, std::size_t& i, std::size_t limit) {
-    if (i >= f.size() || !IsDigit(f[i])) Malformed();
+    if (i >= f.size() || !IsDecimalDigit(f[i])) Malformed();
     std::size_t value = 0;
-    while (i < f.size() && IsDigit(f[i])) {
+    while (i < f.size() && IsDecimalDigit(f[i])) {
         value = value * 10 + static_cast<std::size_t>(f[i] - '0');
         if (value >= limit) Malformed();
         ++i;

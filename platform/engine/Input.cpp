@@ -35,55 +35,55 @@ Value& Entry(std::map<std::string, Value, std::less<>>& entries, std::string_vie
     return it->second;
 }
 
-InputState& State() {
+InputState& SharedInputState() {
     static InputState state;
     return state;
 }
 
-const Button& Key(KeyCode key) { return State().keys[static_cast<std::size_t>(key)]; }
+const Button& Key(KeyCode key) { return SharedInputState().keys[static_cast<std::size_t>(key)]; }
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+int Input::touchCount() { return static_cast<int>(SharedInputState().touches.size()); }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = State().touches;
+    const auto& touches = SharedInputState().touches;
     if (index < 0 || index >= static_cast<int>(touches.size()))
         throw Base::ArgumentOutOfRangeException("index", "Touch index " + std::to_string(index) + " is out of range.");
     return touches[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return State().touches; }
-void Input::SetTouches(const std::vector<Touch>& touches) { State().touches = touches; }
+const std::vector<Touch>& Input::touches() { return SharedInputState().touches; }
+void Input::SetTouches(const std::vector<Touch>& touches) { SharedInputState().touches = touches; }
 
-Vector3 Input::mousePosition() { return State().mouse; }
-void Input::SetMousePosition(const Vector3& position) { State().mouse = position; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && State().mouseButton.down; }
-bool Input::GetMouseButton(int button) { return button == 0 && State().mouseButton.held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && State().mouseButton.up; }
-void Input::SetMouseButton(bool down, bool held, bool up) { State().mouseButton = {down, held, up}; }
+Vector3 Input::mousePosition() { return SharedInputState().mouse; }
+void Input::SetMousePosition(const Vector3& position) { SharedInputState().mouse = position; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && SharedInputState().mouseButton.down; }
+bool Input::GetMouseButton(int button) { return button == 0 && SharedInputState().mouseButton.held; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && SharedInputState().mouseButton.up; }
+void Input::SetMouseButton(bool down, bool held, bool up) { SharedInputState().mouseButton = {down, held, up}; }
 
 bool Input::GetKeyDown(KeyCode key) { return Key(key).down; }
 bool Input::GetKey(KeyCode key) { return Key(key).held; }
 bool Input::GetKeyUp(KeyCode key) { return Key(key).up; }
 void Input::SetKey(KeyCode key, bool down, bool held, bool up) {
-    State().keys[static_cast<std::size_t>(key)] = {down, held, up};
+    SharedInputState().keys[static_cast<std::size_t>(key)] = {down, held, up};
 }
 
 float Input::GetAxis(std::string_view name) {
-    const auto& axes = State().axes;
+    const auto& axes = SharedInputState().axes;
     const auto it = axes.find(name);
     return it != axes.end() ? it->second : 0.0f;
 }
-void Input::SetAxis(std::string_view name, float value) { Entry(State().axes, name) = value; }
+void Input::SetAxis(std::string_view name, float value) { Entry(SharedInputState().axes, name) = value; }
 
 bool Input::GetButton(std::string_view name) {
-    const auto& buttons = State().buttons;
+    const auto& buttons = SharedInputState().buttons;
     const auto it = buttons.find(name);
     return it != buttons.end() && it->second;
 }
-void Input::SetButton(std::string_view name, bool held) { Entry(State().buttons, name) = held; }
+void Input::SetButton(std::string_view name, bool held) { Entry(SharedInputState().buttons, name) = held; }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() { SharedInputState() = InputState{}; }
 
 }  // namespace Engine

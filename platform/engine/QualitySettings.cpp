@@ -14,34 +14,34 @@ struct QualityState {
     int switches = 0;
 };
 
-QualityState& State() {
+QualityState& SharedQualityState() {
     static QualityState state;
     return state;
 }
 
 }  // namespace
 
-const std::vector<std::string>& QualitySettings::names() { return State().names; }
+const std::vector<std::string>& QualitySettings::names() { return SharedQualityState().names; }
 
 void QualitySettings::SetNames(std::vector<std::string> names) {
-    QualityState& state = State();
+    QualityState& state = SharedQualityState();
     state.names = std::move(names);
     state.current = static_cast<int>(state.names.size()) - 1;
 }
 
-int QualitySettings::GetQualityLevel() { return State().current; }
+int QualitySettings::GetQualityLevel() { return SharedQualityState().current; }
 
 void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
     (void)applyExpensiveChanges;
-    QualityState& state = State();
+    QualityState& state = SharedQualityState();
     if (index < 0 || index >= static_cast<int>(state.names.size()))
         throw Base::ArgumentOutOfRangeException("index", "There is no quality level " + std::to_string(index) + ".");
     state.current = index;
     ++state.switches;
 }
 
-int QualitySettings::switchCount() { return State().switches; }
+int QualitySettings::switchCount() { return SharedQualityState().switches; }
 
-void QualitySettings::Reset() { State() = QualityState{}; }
+void QualitySettings::Reset() { SharedQualityState() = QualityState{}; }
 
 }  // namespace Engine

@@ -9,15 +9,15 @@ struct KeyboardState {
     std::shared_ptr<TouchScreenKeyboard> current;
 };
 
-KeyboardState& State() {
+KeyboardState& SharedKeyboardState() {
     static KeyboardState state;
     return state;
 }
 
 }  // namespace
 
-bool TouchScreenKeyboard::hideInput() { return State().hideInput; }
-void TouchScreenKeyboard::SetHideInput(bool value) { State().hideInput = value; }
+bool TouchScreenKeyboard::hideInput() { return SharedKeyboardState().hideInput; }
+void TouchScreenKeyboard::SetHideInput(bool value) { SharedKeyboardState().hideInput = value; }
 
 std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text, TouchScreenKeyboardType type,
                                                                bool autocorrection, bool multiline) {
@@ -26,11 +26,11 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text,
     keyboard->_type = type;
     keyboard->_autocorrection = autocorrection;
     keyboard->_multiline = multiline;
-    State().current = keyboard;
+    SharedKeyboardState().current = keyboard;
     return keyboard;
 }
 
-std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::current() { return State().current; }
-void TouchScreenKeyboard::Reset() { State() = KeyboardState{}; }
+std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::current() { return SharedKeyboardState().current; }
+void TouchScreenKeyboard::Reset() { SharedKeyboardState() = KeyboardState{}; }
 
 }  // namespace Engine

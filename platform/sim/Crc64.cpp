@@ -191,3 +191,5 @@ uint64_t Crc64::Compute(std::span<const uint8_t> bytes, uint64_t crc) {
 }
 
 }  // namespace Lockstep
+
+#undef CELLBLOCK_CRC64_FOLDING

@@ -6,7 +6,7 @@ namespace Lockstep {
 
 namespace {
 
-std::vector<const HFSMDecision*> Resolve(const std::vector<AssetLinkT<HFSMDecision>>& links, const AssetDatabase& database) {
+std::vector<const HFSMDecision*> ResolveDecisions(const std::vector<AssetLinkT<HFSMDecision>>& links, const AssetDatabase& database) {
     std::vector<const HFSMDecision*> decisions;
     decisions.reserve(links.size());
     for (const AssetLinkT<HFSMDecision>& link : links) {
@@ -21,10 +21,10 @@ bool Ask(const HFSMDecision* decision, FrameBase& f, HFSMData* fsm, EntityId e, 
 
 }  // namespace
 
-void HFSMDecisionList::Loaded(const AssetDatabase& database) { _decisions = Resolve(Decisions, database); }
+void HFSMDecisionList::Loaded(const AssetDatabase& database) { _decisions = ResolveDecisions(Decisions, database); }
 
 std::vector<const HFSMDecision*> HFSMDecisionList::Operands(const AssetDatabase& database) const {
-    return Resolve(Decisions, database);
+    return ResolveDecisions(Decisions, database);
 }
 
 bool HFSMDecisionList::AnyAnswers(bool answer, FrameBase& f, HFSMData* fsm, EntityId e, AIContext& c) const {

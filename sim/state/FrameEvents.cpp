@@ -48,6 +48,11 @@ namespace Match {
     }
 
 MATCH_EVENTS(MATCH_RAISE_DEF1, MATCH_RAISE_DEF2, MATCH_RAISE_DEF3, MATCH_RAISE_DEF5, MATCH_RAISE_DEF6)
+#undef MATCH_RAISE_DEF1
+#undef MATCH_RAISE_DEF2
+#undef MATCH_RAISE_DEF3
+#undef MATCH_RAISE_DEF5
+#undef MATCH_RAISE_DEF6
 
 #define MATCH_PREPARE_POOL(Name, ...) EventOn##Name::Reserve(PreparedEventsPerClass);
 void FrameEvents::PreparePools() {

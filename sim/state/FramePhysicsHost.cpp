@@ -295,3 +295,5 @@ void FramePhysicsHost::OnNavMeshSearchFailed(const Lockstep::NavMeshAgentEntry& 
 }
 
 }  // namespace Match
+
+#undef MATCH_BODY_KINDS

@@ -23,7 +23,7 @@ namespace {
 using LevelRules::ActorOf;
 using Lockstep::FPMath;
 
-const RoomData& DataOf(const ZudiduMapData& map, const Room& room) {
+const RoomData& RoomDataOf(const ZudiduMapData& map, const Room& room) {
     const int32_t index = room.Fields.roomDataIndex;
     Lockstep::Assert(index >= 0 && static_cast<size_t>(index) < map.roomsData.size(),
                      [&] { return "room data index " + std::to_string(index) + " is not a room of the map"; });
@@ -289,7 +289,7 @@ void RoomSystem::CalculMainRoomOfActor(Frame& f, Match::Actor* actor) {
             continue;
         }
         const FP angle = Lockstep::FPVector2::Angle(room->Fields.position - actor->Transform2D.Position, facing);
-        if (DataOf(*map, *room).editorData.isExterior) {
+        if (RoomDataOf(*map, *room).editorData.isExterior) {
             if (angle < exteriorAngle) {
                 exteriorAngle = angle;
                 exterior = room;
@@ -313,7 +313,7 @@ void RoomSystem::CalculRoomRegionBitMask(Frame& f, Match::Room* room) {
     const ZudiduMapData* map = ZudiduUtils::GetMap(f);
     const Lockstep::NavMesh* mesh = map != nullptr ? map->BotNavMesh() : nullptr;
     if (mesh != nullptr) {
-        for (const DestructibleData& prop : DataOf(*map, *room).staticDestructibles) {
+        for (const DestructibleData& prop : RoomDataOf(*map, *room).staticDestructibles) {
             if (ZudiduUtils::IsDestructibleDisabled(f, prop.index + 1)) {
                 continue;
             }

@@ -39,7 +39,7 @@ public:
 };
 
 // A temporary persistent folder for the whole program, removed at exit.
-const std::string& Folder() {
+const std::string& StorageFolder() {
     static const std::string folder = [] {
         RegisterSaveModule();
         AddType<Entry>(TypeRegistry::Instance().AddModule("FileStorageBench"));
@@ -58,7 +58,7 @@ const std::string& Folder() {
 
 // The benchmark functions run several times: each storage is made once, under its name.
 FileStorage<Entry>* NewStorage(const std::string& name) {
-    Folder();
+    StorageFolder();
     if (LocalStorage* known = SaveManager::Instance().GetStorage(name)) return static_cast<FileStorage<Entry>*>(known);
     auto* storage = static_cast<FileStorage<Entry>*>(SaveManager::Instance().AddLocalStorage(
         std::make_unique<FileStorage<Entry>>(name, name + ".dat", true)));

@@ -37,12 +37,12 @@ protected:
     void SaveAsync() override { EndSave(); }
 };
 
-class Record : public SaveObject {
+class ObjectRecord : public SaveObject {
 public:
     void SetLevel(int v) { SetProperty("Level", v); }
     void SetTitle(const std::string& v) { SetProperty("Title", v); }
-    void SetItems(const std::shared_ptr<Collections::ObservableList<std::shared_ptr<Record>>>& v) { SetProperty("Items", v); }
-    static void Reflect(TypeBuilder<Record>& t) { t.Name("SaveBench", "Record").Base<SaveObject>().Constructor<>(); }
+    void SetItems(const std::shared_ptr<Collections::ObservableList<std::shared_ptr<ObjectRecord>>>& v) { SetProperty("Items", v); }
+    static void Reflect(TypeBuilder<ObjectRecord>& t) { t.Name("SaveBench", "Record").Base<SaveObject>().Constructor<>(); }
 };
 
 BenchStorage* Storage() {
@@ -68,7 +68,7 @@ void Report(benchmark::State& state, std::uint64_t allocations, std::int64_t wri
 template <class Write>
 void RunWrites(benchmark::State& state, Write write) {
     BenchStorage* storage = Storage();
-    auto record = std::make_shared<Record>();
+    auto record = std::make_shared<ObjectRecord>();
     record->SetStorage(storage->Name());
     std::uint64_t allocations = 0;
     std::int64_t writes = 0;
@@ -86,24 +86,24 @@ void RunWrites(benchmark::State& state, Write write) {
 }
 
 void BM_SetPropertyInt(benchmark::State& state) {
-    RunWrites(state, [](Record& record, int i) { record.SetLevel(i); });
+    RunWrites(state, [](ObjectRecord& record, int i) { record.SetLevel(i); });
 }
 
 void BM_SetPropertyString(benchmark::State& state) {
     const std::string titles[] = {"first title", "second title"};
-    RunWrites(state, [&](Record& record, int i) { record.SetTitle(titles[i & 1]); });
+    RunWrites(state, [&](ObjectRecord& record, int i) { record.SetTitle(titles[i & 1]); });
 }
 
 void BM_ObservableListAdd(benchmark::State& state) {
     BenchStorage* storage = Storage();
-    std::vector<std::shared_ptr<Record>> items(kAdds);
-    for (auto& item : items) item = std::make_shared<Record>();
+    std::vector<std::shared_ptr<ObjectRecord>> items(kAdds);
+    for (auto& item : items) item = std::make_shared<ObjectRecord>();
     std::uint64_t allocations = 0;
     std::int64_t writes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto holder = std::make_shared<Record>();
-        auto list = std::make_shared<Collections::ObservableList<std::shared_ptr<Record>>>(std::int32_t{kAdds});
+        auto holder = std::make_shared<ObjectRecord>();
+        auto list = std::make_shared<Collections::ObservableList<std::shared_ptr<ObjectRecord>>>(std::int32_t{kAdds});
         holder->SetItems(list);
         holder->SetStorage(storage->Name());
         storage->Empty();

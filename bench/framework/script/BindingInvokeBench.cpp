@@ -27,7 +27,7 @@ struct Counter {
     }
 };
 
-void ReportAllocations(benchmark::State& state, std::uint64_t before) {
+void ReportInvokeAllocations(benchmark::State& state, std::uint64_t before) {
     state.counters["allocs"] = benchmark::Counter(
         static_cast<double>(Testing::CountingAllocator::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
@@ -44,7 +44,7 @@ void BM_InvokeOperatorPlusInts(benchmark::State& state) {
         Any r = plus->Invoke(none, std::span<const Any>(args, 2));
         benchmark::DoNotOptimize(r);
     }
-    ReportAllocations(state, before);
+    ReportInvokeAllocations(state, before);
 }
 BENCHMARK(BM_InvokeOperatorPlusInts);
 
@@ -72,7 +72,7 @@ void BM_InvokeSetterThenGetter(benchmark::State& state) {
         Any r = get->Invoke(target, std::span<const Any>());
         benchmark::DoNotOptimize(r);
     }
-    ReportAllocations(state, before);
+    ReportInvokeAllocations(state, before);
 }
 BENCHMARK(BM_InvokeSetterThenGetter);
 

@@ -29,16 +29,16 @@ namespace {
 using namespace Framework;
 using namespace Framework::QuorWin;
 
-constexpr int elementCount = 1000;
-constexpr int fanOut[] = {50, 4, 2, 2, 1};  // children per container, by level
+constexpr int eventElementCount = 1000;
+constexpr int eventFanOut[] = {50, 4, 2, 2, 1};  // children per container, by level
 const char* const handler = "int n = 0;\nvoid OnActivated(QRWContainer sender, QRWContainer window) { n = n + 1; }";
 
-std::shared_ptr<QRWContainerModel> Build(int level, int& made, bool scripted) {
+std::shared_ptr<QRWContainerModel> BuildScripted(int level, int& made, bool scripted) {
     auto m = std::make_shared<QRWContainerModel>();
     m->Id = "e" + std::to_string(made++);
     if (scripted) m->Script = handler;
     if (level < 5) {
-        for (int i = 0; i < fanOut[level] && made < elementCount; ++i) m->Children.push_back(Build(level + 1, made, scripted));
+        for (int i = 0; i < eventFanOut[level] && made < eventElementCount; ++i) m->Children.push_back(BuildScripted(level + 1, made, scripted));
     }
     return m;
 }
@@ -54,7 +54,7 @@ std::shared_ptr<QRWContainer> MakeWindow(bool scripted) {
     }();
     (void)ready;
     int made = 0;
-    auto w = std::dynamic_pointer_cast<QRWContainer>(QRWFactory::Create(Build(0, made, scripted)));
+    auto w = std::dynamic_pointer_cast<QRWContainer>(QRWFactory::Create(BuildScripted(0, made, scripted)));
     w->SetRootWindow(w);
     return w;
 }

@@ -35,7 +35,7 @@ using Windows = std::vector<std::shared_ptr<QRWContainerModel>>;
 
 constexpr int windowCount = 10;
 constexpr int recordsPerWindow = 500;
-constexpr int fanOut = 4;
+constexpr int fileFanOut = 4;
 constexpr int depth = 5;
 
 void Fill(QRWElementModel& r, int n) {
@@ -65,7 +65,7 @@ std::shared_ptr<QRWElementModel> Leaf(int n) {
     }
 }
 
-std::shared_ptr<QRWContainerModel> Container(int n) {
+std::shared_ptr<QRWContainerModel> ContainerWith(int n) {
     switch (n % 4) {
         case 0: {
             auto l = std::make_shared<QRWLabelModel>();
@@ -88,27 +88,27 @@ std::shared_ptr<QRWContainerModel> Container(int n) {
 }
 
 // A tree of `budget` records at most, breadth by level: containers above `depth`, leaves at it.
-std::shared_ptr<QRWElementModel> Build(int level, int& made, int budget) {
+std::shared_ptr<QRWElementModel> BuildWithin(int level, int& made, int budget) {
     const int n = made++;
     if (level == depth - 1) {
         auto leaf = Leaf(n);
         Fill(*leaf, n);
         return leaf;
     }
-    auto c = Container(n);
+    auto c = ContainerWith(n);
     Fill(*c, n);
-    for (int i = 0; i < fanOut && made < budget; ++i) c->Children.push_back(Build(level + 1, made, budget));
+    for (int i = 0; i < fileFanOut && made < budget; ++i) c->Children.push_back(BuildWithin(level + 1, made, budget));
     return c;
 }
 
-std::shared_ptr<Windows> Layout() {
+std::shared_ptr<Windows> LayoutFile() {
     auto windows = std::make_shared<Windows>();
     int made = 0;
     for (int w = 0; w < windowCount; ++w) {
         const int budget = made + recordsPerWindow;
         auto root = std::make_shared<QRWLabelModel>();
         Fill(*root, made++);
-        while (made < budget) root->Children.push_back(Build(1, made, budget));
+        while (made < budget) root->Children.push_back(BuildWithin(1, made, budget));
         windows->push_back(root);
     }
     return windows;
@@ -161,7 +161,7 @@ Bytes WriteLate(QRWElementModel& record) {
 const Bytes& File(bool late) {
     static const std::array<Bytes, 2> files = [] {
         RegisterToolkitModule();
-        auto windows = Layout();
+        auto windows = LayoutFile();
         Bytes inOrder = *Data::ProtobufSerializer().Write(Any::Shared(windows));
         Bytes lateFile;
         for (const auto& window : *windows) AppendMessage(lateFile, 1, WriteLate(*window));

@@ -17,7 +17,7 @@ namespace {
 
 using namespace Framework::QuorWin;
 
-constexpr int windowCount = 5;
+constexpr int screenWindowCount = 5;
 
 // 1 + 10 + 10 x 9 + 90 x 10 = 1001 elements.
 std::shared_ptr<QRWContainerModel> Node(const std::string& id, float x, float w) {
@@ -47,7 +47,7 @@ QRWWindowManager* Manager() {
     static QRWWindowManager* manager = [] {
         QRWWindowManager* m = UIBench::ScreenWindowManager();
         m->RegisterWindow({Layout()}, "Bench.protoqrw");
-        for (int i = 0; i < windowCount; ++i) m->OpenWindow("screen");
+        for (int i = 0; i < screenWindowCount; ++i) m->OpenWindow("screen");
         return m;
     }();
     return manager;

@@ -12,7 +12,7 @@
 namespace Framework::Patch {
 
 namespace {
-constexpr const char* Category = PatchConstants::LogCategory;
+constexpr const char* FileCategory = PatchConstants::LogCategory;
 }
 
 std::string AssetsIndexFile::IndexPath() { return PatchPaths::PatchFolder() + "/" + PatchConstants::IndexFileName; }
@@ -47,7 +47,7 @@ std::shared_ptr<AssetsIndexTable> AssetsIndexFile::OpenIndex(const std::optional
     if (Base::File::Exists(path)) {
         std::string error = "the file cannot be read";
         if (std::optional<std::vector<std::uint8_t>> bytes = Base::File::ReadAllBytes(path)) index = Decode(*bytes, &error);
-        if (!index) Log::ErrorCategory(Category, "Cannot read the asset index {0}, starting with an empty one: {1}", path, error);
+        if (!index) Log::ErrorCategory(FileCategory, "Cannot read the asset index {0}, starting with an empty one: {1}", path, error);
     }
     if (!index) index = std::make_shared<AssetsIndexTable>();
 
@@ -69,7 +69,7 @@ bool AssetsIndexFile::SaveIndex(const AssetsIndexTable* index, const PatchConfig
     std::optional<std::vector<std::uint8_t>> bytes = Encode(*index, &error);
     const std::string path = IndexPath();
     if (!bytes) {
-        Log::ErrorCategory(Category, "Cannot encode the asset index: {0}", error);
+        Log::ErrorCategory(FileCategory, "Cannot encode the asset index: {0}", error);
         return false;
     }
     const std::string folder = PatchPaths::PatchFolder();
@@ -77,7 +77,7 @@ bool AssetsIndexFile::SaveIndex(const AssetsIndexTable* index, const PatchConfig
     if (!Base::Directory::Create(folder) || !Base::File::WriteAllBytes(temporary, *bytes) ||
         !Base::File::Move(temporary, path)) {
         Base::File::Delete(temporary);
-        Log::ErrorCategory(Category, "Cannot write the asset index {0}", path);
+        Log::ErrorCategory(FileCategory, "Cannot write the asset index {0}", path);
         return false;
     }
     return true;

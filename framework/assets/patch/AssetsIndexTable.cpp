@@ -12,7 +12,7 @@ namespace Framework::Patch {
 
 namespace {
 
-constexpr const char* Category = PatchConstants::LogCategory;
+constexpr const char* TableCategory = PatchConstants::LogCategory;
 
 std::string LastExtension(const std::string& id) {
     const std::size_t dot = id.rfind('.');
@@ -29,18 +29,18 @@ void AssetsIndexTable::UpdateAppVersion(const std::optional<std::string>& appVer
     const std::optional<std::string> old = std::exchange(AppVersion, appVersion);
     if (old == appVersion) return;
     const std::string oldText = old.value_or(std::string()), newText = appVersion.value_or(std::string());
-    Log::TraceCategory(Category, "Update from version {0} to {1}", oldText, newText);
-    Log::TraceCategory(Category, "Total assets before update : {0}", Assets.size());
-    Log::TraceCategory(Category, "Removing all unsupported assets");
+    Log::TraceCategory(TableCategory, "Update from version {0} to {1}", oldText, newText);
+    Log::TraceCategory(TableCategory, "Total assets before update : {0}", Assets.size());
+    Log::TraceCategory(TableCategory, "Removing all unsupported assets");
     std::string failure;
     const bool deleted = DeleteAssets(extensions, &failure);
     if (!deleted) {
-        Log::TraceCategory(Category, "Failed to migrate previous patch & bundle from {0} to {1} : {2}", oldText, newText, failure);
+        Log::TraceCategory(TableCategory, "Failed to migrate previous patch & bundle from {0} to {1} : {2}", oldText, newText, failure);
         Reset();
         return;
     }
-    Log::TraceCategory(Category, "Total assets after update : {0}", Assets.size());
-    Log::TraceCategory(Category, "Total packages after update : {0}", Packages.size());
+    Log::TraceCategory(TableCategory, "Total assets after update : {0}", Assets.size());
+    Log::TraceCategory(TableCategory, "Total packages after update : {0}", Packages.size());
 }
 
 bool AssetsIndexTable::DeleteAssets(const std::set<std::string>& extensions, std::string* error) {
@@ -95,29 +95,29 @@ std::set<std::string> AssetsIndexTable::NamedFiles() const {
 bool AssetsIndexTable::DeleteUnused(const std::string& label, const std::vector<std::string>& paths,
                                     const std::set<std::string>& named, std::string* error) {
     if (paths.empty()) {
-        Log::TraceCategory(Category, "No file {0} exists", label);
+        Log::TraceCategory(TableCategory, "No file {0} exists", label);
         return true;
     }
     bool all = true;
     for (const std::string& path : paths) {
         const std::string bare = PatchPaths::WithoutBundleEntry(path);
         if (named.count(bare)) {
-            Log::TraceCategory(Category, "{0} Kept: {1} still serves another entry", label, bare);
+            Log::TraceCategory(TableCategory, "{0} Kept: {1} still serves another entry", label, bare);
             continue;
         }
         const std::optional<std::string> file = PatchPaths::InPersistentFolder(bare);
         if (!file || !Base::File::Exists(*file)) {
-            Log::TraceCategory(Category, "No file {0} exists", label);
+            Log::TraceCategory(TableCategory, "No file {0} exists", label);
             continue;
         }
         if (!Base::File::Delete(*file)) {
             const std::string message = "Cannot delete file '" + *file + "'";
-            Log::ErrorCategory(Category, "{0}", message);
+            Log::ErrorCategory(TableCategory, "{0}", message);
             if (all && error) *error = message;
             all = false;
             continue;
         }
-        Log::TraceCategory(Category, "{0} Deleted", label);
+        Log::TraceCategory(TableCategory, "{0} Deleted", label);
     }
     return all;
 }
@@ -151,7 +151,7 @@ void AssetsIndexTable::AddPackage(std::shared_ptr<PackageInfo> package) {
 
 void AssetsIndexTable::RemovePackage(const PackageInfo& package) {
     const std::string name = package.Name.value_or(std::string());
-    Log::TraceCategory(Category, "Removing package {0}", name);
+    Log::TraceCategory(TableCategory, "Removing package {0}", name);
     const auto isMine = [&](const AssetOwner& owner) { return owner.Package == name; };
     std::vector<std::string> ids;
     for (const auto& [id, owners] : OwnersByAsset)
@@ -227,7 +227,7 @@ void AssetsIndexTable::RemovePackage(Data::PackageType type) {
     std::vector<std::shared_ptr<PackageInfo>> removed;
     for (const auto& [name, package] : Packages)
         if (package && package->Type == type) removed.push_back(package);
-    Log::TraceCategory(Category, "{0} packages of type {1} will be removed", removed.size(), TypeName(type));
+    Log::TraceCategory(TableCategory, "{0} packages of type {1} will be removed", removed.size(), TypeName(type));
     RemovePackages(removed);
 }
 
@@ -244,7 +244,7 @@ void AssetsIndexTable::RemovePackages(const std::vector<std::shared_ptr<PackageI
     for (const auto& package : packages) RemovePackage(*package);
 }
 
-void AssetsIndexTable::Print(const std::string& text) const { Log::TraceCategory(Category, "{0}", text); }
+void AssetsIndexTable::Print(const std::string& text) const { Log::TraceCategory(TableCategory, "{0}", text); }
 
 void AssetsIndexTable::Reflect(TypeBuilder<AssetsIndexTable>& t) {
     t.Name("Framework.Patch", "AssetsIndexTable")

@@ -84,15 +84,15 @@ namespace {
 
 // The script-facing forms take the caller's arguments as an object array.
 using ObjectArray = Framework::Array<Any>;
-ScriptManager::Arguments Span(const ObjectArray& args) { return {args.begin(), args.end()}; }
+ScriptManager::Arguments ArgumentSpan(const ObjectArray& args) { return {args.begin(), args.end()}; }
 
 template <class T>
 T WithResult(const std::string& scriptID, const ObjectArray& args) {
-    return ScriptManager::ExecuteWithResult<T>(scriptID, Span(args));
+    return ScriptManager::ExecuteWithResult<T>(scriptID, ArgumentSpan(args));
 }
 template <class T>
 T FunctionWithResult(const std::string& scriptID, const std::string& function, const ObjectArray& args) {
-    return ScriptManager::ExecuteFunctionWithResult<T>(scriptID, function, Span(args));
+    return ScriptManager::ExecuteFunctionWithResult<T>(scriptID, function, ArgumentSpan(args));
 }
 
 }  // namespace
@@ -111,27 +111,27 @@ void ScriptManager::Reflect(Framework::TypeBuilder<ScriptManager>& t) {
         .StaticMethod("GetProgram", [](Id id) { return GetProgram(id); }, {"scriptId"})
         .StaticMethod("CreateArgsWithProgram",
                       [](const std::string& script, const ObjectArray& args) -> std::optional<ObjectArray> {
-                          std::optional<std::vector<Any>> all = CreateArgsWithProgram(script, Span(args));
+                          std::optional<std::vector<Any>> all = CreateArgsWithProgram(script, ArgumentSpan(args));
                           if (!all) return std::nullopt;
                           return ObjectArray(*all);
                       },
                       {"script", "args"})
         .StaticMethod("CreateArgsWithProgram",
                       [](const Program& program, const ObjectArray& args) {
-                          return ObjectArray(CreateArgsWithProgram(program, Span(args)));
+                          return ObjectArray(CreateArgsWithProgram(program, ArgumentSpan(args)));
                       },
                       {"program", "args"})
-        .StaticMethod("Execute", [](Id id, const ObjectArray& args) { Execute(id, Span(args)); }, {"scriptID", "args"})
+        .StaticMethod("Execute", [](Id id, const ObjectArray& args) { Execute(id, ArgumentSpan(args)); }, {"scriptID", "args"})
         .StaticMethod("ExecuteFunction",
                       [](Id id, const std::string& function, const ObjectArray& args) {
-                          ExecuteFunction(id, function, Span(args));
+                          ExecuteFunction(id, function, ArgumentSpan(args));
                       },
                       {"scriptID", "function", "args"})
-        .StaticMethod("TryExecute", [](Id id, const ObjectArray& args) { return TryExecute(id, Span(args)); },
+        .StaticMethod("TryExecute", [](Id id, const ObjectArray& args) { return TryExecute(id, ArgumentSpan(args)); },
                       {"scriptID", "args"})
         .StaticMethod("TryExecuteFunction",
                       [](Id id, const std::string& function, const ObjectArray& args) {
-                          return TryExecuteFunction(id, function, Span(args));
+                          return TryExecuteFunction(id, function, ArgumentSpan(args));
                       },
                       {"scriptID", "function", "args"})
         .GenericMethod(

@@ -34,7 +34,7 @@ struct Records {
     Engine::Handle<Framework::SystemUpdaterComponent> loop;
 };
 
-Records& State() {
+Records& SharedRecords() {
     static Records state;
     const Engine::Handle<Framework::SystemUpdaterComponent> current(Framework::SystemUpdater::Updater());
     if (state.loop != current) {
@@ -45,13 +45,13 @@ Records& State() {
 }
 
 Record* FindRecord(std::uint64_t serial) {
-    for (Record& r : State().records)
+    for (Record& r : SharedRecords().records)
         if (r.serial == serial) return &r;
     return nullptr;
 }
 
 void EraseRecord(std::uint64_t serial) {
-    std::erase_if(State().records, [serial](const Record& r) { return r.serial == serial; });
+    std::erase_if(SharedRecords().records, [serial](const Record& r) { return r.serial == serial; });
 }
 
 // The loop's callable of a record: it leaves the list, then runs. Withdrawn records are not
@@ -70,7 +70,7 @@ const void* IdentityOf(const Any& target) { return target.HasValue() ? target.Da
 // keeps the id the loop gives.
 std::int64_t Schedule(Any target, std::string_view function, ScriptUtils::Arguments parameters,
                       Framework::Action action, bool byFrames, int frames, float seconds) {
-    Records& s = State();
+    Records& s = SharedRecords();
     const std::uint64_t serial = ++s.nextSerial;
     const void* identity = IdentityOf(target);
     s.records.push_back(Record{CallAction{std::move(action), std::move(target), std::string(function),
@@ -157,7 +157,7 @@ std::int64_t ScriptUtils::CallNextFrame(const Element& element, std::string_view
 namespace {
 
 bool EndCall(const Any& target, std::string_view function, bool complete) {
-    Records& s = State();
+    Records& s = SharedRecords();
     if (target.HasValue() && target.Type() == Framework::TypeOf<std::int64_t>()) {
         if (complete) return false;
         const std::int64_t id = target.As<std::int64_t>();
@@ -190,7 +190,7 @@ bool ScriptUtils::CompleteCall(const Any& target, std::string_view function) {
 }
 
 const std::vector<CallAction>& ScriptUtils::DelayedCalls() {
-    Records& s = State();
+    Records& s = SharedRecords();
     s.view.clear();
     for (const Record& r : s.records) s.view.push_back(r.call);
     return s.view;

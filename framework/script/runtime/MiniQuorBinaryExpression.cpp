@@ -54,7 +54,7 @@ std::string_view Find(const std::array<Row, N>& table, std::string_view op) {
 }
 
 template <std::size_t N>
-std::string_view TextOf(const std::array<Row, N>& table, std::string_view name) {
+std::string_view TableText(const std::array<Row, N>& table, std::string_view name) {
     for (const auto& [text, function] : table) {
         if (function == name) return text;
     }
@@ -259,8 +259,8 @@ void MiniQuorBinaryExpression::ExportImpl(ExportWriter& writer, int indent) cons
     } else if (_toStringOperation) {
         op = "+";
     } else if (_operator) {
-        op = TextOf(kOperatorBinding, _operator->Name());
-        if (op.empty()) op = TextOf(kOperatorClassBinding, _operator->Name());
+        op = TableText(kOperatorBinding, _operator->Name());
+        if (op.empty()) op = TableText(kOperatorClassBinding, _operator->Name());
     }
     writer.text += "(";
     _a->Export(writer, indent);

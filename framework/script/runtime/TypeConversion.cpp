@@ -15,10 +15,10 @@ using Framework::TypeOf;
 
 namespace {
 
-using Row = Framework::NumericConversionRow;
+using ConversionRow = Framework::NumericConversionRow;
 
-const std::vector<Row>& ImplicitNumericConversions() {
-    static const std::vector<Row> rows = [] {
+const std::vector<ConversionRow>& ImplicitNumericConversions() {
+    static const std::vector<ConversionRow> rows = [] {
         const TypeInfo* sb = TypeOf<std::int8_t>();
         const TypeInfo* b = TypeOf<std::uint8_t>();
         const TypeInfo* s = TypeOf<std::int16_t>();
@@ -30,7 +30,7 @@ const std::vector<Row>& ImplicitNumericConversions() {
         const TypeInfo* f = TypeOf<float>();
         const TypeInfo* d = TypeOf<double>();
         const TypeInfo* m = TypeOf<Base::Decimal>();
-        return std::vector<Row>{
+        return std::vector<ConversionRow>{
             {f, {d}},
             {i, {l, f, d, m}},
             {l, {f, d, m}},

@@ -70,7 +70,7 @@ TweenerPtr FloatTween(const void* target, float from, float to, float duration, 
     return tween;
 }
 
-Transform* TransformOf(QRWElement* elt) {
+Transform* LiveTransformOf(QRWElement* elt) {
     GameObject* object = elt != nullptr && !elt->isDestroyed ? elt->SceneObject() : nullptr;
     return object != nullptr ? object->transform() : nullptr;
 }
@@ -99,7 +99,7 @@ void SetLocal(T* target, Axis axis, float value) {
 const void* TargetOf(QRWElement* elt) { return elt->SceneObject(); }
 const void* TargetOf(GameObject* obj) { return obj; }
 const void* TargetOf(Transform* t) { return t; }
-bool Usable(QRWElement* elt) { return TransformOf(elt) != nullptr; }
+bool Usable(QRWElement* elt) { return LiveTransformOf(elt) != nullptr; }
 bool Usable(const void* target) { return target != nullptr; }
 
 // TweenX or TweenY: from `from` (put first when `force`), or from the value now.
@@ -153,7 +153,7 @@ TweenerPtr UIAnimation::TweenGrayscale(QuorWin::QRWImage* img, float to, float d
 // ---- Moves ----------------------------------------------------------------------------------------
 
 TweenerPtr UIAnimation::TweenLocalPosition(QRWElement* elt, const Vector3& to, float duration) {
-    Transform* t = TransformOf(elt);
+    Transform* t = LiveTransformOf(elt);
     if (t == nullptr) return nullptr;
     return OnSceneObject(TransformTweens::LocalMove(*t, to, duration), elt);
 }
@@ -163,14 +163,14 @@ TweenerPtr UIAnimation::TweenLocalPosition(QRWElement* elt, const Engine::Vector
 }
 
 TweenerPtr UIAnimation::TweenPosition(QRWElement* elt, const Vector3& to, float duration) {
-    Transform* t = TransformOf(elt);
+    Transform* t = LiveTransformOf(elt);
     if (t == nullptr) return nullptr;
     return OnSceneObject(TransformTweens::Move(*t, to, duration), elt);
 }
 
 TweenerPtr UIAnimation::TweenShake(QRWElement* elt, const Vector3& to, float duration, bool fadeOut) {
     (void)to;
-    Transform* t = TransformOf(elt);
+    Transform* t = LiveTransformOf(elt);
     if (t == nullptr) return nullptr;
     return OnSceneObject(TransformTweens::ShakePosition(*t, duration, {3, 3, 3}, 30, 90, false, fadeOut), elt);
 }
@@ -243,7 +243,7 @@ TweenerPtr UIAnimation::TweenProgress(QRWElement* elt, float from, float to, flo
 // ---- Rotation and scale ---------------------------------------------------------------------------
 
 TweenerPtr UIAnimation::Spin(QRWElement* elt, float duration, float numberOfSpin) {
-    Transform* t = TransformOf(elt);
+    Transform* t = LiveTransformOf(elt);
     if (t == nullptr) return nullptr;
     t->SetLocalEulerAngles({0, 0, 1});
     if (numberOfSpin > 0) {
@@ -258,7 +258,7 @@ TweenerPtr UIAnimation::Spin(QRWElement* elt, float duration, float numberOfSpin
 
 TweenerPtr UIAnimation::LocalRotate(QRWElement* elt, float duration, const Vector3& startAngle,
                                     const Vector3& finalAngle, Tween::RotateMode rotate) {
-    Transform* t = TransformOf(elt);
+    Transform* t = LiveTransformOf(elt);
     if (t == nullptr) return nullptr;
     t->SetLocalEulerAngles(startAngle);
     return TransformTweens::LocalRotate(*t, finalAngle, duration, rotate);
@@ -269,7 +269,7 @@ TweenerPtr UIAnimation::Rotate(QRWElement* elt, float duration, float start, flo
 }
 
 TweenerPtr UIAnimation::Rotate(QRWElement* elt, float duration, float end) {
-    Transform* t = TransformOf(elt);
+    Transform* t = LiveTransformOf(elt);
     if (t == nullptr) return nullptr;
     return TransformTweens::LocalRotate(*t, {0, 0, end}, duration, Tween::RotateMode::BeyondFullTurn);
 }
@@ -279,7 +279,7 @@ TweenerPtr UIAnimation::TweenScale(QRWElement* elt, float from, float to, float 
 }
 
 TweenerPtr UIAnimation::TweenScale(QRWElement* elt, const Vector3& ratio, float from, float to, float duration) {
-    Transform* t = TransformOf(elt);
+    Transform* t = LiveTransformOf(elt);
     if (t == nullptr) return nullptr;
     t->SetLocalScale(ratio * from);
     TweenerPtr tween = TransformTweens::Scale(*t, ratio * to, duration);
@@ -288,7 +288,7 @@ TweenerPtr UIAnimation::TweenScale(QRWElement* elt, const Vector3& ratio, float 
 }
 
 TweenerPtr UIAnimation::TweenPunchScale(QRWElement* elt, float from, float to, float duration) {
-    Transform* t = TransformOf(elt);
+    Transform* t = LiveTransformOf(elt);
     if (t == nullptr) return nullptr;
     t->SetLocalScale({from, from, from});
     return OnSceneObject(TransformTweens::PunchScale(*t, {to, to, to}, duration, 10, 1), elt);

@@ -23,7 +23,7 @@ using Engine::Vector3;
 Vector3 Flat(const Vector2& v) { return {v.x, v.y, 0}; }
 
 float Spread(const std::array<Vector3, 2>& p) { return Vector2::Distance(Vector2(p[0]), Vector2(p[1])); }
-Vector2 Span(const std::array<Vector3, 2>& p) { return Vector2(p[1]) - Vector2(p[0]); }
+Vector2 TouchSpan(const std::array<Vector3, 2>& p) { return Vector2(p[1]) - Vector2(p[0]); }
 Vector3 Midpoint(const std::array<Vector3, 2>& p) { return (p[0] + p[1]) * 0.5f; }
 
 std::string Text(const Vector3& v) { return Base::FormatV("({0:F1}, {1:F1}, {2:F1})", v.x, v.y, v.z); }
@@ -73,11 +73,11 @@ float MultiTouch::GetScaleRatioFromStart() const {
 }
 
 float MultiTouch::GetRotationDelta() const {
-    return IsMultiTouch() ? Vector2::SignedAngle(Span(_lastPosition), Span(_currentPosition)) : 0;
+    return IsMultiTouch() ? Vector2::SignedAngle(TouchSpan(_lastPosition), TouchSpan(_currentPosition)) : 0;
 }
 
 float MultiTouch::GetRotationFromStart() const {
-    return IsMultiTouch() ? Vector2::SignedAngle(Span(_startPosition), Span(_currentPosition)) : 0;
+    return IsMultiTouch() ? Vector2::SignedAngle(TouchSpan(_startPosition), TouchSpan(_currentPosition)) : 0;
 }
 
 Vector3 MultiTouch::GetTranslationDelta() const {

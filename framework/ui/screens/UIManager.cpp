@@ -27,7 +27,7 @@ bool HasWindowModel(const std::string& name) {
 }
 
 // The event with one argument, the element's root window (none without one).
-void SendWithRoot(QRWElement& element, std::string_view eventName) {
+void SendToWindowWithRoot(QRWElement& element, std::string_view eventName) {
     std::shared_ptr<QRWContainer> root = element.RootWindow();
     const Any arguments[] = {root ? Any(root) : Any()};
     element.CallEvent(eventName, arguments);
@@ -111,7 +111,7 @@ UIManager::WindowPtr UIManager::GetOrOpen(const std::string& name, int layer) {
 UIManager::WindowPtr UIManager::SwitchScreen(const std::string& name, int layer) {
     if (!HasWindowModel(name)) return nullptr;
     if (WindowPtr top = GetTopScreen(layer)) {
-        SendWithRoot(*top, "OnDeactivated");
+        SendToWindowWithRoot(*top, "OnDeactivated");
         top->SetVisible(false);
     }
     return AddScreen(name, layer);
@@ -125,7 +125,7 @@ UIManager::WindowPtr UIManager::AddScreenImpl(WindowPtr window, int layer) {
     if (!window) return nullptr;
     _stackWindows.push_back({window, Any(), layer});
     window->OnInit(false);
-    SendWithRoot(*window, "OnActivated");
+    SendToWindowWithRoot(*window, "OnActivated");
     ReorderWindowsDisplay();
     WindowChangedList().Raise(window.get());
     return window;

@@ -31,7 +31,7 @@ Vector2 SizeOf(const RectLayout& r) {
     return {rect.width, rect.height};
 }
 
-void SetLocalXY(RectLayout* trans, float x, float y) {
+void SetLayoutLocalXY(RectLayout* trans, float x, float y) {
     Engine::Transform* t = trans->transform();
     t->SetLocalPosition({x, y, t->localPosition().z});
 }
@@ -174,31 +174,31 @@ float ExtensionsRectLayout::GetAspect(RectLayout* trans) {
 }
 
 void ExtensionsRectLayout::SetPositionOfPivot(RectLayout* trans, const Vector2& newPos) {
-    if (trans) SetLocalXY(trans, newPos.x, newPos.y);
+    if (trans) SetLayoutLocalXY(trans, newPos.x, newPos.y);
 }
 
 void ExtensionsRectLayout::SetLeftBottomPosition(RectLayout* trans, const Vector2& newPos) {
     if (!trans) return;
     const Vector2 size = SizeOf(*trans);
-    SetLocalXY(trans, newPos.x + trans->pivot().x * size.x, newPos.y + trans->pivot().y * size.y);
+    SetLayoutLocalXY(trans, newPos.x + trans->pivot().x * size.x, newPos.y + trans->pivot().y * size.y);
 }
 
 void ExtensionsRectLayout::SetLeftTopPosition(RectLayout* trans, const Vector2& newPos) {
     if (!trans) return;
     const Vector2 size = SizeOf(*trans);
-    SetLocalXY(trans, newPos.x + trans->pivot().x * size.x, newPos.y - (1 - trans->pivot().y) * size.y);
+    SetLayoutLocalXY(trans, newPos.x + trans->pivot().x * size.x, newPos.y - (1 - trans->pivot().y) * size.y);
 }
 
 void ExtensionsRectLayout::SetRightBottomPosition(RectLayout* trans, const Vector2& newPos) {
     if (!trans) return;
     const Vector2 size = SizeOf(*trans);
-    SetLocalXY(trans, newPos.x - (1 - trans->pivot().x) * size.x, newPos.y + trans->pivot().y * size.y);
+    SetLayoutLocalXY(trans, newPos.x - (1 - trans->pivot().x) * size.x, newPos.y + trans->pivot().y * size.y);
 }
 
 void ExtensionsRectLayout::SetRightTopPosition(RectLayout* trans, const Vector2& newPos) {
     if (!trans) return;
     const Vector2 size = SizeOf(*trans);
-    SetLocalXY(trans, newPos.x - (1 - trans->pivot().x) * size.x, newPos.y - (1 - trans->pivot().y) * size.y);
+    SetLayoutLocalXY(trans, newPos.x - (1 - trans->pivot().x) * size.x, newPos.y - (1 - trans->pivot().y) * size.y);
 }
 
 void ExtensionsRectLayout::SetSize(RectLayout* trans, const Vector2& newSize) {

@@ -39,7 +39,7 @@ Engine::Vector2 LayoutSize() {
 }
 
 // a / b, 0 for a zero b.
-float Ratio(float a, float b) { return b != 0 ? a / b : 0.0f; }
+float ConversionRatio(float a, float b) { return b != 0 ? a / b : 0.0f; }
 
 }  // namespace
 
@@ -105,7 +105,7 @@ Engine::Vector2 UIUtils::ConvertUIToScreen(const Engine::Vector2& v) {
     const Engine::Vector2 l = LayoutSize();
     const float w = static_cast<float>(Engine::Screen::width());
     const float h = static_cast<float>(Engine::Screen::height());
-    return {Ratio(v.x + l.x / 2, l.x) * w, Ratio(v.y + l.y / 2, l.y) * h};
+    return {ConversionRatio(v.x + l.x / 2, l.x) * w, ConversionRatio(v.y + l.y / 2, l.y) * h};
 }
 
 Engine::Vector3 UIUtils::ConvertUIToScreen(const Engine::Vector3& v) {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::string_view kCategory = "UIUtils";
 
-bool Usable(const QuorWin::QRWContainer* container) {
+bool UsableContainer(const QuorWin::QRWContainer* container) {
     return container && !container->IsDestroyed() && container->SceneObject();
 }
 
@@ -78,7 +78,7 @@ Engine::Vector3 CompensatingScale(const Engine::GameObject& obj) {
 void PutUnder(Engine::GameObject* obj, QuorWin::QRWContainer* container, const Engine::Vector3& position,
               bool setRenderQueue) {
     const Engine::Vector3 scale = CompensatingScale(*obj);
-    if (Usable(container)) {
+    if (UsableContainer(container)) {
         Engine::Transform* t = obj->transform();
         t->SetParent(container->SceneObject()->transform(), false);
         t->SetLocalScale(scale);

@@ -22,11 +22,11 @@
 namespace Game {
 namespace {
 
-void Show(const Engine::Handle<Engine::GameObject>& object, bool shown) {
+void ShowScreenObject(const Engine::Handle<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-void SetText(const Engine::Handle<Engine::UI::Text>& label, std::string text) {
+void SetScreenText(const Engine::Handle<Engine::UI::Text>& label, std::string text) {
     if (Engine::UI::Text* t = label.Get()) t->SetText(std::move(text));
 }
 
@@ -82,29 +82,29 @@ void EOGScreen::Fill() {
 
     const bool victory = _info == GAMESTATES_INFO::VICTORY;
     const bool disconnected = _info == GAMESTATES_INFO::DISCONNECTED;
-    Show(gameOverGroup, !victory);
-    Show(victoryGroup, victory);
-    SetText(trophiesText, "");
-    Show(trophiesTexts, !disconnected);
-    Show(rankTexts, !disconnected);
-    Show(discoText, disconnected);
+    ShowScreenObject(gameOverGroup, !victory);
+    ShowScreenObject(victoryGroup, victory);
+    SetScreenText(trophiesText, "");
+    ShowScreenObject(trophiesTexts, !disconnected);
+    ShowScreenObject(rankTexts, !disconnected);
+    ShowScreenObject(discoText, disconnected);
     if (victory)
         for (std::size_t i = 0; i < podiumRanks.size(); ++i)
-            Show(podiumRanks[i], record.rank == static_cast<std::int32_t>(i) + 1);
+            ShowScreenObject(podiumRanks[i], record.rank == static_cast<std::int32_t>(i) + 1);
 
-    SetText(rankNbr, "#" + std::to_string(record.rank));
-    for (const Engine::Handle<Engine::UI::Text>& total : rankTots) SetText(total, "/" + std::to_string(record.totalInmate));
-    SetText(kills, std::to_string(record.totalFrags));
+    SetScreenText(rankNbr, "#" + std::to_string(record.rank));
+    for (const Engine::Handle<Engine::UI::Text>& total : rankTots) SetScreenText(total, "/" + std::to_string(record.totalInmate));
+    SetScreenText(kills, std::to_string(record.totalFrags));
     const double shotShare = record.shotsFired != 0 ? static_cast<double>(record.hits) / record.shotsFired * 100 : 0;
-    SetText(accuracy, Number(shotShare, "0") + "%");
-    SetText(bestWeap, record.bestWeaponID.value_or(""));
-    SetText(destruction, "$" + Number(record.destruction, ""));
-    SetText(time, record.gameTime.value_or(""));
-    SetText(distance, Number(record.distanceWalked, "0") + "m");
+    SetScreenText(accuracy, Number(shotShare, "0") + "%");
+    SetScreenText(bestWeap, record.bestWeaponID.value_or(""));
+    SetScreenText(destruction, "$" + Number(record.destruction, ""));
+    SetScreenText(time, record.gameTime.value_or(""));
+    SetScreenText(distance, Number(record.distanceWalked, "0") + "m");
 
-    Show(copsSection, false);
-    SetText(smallTokenText, Plus(record.collectedToken_Small));
-    SetText(bigTokenText, Plus(record.collectedToken_Big));
+    ShowScreenObject(copsSection, false);
+    SetScreenText(smallTokenText, Plus(record.collectedToken_Small));
+    SetScreenText(bigTokenText, Plus(record.collectedToken_Big));
 
     if (preview != nullptr) preview->ShowSpecificCharacter(CopCharacter, false);
     if (Engine::GameObject* shadow = shadowCop.Get()) {
@@ -175,7 +175,7 @@ Engine::Routine EOGScreen::FillRoutine() {
         co_await Engine::WaitForSeconds(NoCopBonus);
     } else {
         std::int32_t shown = record.collectedToken_Small;
-        Show(copsSection, true);
+        ShowScreenObject(copsSection, true);
         if (Engine::UI::Text* line = smallTokenCopsBonusText.Get()) {
             line->transform()->SetLocalScale(Engine::Vector3(0, 0, 0));
             PopIn(smallTokenCopsBonusText, _smallTokenCopsTextTween);
@@ -190,7 +190,7 @@ Engine::Routine EOGScreen::FillRoutine() {
         }
         while (shown < record.collectedToken_Small) {
             ++shown;
-            SetText(smallTokenText, Plus(shown));
+            SetScreenText(smallTokenText, Plus(shown));
             co_await Engine::WaitForSeconds(CopBonusTick);
         }
         co_await Engine::WaitForSeconds(AfterCopBonus);

@@ -15,7 +15,7 @@
 namespace Game {
 namespace {
 
-void Show(const Engine::Handle<Engine::GameObject>& object, bool shown) {
+void ShowConnectionObject(const Engine::Handle<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
@@ -28,9 +28,9 @@ LockstepManager* Lockstep() { return LockstepManager::Instance(); }
 }  // namespace
 
 void HUDManager::HideLaunchControls(bool showCancel) {
-    Show(launchGameBtn, false);
+    ShowConnectionObject(launchGameBtn, false);
     ShowText(countDownText, false);
-    Show(cancelMMBtn, showCancel);
+    ShowConnectionObject(cancelMMBtn, showCancel);
 }
 
 void HUDManager::OnConnectionStateChanged(CONNECTION_STATE state, CONNECTION_STATE_INFO info) {
@@ -70,7 +70,7 @@ void HUDManager::OnConnectionStateChanged(CONNECTION_STATE state, CONNECTION_STA
         case CONNECTION_STATE::IN_ROOM:
             UpdateConnectionBtn();
             UpdatePlayersTexts(WaitingForPlayers, true);
-            Show(cancelMMBtn, cancellable);
+            ShowConnectionObject(cancelMMBtn, cancellable);
             break;
         default:
             break;
@@ -99,7 +99,7 @@ void HUDManager::UpdateConnectionBtn() {
         return;
     }
     LockstepManager* lockstep = Lockstep();
-    if (lockstep != nullptr && lockstep->Network().IsMaster()) Show(launchGameBtn, true);
+    if (lockstep != nullptr && lockstep->Network().IsMaster()) ShowConnectionObject(launchGameBtn, true);
 }
 
 void HUDManager::UpdateCountDown(float seconds) {

@@ -16,18 +16,18 @@
 namespace Game {
 namespace {
 
-bool GoldEscape() { return Options::Instance()->simulationCheats.goldEscape; }
+bool GoldEscapeCheat() { return Options::Instance()->simulationCheats.goldEscape; }
 
 void ShowPreview(bool shown) {
     if (ICharacterPreview* preview = ICharacterPreview::current()) preview->SetActive(shown);
 }
 
 template <class T>
-void ShowObjectOf(const Engine::Handle<T>& component, bool shown) {
+void ShowStateObjectOf(const Engine::Handle<T>& component, bool shown) {
     if (T* c = component.Get()) c->gameObject()->SetActive(shown);
 }
 
-void Show(const Engine::Handle<Engine::GameObject>& object, bool shown) {
+void ShowStateObject(const Engine::Handle<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
@@ -98,9 +98,9 @@ void HUDManager::OnGameStateChanged(GAMESTATES state, GAMESTATES_INFO info) {
             gameplay.InitGameHUD();
             ShowRoots(false, true, false);
             ShowPreview(false);
-            Show(gameplay.copsVictoryPanel, false);
-            Show(gameplay.gameOverChopperLeftPanel, false);
-            if (GoldEscape()) {
+            ShowStateObject(gameplay.copsVictoryPanel, false);
+            ShowStateObject(gameplay.gameOverChopperLeftPanel, false);
+            if (GoldEscapeCheat()) {
                 const LevelManagerLockstep* level = LevelManagerLockstep::Instance();
                 const std::string price = std::to_string(level != nullptr ? level->GetExitMoney() : 0);
                 gameplay.DisplayBigInfo("Collect <color=#FFD900>" + price + " gold</color> to call the copter.", false, nullptr,
@@ -133,7 +133,7 @@ void HUDManager::OnGameStateChanged(GAMESTATES state, GAMESTATES_INFO info) {
 }
 
 void HUDManager::OnGameplayStateChanged(GAMEPLAY_STATES phase) {
-    const bool gold = GoldEscape();
+    const bool gold = GoldEscapeCheat();
     GameplayUI& panel = gameplay;
     switch (phase) {
         case GAMEPLAY_STATES::COLLECT:
@@ -141,29 +141,29 @@ void HUDManager::OnGameplayStateChanged(GAMEPLAY_STATES phase) {
                 Later(*this, CollectBannerDelay,
                       [](HUDManager& hud) { PilotBanner(hud.gameplay, "Survive until the copter arrives!", 4); });
             SetTimerColour(panel, panel.neutralColor);
-            ShowObjectOf(panel.bgChopperIcon, false);
-            ShowObjectOf(panel.bgTimerIcon, false);
-            ShowObjectOf(panel.bgEscapesIcon, false);
+            ShowStateObjectOf(panel.bgChopperIcon, false);
+            ShowStateObjectOf(panel.bgTimerIcon, false);
+            ShowStateObjectOf(panel.bgEscapesIcon, false);
             break;
         case GAMEPLAY_STATES::CHOPPER_CALLED: {
             const IExitPanel* exit = IExitPanel::current();
             PilotBanner(panel, gold ? std::string("On my way!") : "Here at " + (exit != nullptr ? exit->CurrentRoomName() : "") + " soon!",
                         4);
             SetTimerColour(panel, panel.chopperComingColor);
-            ShowObjectOf(panel.bgEscapesIcon, false);
-            ShowObjectOf(panel.bgChopperIcon, gold);
+            ShowStateObjectOf(panel.bgEscapesIcon, false);
+            ShowStateObjectOf(panel.bgChopperIcon, gold);
             break;
         }
         case GAMEPLAY_STATES::UNLOCK_ESCAPE:
             PilotBanner(panel, "Here! Go to the copter now!", 3);
             SetTimerColour(panel, panel.emergencyColor);
-            ShowObjectOf(panel.bgChopperIcon, false);
-            ShowObjectOf(panel.bgEscapesIcon, gold);
-            ShowObjectOf(panel.bgTimerIcon, !gold);
+            ShowStateObjectOf(panel.bgChopperIcon, false);
+            ShowStateObjectOf(panel.bgEscapesIcon, gold);
+            ShowStateObjectOf(panel.bgTimerIcon, !gold);
             break;
         case GAMEPLAY_STATES::LAST_ESCAPES:
-            ShowObjectOf(panel.bgChopperIcon, false);
-            ShowObjectOf(panel.bgTimerIcon, true);
+            ShowStateObjectOf(panel.bgChopperIcon, false);
+            ShowStateObjectOf(panel.bgTimerIcon, true);
             break;
         default:
             break;

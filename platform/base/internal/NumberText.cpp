@@ -81,7 +81,7 @@ private:
 };
 
 // |value| as an unsigned number (exact for the most negative value too).
-std::uint64_t Magnitude(std::int64_t value) {
+std::uint64_t AbsoluteMagnitude(std::int64_t value) {
     return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
 }
 
@@ -617,7 +617,7 @@ std::string FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t 
 }  // namespace
 
 Digits FromInteger(std::int64_t value) {
-    Digits d = FromUnsigned(Magnitude(value));
+    Digits d = FromUnsigned(AbsoluteMagnitude(value));
     d.negative = value < 0;
     return d;
 }
@@ -714,7 +714,7 @@ std::string FormatFloating(double value, bool isFloat, std::string_view specifie
 }
 
 std::string FormatSigned(std::int64_t value, int bytes, std::string_view specifier, const Culture& culture) {
-    return FormatInteger(value < 0, Magnitude(value), static_cast<std::uint64_t>(value), bytes, specifier, culture);
+    return FormatInteger(value < 0, AbsoluteMagnitude(value), static_cast<std::uint64_t>(value), bytes, specifier, culture);
 }
 
 std::string FormatUnsigned(std::uint64_t value, int bytes, std::string_view specifier, const Culture& culture) {

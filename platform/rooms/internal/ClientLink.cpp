@@ -14,7 +14,7 @@ namespace {
 
 // How long the thread sleeps at most while connected: ENet's resends and pings run on its
 // service calls, and the timers here are checked on waking.
-constexpr int MaxWaitMs = 10;
+constexpr int ClientMaxWaitMs = 10;
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void ClientLink::Signal() { _traffic.notify_all(); }
 void ClientLink::Run() {
     while (true) {
         if (_host != nullptr) {
-            _host->Wait(MaxWaitMs, _wake);
+            _host->Wait(ClientMaxWaitMs, _wake);
         } else {
             _wake.Wait(-1);
         }

@@ -34,7 +34,7 @@ using LevelRules::ActorOf;
 constexpr FP DropForce = 4_FP;
 
 // A rotation in whole degrees [-180, 180), as a fixed-point number.
-FP DrawRotation(Frame& f) { return FP::FromInt(f.RNG()->Next(-180, 180)); }
+FP DrawDropRotation(Frame& f) { return FP::FromInt(f.RNG()->Next(-180, 180)); }
 
 // The unit vector (1, 0) turned by a whole angle drawn in [0, 360) degrees.
 FPVector2 DrawDirection(Frame& f) { return Utils::Rotate(FPVector2::Right, FP::FromInt(f.RNG()->Next(0, 360))); }
@@ -43,7 +43,7 @@ FPVector2 DrawDirection(Frame& f) { return Utils::Rotate(FPVector2::Right, FP::F
 // first), as the death of an actor scatters ammunition and packs.
 void ScatterPickup(Frame& f, const char* pickup, FPVector2 position, EntityRef persistent) {
     const FPVector2 direction = DrawDirection(f);
-    const FP rotation = DrawRotation(f);
+    const FP rotation = DrawDropRotation(f);
     f.Signals().CreatePickup(&ActorCommon::Require<PickupData>(f, pickup), position, rotation, direction, DropForce,
                              persistent);
 }
@@ -70,7 +70,7 @@ void DropWeapons(Frame& f, Actor* actor, FPVector2 position) {
             data != nullptr ? LevelRules::WithJoinedName(data->Path(), ActorSystem::WeaponPickupSuffix,
                                                          [&f](std::string_view name) { return f.Assets().Find<PickupData>(name); })
                             : nullptr;
-        const FP rotation = DrawRotation(f);
+        const FP rotation = DrawDropRotation(f);
         Lockstep::Assert(pickup != nullptr, [&] { return "ActorSystem: the weapon of actor " + std::to_string(actor->EntityIndex()) +
                                                 " has no pickup asset '" + (data != nullptr ? data->Path() : "") +
                                                 ActorSystem::WeaponPickupSuffix + "'"; });
@@ -212,7 +212,7 @@ void ActorSystem::OnDied(Frame& f, HitEffectParams hit) {
         g->tokenRemaining += properties.tokensCollected;
         const PickupData& token = ActorCommon::Require<PickupData>(f, TokenPickupPath);
         for (int32_t i = 0; i < properties.tokensCollected; ++i) {
-            const FP rotation = DrawRotation(f);
+            const FP rotation = DrawDropRotation(f);
             f.Signals().CreatePickup(&token, position, rotation, FPVector2::Zero, DropForce, EntityRef::None);
         }
         properties.tokensCollected = 0;

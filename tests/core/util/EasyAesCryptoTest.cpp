@@ -10,7 +10,7 @@ using namespace CellblockTest;
 namespace {
 
 const std::string Password = "open-sesame";
-const std::string Text = "Gr\xC3\xBC\xC3\x9F" "e aus der Zelle";  // "Grüße aus der Zelle"
+const std::string PlainText = "Gr\xC3\xBC\xC3\x9F" "e aus der Zelle";  // "Grüße aus der Zelle"
 
 // Made with the openssl command-line tool: 32 bytes from `openssl kdf ... PBKDF2` (SHA1, the
 // password, the salt f0 e1 ... 0f, 100 iterations), key = bytes 0-15, IV = bytes 16-31, then
@@ -22,7 +22,7 @@ const char* GoldenHex =
 
 TEST(DeterminismEasyAesCrypto, DecryptsAFormMadeByAnotherTool) {
     const auto golden = FromHex(GoldenHex);
-    EXPECT_EQ(EasyAesCrypto::DecryptText(golden, Password), Text);
+    EXPECT_EQ(EasyAesCrypto::DecryptText(golden, Password), PlainText);
     EXPECT_THROW(EasyAesCrypto::DecryptBytes(golden, "open-sesame!"), Base::CryptographicException);
 }
 
@@ -37,13 +37,13 @@ TEST(EasyAesCrypto, FormIsSaltThenWholePaddedBlocks) {
 }
 
 TEST(EasyAesCrypto, TextRoundTripsThroughUtf8) {
-    EXPECT_EQ(EasyAesCrypto::DecryptText(EasyAesCrypto::EncryptText(Text, Password), Password), Text);
+    EXPECT_EQ(EasyAesCrypto::DecryptText(EasyAesCrypto::EncryptText(PlainText, Password), Password), PlainText);
     EXPECT_EQ(EasyAesCrypto::DecryptText(EasyAesCrypto::EncryptText("", ""), ""), "");
 }
 
 TEST(EasyAesCrypto, EveryEncryptionDrawsAFreshSalt) {
-    const auto a = EasyAesCrypto::EncryptText(Text, Password);
-    const auto b = EasyAesCrypto::EncryptText(Text, Password);
+    const auto a = EasyAesCrypto::EncryptText(PlainText, Password);
+    const auto b = EasyAesCrypto::EncryptText(PlainText, Password);
     EXPECT_FALSE(std::equal(a.begin(), a.begin() + 16, b.begin()));
 }
 

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-std::shared_ptr<SoundData> Sound(std::string id) {
+std::shared_ptr<SoundData> SoundWithId(std::string id) {
     auto s = std::make_shared<SoundData>();
     s->ID = std::move(id);
     return s;
@@ -67,7 +67,7 @@ TEST_F(GameDataReferenceTest, ResolveFindsTheRecordOnceAndKeepsIt) {
 
 TEST_F(GameDataReferenceTest, AGivenRecordIsReturnedWithoutLookup) {
     LoadSounds({"s1"});
-    auto inline_ = Sound("other");
+    auto inline_ = SoundWithId("other");
     GameDataReference<SoundData> reference(std::string("s1"), inline_);
     EXPECT_EQ(reference.Resolve(), inline_);
 

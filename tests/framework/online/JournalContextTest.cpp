@@ -21,7 +21,7 @@ namespace {
 using namespace Framework::Online;
 using Base::DateTime;
 
-const DateTime kNoon(2024, 7, 1, 12, 0, 0, 0, Base::DateTimeKind::Utc);
+const DateTime kContextNoon(2024, 7, 1, 12, 0, 0, 0, Base::DateTimeKind::Utc);
 
 class JournalContextTest : public UpdateLoopTests::UpdateLoopTest {
 protected:
@@ -32,7 +32,7 @@ protected:
         online->AddComponent<JournalService>();
         // The server clock: noon, told after one second of real time (4 frames).
         Frames(4);
-        online->AddComponent<ServerTimeFetcher>()->Clock.SetCurrentServerTime(kNoon);
+        online->AddComponent<ServerTimeFetcher>()->Clock.SetCurrentServerTime(kContextNoon);
     }
     void TearDown() override {
         OnlineSettings::OnlineEnabled = true;
@@ -51,8 +51,8 @@ TEST_F(JournalContextTest, EntriesAreTimedFromTheStartOnTheServerClockAndFiltere
     JournalContext all("Battle:1");
     JournalContext kills("Battle:1", {"Kill"});
     EXPECT_FLOAT_EQ(all.StartTime, 1.0f);
-    EXPECT_EQ(all.StartDateTime, kNoon);
-    EXPECT_EQ(all.MakeTime(3.5f), kNoon.AddSeconds(2.5));
+    EXPECT_EQ(all.StartDateTime, kContextNoon);
+    EXPECT_EQ(all.MakeTime(3.5f), kContextNoon.AddSeconds(2.5));
     Frames(2);
     for (JournalContext* context : {&all, &kills}) {
         context->AddJsonEntry("Kill", R"({"by":"p1"})");
@@ -61,7 +61,7 @@ TEST_F(JournalContextTest, EntriesAreTimedFromTheStartOnTheServerClockAndFiltere
     EXPECT_EQ(Kinds(all), (std::vector<std::string>{"Kill", "Chat"}));
     EXPECT_EQ(Kinds(kills), (std::vector<std::string>{"Kill"}));
     const JournalEntry& kill = kills.BufferedEntries.front();
-    EXPECT_EQ(kill, (JournalEntry{std::nullopt, "Battle:1", "Kill", kNoon.AddSeconds(0.5),
+    EXPECT_EQ(kill, (JournalEntry{std::nullopt, "Battle:1", "Kill", kContextNoon.AddSeconds(0.5),
                                   std::vector<std::uint8_t>{'{', '"', 'b', 'y', '"', ':', '"', 'p', '1', '"', '}'}}));
 }
 
@@ -83,7 +83,7 @@ TEST_F(JournalContextTest, FlushKeepsTheBufferWhileTrackingIsUnavailableThenHand
     ASSERT_EQ(tracking->Events().size(), 2u);
     EXPECT_EQ(tracking->Events()[0].Kind, "Kill");
     EXPECT_EQ(tracking->Events()[0].Properties, R"({"by":"p1"})");
-    EXPECT_EQ(tracking->Events()[0].CreationTime, kNoon);
+    EXPECT_EQ(tracking->Events()[0].CreationTime, kContextNoon);
     EXPECT_EQ(tracking->Events()[1].Kind, "Death");
 }
 

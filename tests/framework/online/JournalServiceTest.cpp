@@ -17,7 +17,7 @@ using namespace Framework::Online;
 using Base::DateTime;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes B(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes JournalBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 const DateTime kNoon(2024, 7, 1, 12, 0, 0, 0, Base::DateTimeKind::Utc);
 
@@ -72,7 +72,7 @@ TEST_F(JournalServiceTest, AnAddedEntryGoesOutInTheSharedFormAndComesBackStored)
         OperationResult<JournalEntry> result;
         int finished = 0;
         result.Callback = [&](OperationResult<JournalEntry>&) { ++finished; };
-        Run(journal->AddEntry(JournalEntry{std::nullopt, "j", "Text", c.time, B("hi")}, &result));
+        Run(journal->AddEntry(JournalEntry{std::nullopt, "j", "Text", c.time, JournalBytes("hi")}, &result));
         EXPECT_EQ(LastBody(), c.body);
         EXPECT_EQ(backend.Requests().back().path, "/api/journal/add");
         EXPECT_EQ(backend.Requests().back().Header("Content-Type"), "application/json");
@@ -80,7 +80,7 @@ TEST_F(JournalServiceTest, AnAddedEntryGoesOutInTheSharedFormAndComesBackStored)
         EXPECT_EQ(result.Code, 200);
         ASSERT_TRUE(result.HasData());
         EXPECT_TRUE(result.Data->EntryId.has_value());
-        EXPECT_EQ(result.Data->Payload, B("hi"));
+        EXPECT_EQ(result.Data->Payload, JournalBytes("hi"));
         ASSERT_TRUE(result.Data->Time.has_value());
         if (c.time) {
             EXPECT_EQ(*result.Data->Time, *c.time);
@@ -132,7 +132,7 @@ TEST_F(JournalServiceTest, QueriesGoOutWithWrittenNullsAndMillisecondsAndGiveThe
     Run(journal->QueryJournal(JournalQuery{"j", "Text", kNoon, kNoon.AddSeconds(1), true}, segment));
     ASSERT_TRUE(segment.HasData());
     ASSERT_EQ(segment.Data->Entries.size(), 1u);
-    EXPECT_EQ(segment.Data->Entries[0], (JournalEntry{ids[0], "j", "Text", kNoon, B("m1")}));
+    EXPECT_EQ(segment.Data->Entries[0], (JournalEntry{ids[0], "j", "Text", kNoon, JournalBytes("m1")}));
     EXPECT_EQ(Events(), (std::vector<std::string>{R"(JournalQuery {"journalId":"j","count":5})",
                                                   R"(JournalQuery {"journalId":"j","count":2})",
                                                   R"(JournalQuery {"journalId":"j","count":1})"}));
@@ -169,7 +169,7 @@ TEST_F(JournalServiceTest, ACaptainLogGoesToTheProfilesJournalAndNeedsAProfileId
     Run(journal->PushCaptainLog(R"(said "hi")", &result));
     EXPECT_EQ(LastBody(), R"({"journalId":"CaptainLog:p1","kind":"Text","payload":"eyJ0ZXh0Ijoic2FpZCBcImhpXCIifQ=="})");
     ASSERT_TRUE(result.HasData());
-    EXPECT_EQ(result.Data->Payload, B(R"({"text":"said \"hi\""})"));
+    EXPECT_EQ(result.Data->Payload, JournalBytes(R"({"text":"said \"hi\""})"));
 
     core->ProfileId.clear();
     OperationResult<JournalEntry> without;
@@ -194,8 +194,8 @@ TEST_F(JournalServiceTest, AddEntriesSendsEachInTurnAndOfNothingFinishesAtOnce) 
     EXPECT_TRUE(backend.Requests().empty());
 
     OperationResult<DummyResult> two;
-    Run(journal->AddEntries({JournalEntry{std::nullopt, "a", "Text", std::nullopt, B("1")},
-                             JournalEntry{std::nullopt, "b", "Text", std::nullopt, B("2")}},
+    Run(journal->AddEntries({JournalEntry{std::nullopt, "a", "Text", std::nullopt, JournalBytes("1")},
+                             JournalEntry{std::nullopt, "b", "Text", std::nullopt, JournalBytes("2")}},
                             &two));
     EXPECT_EQ(two.Code, 0);
     ASSERT_EQ(backend.Requests().size(), 2u);
@@ -235,7 +235,7 @@ TEST_F(JournalServiceTest, AnAnswerThatDoesNotDecodeOrAFailureGivesNoDataOnceAnd
 
 TEST_F(JournalServiceTest, TrackedIdsWithQuotesStayValidJson) {
     const std::string id = "a\"b\\c";
-    Run(journal->AddEntry(JournalEntry{std::nullopt, id, "Text", std::nullopt, B("x")}, nullptr));
+    Run(journal->AddEntry(JournalEntry{std::nullopt, id, "Text", std::nullopt, JournalBytes("x")}, nullptr));
     OperationResult<JournalSegment> segment;
     Run(journal->QueryJournal(JournalQuery{id, std::nullopt, std::nullopt, std::nullopt, true}, segment));
     ASSERT_TRUE(segment.HasData());

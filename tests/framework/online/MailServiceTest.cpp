@@ -19,7 +19,7 @@ namespace {
 using namespace Framework::Online;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes B(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes MailBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 class MailServiceTest : public OnlineTests::BackendServiceTest {
 protected:
@@ -81,7 +81,7 @@ TEST_F(MailServiceTest, BeforeLoginAPollSendsNothing) {
 
 TEST_F(MailServiceTest, EachMailGoesToTheHandlersInOrderAndAThrowingHandlerCostsOnlyThatMail) {
     // Sent before login, so no poll takes them yet.
-    for (const std::string kind : {"a", "b", "c"}) ASSERT_EQ(Send("p1", kind, B("x" + kind)), 200);
+    for (const std::string kind : {"a", "b", "c"}) ASSERT_EQ(Send("p1", kind, MailBytes("x" + kind)), 200);
     std::vector<std::string> first, thrower, last;
     mail->OnMailReceived.Add([&](const MailEntry& m) { first.push_back(m.Kind); });
     mail->OnMailReceived.Add([&](const MailEntry& m) {
@@ -91,7 +91,7 @@ TEST_F(MailServiceTest, EachMailGoesToTheHandlersInOrderAndAThrowingHandlerCosts
     mail->OnMailReceived.Add([&](const MailEntry& m) {
         last.push_back(m.Kind);
         EXPECT_EQ(m.MailboxId, "p1");
-        EXPECT_EQ(m.Payload, B("x" + m.Kind));
+        EXPECT_EQ(m.Payload, MailBytes("x" + m.Kind));
         EXPECT_TRUE(m.EntryId.has_value());
         EXPECT_TRUE(m.Time.has_value());
     });
@@ -139,7 +139,7 @@ TEST_F(MailServiceTest, AMailWithoutMailboxKindOrPayloadIsNotSentAndAnEmptyPaylo
         std::string mailbox, kind;
         std::optional<Bytes> payload;
     };
-    for (const Case& c : {Case{"p2", "", B("x")}, Case{"", "Gift", B("x")}, Case{"p2", "Gift", std::nullopt}}) {
+    for (const Case& c : {Case{"p2", "", MailBytes("x")}, Case{"", "Gift", MailBytes("x")}, Case{"p2", "Gift", std::nullopt}}) {
         SCOPED_TRACE(c.mailbox + "/" + c.kind);
         EXPECT_EQ(Send(c.mailbox, c.kind, c.payload), -1);
     }
@@ -152,7 +152,7 @@ TEST_F(MailServiceTest, AMailWithoutMailboxKindOrPayloadIsNotSentAndAnEmptyPaylo
     EXPECT_EQ(backend.Requests().back().Header("Content-Type"), "application/json");
     EXPECT_EQ(backend.Requests().back().body, R"({"mailboxId":"p2","kind":"Gift","payload":""})");
     // The kind reaches the tracking event as a JSON string, whatever it holds.
-    EXPECT_EQ(Send("p2", "Gi\"ft\\", B("hi")), 200);
+    EXPECT_EQ(Send("p2", "Gi\"ft\\", MailBytes("hi")), 200);
     EXPECT_EQ(backend.Requests().back().body, R"({"mailboxId":"p2","kind":"Gi\"ft\\","payload":"aGk="})");
     EXPECT_EQ(Tracked(), (std::vector<std::string>{R"(MailSend {"kind":"Gift"})", R"(MailSend {"kind":"Gi\"ft\\"})"}));
 }

@@ -17,7 +17,7 @@ namespace {
 using namespace Framework::Online;
 
 // What the callback got, and on which thread.
-struct Answer {
+struct HelperAnswer {
     bool clean = false;
     std::string filtered;
     std::thread::id thread;
@@ -37,10 +37,10 @@ protected:
         BackendServiceTest::TearDown();
     }
     // Filters the text and runs frames until the callback has run.
-    std::optional<Answer> Filter(const std::string& text) {
-        std::optional<Answer> answer;
+    std::optional<HelperAnswer> Filter(const std::string& text) {
+        std::optional<HelperAnswer> answer;
         EXPECT_TRUE(OnlineHelper::FilterText(text, [&](bool clean, const std::string& filtered) {
-            answer = Answer{clean, filtered, std::this_thread::get_id()};
+            answer = HelperAnswer{clean, filtered, std::this_thread::get_id()};
         }));
         RunFramesWhile([&] { return !answer.has_value(); });
         return answer;
@@ -50,9 +50,9 @@ protected:
 };
 
 TEST_F(OnlineHelperTest, AnEmptyTextIsCleanAtOnceAndSendsNothing) {
-    std::optional<Answer> answer;
+    std::optional<HelperAnswer> answer;
     EXPECT_TRUE(OnlineHelper::FilterText("", [&](bool clean, const std::string& filtered) {
-        answer = Answer{clean, filtered, std::this_thread::get_id()};
+        answer = HelperAnswer{clean, filtered, std::this_thread::get_id()};
     }));
     ASSERT_TRUE(answer.has_value());
     EXPECT_TRUE(answer->clean);
@@ -74,7 +74,7 @@ TEST_F(OnlineHelperTest, TheServicesAnswerIsTheFilteredTextOnTheMainThread) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         backend.ClearRequests();
-        const std::optional<Answer> answer = Filter(c.text);
+        const std::optional<HelperAnswer> answer = Filter(c.text);
         ASSERT_TRUE(answer.has_value());
         EXPECT_EQ(answer->clean, c.clean);
         EXPECT_EQ(answer->filtered, c.filtered);
@@ -94,7 +94,7 @@ TEST_F(OnlineHelperTest, AFailedSlowOrRefusedCheckIsNeverTakenForClean) {
                     Backend::ScriptedAnswer::Late(std::chrono::milliseconds(2500), 200, "some bad text")});
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const std::optional<Answer> answer = Filter(text);
+        const std::optional<HelperAnswer> answer = Filter(text);
         ASSERT_TRUE(answer.has_value());
         EXPECT_FALSE(answer->clean);
         EXPECT_EQ(answer->filtered, text);
@@ -105,7 +105,7 @@ TEST_F(OnlineHelperTest, AFailedSlowOrRefusedCheckIsNeverTakenForClean) {
 
     // No service at the address.
     OnlineHelper::ProfanityServiceAddress = "https://127.0.0.1:1";
-    const std::optional<Answer> unreachable = Filter(text);
+    const std::optional<HelperAnswer> unreachable = Filter(text);
     ASSERT_TRUE(unreachable.has_value());
     EXPECT_FALSE(unreachable->clean);
     EXPECT_EQ(unreachable->filtered, text);

@@ -27,16 +27,16 @@ void from_json(const Json& j, Loadout& l) {
     l.ammo = j.value("ammo", 0);
 }
 
-constexpr const char* Token = "0123456789abcdefghijklmnopqrstuv";
+constexpr const char* TokenText = "0123456789abcdefghijklmnopqrstuv";
 
 class OnlinePrototypeHelperTest : public OnlineTests::StandInServiceTest {
 protected:
-    void AddFirstRoutes() override { Backend::AddPrototypeStoreRoutes(backend, Token); }
+    void AddFirstRoutes() override { Backend::AddPrototypeStoreRoutes(backend, TokenText); }
     void SetUp() override {
         StandInServiceTest::SetUp();
         Engine::Application::SetIdentifier("com.test.game");
         Helper::FunctionUrl = backend.HttpsUrl("/dev-prototype-storage");
-        Helper::AccessToken = Token;
+        Helper::AccessToken = TokenText;
         Helper::verbose = true;
     }
     void TearDown() override {
@@ -62,7 +62,7 @@ TEST_F(OnlinePrototypeHelperTest, TextWithQuotesBackslashesAndLineBreaksComesBac
     const std::vector<Backend::RecordedRequest> requests = backend.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "POST");
-    EXPECT_EQ(requests[0].Header("authorization"), Token);
+    EXPECT_EQ(requests[0].Header("authorization"), TokenText);
     EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
     EXPECT_EQ(requests[0].body,
               "{\"cmd\": \"put\", \"fname\": \"com.test.game.notes\", \"data\": "

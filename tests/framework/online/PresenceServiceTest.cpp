@@ -17,7 +17,7 @@ using namespace Framework::Online;
 using Base::DateTime;
 using Base::DateTimeKind;
 
-DateTime Utc(int y, int mo, int d, int h, int mi, int s) { return DateTime(y, mo, d, h, mi, s, 0, DateTimeKind::Utc); }
+DateTime UtcAt(int y, int mo, int d, int h, int mi, int s) { return DateTime(y, mo, d, h, mi, s, 0, DateTimeKind::Utc); }
 
 class PresenceServiceTest : public OnlineTests::StandInServiceTest {
 protected:
@@ -62,14 +62,14 @@ TEST_F(PresenceServiceTest, PresenceIsPushedWhenTheServerTimeArrivesWithAProfile
     const std::optional<PresenceEntry> entry = Stored("p1");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->Name, "p1");
-    EXPECT_EQ(entry->LastPresence, Utc(2026, 3, 4, 5, 6, 7));
+    EXPECT_EQ(entry->LastPresence, UtcAt(2026, 3, 4, 5, 6, 7));
     EXPECT_EQ(backend.Requests().back().Header("Content-Type"), "application/x-msgpack");
     EXPECT_EQ(storage->lastBlobUploaded, "p1/presence");
 }
 
 TEST_F(PresenceServiceTest, PresenceOfSeveralPlayersComesInOneBatchAndAnEmptyListSendsNothing) {
-    Store("p2", Utc(2026, 1, 2, 3, 4, 5));
-    Store("p3", Utc(2026, 2, 3, 4, 5, 6));
+    Store("p2", UtcAt(2026, 1, 2, 3, 4, 5));
+    Store("p3", UtcAt(2026, 2, 3, 4, 5, 6));
     core->Login("p1", "token1");
 
     BatchOperationResult<PresenceEntry> empty;
@@ -93,7 +93,7 @@ TEST_F(PresenceServiceTest, PresenceOfSeveralPlayersComesInOneBatchAndAnEmptyLis
     ASSERT_EQ(result.Data->size(), 2u);
     // The answer names its files in order of name.
     EXPECT_EQ((*result.Data)[0].Name, "p2");
-    EXPECT_EQ((*result.Data)[0].LastPresence, Utc(2026, 1, 2, 3, 4, 5));
+    EXPECT_EQ((*result.Data)[0].LastPresence, UtcAt(2026, 1, 2, 3, 4, 5));
     EXPECT_EQ((*result.Data)[1].Name, "p3");
     EXPECT_EQ(yielded, (std::vector<std::string>{"p2", "p3"}));
 
@@ -108,7 +108,7 @@ TEST_F(PresenceServiceTest, PresenceOfSeveralPlayersComesInOneBatchAndAnEmptyLis
 
     // An empty name is no push.
     OperationResult<DummyObject> unnamed;
-    Run(presence->PushPresence("", Utc(2026, 1, 1, 0, 0, 0), &unnamed));
+    Run(presence->PushPresence("", UtcAt(2026, 1, 1, 0, 0, 0), &unnamed));
     EXPECT_EQ(unnamed.Code, 0);
     EXPECT_EQ(backend.Requests().size(), 1u);
 }

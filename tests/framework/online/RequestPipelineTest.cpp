@@ -40,7 +40,7 @@ void from_json(const Framework::Json& json, Item& item) {
     decodingThread.store(std::this_thread::get_id());
 }
 
-Backend::ScriptedAnswer Answer(int status, std::string body = {}) {
+Backend::ScriptedAnswer ScriptedAnswerOf(int status, std::string body = {}) {
     Backend::ScriptedAnswer answer;
     answer.status = status;
     answer.body = std::move(body);
@@ -168,8 +168,8 @@ TEST_F(RequestPipelineTest, FailedAnswersAreRetriedAsThePolicyAllowsInRealTime) 
         std::size_t requests;
         std::int64_t failed;
     };
-    const Backend::ScriptedAnswer unavailable = Answer(503, "busy");
-    const Backend::ScriptedAnswer signIn = Answer(200, "<title>Sign in - Google Accounts</title>");
+    const Backend::ScriptedAnswer unavailable = ScriptedAnswerOf(503, "busy");
+    const Backend::ScriptedAnswer signIn = ScriptedAnswerOf(200, "<title>Sign in - Google Accounts</title>");
     const Case cases[] = {
         {"three failures, then 200", RetryOptions::RetryWithDefaults(), {unavailable, unavailable, unavailable}, 200, 4, 3},
         {"no policy", RetryOptions::NoRetry(), {unavailable}, 503, 1, 1},
@@ -196,7 +196,7 @@ TEST_F(RequestPipelineTest, FailedAnswersAreRetriedAsThePolicyAllowsInRealTime) 
 }
 
 TEST_F(RequestPipelineTest, RoutinesWithoutAResultSendOnceAndOnlyLogAFailure) {
-    backend.Script("GET", "/api/echo/once", {Answer(503, "busy"), Answer(503, "busy")});
+    backend.Script("GET", "/api/echo/once", {ScriptedAnswerOf(503, "busy"), ScriptedAnswerOf(503, "busy")});
     RequestParams request = Get("/once");
     Run(ServiceComponentBase::RunRequest(request));
     EXPECT_EQ(backend.CountOf("GET", "/api/echo/once"), 1u);
@@ -225,10 +225,10 @@ TEST_F(RequestPipelineTest, FailuresWithoutAnAnswerGiveCodeZeroAndOfflineSendsNo
     EXPECT_TRUE(backend.Requests().empty());
     OnlineSettings::OnlineEnabled = true;
 
-    Backend::ScriptedAnswer dropped = Answer(200);
+    Backend::ScriptedAnswer dropped = ScriptedAnswerOf(200);
     dropped.drop = true;
     backend.Script("GET", "/api/echo/drop", {dropped});
-    Backend::ScriptedAnswer slow = Answer(200, "late");
+    Backend::ScriptedAnswer slow = ScriptedAnswerOf(200, "late");
     slow.delay = std::chrono::milliseconds(2500);
     backend.Script("GET", "/api/echo/slow", {slow});
     OnlineSettings::RequestTimeoutSeconds = 1;
@@ -283,7 +283,7 @@ TEST_F(RequestPipelineTest, ARequestWhoseReusedConnectionClosesWithoutAnAnswerGo
     }
     ASSERT_TRUE(holding);
 
-    Backend::ScriptedAnswer dropped = Answer(200);
+    Backend::ScriptedAnswer dropped = ScriptedAnswerOf(200);
     dropped.drop = true;
     for (const std::string method : {"GET", "POST"}) {
         SCOPED_TRACE(method);

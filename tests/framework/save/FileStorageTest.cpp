@@ -38,20 +38,20 @@ using Op = Base::FaultyFileSystem::Operation;
 
 namespace {
 
-class Profile : public SaveObject {
+class StoredProfile : public SaveObject {
 public:
     int Level() { return GetProperty<int>("Level"); }
     void SetLevel(int v) { SetProperty("Level", v); }
     std::optional<std::string> Nick() { return GetProperty<std::optional<std::string>>("Nick"); }
     void SetNick(const std::string& v) { SetProperty("Nick", v); }
 
-    static void Reflect(TypeBuilder<Profile>& t) {
+    static void Reflect(TypeBuilder<StoredProfile>& t) {
         t.Name("FileStorageTests", "Profile").Base<SaveObject>().Constructor<>();
-        t.Property("Level", &Profile::Level, &Profile::SetLevel).Property("Nick", &Profile::Nick, &Profile::SetNick);
+        t.Property("Level", &StoredProfile::Level, &StoredProfile::SetLevel).Property("Nick", &StoredProfile::Nick, &StoredProfile::SetNick);
     }
 };
-using ProfilePtr = std::shared_ptr<Profile>;
-using Storage = FileStorage<Profile>;
+using ProfilePtr = std::shared_ptr<StoredProfile>;
+using Storage = FileStorage<StoredProfile>;
 
 constexpr const char* kComplement = "Quarry";
 
@@ -68,7 +68,7 @@ protected:
         UpdateLoopTest::SetUp();
         RegisterSaveModule();
         static const bool registered = [] {
-            AddType<Profile>(TypeRegistry::Instance().AddModule("FileStorageTests"));
+            AddType<StoredProfile>(TypeRegistry::Instance().AddModule("FileStorageTests"));
             return true;
         }();
         (void)registered;
@@ -105,7 +105,7 @@ protected:
         return storage;
     }
     static ProfilePtr Add(Storage* storage, int level) {
-        auto profile = std::make_shared<Profile>();
+        auto profile = std::make_shared<StoredProfile>();
         profile->SetLevel(level);
         profile->SetStorage(storage->Name());
         return profile;
@@ -175,7 +175,7 @@ TEST_F(FileStorageTest, ObjectsRoundTripInBothForms) {
         Storage* storage = Open(file, protect);
         EXPECT_TRUE(storage->Data().empty());
         EXPECT_EQ(storage->FullPath(), Path(file));
-        EXPECT_EQ(SaveManager::Instance().GetStorage<Profile>(storage->Name()), storage);
+        EXPECT_EQ(SaveManager::Instance().GetStorage<StoredProfile>(storage->Name()), storage);
         ProfilePtr first = Add(storage, 3);
         first->SetNick("Gr\xC3\xA9gory \"G\"");
         Add(storage, 7);
@@ -207,7 +207,7 @@ TEST_F(FileStorageTest, ObjectsRoundTripInBothForms) {
         EXPECT_EQ(again->Objects()[0]->Storage(), again->Name());
         EXPECT_EQ(again->Objects()[0]->RootStorage(), again);
         EXPECT_EQ(again->GetSave(), content);
-        EXPECT_EQ(SaveData::LoadLocally<Profile>(false, again->Name())->size(), 2u);
+        EXPECT_EQ(SaveData::LoadLocally<StoredProfile>(false, again->Name())->size(), 2u);
         EXPECT_EQ(LoggedWith("[Save]"), 0);  // nothing was reported
     }
 }

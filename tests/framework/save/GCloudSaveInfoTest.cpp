@@ -14,25 +14,25 @@ namespace {
 using namespace Framework;
 using namespace Framework::Save;
 
-class Player : public SaveObject {
+class CloudPlayer : public SaveObject {
 public:
     int Level() { return GetProperty<int>("Level"); }
     void SetLevel(int v) { SetProperty("Level", v); }
     std::string Nick() { return GetProperty<std::string>("Nick"); }
     void SetNick(std::string v) { SetProperty("Nick", std::move(v)); }
     int Plain() { return 0; }
-    static void Reflect(TypeBuilder<Player>& t) {
+    static void Reflect(TypeBuilder<CloudPlayer>& t) {
         t.Name("GCloudTests", "Player").Base<SaveObject>().Constructor<>();
-        t.Property("Level", &Player::Level, &Player::SetLevel).Attribute(GCloudDBFieldNameAttribute::Make("level"));
-        t.Property("Nick", &Player::Nick, &Player::SetNick)
+        t.Property("Level", &CloudPlayer::Level, &CloudPlayer::SetLevel).Attribute(GCloudDBFieldNameAttribute::Make("level"));
+        t.Property("Nick", &CloudPlayer::Nick, &CloudPlayer::SetNick)
             .Attribute(GCloudDBFieldNameAttribute::Make("nick", "names", "value"));
-        t.Property("Plain", &Player::Plain);
+        t.Property("Plain", &CloudPlayer::Plain);
         t.TypeAttribute(GCloudDBAttribute::Make(std::string("players"), true, false, 2.5f));
     }
 };
-class Veteran : public Player {
+class Veteran : public CloudPlayer {
 public:
-    static void Reflect(TypeBuilder<Veteran>& t) { t.Name("GCloudTests", "Veteran").Base<Player>().Constructor<>(); }
+    static void Reflect(TypeBuilder<Veteran>& t) { t.Name("GCloudTests", "Veteran").Base<CloudPlayer>().Constructor<>(); }
 };
 class Part : public SaveObject {
 public:
@@ -52,7 +52,7 @@ protected:
         RegisterSaveModule();
         static const bool registered = [] {
             Module& m = TypeRegistry::Instance().AddModule("GCloudTests");
-            AddType<Player>(m);
+            AddType<CloudPlayer>(m);
             AddType<Veteran>(m);
             AddType<Part>(m);
             AddType<Loose>(m);
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(GCloudSaveInfoTest, OnlyAClassWithAnIndependentAttributeCanBeSaved) {
-    EXPECT_TRUE(GCloudSaveInfo::CanSave(TypeOf<Player>()));
+    EXPECT_TRUE(GCloudSaveInfo::CanSave(TypeOf<CloudPlayer>()));
     EXPECT_TRUE(GCloudSaveInfo::CanSave(TypeOf<Veteran>()));  // inherited
     EXPECT_FALSE(GCloudSaveInfo::CanSave(TypeOf<Part>()));    // dependent
     EXPECT_FALSE(GCloudSaveInfo::CanSave(TypeOf<Loose>()));   // none
@@ -71,7 +71,7 @@ TEST_F(GCloudSaveInfoTest, OnlyAClassWithAnIndependentAttributeCanBeSaved) {
 }
 
 TEST_F(GCloudSaveInfoTest, TheMappingListsTheMarkedPropertiesAndIsKept) {
-    auto info = GCloudSaveInfo::GetSaveInfosForObject(TypeOf<Player>());
+    auto info = GCloudSaveInfo::GetSaveInfosForObject(TypeOf<CloudPlayer>());
     ASSERT_TRUE(info);
     ASSERT_TRUE(info->DBInfo());
     EXPECT_EQ(info->DBInfo()->ResourceName, std::optional<std::string>("players"));
@@ -82,7 +82,7 @@ TEST_F(GCloudSaveInfoTest, TheMappingListsTheMarkedPropertiesAndIsKept) {
     EXPECT_EQ(fields, (std::vector<std::string>{"level=Level", "nick=Nick"}));
     EXPECT_FALSE(info->FieldInfos()[0].first->isShared());
     EXPECT_TRUE(info->FieldInfos()[1].first->isShared());
-    EXPECT_EQ(GCloudSaveInfo::GetSaveInfosForObject(TypeOf<Player>()), info);
+    EXPECT_EQ(GCloudSaveInfo::GetSaveInfosForObject(TypeOf<CloudPlayer>()), info);
 
     auto loose = GCloudSaveInfo::GetSaveInfosForObject(TypeOf<Loose>());
     ASSERT_TRUE(loose);

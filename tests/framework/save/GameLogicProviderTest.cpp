@@ -28,16 +28,16 @@ StorageAttribute::StorageFactory MemoryFactory(const TypeInfo* type) {
 }
 
 // A logic kept in the storage "Profile".
-class Profile : public SaveObject, public IGameLogic {
+class LogicProfile : public SaveObject, public IGameLogic {
 public:
     void Initialize() override {
         SaveObject::Initialize();
         Calls().push_back("Profile.Initialize");
     }
     void OnDataUpdated() override { Calls().push_back("Profile.OnDataUpdated"); }
-    static void Reflect(TypeBuilder<Profile>& t) {
+    static void Reflect(TypeBuilder<LogicProfile>& t) {
         t.Name("GameLogicTests", "Profile").Base<SaveObject>().Implements<IGameLogic>().Constructor<>();
-        t.TypeAttribute(StorageAttribute::Make("Profile", "Profile.dat", MemoryFactory(TypeOf<Profile>())));
+        t.TypeAttribute(StorageAttribute::Make("Profile", "Profile.dat", MemoryFactory(TypeOf<LogicProfile>())));
     }
 };
 
@@ -52,7 +52,7 @@ public:
     }
 };
 
-// A logic without storage, and a subclass that inherits Profile's declaration only.
+// A logic without storage, and a subclass that inherits LogicProfile's declaration only.
 class Rules : public IGameLogic {
 public:
     void Initialize() override { Calls().push_back("Rules.Initialize"); }
@@ -77,7 +77,7 @@ protected:
         RegisterSaveModule();
         static const bool registered = [] {
             Module& m = TypeRegistry::Instance().AddModule("GameLogicTests");
-            AddType<Profile>(m);
+            AddType<LogicProfile>(m);
             AddType<Adverts>(m);
             AddType<Rules>(m);
             return true;
@@ -87,12 +87,12 @@ protected:
         manager.SetCanSaveLocally(true);
         for (const char* name : {"Profile", "Adverts"}) {
             if (manager.GetStorage(std::string(name))) continue;
-            const TypeInfo* type = std::string(name) == "Profile" ? TypeOf<Profile>() : TypeOf<Adverts>();
+            const TypeInfo* type = std::string(name) == "Profile" ? TypeOf<LogicProfile>() : TypeOf<Adverts>();
             manager.AddLocalStorage(std::make_unique<MemoryStorage>(name, type))->Enable();
         }
         profileStorage = static_cast<MemoryStorage*>(manager.GetStorage(std::string("Profile")));
         advertsStorage = static_cast<MemoryStorage*>(manager.GetStorage(std::string("Adverts")));
-        saved = std::make_shared<Profile>();
+        saved = std::make_shared<LogicProfile>();
         saved->SetFromSave(true);
         profileStorage->PushData(Any(saved));
         Calls().clear();
@@ -111,7 +111,7 @@ protected:
 
     MemoryStorage* profileStorage = nullptr;
     MemoryStorage* advertsStorage = nullptr;
-    std::shared_ptr<Profile> saved;
+    std::shared_ptr<LogicProfile> saved;
 };
 
 TEST_F(GameLogicProviderTest, InitializeTakesSavedObjectsOrMakesBoundOnesThenInitializesAllInOrder) {
@@ -123,7 +123,7 @@ TEST_F(GameLogicProviderTest, InitializeTakesSavedObjectsOrMakesBoundOnesThenIni
     EXPECT_EQ(names, (std::vector<std::string>{"Profile", "Adverts", "Rules"}));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Profile.Initialize", "Adverts.Initialize", "Rules.Initialize"}));
 
-    EXPECT_EQ(provider->GetLogic<Profile>(), saved);
+    EXPECT_EQ(provider->GetLogic<LogicProfile>(), saved);
     EXPECT_TRUE(provider->GameLogics()[0].second.IsFromSave);
     EXPECT_EQ(saved->Storage(), std::optional<std::string>("Profile"));
 
@@ -180,7 +180,7 @@ TEST_F(GameLogicProviderTest, ResetGivesANewEmptyRegistryWhileAnEarlierTaskKeeps
     EXPECT_TRUE(task->IsFinished());
     EXPECT_EQ(before->GameLogics().size(), 3u);
     EXPECT_TRUE(after->GameLogics().empty());
-    EXPECT_FALSE(after->GetLogic<Profile>());
+    EXPECT_FALSE(after->GetLogic<LogicProfile>());
 }
 
 TEST_F(GameLogicProviderTest, ADeclaredStorageTheSaveManagerLacksStopsTheSearch) {

@@ -20,7 +20,7 @@ public:
     static void Reflect(TypeBuilder<Thing>& t) { t.Name("SaveTests", "Thing").Base<SaveObject>().Constructor<>(); }
 };
 
-class Listener : public IStorage {
+class StorageListener : public IStorage {
 public:
     void NotifyChanges(const SaveChangesInfo& change) override { seen.push_back(static_cast<int>(change.Operation())); }
     std::vector<int> seen;
@@ -130,7 +130,7 @@ TEST(SaveChangesBufferTest, RotatesItsSlotsAndEmptiesTheNewCurrentQueue) {
 
 TEST(SaveChangesDispatcherTest, ListenersByKind) {
     SaveChangesDispatcher dispatcher;
-    Listener both, updates;
+    StorageListener both, updates;
     EXPECT_THROW(dispatcher.AddListener(nullptr, SaveOperationType::ItemAdded), Base::ArgumentNullException);
     dispatcher.AddListener(&both, static_cast<SaveOperationType>(3));
     dispatcher.AddListener(&updates, SaveOperationType::ItemUpdated);

@@ -22,14 +22,14 @@ using namespace Framework;
 using namespace Framework::Save;
 using SaveTests::SaveFolderTest;
 
-class Profile : public SaveObject {
+class OnlineProfile : public SaveObject {
 public:
     int Level() { return GetProperty<int>("Level"); }
     void SetLevel(int v) { SetProperty("Level", v); }
-    static void Reflect(TypeBuilder<Profile>& t) {
+    static void Reflect(TypeBuilder<OnlineProfile>& t) {
         t.Name("OnlineStorageTests", "Profile").Base<SaveObject>().Constructor<>();
-        t.Property("Level", &Profile::Level, &Profile::SetLevel);
-        t.TypeAttribute(DeclareStorage<Profile>("Profile", "Profile.dat", SaveFrequency::Frame, 0));
+        t.Property("Level", &OnlineProfile::Level, &OnlineProfile::SetLevel);
+        t.TypeAttribute(DeclareStorage<OnlineProfile>("Profile", "Profile.dat", SaveFrequency::Frame, 0));
     }
 };
 
@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         SaveFolderTest::SetUp();
         static const bool registered = [] {
-            AddType<Profile>(TypeRegistry::Instance().AddModule("OnlineStorageTests"));
+            AddType<OnlineProfile>(TypeRegistry::Instance().AddModule("OnlineStorageTests"));
             // A storage class of the save library's own module, where the factory looks.
             AddType<RecordingStorage>(TypeRegistry::Instance().AddModule("Calder-Framework"));
             return true;
@@ -140,7 +140,7 @@ TEST_F(OnlineStorageTest, AStorageListeningToStorageUpdatedGetsOneRecordPerLocal
     LocalStorage* local = manager.GetStorage(std::string("Profile"));
     ASSERT_TRUE(local);
 
-    auto profile = std::make_shared<Profile>();
+    auto profile = std::make_shared<OnlineProfile>();
     profile->SetStorage(std::string("Profile"));
     for (int level = 1; level <= 2; ++level) {
         profile->SetLevel(level);

@@ -32,7 +32,7 @@ struct Title {
     static void Reflect(TypeBuilder<Title>& t) { t.Name("SaveBundleTests", "Title"); }
 };
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string Hex(std::span<const std::uint8_t> bytes) {
     static const char* digits = "0123456789abcdef";
@@ -45,7 +45,7 @@ std::string Hex(std::span<const std::uint8_t> bytes) {
 }
 
 TEST(SaveHeaderTest, AHeaderMatchesItsPayloadOnlyUntilAnyByteChanges) {
-    const std::vector<std::uint8_t> payload = Bytes("the packed state of a bundle");
+    const std::vector<std::uint8_t> payload = BytesOf("the packed state of a bundle");
     const SaveHeader header = SaveHeader::GenerateForBinary(payload);
     EXPECT_EQ(header.Version(), 1);
     ASSERT_EQ(header.partA.size(), 32u);
@@ -54,7 +54,7 @@ TEST(SaveHeaderTest, AHeaderMatchesItsPayloadOnlyUntilAnyByteChanges) {
 
     // partA XOR partB is the payload's SHA-256.
     std::vector<std::uint8_t> digest(32);
-    const SaveHeader abc = SaveHeader::GenerateForBinary(Bytes("abc"));
+    const SaveHeader abc = SaveHeader::GenerateForBinary(BytesOf("abc"));
     for (int i = 0; i < 32; ++i) digest[i] = abc.partA[i] ^ abc.partB[i];
     EXPECT_EQ(Hex(digest), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 
@@ -77,7 +77,7 @@ TEST(SaveHeaderTest, AHeaderMatchesItsPayloadOnlyUntilAnyByteChanges) {
 }
 
 TEST(SaveHeaderTest, RoundTripsThroughItsArrayFormAndAShortArrayKeepsWhatItLacks) {
-    const std::vector<std::uint8_t> payload = Bytes("payload");
+    const std::vector<std::uint8_t> payload = BytesOf("payload");
     const SaveHeader header = SaveHeader::GenerateForBinary(payload);
     std::ostringstream stream;
     header.ToMessage(stream);

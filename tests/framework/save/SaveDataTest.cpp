@@ -14,18 +14,18 @@ using namespace Framework::Save;
 
 namespace {
 
-class Profile : public SaveObject {
+class DataProfile : public SaveObject {
 public:
     float Speed() { return GetProperty<float>("Speed"); }
     std::optional<std::string> Name() { return GetProperty<std::optional<std::string>>("Name"); }
     void SetName(std::string v) { SetProperty("Name", v); }
     void SetSpeed(float v) { SetProperty("Speed", v); }
-    void SetChild(std::shared_ptr<Profile> c) { SetProperty("Child", c); }
-    void SetChildren(std::vector<std::shared_ptr<Profile>> c) { SetProperty("Children", c); }
+    void SetChild(std::shared_ptr<DataProfile> c) { SetProperty("Child", c); }
+    void SetChildren(std::vector<std::shared_ptr<DataProfile>> c) { SetProperty("Children", c); }
     int initialized = 0;
     bool sawFromSave = false;
 
-    static void Reflect(TypeBuilder<Profile>& t) { t.Name("SaveTests", "Profile").Base<SaveObject>().Constructor<>(); }
+    static void Reflect(TypeBuilder<DataProfile>& t) { t.Name("SaveTests", "Profile").Base<SaveObject>().Constructor<>(); }
 
 protected:
     void OnInitialized(bool fromSave) override {
@@ -42,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(SaveDataTest, TypedReadsOfUnsetKeysAreZeroOrNull) {
-    Profile p;
+    DataProfile p;
     EXPECT_EQ(p.Speed(), 0);
     EXPECT_FALSE(p.Name().has_value());
     EXPECT_FALSE(p.HasProperty("Speed"));
@@ -54,7 +54,7 @@ TEST_F(SaveDataTest, TypedReadsOfUnsetKeysAreZeroOrNull) {
 }
 
 TEST_F(SaveDataTest, ChangesOfTheBagAreReportedWithTheirItems) {
-    Profile p;
+    DataProfile p;
     std::vector<std::string> seen;
     p.Changed().Add([&](SaveOperationType op, const Any& item) {
         seen.push_back(std::to_string(static_cast<int>(op)) + ":" + (item.Is<std::string>() ? item.As<std::string>() : "-"));
@@ -67,9 +67,9 @@ TEST_F(SaveDataTest, ChangesOfTheBagAreReportedWithTheirItems) {
 }
 
 TEST_F(SaveDataTest, InitializeReachesHeldAndListedSaveObjects) {
-    Profile root;
-    auto child = std::make_shared<Profile>();
-    auto listed = std::make_shared<Profile>();
+    DataProfile root;
+    auto child = std::make_shared<DataProfile>();
+    auto listed = std::make_shared<DataProfile>();
     root.SetChild(child);
     root.SetChildren({listed, nullptr});
     root.SetFromSave(true);
@@ -82,7 +82,7 @@ TEST_F(SaveDataTest, InitializeReachesHeldAndListedSaveObjects) {
 }
 
 TEST_F(SaveDataTest, ObjectIdIsSetOnce) {
-    Profile p;
+    DataProfile p;
     p.SetObjectId(std::string("first"));
     p.SetObjectId(std::string("second"));
     p.SetObjectId(std::string(""));

@@ -36,7 +36,7 @@ struct Rgb {
     int R, G, B;
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
+void ExpectVectorNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -221,7 +221,7 @@ TEST(MathHelperTest, ArraysInterpolateBetweenNeighboursAlongTheClampedTime) {
     EXPECT_EQ(ColorHelper::MultipleLerp(std::span<const Color>(), 0.6f), Color::black());
 
     const std::vector<Vector3> points{{0, 0, 0}, {10, 0, 0}, {10, 10, -10}};
-    ExpectNear(MathHelper::MultipleLerp(points, 0.75f), {10, 5, -5});
+    ExpectVectorNear(MathHelper::MultipleLerp(points, 0.75f), {10, 5, -5});
     const std::vector<Vector2> flat{{0, 4}, {8, 0}};
     EXPECT_EQ(MathHelper::MultipleLerp(flat, 0.25f), Vector2(2, 3));
     const std::vector<Color> colours{Color::black(), Color::white(), Color(1, 0, 0, 0)};
@@ -237,8 +237,8 @@ TEST_F(EngineMathTest, TransformArraysInterpolateAlongTheirWorldPositions) {
     b->SetParent(parent->transform(), false);
     b->SetLocalPosition({0, 10, 0});
     const std::vector<const Engine::Transform*> path{a, b};
-    ExpectNear(MathHelper::MultipleLerp(path, 0.5f), {50, 5, 0});
-    ExpectNear(MathHelper::FromTo(Vector3(1, 1, 1), b), {99, 9, -1});
+    ExpectVectorNear(MathHelper::MultipleLerp(path, 0.5f), {50, 5, 0});
+    ExpectVectorNear(MathHelper::FromTo(Vector3(1, 1, 1), b), {99, 9, -1});
     EXPECT_EQ(MathHelper::FromTo(Vector3(1, 1, 1), Vector3(4, 5, 6)), Vector3(3, 4, 5));
     EXPECT_EQ(MathHelper::FromTo(Vector3(1, 1, 1), static_cast<const Engine::Transform*>(nullptr)), Vector3::zero());
 }
@@ -275,7 +275,7 @@ TEST_F(EngineMathTest, RandomDrawsComeFromTheEngineOrFromTheGivenGenerator) {
 }
 
 TEST(MathHelperTest, VectorsAreClampedTweakedAndCompared) {
-    ExpectNear(MathHelper::Clamp(Vector3(3, 0, 4)), {0.6f, 0, 0.8f});
+    ExpectVectorNear(MathHelper::Clamp(Vector3(3, 0, 4)), {0.6f, 0, 0.8f});
     EXPECT_EQ(MathHelper::Clamp(Vector3(0.3f, 0, 0.4f)), Vector3(0.3f, 0, 0.4f));
     EXPECT_EQ(MathHelper::Clamp(Vector3(-5, 0.5f, 9), Vector3(-1, 0, 0), Vector3(1, 1, 2)), Vector3(-1, 0.5f, 2));
     EXPECT_EQ(MathHelper::Abs(Vector3(-1, 2, -3)), Vector3(1, 2, 3));
@@ -294,9 +294,9 @@ TEST(MathHelperTest, VectorsAreClampedTweakedAndCompared) {
 
     // Half way from straight ahead to the right, keeping the height.
     const float s = std::sqrt(0.5f);
-    ExpectNear(MathHelper::RotateTowardsIgnoreY({0, 5, 1}, {3, -2, 0}, 0.5f), {s, 5, s});
-    ExpectNear(MathHelper::RotateTowardsIgnoreY({0, 0, 2}, {-1, 0, 0}, 1), {-2, 0, 0});
-    ExpectNear(MathHelper::RotateTowardsIgnoreY({0, 0, 2}, {0, 0, 0}, 1), {0, 0, 2});
+    ExpectVectorNear(MathHelper::RotateTowardsIgnoreY({0, 5, 1}, {3, -2, 0}, 0.5f), {s, 5, s});
+    ExpectVectorNear(MathHelper::RotateTowardsIgnoreY({0, 0, 2}, {-1, 0, 0}, 1), {-2, 0, 0});
+    ExpectVectorNear(MathHelper::RotateTowardsIgnoreY({0, 0, 2}, {0, 0, 0}, 1), {0, 0, 2});
 }
 
 TEST(MathHelperTest, ClosestPointsLieOnTheSegmentAndTheEllipse) {
@@ -307,8 +307,8 @@ TEST(MathHelperTest, ClosestPointsLieOnTheSegmentAndTheEllipse) {
     EXPECT_EQ(MathHelper::ClosestPointOnLine(end, end, {14, 3, 0}), end);  // no length: the start
 
     EXPECT_EQ(MathHelper::ClosestPointEllipse({3, 7, 0}, 2, 1), Vector3(2, 7, 0));
-    ExpectNear(MathHelper::ClosestPointEllipse({-3, 1, 0}, 2, 1), {-2, 1, 0});
-    ExpectNear(MathHelper::ClosestPointEllipse({0, 0, -5}, 2, 1), {0, 0, -1});
+    ExpectVectorNear(MathHelper::ClosestPointEllipse({-3, 1, 0}, 2, 1), {-2, 1, 0});
+    ExpectVectorNear(MathHelper::ClosestPointEllipse({0, 0, -5}, 2, 1), {0, 0, -1});
     const Vector3 p = MathHelper::ClosestPointEllipse({-2, 0, 2}, 2, 1);
     EXPECT_NEAR(p.x * p.x / 4 + p.z * p.z, 1, 1e-3f);
     EXPECT_LT(p.x, 0);
@@ -330,8 +330,8 @@ TEST(MathHelperTest, BytesOfAVectorShareOneBufferAndReadBack) {
 
 TEST_F(EngineMathTest, ScreenPositionsNormaliseToTheScreenAndCamerasSeeTheirViewport) {
     Engine::Screen::SetSize(1080, 1920);
-    ExpectNear(MathHelper::ToScreenPos(Vector3(540, 960, 7)), {0, 0, 0});
-    ExpectNear(MathHelper::ToScreenPos(Vector3(1080, 480, 0)), {1, -0.5f, 0});
+    ExpectVectorNear(MathHelper::ToScreenPos(Vector3(540, 960, 7)), {0, 0, 0});
+    ExpectVectorNear(MathHelper::ToScreenPos(Vector3(1080, 480, 0)), {1, -0.5f, 0});
     EXPECT_EQ(MathHelper::ToUnscaledScreenPos({540, 960}), Vector2(0.5f, 0.5f));
     EXPECT_EQ(MathHelper::ToUnscaledScreenPos({270, 1920}), Vector2(0.25f, 1));
 

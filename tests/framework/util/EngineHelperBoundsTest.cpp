@@ -22,7 +22,7 @@ using Framework::EngineHelper;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
+void ExpectBoundsNear(const Vector3& actual, const Vector3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -71,9 +71,9 @@ TEST_F(EngineHelperBoundsTest, PivotMovesLeaveTheChildrenWhereTheyWere) {
         b->AddComponent<Engine::MeshRenderer>();  // a unit cube around (4, 2, 0)
         GameObject* other = Object("other", {7, 8, 9});
         c.move(parent->transform(), other->transform());
-        ExpectNear(parent->transform()->position(), c.parentAfter);
-        ExpectNear(a->transform()->position(), {0, 0, 0});
-        ExpectNear(b->transform()->position(), {4, 2, 0});
+        ExpectBoundsNear(parent->transform()->position(), c.parentAfter);
+        ExpectBoundsNear(a->transform()->position(), {0, 0, 0});
+        ExpectBoundsNear(b->transform()->position(), {4, 2, 0});
         EXPECT_EQ(parent->children(), (std::vector<GameObject*>{a, b}));
     }
     GameObject* alone = Object("alone", {1, 1, 1});
@@ -99,8 +99,8 @@ TEST_F(EngineHelperBoundsTest, TheContentShiftsToMeetTheParentsHeight) {
         GameObject* parent = Object("parent", {5, 0, 3});
         Engine::MeshRenderer* content = Drawn(parent, {5, c.contentCentre, 3}, {1, 2, 1});
         c.shift(parent->transform());
-        ExpectNear(parent->transform()->position(), {5, 0, 3});
-        ExpectNear(content->transform()->position(), {5, c.heightAfter, 3});
+        ExpectBoundsNear(parent->transform()->position(), {5, 0, 3});
+        ExpectBoundsNear(content->transform()->position(), {5, c.heightAfter, 3});
     }
 }
 
@@ -160,8 +160,8 @@ TEST_F(EngineHelperBoundsTest, BoxesGoToLocalSpaceAndRandomPointsDrawXYZInOrder)
     GameObject* o = Object("o", {10, 0, 0});
     o->transform()->SetEulerAngles({0, 0, 90});
     const Bounds local = EngineHelper::TransformBounds(Bounds({10, 3, 0}, {2, 4, 6}), o->transform());
-    ExpectNear(local.center, {3, 0, 0});
-    ExpectNear(local.size(), {2, 4, 6});
+    ExpectBoundsNear(local.center, {3, 0, 0});
+    ExpectBoundsNear(local.size(), {2, 4, 6});
 
     const Bounds box({0, 0, 0}, {2, 4, 6});
     Engine::Random::InitState(7);
@@ -184,14 +184,14 @@ TEST_F(EngineHelperBoundsTest, CollidersAreFittedToTheMeshInTheObjectsLocalUnits
     GameObject* cube = make("cube");
     auto* box = cube->AddComponent<Engine::BoxCollider>();
     EngineHelper::FitColliderWithMesh(cube);
-    ExpectNear(box->size(), {2, 1, 3});
-    ExpectNear(box->center(), {0, 1, 0});
+    ExpectBoundsNear(box->size(), {2, 1, 3});
+    ExpectBoundsNear(box->center(), {0, 1, 0});
 
     GameObject* ball = make("ball");
     auto* sphere = ball->AddComponent<Engine::SphereCollider>();
     EngineHelper::FitColliderWithMesh(ball);
     EXPECT_FLOAT_EQ(sphere->radius(), 1.5f);
-    ExpectNear(sphere->center(), {0, 1, 0});
+    ExpectBoundsNear(sphere->center(), {0, 1, 0});
 
     GameObject* flat = make("flat");
     auto* square = flat->AddComponent<Engine::BoxCollider2D>();

@@ -21,7 +21,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
+void ExpectMaskNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -118,7 +118,7 @@ TEST_F(EngineHelperMasksTest, PickingTakesTheNearest3DHitElseThe2DOneOnTheNamedL
 
 TEST_F(EngineHelperMasksTest, ThePlaneCastMissesWithNegativeInfinity) {
     MainCamera();
-    ExpectNear(EngineHelper::RaycastToPlane(Engine::Plane({0, 0, -1}, {0, 0, 4}), centre), {0, 0, 4});
+    ExpectMaskNear(EngineHelper::RaycastToPlane(Engine::Plane({0, 0, -1}, {0, 0, 4}), centre), {0, 0, 4});
     const float minus = -std::numeric_limits<float>::infinity();
     const Vector3 miss(minus, minus, minus);
     EXPECT_EQ(EngineHelper::RaycastToPlane(Engine::Plane({1, 0, 0}, {0, 0, 0}), centre), miss);   // parallel
@@ -152,11 +152,11 @@ TEST_F(EngineHelperMasksTest, ProjectionsFromTheCamerasMatricesAgreeWithTheCamer
         SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
         camera->SetOrthographic(orthographic);
         const Vector3 onAxis = camera->transform()->position() + camera->transform()->rotation() * Vector3(0, 0, 7);
-        ExpectNear(EngineHelper::CustomWorldToScreenPoint(camera, onAxis), {400, 300, 0});
+        ExpectMaskNear(EngineHelper::CustomWorldToScreenPoint(camera, onAxis), {400, 300, 0});
         for (const Vector3 screen : {Vector3(400, 300, 0), Vector3(0, 0, 9), Vector3(700, 100, 0)}) {
             const Vector3 near = EngineHelper::CustomScreenToWorldPoint(camera, screen);
-            ExpectNear(near, camera->ScreenToWorldPoint({screen.x, screen.y, camera->nearClipPlane()}));
-            ExpectNear(EngineHelper::CustomWorldToScreenPoint(camera, near), {screen.x, screen.y, 0}, 1e-2f);
+            ExpectMaskNear(near, camera->ScreenToWorldPoint({screen.x, screen.y, camera->nearClipPlane()}));
+            ExpectMaskNear(EngineHelper::CustomWorldToScreenPoint(camera, near), {screen.x, screen.y, 0}, 1e-2f);
         }
     }
     EXPECT_EQ(EngineHelper::CustomScreenToWorldPoint(nullptr, centre), Vector3());

@@ -209,7 +209,7 @@ TEST(JsonConverters, VectorsAreObjectsOfTheirComponents) {
     EXPECT_TRUE(JsonUtils::engineConverters()[1]->CanConvert(typeid(Engine::Vector3)));
 }
 
-struct Rgba {
+struct JsonRgba {
     float r = 0, g = 0, b = 0, a = 0;
 };
 
@@ -221,10 +221,10 @@ TEST(JsonConverters, ThreeAndFourComponentsInTheirOrder) {
     const auto v = std::any_cast<Engine::Vector3>(vectors.ReadJson(Json::parse(R"({"z":1})"), typeid(Engine::Vector3), {}));
     EXPECT_EQ(v, Engine::Vector3(0, 0, 1));
 
-    const JsonUtils::ColorConverter<Rgba> colours;
-    colours.WriteJson(j, std::any(Rgba{1, 0.5f, 0.25f, 1}));
+    const JsonUtils::ColorConverter<JsonRgba> colours;
+    colours.WriteJson(j, std::any(JsonRgba{1, 0.5f, 0.25f, 1}));
     EXPECT_EQ(j.dump(), R"({"r":1.0,"g":0.5,"b":0.25,"a":1.0})");
-    EXPECT_THROW(colours.ReadJson(Json::parse(R"({"r":[1]})"), typeid(Rgba), {}), Base::FormatException);
+    EXPECT_THROW(colours.ReadJson(Json::parse(R"({"r":[1]})"), typeid(JsonRgba), {}), Base::FormatException);
 }
 
 }  // namespace

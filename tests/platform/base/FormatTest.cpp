@@ -14,7 +14,7 @@ using Base::Testing::CommaCulture;
 
 namespace {
 
-std::string Inv(const FormatArg& value, std::string_view specifier) { return value.ToString(specifier, Culture::Invariant()); }
+std::string FormatInvariant(const FormatArg& value, std::string_view specifier) { return value.ToString(specifier, Culture::Invariant()); }
 
 struct Case {
     FormatArg value;
@@ -195,11 +195,11 @@ TEST(NumberFormat, IntegerLetters) {
 }
 
 TEST(NumberFormat, BadFormatSpecifiersRaiseFormatException) {
-    EXPECT_THROW(Inv(1.5, "D"), FormatException);
-    EXPECT_THROW(Inv(1.5, "X2"), FormatException);
-    EXPECT_THROW(Inv(1.5, "Q2"), FormatException);
-    EXPECT_THROW(Inv(3, "Z"), FormatException);
-    EXPECT_THROW(Inv(1.5, "F100"), FormatException);
+    EXPECT_THROW(FormatInvariant(1.5, "D"), FormatException);
+    EXPECT_THROW(FormatInvariant(1.5, "X2"), FormatException);
+    EXPECT_THROW(FormatInvariant(1.5, "Q2"), FormatException);
+    EXPECT_THROW(FormatInvariant(3, "Z"), FormatException);
+    EXPECT_THROW(FormatInvariant(1.5, "F100"), FormatException);
     EXPECT_THROW(FormatV("{0:F100}", 1.5), FormatException);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 class BoundsAndLayersTest : public EngineTests::EngineTest {};
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
+void ExpectBoundsNear(const Vector3& a, const Vector3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
@@ -46,8 +46,8 @@ TEST_F(BoundsAndLayersTest, ARenderersWorldBoxFollowsItsObjectsPlacement) {
     auto* renderer = o->AddComponent<MeshRenderer>();
     renderer->SetLocalBounds(Bounds({1, 0, 0}, {2, 4, 6}));
     const Bounds world = renderer->bounds();
-    ExpectNear(world.center, {10, 4, 0});
-    ExpectNear(world.size(), {4, 4, 6});
+    ExpectBoundsNear(world.center, {10, 4, 0});
+    ExpectBoundsNear(world.size(), {4, 4, 6});
     auto* copy = Object::Instantiate(o)->GetComponent<MeshRenderer>();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->localBounds(), renderer->localBounds());

@@ -31,7 +31,7 @@ protected:
     }
 };
 
-void ExpectNear(const Vector3& got, const Vector3& expected, float tolerance = 1e-3f) {
+void ExpectCameraNear(const Vector3& got, const Vector3& expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(got.x, expected.x, tolerance);
     EXPECT_NEAR(got.y, expected.y, tolerance);
     EXPECT_NEAR(got.z, expected.z, tolerance);
@@ -48,12 +48,12 @@ TEST_F(CameraTest, AnOrthographicCameraMapsItsHalfHeightToTheScreenEdges) {
     };
     for (const Case c : {Case{{10, 20, 0}, {400, 300, 5}}, Case{{14, 23, 0}, {800, 600, 5}},
                          Case{{6, 17, 2}, {0, 0, 7}}, Case{{12, 20, 0}, {600, 300, 5}}}) {
-        ExpectNear(camera->WorldToScreenPoint(c.world), c.screen);
-        ExpectNear(camera->ScreenToWorldPoint(c.screen), c.world);
+        ExpectCameraNear(camera->WorldToScreenPoint(c.world), c.screen);
+        ExpectCameraNear(camera->ScreenToWorldPoint(c.screen), c.world);
     }
     const Ray ray = camera->ScreenPointToRay({600, 300, 0});
-    ExpectNear(ray.direction, {0, 0, 1});
-    ExpectNear(ray.origin, {12, 20, -5 + camera->nearClipPlane()});
+    ExpectCameraNear(ray.direction, {0, 0, 1});
+    ExpectCameraNear(ray.origin, {12, 20, -5 + camera->nearClipPlane()});
 }
 
 TEST_F(CameraTest, APerspectiveCameraProjectsThroughItsFieldOfView) {
@@ -65,12 +65,12 @@ TEST_F(CameraTest, APerspectiveCameraProjectsThroughItsFieldOfView) {
     };
     for (const Case c : {Case{{0, 0, 10}, {0.5f, 0.5f, 10}}, Case{{0, 10, 10}, {0.5f, 1, 10}},
                          Case{{0, -5, 10}, {0.5f, 0.25f, 10}}, Case{{10, 0, 5}, {1.25f, 0.5f, 5}}}) {
-        ExpectNear(camera->WorldToViewportPoint(c.world), c.viewport);
-        ExpectNear(camera->ViewportToWorldPoint(c.viewport), c.world);
+        ExpectCameraNear(camera->WorldToViewportPoint(c.world), c.viewport);
+        ExpectCameraNear(camera->ViewportToWorldPoint(c.viewport), c.world);
     }
     const Ray ray = camera->ViewportPointToRay({0.5f, 1, 0});
-    ExpectNear(ray.direction, Vector3(0, 1, 1) / std::sqrt(2.0f));
-    ExpectNear(ray.origin, {0, 0.3f, 0.3f});
+    ExpectCameraNear(ray.direction, Vector3(0, 1, 1) / std::sqrt(2.0f));
+    ExpectCameraNear(ray.origin, {0, 0.3f, 0.3f});
 }
 
 TEST_F(CameraTest, ConversionsFollowTheCameraPlacementAndViewportRectangle) {
@@ -81,9 +81,9 @@ TEST_F(CameraTest, ConversionsFollowTheCameraPlacementAndViewportRectangle) {
     EXPECT_EQ(camera->pixelRect(), Rect(400, 0, 400, 600));
     EXPECT_EQ(camera->pixelWidth(), 400);
     EXPECT_FLOAT_EQ(camera->aspect(), 400.0f / 600.0f);
-    ExpectNear(camera->WorldToScreenPoint({11, 2, 3}), {600, 300, 10});
-    ExpectNear(camera->ScreenToViewportPoint({600, 150, 4}), {0.5f, 0.25f, 4});
-    ExpectNear(camera->ViewportToScreenPoint({0.5f, 0.25f, 4}), {600, 150, 4});
+    ExpectCameraNear(camera->WorldToScreenPoint({11, 2, 3}), {600, 300, 10});
+    ExpectCameraNear(camera->ScreenToViewportPoint({600, 150, 4}), {0.5f, 0.25f, 4});
+    ExpectCameraNear(camera->ViewportToScreenPoint({0.5f, 0.25f, 4}), {600, 150, 4});
     const Matrix4x4 round = camera->worldToCameraMatrix() * camera->cameraToWorldMatrix();
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) EXPECT_NEAR(round(i, j), i == j ? 1 : 0, 1e-5f);

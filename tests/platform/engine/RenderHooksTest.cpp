@@ -22,9 +22,9 @@ namespace {
 
 
 // Records its hooks, with the ambient colour's red seen at each render hook.
-class Listener : public Behaviour {
+class RenderListener : public Behaviour {
 public:
-    explicit Listener(std::vector<std::string>* log) : log(log) {}
+    explicit RenderListener(std::vector<std::string>* log) : log(log) {}
     std::vector<std::string>* log;
     float tint = 0;  // set as ambient red before each render
 
@@ -55,7 +55,7 @@ TEST_F(RenderHooksTest, TheEnableNoticeFollowsAddingEnablingAndActivation) {
     o->SetParent(parent);
     parent->SetActive(false);
     // Added to an inactive object: no notice until the object runs.
-    auto* l = o->AddComponent<Listener>(&log);
+    auto* l = o->AddComponent<RenderListener>(&log);
     EXPECT_TRUE(log.empty());
     parent->SetActive(true);
     l->SetEnabled(false);
@@ -71,7 +71,7 @@ TEST_F(RenderHooksTest, TheEnableNoticeFollowsAddingEnablingAndActivation) {
 TEST_F(RenderHooksTest, ADisabledCameraRendersOnDemandBetweenItsObjectsHooksAndFramesRenderOnlyRunningTargetCameras) {
     GameObject* o = GameObject::Create("Render");
     auto* camera = o->AddComponent<Camera>();
-    auto* l = o->AddComponent<Listener>(&log);
+    auto* l = o->AddComponent<RenderListener>(&log);
     EXPECT_EQ(log, (std::vector<std::string>{"enable"}));  // added running
     l->tint = 0.3f;
     log.clear();
@@ -129,7 +129,7 @@ TEST_F(RenderHooksTest, TheObjectViewLayerIsInTheTableAndTheAmbientColourIsReset
 TEST_F(RenderHooksTest, ARendererTellsItsObjectWhenItIsSeenAndWhenNoLonger) {
     GameObject* o = GameObject::CreatePrimitive(PrimitiveType::Cube);
     auto* renderer = o->GetComponent<MeshRenderer>();
-    o->AddComponent<Listener>(&log);
+    o->AddComponent<RenderListener>(&log);
     log.clear();
     EXPECT_FALSE(renderer->isVisible());
     renderer->SetVisibleToCameras(true);

@@ -25,9 +25,9 @@ protected:
             GameObject* yard = GameObject::Create("yard");
             GameObject::Create("wall")->SetParent(yard);
         });
-        SceneManager::AddSceneLoaded([this](const Scene& s) { Note("loaded " + s.name() + "#" + std::to_string(s.buildIndex())); });
+        SceneManager::AddSceneLoaded([this](const Engine::Scene& s) { Note("loaded " + s.name() + "#" + std::to_string(s.buildIndex())); });
         SceneManager::AddSceneUnloaded(
-            [this](const Scene& s) { Note("unloaded " + s.name() + "#" + std::to_string(s.buildIndex())); });
+            [this](const Engine::Scene& s) { Note("unloaded " + s.name() + "#" + std::to_string(s.buildIndex())); });
     }
 
     static std::vector<std::string> LoadedNames() {
@@ -35,7 +35,7 @@ protected:
         for (int i = 0; i < SceneManager::sceneCount(); ++i) names.push_back(SceneManager::GetSceneAt(i).name());
         return names;
     }
-    static std::vector<std::string> RootNames(const Scene& scene) {
+    static std::vector<std::string> RootNames(const Engine::Scene& scene) {
         std::vector<std::string> names;
         for (GameObject* o : scene.GetRootGameObjects()) names.push_back(o->name());
         return names;
@@ -64,7 +64,7 @@ TEST_F(Scenes, LoadSceneReplacesEveryLoadedSceneAndBuildsTheNewOne) {
 
 TEST_F(Scenes, AnAdditiveLoadIsCarriedOutByTheNextFrameBeforeTheRoutinesThatWaitForIt) {
     SceneManager::LoadScene(0);
-    const Scene boot = SceneManager::GetActiveScene();
+    const Engine::Scene boot = SceneManager::GetActiveScene();
     Probe* host = Make("host");
     host->noteUpdates = false;
     const AsyncOperation init = SceneManager::LoadSceneAsync("Init");
@@ -109,7 +109,7 @@ TEST_F(Scenes, AnUnloadDestroysTheScenesRootsAndTellsItsBuildIndex) {
     Probe* guard = SceneManager::GetSceneByBuildIndex(2).GetRootGameObjects()[0]->AddComponent<Probe>("guard");
     guard->noteUpdates = entry->noteUpdates = false;
     Handle<GameObject> wallHandle(wall);
-    const Scene init = SceneManager::GetSceneByName("Init");
+    const Engine::Scene init = SceneManager::GetSceneByName("Init");
     Trace().clear();
 
     const AsyncOperation level = SceneManager::UnloadSceneAsync(2);
@@ -120,7 +120,7 @@ TEST_F(Scenes, AnUnloadDestroysTheScenesRootsAndTellsItsBuildIndex) {
     EXPECT_FALSE(wallHandle.IsAlive());
     EXPECT_FALSE(init.isLoaded());
     EXPECT_EQ(init.name(), "Init");  // a scene value keeps its name and index
-    EXPECT_EQ(entry->gameObject()->scene(), Scene());
+    EXPECT_EQ(entry->gameObject()->scene(), Engine::Scene());
     EXPECT_EQ(LoadedNames(), std::vector<std::string>{"Boot"});
     EXPECT_EQ(Trace(), (std::vector<std::string>{"2.guard.disable", "2.guard.destroy", "2.unloaded Level_Yard#2",
                                                  "2.unloaded Init#1"}));
@@ -140,7 +140,7 @@ TEST_F(Scenes, UnloadingTheActiveSceneMakesTheFirstSceneLeftActive) {
     Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Boot");
     EXPECT_TRUE(SceneManager::SetActiveScene(SceneManager::GetActiveScene()));
-    EXPECT_FALSE(SceneManager::SetActiveScene(Scene()));
+    EXPECT_FALSE(SceneManager::SetActiveScene(Engine::Scene()));
     Runtime::Reset();
     EXPECT_EQ(LoadedNames(), std::vector<std::string>{"Main"});
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 0);

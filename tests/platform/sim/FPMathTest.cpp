@@ -12,7 +12,7 @@ namespace Lockstep {
 namespace {
 
 // Test-only: the exact function value in raw units.
-double Raw(double value) { return value * 65536.0; }
+double ToRaw(double value) { return value * 65536.0; }
 double Real(FP value) { return value.ToDoubleForDisplay(); }
 
 // The stated bound of FPMath.h: one raw unit.
@@ -51,8 +51,8 @@ TEST(FPMathTrig, SinAndCosAreWithinOneRawUnit) {
         FPMath::SinCos(angle, s, c);
         EXPECT_EQ(s, FPMath::Sin(angle));
         EXPECT_EQ(c, FPMath::Cos(angle));
-        const double es = std::fabs(static_cast<double>(s.RawValue) - Raw(std::sin(x)));
-        const double ec = std::fabs(static_cast<double>(c.RawValue) - Raw(std::cos(x)));
+        const double es = std::fabs(static_cast<double>(s.RawValue) - ToRaw(std::sin(x)));
+        const double ec = std::fabs(static_cast<double>(c.RawValue) - ToRaw(std::cos(x)));
         worst = std::max(worst, std::max(es, ec));
         ASSERT_LE(es, Bound) << raw;
         ASSERT_LE(ec, Bound) << raw;
@@ -83,7 +83,7 @@ TEST(FPMathAtan2, IsWithinOneRawUnitAndInMinusPiToPi) {
     for (int64_t y = -5 * 65536; y <= 5 * 65536; y += step) {
         for (int64_t x = -5 * 65536; x <= 5 * 65536; x += step + 3) {
             const FP ours = FPMath::Atan2(FP::FromRaw(y), FP::FromRaw(x));
-            const double exact = Raw(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+            const double exact = ToRaw(std::atan2(static_cast<double>(y), static_cast<double>(x)));
             ASSERT_LE(std::fabs(static_cast<double>(ours.RawValue) - exact), Bound) << y << " " << x;
         }
     }
@@ -91,7 +91,7 @@ TEST(FPMathAtan2, IsWithinOneRawUnitAndInMinusPiToPi) {
         for (int64_t other : {int64_t{1}, int64_t{7}, int64_t{1} << 20, int64_t{1} << 50}) {
             for (int sy : {-1, 1}) {
                 for (int sx : {-1, 1}) {
-                    const double exact = Raw(std::atan2(static_cast<double>(sy * big), static_cast<double>(sx * other)));
+                    const double exact = ToRaw(std::atan2(static_cast<double>(sy * big), static_cast<double>(sx * other)));
                     const FP ours = FPMath::Atan2(FP::FromRaw(sy * big), FP::FromRaw(sx * other));
                     ASSERT_LE(std::fabs(static_cast<double>(ours.RawValue) - exact), Bound) << big << " " << other;
                 }
@@ -106,7 +106,7 @@ TEST(FPMathAtan2, IsWithinOneRawUnitAndInMinusPiToPi) {
 TEST(FPMathAcos, IsWithinOneRawUnitOverTheWholeDomain) {
     for (int64_t raw = -65536; raw <= 65536; ++raw) {
         const FP ours = FPMath::Acos(FP::FromRaw(raw));
-        const double exact = Raw(std::acos(static_cast<double>(raw) / 65536.0));
+        const double exact = ToRaw(std::acos(static_cast<double>(raw) / 65536.0));
         ASSERT_LE(std::fabs(static_cast<double>(ours.RawValue) - exact), Bound) << raw;
     }
     EXPECT_EQ(FPMath::Acos(-FP::One), FP::Pi);

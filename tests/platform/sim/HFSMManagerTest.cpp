@@ -14,7 +14,7 @@ namespace Lockstep {
 namespace {
 
 using namespace Testing;
-using Log = std::vector<std::string>;
+using LogLines = std::vector<std::string>;
 
 // The test bot of botdata/TestBot.json: Waiting, then (on "StartGame") Alive, which holds
 // Wander (entered first), Hit and Panic. One bot with a blackboard for "Steps".
@@ -57,7 +57,7 @@ protected:
 TEST_F(HFSMManagerTest, InitEntersTheInitialStateRunningItsEnterActions) {
     Data().Time = FP::One;  // whatever the data held before is cleared
     Init();
-    EXPECT_EQ(frame->TakeLog(), (Log{"enter Waiting"}));
+    EXPECT_EQ(frame->TakeLog(), (LogLines{"enter Waiting"}));
     EXPECT_EQ(Current(), "Waiting");
     EXPECT_EQ(Data()._Root._id, root->Id());
     EXPECT_EQ(Data().Time, FP::Zero);
@@ -67,14 +67,14 @@ TEST_F(HFSMManagerTest, StartGameMovesTheAgentOutOfItsInitialStateIntoTheFirstCh
     Init();
     frame->TakeLog();
     Trigger("StartGame");
-    EXPECT_EQ(frame->TakeLog(), (Log{"exit Waiting", "enter Alive", "enter Wander"}));
+    EXPECT_EQ(frame->TakeLog(), (LogLines{"exit Waiting", "enter Alive", "enter Wander"}));
     EXPECT_EQ(Current(), "Wander");
 }
 
 TEST_F(HFSMManagerTest, IsHitTakesTheHitTransitionKeepingTheEnclosingState) {
     StartWandering();
     Trigger("IsHit");
-    EXPECT_EQ(frame->TakeLog(), (Log{"exit Wander", "enter Hit"}));
+    EXPECT_EQ(frame->TakeLog(), (LogLines{"exit Wander", "enter Hit"}));
     EXPECT_EQ(Current(), "Hit");
 }
 
@@ -83,10 +83,10 @@ TEST_F(HFSMManagerTest, AGuardedEventTransitionNeedsItsDecision) {
     Trigger("IsHit");
     frame->TakeLog();
     Trigger("IsHit");  // Hit -> Hit only when angry
-    EXPECT_EQ(frame->TakeLog(), (Log{"ask angry"}));
+    EXPECT_EQ(frame->TakeLog(), (LogLines{"ask angry"}));
     frame->Flags["angry"] = true;
     Trigger("IsHit");
-    EXPECT_EQ(frame->TakeLog(), (Log{"ask angry", "exit Hit", "enter Hit"}));
+    EXPECT_EQ(frame->TakeLog(), (LogLines{"ask angry", "exit Hit", "enter Hit"}));
 }
 
 TEST_F(HFSMManagerTest, EventsThatFindNoTransitionDoNothing) {
@@ -113,7 +113,7 @@ TEST_F(HFSMManagerTest, EventsThatFindNoTransitionDoNothing) {
         frame->TakeLog();
         const HFSMData before = Data();
         Trigger(c.Name);
-        EXPECT_EQ(frame->TakeLog(), Log{});
+        EXPECT_EQ(frame->TakeLog(), LogLines{});
         EXPECT_EQ(Data(), before);
     }
 }
@@ -123,7 +123,7 @@ TEST_F(HFSMManagerTest, TheEnclosingStateIsSteppedFirstAndATransitionThereEndsTh
     frame->Flags["dead"] = true;
     frame->Flags["tired"] = true;
     Step();
-    EXPECT_EQ(frame->TakeLog(), (Log{"update Alive", "ask dead", "exit Wander", "exit Alive", "enter Waiting"}));
+    EXPECT_EQ(frame->TakeLog(), (LogLines{"update Alive", "ask dead", "exit Wander", "exit Alive", "enter Waiting"}));
     EXPECT_EQ(Current(), "Waiting");
     EXPECT_EQ(frame->Blackboards.GetInt(entity, "Steps"), 0);  // Wander's update actions never ran
 }
@@ -131,11 +131,11 @@ TEST_F(HFSMManagerTest, TheEnclosingStateIsSteppedFirstAndATransitionThereEndsTh
 TEST_F(HFSMManagerTest, AStepRunsTheUpdateActionsInOrderThenTakesTheFirstTrueTransition) {
     StartWandering();
     Step();
-    EXPECT_EQ(frame->TakeLog(), (Log{"update Alive", "ask dead", "update Wander", "count", "ask tired", "ask bored", "ask scared"}));
+    EXPECT_EQ(frame->TakeLog(), (LogLines{"update Alive", "ask dead", "update Wander", "count", "ask tired", "ask bored", "ask scared"}));
     frame->Flags["tired"] = true;
     frame->Flags["bored"] = true;
     Step();
-    EXPECT_EQ(frame->TakeLog(), (Log{"update Alive", "ask dead", "update Wander", "count", "ask tired", "exit Wander", "enter Hit"}));
+    EXPECT_EQ(frame->TakeLog(), (LogLines{"update Alive", "ask dead", "update Wander", "count", "ask tired", "exit Wander", "enter Hit"}));
     EXPECT_EQ(frame->Blackboards.GetInt(entity, "Steps"), 2);
 }
 
@@ -163,9 +163,9 @@ TEST_F(HFSMManagerTest, ATransitionToTheStateItselfLeavesAndEntersItAgain) {
     frame->TakeLog();
     frame->Flags["bored"] = true;
     Step();
-    const Log log = frame->TakeLog();
+    const LogLines log = frame->TakeLog();
     ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ((Log{log.end() - 2, log.end()}), (Log{"exit Wander", "enter Wander"}));
+    EXPECT_EQ((LogLines{log.end() - 2, log.end()}), (LogLines{"exit Wander", "enter Wander"}));
     EXPECT_EQ(Data().Times[0], FP::Half);
     EXPECT_EQ(Data().Times[1], FP::Zero);
 }
@@ -178,7 +178,7 @@ TEST_F(HFSMManagerTest, AnActionThatChangesTheStateEndsItsListAndTheStep) {
     frame->TakeLog();
     frame->Flags["bored"] = true;  // Panic's own transition is never asked
     Step();
-    EXPECT_EQ(frame->TakeLog(), (Log{"update Alive", "ask dead", "update Panic", "raise IsHit", "exit Panic", "enter Hit"}));
+    EXPECT_EQ(frame->TakeLog(), (LogLines{"update Alive", "ask dead", "update Panic", "raise IsHit", "exit Panic", "enter Hit"}));
     EXPECT_EQ(Current(), "Hit");
 }
 
@@ -187,7 +187,7 @@ TEST_F(HFSMManagerTest, DataWithNoRootIsLeftAlone) {
     Step();
     Trigger("StartGame");
     EXPECT_EQ(data, HFSMData{});
-    EXPECT_EQ(frame->TakeLog(), Log{});
+    EXPECT_EQ(frame->TakeLog(), LogLines{});
     EXPECT_EQ(HFSMManager::CurrentState(*frame, data), nullptr);
 }
 
@@ -210,7 +210,7 @@ TEST_F(HFSMManagerTest, NodesKeepNoStateOfTheirOwnEachBotHasItsBlackboard) {
 TEST(HFSMNextAction, ListsFollowNextAction) {
     struct Case {
         std::vector<int32_t> Jumps;
-        Log Expected;
+        LogLines Expected;
     };
     const Case cases[] = {
         {{-1, -1, -1, -1}, {"0", "1", "2", "3"}},

@@ -17,7 +17,7 @@ namespace {
 
 using namespace Testing;
 
-constexpr int32_t ActorType = 2;
+constexpr int32_t AgentEntityType = 2;
 
 // A frame that holds agents: the navigation host of the tests.
 class AgentFrame : public FrameBase, public INavMeshHost {
@@ -38,7 +38,7 @@ public:
 
     Bot& AddBot(FPVector2 position) {
         Bot bot;
-        bot.Entity = {static_cast<int32_t>(Bots.size()), 1, ActorType};
+        bot.Entity = {static_cast<int32_t>(Bots.size()), 1, AgentEntityType};
         bot.Transform.Position = position;
         bot.Agent.Config = AssetRefT<NavMeshAgentConfig>{2};
         Bots.push_back(bot);

@@ -57,7 +57,7 @@ TEST(PhysicsLayers, CollisionMatrixIsSymmetricAndDefaultMeetsEverything) {
 }
 
 // A map-like asset: static colliders placed at load, as the map asset does it.
-class TestMap : public Asset {
+class LayersTestMap : public Asset {
 public:
     std::vector<StaticCollider2D> colliders;
     StaticWorld2D world;
@@ -67,7 +67,7 @@ public:
 TEST(PhysicsAssets, LayerTableMaterialsAndStaticCollidersLoadFromFiles) {
     AssetDatabase database;
     RegisterPhysicsAssetClasses(database);
-    database.RegisterClass<TestMap>("TestMap").Field("colliders", &TestMap::colliders);
+    database.RegisterClass<LayersTestMap>("TestMap").Field("colliders", &LayersTestMap::colliders);
     const AssetLoadResult result = database.LoadText(R"([
         { "$class": "PhysicsLayers", "$path": "PhysicsLayers", "Layers": ["Ground", "Fence"],
           "Collisions": [ { "A": "Ground", "B": "Fence" } ] },
@@ -85,7 +85,7 @@ TEST(PhysicsAssets, LayerTableMaterialsAndStaticCollidersLoadFromFiles) {
     EXPECT_FALSE(layers.LayersCollide(1, 1));
     EXPECT_EQ(database.Find<PhysicsMaterial>("PickupPhysics")->LinearDamping, 2.5_FP);
 
-    const TestMap* map = database.Find<TestMap>("Map");
+    const LayersTestMap* map = database.Find<LayersTestMap>("Map");
     ASSERT_EQ(map->world.Count(), 2u);
     EXPECT_EQ(map->world.Layer(0), 1);
     EXPECT_EQ(map->world.Collider(0).Id, 12);

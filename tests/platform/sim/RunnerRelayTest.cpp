@@ -26,7 +26,7 @@ using Testing::TallySetup;
 using Testing::TallySystem;
 using Testing::TestRelay;
 
-class Recorder : public RunnerCallbacks {
+class RelayRecorder : public RunnerCallbacks {
 public:
     void OnGameStarted(Runner& runner) override {
         if (SendData) {
@@ -104,7 +104,7 @@ struct RelayedSession {
 
     TestRelay Relay;
     std::vector<ScriptedInput> Inputs;
-    std::vector<Recorder> Records;
+    std::vector<RelayRecorder> Records;
     std::vector<std::unique_ptr<Runner>> Runners;
 };
 

@@ -11,7 +11,7 @@
 namespace Lockstep::internal {
 namespace {
 
-SessionMessage Sample() {
+SessionMessage SampleMessage() {
     SessionMessage message;
     message.InputAck = 17;
     message.ChecksumAck = 60;
@@ -24,7 +24,7 @@ SessionMessage Sample() {
 }
 
 TEST(SessionMessage, AMessageRoundTrips) {
-    const SessionMessage message = Sample();
+    const SessionMessage message = SampleMessage();
     std::string error;
     std::optional<SessionMessage> read = SessionMessage::Decode(message.Encode(), error);
     ASSERT_TRUE(read.has_value()) << error;
@@ -38,7 +38,7 @@ TEST(SessionMessage, AMessageRoundTrips) {
 }
 
 TEST(SessionMessage, EveryCutOfAMessageIsRejected) {
-    const std::vector<uint8_t> bytes = Sample().Encode();
+    const std::vector<uint8_t> bytes = SampleMessage().Encode();
     for (size_t size = 0; size < bytes.size(); ++size) {
         std::string error;
         EXPECT_FALSE(SessionMessage::Decode(std::span<const uint8_t>(bytes.data(), size), error).has_value()) << size;
@@ -98,7 +98,7 @@ TEST(SessionMessage, MessagesOutsideTheLimitsAreRejectedWithTheReason) {
          "65 checksum reports"},
         {"bytes left over",
          [&] {
-             std::vector<uint8_t> bytes = Sample().Encode();
+             std::vector<uint8_t> bytes = SampleMessage().Encode();
              bytes.push_back(0);
              return bytes;
          },

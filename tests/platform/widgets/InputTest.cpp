@@ -21,14 +21,14 @@ using InputTest = EngineTests::EngineTest;
 
 struct Heard {
     std::vector<std::string> notices;
-    void Listen(Input& input) {
+    void Listen(Widgets::Input& input) {
         input.onChange.push_back([this, &input] { notices.push_back("change " + input.value()); });
         input.onSubmit.push_back([this, &input] { notices.push_back("submit " + input.value()); });
     }
 };
 
 TEST_F(InputTest, TypingKeepsToTheCharacterLimitAndRaisesChangeOnlyWhenTheValueChanged) {
-    auto* input = GameObject::Create("in")->AddComponent<Input>();
+    auto* input = GameObject::Create("in")->AddComponent<Widgets::Input>();
     Heard heard;
     heard.Listen(*input);
     input->SetCharacterLimit(3);
@@ -64,7 +64,7 @@ TEST_F(InputTest, TheReturnKeyAddsALineOnlyWithNewLineAndSubmitsOtherwise) {
         {ReturnKeyBehaviour::NewLine, {"change hi\n"}},
     };
     for (const Case& c : cases) {
-        auto* input = GameObject::Create("in")->AddComponent<Input>();
+        auto* input = GameObject::Create("in")->AddComponent<Widgets::Input>();
         input->SetValue("hi");
         input->SetOnReturnKey(c.behaviour);
         Heard heard;
@@ -76,7 +76,7 @@ TEST_F(InputTest, TheReturnKeyAddsALineOnlyWithNewLineAndSubmitsOtherwise) {
 
 TEST_F(InputTest, ACopyKeepsTheSettingsButNeitherTheLabelNorTheNotices) {
     GameObject* o = GameObject::Create("in");
-    auto* input = o->AddComponent<Input>();
+    auto* input = o->AddComponent<Widgets::Input>();
     input->SetLabel(o->AddComponent<Label>());
     input->SetValue("v");
     input->SetDefaultText("d");
@@ -91,7 +91,7 @@ TEST_F(InputTest, ACopyKeepsTheSettingsButNeitherTheLabelNorTheNotices) {
     int heard = 0;
     input->onChange.push_back([&] { ++heard; });
 
-    auto* copy = Engine::Object::Instantiate(o)->GetComponent<Input>();
+    auto* copy = Engine::Object::Instantiate(o)->GetComponent<Widgets::Input>();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->value(), "v");
     EXPECT_EQ(copy->defaultText(), "d");

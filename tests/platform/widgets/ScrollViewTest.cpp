@@ -64,13 +64,13 @@ protected:
         };
     }
     void TearDown() override {
-        Input::Reset();
+        Engine::Input::Reset();
         EngineTest::TearDown();
     }
     float PositionY() const { return view->transform()->localPosition().y; }
     float ClipY() const { return panel->clipOffset().y; }
     void Touch(float y, TouchPhase phase) {
-        Input::SetTouches({Engine::Touch(0, {100, y}, phase)});
+        Engine::Input::SetTouches({Engine::Touch(0, {100, y}, phase)});
         Step(1.0 / 60);
     }
 
@@ -153,7 +153,7 @@ TEST_F(ScrollViewTest, ADragMovesTheViewThenGlidesAndStops) {
     EXPECT_FALSE(view->isDragging());
     const float released = PositionY();
     EXPECT_GT(view->currentMomentum().y, 0);
-    Input::SetTouches({});
+    Engine::Input::SetTouches({});
     Steps(240, 1.0 / 60);
     EXPECT_GT(PositionY(), released);  // the momentum carried it on
     EXPECT_NEAR(PositionY() + ClipY(), 0, 1e-3);
@@ -168,7 +168,7 @@ TEST_F(ScrollViewTest, AViewDraggedPastTheTopSpringsBackInsideThePanel) {
     Touch(0, TouchPhase::Moved);  // already outside: half as far
     EXPECT_NEAR(PositionY(), -40, 1e-3);
     Touch(0, TouchPhase::Ended);
-    Input::SetTouches({});
+    Engine::Input::SetTouches({});
     Steps(120, 1.0 / 60);
     EXPECT_NEAR(PositionY(), 0, 1e-3);
     EXPECT_NEAR(ClipY(), 0, 1e-3);
@@ -176,7 +176,7 @@ TEST_F(ScrollViewTest, AViewDraggedPastTheTopSpringsBackInsideThePanel) {
 }
 
 TEST_F(ScrollViewTest, ADisabledViewOrAPressElsewhereMovesNothing) {
-    Input::SetTouches({Engine::Touch(0, {10, 50}, TouchPhase::Began)});  // beside the collider
+    Engine::Input::SetTouches({Engine::Touch(0, {10, 50}, TouchPhase::Began)});  // beside the collider
     Step(1.0 / 60);
     Touch(60, TouchPhase::Moved);
     EXPECT_FLOAT_EQ(PositionY(), 0);

@@ -12,7 +12,7 @@ namespace {
 using Testing::MakeFrame;
 
 // A fixed sequence of creations, field writes, destructions and inputs over three ticks.
-std::unique_ptr<Frame> Scenario() {
+std::unique_ptr<Frame> ChecksumScenario() {
     RuntimeConfig config;
     config.Seed = 1234;
     auto frame = MakeFrame({}, config);
@@ -40,13 +40,13 @@ std::unique_ptr<Frame> Scenario() {
 }
 
 TEST(DeterminismFrameChecksum, AFixedScenarioGivesTheSameChecksumEverywhere) {
-    auto frame = Scenario();
-    EXPECT_EQ(frame->CalculateChecksum(), Scenario()->CalculateChecksum());
+    auto frame = ChecksumScenario();
+    EXPECT_EQ(frame->CalculateChecksum(), ChecksumScenario()->CalculateChecksum());
     EXPECT_EQ(frame->CalculateChecksum(), 13171397626163028533ull);
 }
 
 TEST(DeterminismFrameChecksum, EverySlotCountsEvenAnUntouchedOne) {
-    auto frame = Scenario();
+    auto frame = ChecksumScenario();
     const uint64_t before = frame->CalculateChecksum();
     frame->Entities()->Weapon(127)->_entity._flags = EntityFlags::NotCullable;
     EXPECT_NE(frame->CalculateChecksum(), before);
@@ -56,7 +56,7 @@ TEST(DeterminismFrameChecksum, BothChecksumFormsAgreeOnTheFramesBlocks) {
     if (!Lockstep::Crc64::HasFolding()) {
         GTEST_SKIP() << "this processor has no carry-less multiply";
     }
-    auto frame = Scenario();
+    auto frame = ChecksumScenario();
     for (const auto& [data, size] : {std::pair<const void*, size_t>{frame->Global(), sizeof(_globals_)},
                                      std::pair<const void*, size_t>{frame->Entities(), sizeof(_entities_)}}) {
         EXPECT_EQ(Lockstep::Crc64::ComputeFolding(data, size), Lockstep::Crc64::ComputeTable(data, size)) << size;

@@ -48,7 +48,7 @@ struct Seen {
 
 // A system that records the physics and navigation signals; with DropAll it is also the
 // frame's manifold filter and drops every contact.
-class Recorder : public SystemBase,
+class PhysicsRecorder : public SystemBase,
                  public IEntityManifoldFilter,
                  public ISignalOnCollisionStatic,
                  public ISignalOnTriggerStatic,
@@ -137,7 +137,7 @@ protected:
         context->Assets = &assets;
         RuntimeConfig config;
         config.Map.Guid = "Map";
-        recorder = std::make_shared<Recorder>();
+        recorder = std::make_shared<PhysicsRecorder>();
         systems = {std::make_shared<Lockstep::PhysicsSystem2D>(), std::make_shared<Lockstep::NavMeshAgentSystem>(), recorder};
         simulator = std::make_unique<Lockstep::Simulator>(systems);
         Lockstep::SessionConfig session;
@@ -184,7 +184,7 @@ protected:
     Lockstep::AssetDatabase assets;
     int32_t meshId = 0;
     std::shared_ptr<Lockstep::FrameContext> context = std::make_shared<Lockstep::FrameContext>();
-    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<PhysicsRecorder> recorder;
     Frame::SystemList systems;
     std::unique_ptr<Lockstep::Simulator> simulator;
     std::unique_ptr<Frame> frame;

@@ -43,7 +43,7 @@ TEST(DistBasedEffectModel, StrengthFollowsTheDistanceBetweenTheRangeEnds) {
 }
 
 // Records the hit and cast signals.
-class HitRecorder : public SystemBase,
+class EffectorHitRecorder : public SystemBase,
                     public ISignalOnHit,
                     public ISignalOnCastProjectile,
                     public ISignalOnCastAOE {
@@ -66,7 +66,7 @@ public:
 class HitEffectorSignals : public ::testing::Test {
 protected:
     void SetUp() override {
-        recorder = std::make_shared<HitRecorder>();
+        recorder = std::make_shared<EffectorHitRecorder>();
         frame = std::make_unique<Frame>(std::make_shared<Lockstep::FrameContext>(), Frame::SystemList{recorder},
                                         Lockstep::SessionConfig{}, std::make_shared<const RuntimeConfig>(), nullptr,
                                         FP::One / 60, 60);
@@ -83,7 +83,7 @@ protected:
         return hit;
     }
 
-    std::shared_ptr<HitRecorder> recorder;
+    std::shared_ptr<EffectorHitRecorder> recorder;
     std::unique_ptr<Frame> frame;
 };
 

@@ -72,7 +72,7 @@ public:
 };
 
 // A generator whose next 64-bit draw is `output` (the draw's mixing steps run backwards).
-Lockstep::RNGSession GeneratorDrawing(uint64_t output) {
+Lockstep::RNGSession GeneratorDrawingOutput(uint64_t output) {
     const auto unshift = [](uint64_t y, int shift) {
         uint64_t x = y;
         for (int i = 0; i < 64 / shift + 1; ++i) {
@@ -276,7 +276,7 @@ TEST_F(Level, SpawnedPickupsFlyWhenPushedAndAreTurnedIntoHalfATurn) {
 
 TEST_F(Level, ALootDrawPicksTheFirstEntryWhoseRunningSumIsAboveIt) {
     Frame& f = SetUpLevel(Config(1, -1));
-    ASSERT_EQ(GeneratorDrawing(0x123456789ABCDEFULL).NextUInt64(), 0x123456789ABCDEFULL);
+    ASSERT_EQ(GeneratorDrawingOutput(0x123456789ABCDEFULL).NextUInt64(), 0x123456789ABCDEFULL);
     // Weights 1, 0, 3: total 4, a draw r = total x (the top 32 bits of the draw) / 2^32.
     struct Case {
         uint64_t draw;
@@ -289,7 +289,7 @@ TEST_F(Level, ALootDrawPicksTheFirstEntryWhoseRunningSumIsAboveIt) {
         {~uint64_t{0}, "LootBoxPickup"},
     };
     for (const Case& c : cases) {
-        *f.RNG() = GeneratorDrawing(c.draw);
+        *f.RNG() = GeneratorDrawingOutput(c.draw);
         EXPECT_EQ(level->GetRandomLootable(f, "Weighted"), c.expected) << std::hex << c.draw;
     }
     for (int32_t i = 0; i < 200; ++i) {

@@ -22,7 +22,7 @@ struct WorkerState {
     int pending = 0;
 };
 
-WorkerState& State() {
+WorkerState& SharedWorkerState() {
     static WorkerState state;
     return state;
 }
@@ -39,7 +39,7 @@ void RunGuarded(const Framework::Action& job) {
 
 // The worker's body: runs the queued jobs until none is left.
 void Drain() {
-    WorkerState& s = State();
+    WorkerState& s = SharedWorkerState();
     for (;;) {
         Framework::Action job;
         {
@@ -65,7 +65,7 @@ void ScriptWorker::Queue(Framework::Action job) {
         RunGuarded(job);
         return;
     }
-    WorkerState& s = State();
+    WorkerState& s = SharedWorkerState();
     {
         std::lock_guard guard(s.lock);
         s.jobs.push_back(std::move(job));
@@ -83,7 +83,7 @@ void ScriptWorker::Queue(Framework::Action job) {
 }
 
 int ScriptWorker::Pending() {
-    WorkerState& s = State();
+    WorkerState& s = SharedWorkerState();
     std::lock_guard guard(s.lock);
     return s.pending;
 }

@@ -95,7 +95,7 @@ I LengthOf(const Any& value) {
 }
 
 // The length of the array in the register's slot, of the element kind; -1 when it holds none.
-I ArrayLength(const void* cell, ValueKind element) {
+I CellArrayLength(const void* cell, ValueKind element) {
     const Any& value = SlotIn(cell);
     switch (element) {
         case ValueKind::Bool: return LengthOf<bool>(value);
@@ -484,7 +484,7 @@ bool TypedCode::Execute(const Cell* arguments, Cell* out) const {
     LOAD_STORE(D, double)
     OP(Length) {
         IN;
-        const I length = ArrayLength(r[in.a].bytes, static_cast<ValueKind>(in.b));
+        const I length = CellArrayLength(r[in.a].bytes, static_cast<ValueKind>(in.b));
         if (length < 0) {
             // The node raises the error of its null target.
             nodes[static_cast<std::size_t>(in.target)]->Eval(nullptr);

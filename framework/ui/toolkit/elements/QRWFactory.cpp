@@ -65,7 +65,7 @@ Row* FindRow(std::type_index modelClass) {
     return nullptr;
 }
 
-std::string ClassName(const std::type_info& type) {
+std::string TypeClassName(const std::type_info& type) {
     const TypeInfo* info = TypeRegistry::Instance().Find(type);
     return info ? info->FullName() : Base::Demangle(type.name());
 }
@@ -75,7 +75,7 @@ std::string ClassName(const std::type_info& type) {
 std::shared_ptr<QRWElement> QRWFactory::Create(const std::shared_ptr<QRWElementModel>& model) {
     if (!model) throw Base::ArgumentNullException("model");
     const Row* row = FindRow(typeid(*model));
-    if (!row || !row->create) throw Base::ArgumentException(ClassName(typeid(*model)) + " is not a valid QRW type");
+    if (!row || !row->create) throw Base::ArgumentException(TypeClassName(typeid(*model)) + " is not a valid QRW type");
     return row->create(model);
 }
 

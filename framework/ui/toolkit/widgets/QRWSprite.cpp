@@ -35,7 +35,7 @@ struct Caches {
     StringMap<SpriteMap> spritesToAtlas;
 };
 
-Caches& State() {
+Caches& SharedCaches() {
     static Caches caches;
     return caches;
 }
@@ -52,7 +52,7 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 }
 
 Widgets::Atlas* CacheAtlasImpl(const std::string& atlasPath, std::string_view suffix) {
-    Caches& caches = State();
+    Caches& caches = SharedCaches();
     const std::string id = ReplaceAll(atlasPath, PrefabExtension, std::string(suffix) + std::string(PrefabExtension));
     if (const auto it = caches.atlasesCache.find(id); it != caches.atlasesCache.end()) return it->second.Get();
     AssetManager* assets = AssetManager::Instance();
@@ -109,7 +109,7 @@ void ScanGroup(const std::string& atlasPath, std::vector<Widgets::Atlas*>* into)
 }
 
 Widgets::Atlas* FindInMaps(const std::string& atlasPath, const std::string& spriteName) {
-    Caches& caches = State();
+    Caches& caches = SharedCaches();
     const auto map = caches.spritesToAtlas.find(atlasPath);
     if (map == caches.spritesToAtlas.end()) return nullptr;
     const auto entry = map->second.find(spriteName);
@@ -160,7 +160,7 @@ Widgets::Atlas* QRWSprite::GetSpriteAtlas(const std::string& atlasPath, const st
 }
 
 Widgets::Atlas* QRWSprite::GetAtlas(const std::string& atlasPath) {
-    Caches& caches = State();
+    Caches& caches = SharedCaches();
     if (const auto it = caches.atlasesCache.find(atlasPath); it != caches.atlasesCache.end()) return it->second.Get();
     return CacheAtlasImpl(atlasPath, "");
 }
@@ -174,7 +174,7 @@ std::vector<Widgets::Atlas*> QRWSprite::GetAtlasGroup(const std::string& atlasPa
 }
 
 void QRWSprite::CleanAllPrefabs(const std::vector<std::string>& exceptions) {
-    Caches& caches = State();
+    Caches& caches = SharedCaches();
     AssetManager* assets = AssetManager::Instance();
     std::vector<std::string> freed;
     for (const auto& [id, handle] : caches.atlasesCache) {

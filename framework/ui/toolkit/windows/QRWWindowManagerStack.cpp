@@ -11,7 +11,7 @@
 namespace Framework::QuorWin {
 
 namespace {
-bool Named(const QRWContainer& window, const std::string& name) { return window.Id() && *window.Id() == name; }
+bool IsNamed(const QRWContainer& window, const std::string& name) { return window.Id() && *window.Id() == name; }
 
 bool Excepted(const QRWContainer& window, std::span<const std::string> exceptions) {
     return window.Id() && std::find(exceptions.begin(), exceptions.end(), *window.Id()) != exceptions.end();
@@ -117,7 +117,7 @@ QRWWindowManager::WindowPtr QRWWindowManager::RunOpening(const RecordPtr& record
 
 void QRWWindowManager::CloseWindow(const std::string& windowId, const QRWAnimations& animations, bool destroy) {
     for (const RecordPtr& record : _openedWindowsInfo)
-        if (Named(*record->Window(), windowId)) {
+        if (IsNamed(*record->Window(), windowId)) {
             WindowPtr window = record->Window();
             CloseWindow(window, animations, destroy);
             return;
@@ -224,7 +224,7 @@ QRWWindowManager::WindowPtr QRWWindowManager::SwitchWindow(const std::string& wi
                                                            bool shouldLock) {
     if (window) {
         WindowPtr root = window->RootWindow();
-        if (root && Named(*root, windowToSwitch)) {
+        if (root && IsNamed(*root, windowToSwitch)) {
             PushWindowToFront(window, true);
             return window;
         }
@@ -265,13 +265,13 @@ bool QRWWindowManager::IsOpen(const std::string& name) const { return GetOpenWin
 
 QRWWindowManager::WindowPtr QRWWindowManager::GetOpenWindow(const std::string& name) const {
     for (const RecordPtr& record : _openedWindowsInfo)
-        if (!record->IsHiddenFromClose && Named(*record->Window(), name)) return record->Window();
+        if (!record->IsHiddenFromClose && IsNamed(*record->Window(), name)) return record->Window();
     return nullptr;
 }
 
 QRWWindowManager::WindowPtr QRWWindowManager::GetLastOpenedWindow(const std::string& name) const {
     for (auto it = _openedWindowsInfo.rbegin(); it != _openedWindowsInfo.rend(); ++it)
-        if (!(*it)->IsHiddenFromClose && Named(*(*it)->Window(), name)) return (*it)->Window();
+        if (!(*it)->IsHiddenFromClose && IsNamed(*(*it)->Window(), name)) return (*it)->Window();
     return nullptr;
 }
 
@@ -283,7 +283,7 @@ std::shared_ptr<OpenWindowInfo> QRWWindowManager::GetOpenWindowInfo(const QRWCon
 
 std::shared_ptr<OpenWindowInfo> QRWWindowManager::GetOpenWindowInfo(const std::string& name) const {
     for (const RecordPtr& record : _openedWindowsInfo)
-        if (Named(*record->Window(), name)) return record;
+        if (IsNamed(*record->Window(), name)) return record;
     return nullptr;
 }
 

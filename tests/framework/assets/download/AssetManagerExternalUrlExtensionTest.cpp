@@ -23,7 +23,7 @@ using Framework::IO::FileCache;
 using Bytes = std::vector<std::uint8_t>;
 using Ext = AssetManagerExternalUrlExtension;
 
-std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string BytesText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 class ExternalUrlTest : public AssetsTests::AssetsTest {
 protected:
@@ -39,7 +39,7 @@ protected:
             } else if (req.path.starts_with("/bytes/")) {
                 res.set_content("bytes of " + req.path.substr(7), "application/octet-stream");
             } else {
-                res.set_content(Text(png), "image/png");
+                res.set_content(BytesText(png), "image/png");
             }
         });
         http.Start();
@@ -129,7 +129,7 @@ TEST_F(ExternalUrlTest, AddressesThatDifferInHostSchemePortOrQueryNeverShareACac
     // Two hosts serving one path: each gets its own picture.
     EngineTests::LocalHttpServer other;
     const Bytes wide = EngineTests::MakePng(6, 1);
-    other.server.Get(R"(/(.*))", [&](const httplib::Request&, httplib::Response& res) { res.set_content(Text(wide), "image/png"); });
+    other.server.Get(R"(/(.*))", [&](const httplib::Request&, httplib::Response& res) { res.set_content(BytesText(wide), "image/png"); });
     other.Start();
     const std::string first = http.Url("/x/b.png"), second = other.Url("/x/b.png?user=2");
     EXPECT_FALSE(Ext::DownloadExternalUrl(*manager, first, Record()));
@@ -187,7 +187,7 @@ TEST_F(ExternalUrlTest, BytesComeFromTheFileCacheAndAnEmptyCachedFileIsFetchedAg
     FileCache::Write(b1, Bytes{});
     std::vector<std::string> got;
     const Ext::BytesCallback record = [&](const Bytes* bytes, const std::string& localPath) {
-        got.push_back(localPath + " " + (bytes ? Text(*bytes) : "none"));
+        got.push_back(localPath + " " + (bytes ? BytesText(*bytes) : "none"));
     };
     EXPECT_FALSE(Ext::DownloadBytesExternalUrl(*manager, address, record));
     EXPECT_FALSE(FileCache::Contains(b1));
@@ -227,7 +227,7 @@ TEST_F(ExternalUrlTest, AnUnsafeDecodedPathIsNeitherReadNorWrittenButTheContentI
     }
     std::vector<std::string> got;
     EXPECT_FALSE(Ext::DownloadBytesExternalUrl(*manager, http.Url("/bytes/..%2Fsecret.png"),
-                                               [&](const Bytes* bytes, const std::string&) { got.push_back(bytes ? Text(*bytes) : "none"); }));
+                                               [&](const Bytes* bytes, const std::string&) { got.push_back(bytes ? BytesText(*bytes) : "none"); }));
     RunQueue();
     EXPECT_EQ(got, std::vector<std::string>{"bytes of ../secret.png"});
     EXPECT_EQ(FileCache::Read("secret.png"), other);

@@ -21,7 +21,7 @@ using Framework::Data::PackageGroup;
 using Framework::Data::PackageType;
 using PatchTests::PatchManagerTest;
 
-std::shared_ptr<PackageData> Package(const std::string& id) {
+std::shared_ptr<PackageData> PackageWithId(const std::string& id) {
     auto p = std::make_shared<PackageData>();
     p->ID = id;
     return p;
@@ -30,7 +30,7 @@ std::shared_ptr<PackageGroup> Group(const std::string& id, const std::vector<std
     auto g = std::make_shared<PackageGroup>();
     g->ID = id;
     g->Packages.emplace();
-    for (const std::string& m : members) g->Packages->push_back(Package(m));
+    for (const std::string& m : members) g->Packages->push_back(PackageWithId(m));
     return g;
 }
 

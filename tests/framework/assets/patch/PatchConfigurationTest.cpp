@@ -13,7 +13,7 @@ namespace {
 using Framework::Patch::PatchConfiguration;
 using Framework::Patch::PatchManifest;
 
-std::optional<std::span<const std::uint8_t>> Bytes(const std::string& text) {
+std::optional<std::span<const std::uint8_t>> BytesOf(const std::string& text) {
     return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
@@ -44,7 +44,7 @@ TEST_F(PatchConfigurationTest, MembersMatchInAnyLetterCaseAndUnknownOnesAreIgnor
         {R"({"Bucket":""})", false, "", 30},
     };
     for (const Case& c : cases) {
-        const PatchConfiguration read = PatchConfiguration::FromAsset(Bytes(c.json));
+        const PatchConfiguration read = PatchConfiguration::FromAsset(BytesOf(c.json));
         EXPECT_EQ(read.IsEnabled, c.enabled) << c.json;
         EXPECT_EQ(read.Bucket, c.bucket) << c.json;
         EXPECT_FLOAT_EQ(read.Tick, c.tick) << c.json;
@@ -56,7 +56,7 @@ TEST_F(PatchConfigurationTest, NoUsableFileTurnsPatchingOff) {
     // Missing, empty, not JSON, not an object, a member of the wrong kind.
     const std::optional<std::string> texts[] = {std::nullopt, "", "{ not json", "[1]", R"({"IsEnabled":"yes"})"};
     for (const auto& text : texts) {
-        const PatchConfiguration read = PatchConfiguration::FromAsset(text ? Bytes(*text) : std::nullopt);
+        const PatchConfiguration read = PatchConfiguration::FromAsset(text ? BytesOf(*text) : std::nullopt);
         EXPECT_FALSE(read.IsEnabled);
         EXPECT_EQ(read.Bucket, "");
         EXPECT_EQ(read.Folder, "1.4.2");

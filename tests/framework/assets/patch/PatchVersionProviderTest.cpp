@@ -19,7 +19,7 @@ namespace {
 using namespace Framework::Patch;
 using PatchTests::VersionBlobService;
 
-PackageInfo Package(const std::string& name, int generation) {
+PackageInfo PackageAtGeneration(const std::string& name, int generation) {
     PackageInfo p;
     p.Name = name;
     p.generation = generation;
@@ -64,8 +64,8 @@ TEST_F(PatchVersionProviderServerTest, MissingEmptyOrNonNumericBlobsLeaveTheirPa
     service.Set("patch/versions/g0/Android/empty", "");
     service.Set("patch/versions/g0/Android/word", "12a");
     service.Set("patch/versions/" + PatchVersionProvider::versionCategory + "/Android/1.4.2", "-666");
-    const auto versions = Lookup({Package("spaced", 3), Package("missing", 0), Package("empty", 0), Package("word", 0),
-                                  Package("1.4.2", -1)});
+    const auto versions = Lookup({PackageAtGeneration("spaced", 3), PackageAtGeneration("missing", 0), PackageAtGeneration("empty", 0), PackageAtGeneration("word", 0),
+                                  PackageAtGeneration("1.4.2", -1)});
     ASSERT_TRUE(versions);
     EXPECT_EQ(*versions, (PatchVersionProvider::VersionMap{{"spaced", 12}, {"1.4.2", -666}}));
     EXPECT_EQ(service.batches, 1);  // every package in one request
@@ -75,7 +75,7 @@ TEST_F(PatchVersionProviderServerTest, AFailingServiceGivesAnEmptyResult) {
     service.Set("patch/versions/g0/Android/a", "4");
     service.failing = "patch/versions/g0/Android/broken";
     // No packages at all ends with an empty result too.
-    for (const auto& packages : {std::vector<PackageInfo>{Package("a", 0), Package("broken", 0)}, std::vector<PackageInfo>{}}) {
+    for (const auto& packages : {std::vector<PackageInfo>{PackageAtGeneration("a", 0), PackageAtGeneration("broken", 0)}, std::vector<PackageInfo>{}}) {
         const auto versions = Lookup(packages);
         ASSERT_TRUE(versions);
         EXPECT_TRUE(versions->empty());
@@ -86,7 +86,7 @@ TEST_F(PatchVersionProviderServerTest, TheLookupWaitsUntilTheBlobStorageIsAvaila
     service.Set("patch/versions/g1/Android/a", "9");
     Framework::Online::OnlineSettings::OnlineEnabled = false;
     std::optional<PatchVersionProvider::VersionMap> result;
-    PatchVersionProvider::GetVersionNumber({Package("a", 1)}, [&](const PatchVersionProvider::VersionMap& v) { result = v; });
+    PatchVersionProvider::GetVersionNumber({PackageAtGeneration("a", 1)}, [&](const PatchVersionProvider::VersionMap& v) { result = v; });
     Frames(20);  // five seconds of game time
     EXPECT_FALSE(result);
     Framework::Online::OnlineSettings::OnlineEnabled = true;
@@ -102,7 +102,7 @@ TEST_F(PatchVersionProviderServerTest, AStorageDestroyedWhileItsBatchIsOnItsWayE
     service.delayMilliseconds = 300;
     std::optional<PatchVersionProvider::VersionMap> result;
     int calls = 0;
-    PatchVersionProvider::GetVersionNumber({Package("a", 1)}, [&](const PatchVersionProvider::VersionMap& v) {
+    PatchVersionProvider::GetVersionNumber({PackageAtGeneration("a", 1)}, [&](const PatchVersionProvider::VersionMap& v) {
         ++calls;
         result = v;
     });

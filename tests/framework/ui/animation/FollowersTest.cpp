@@ -25,7 +25,7 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFollowersFrame = 1.0 / 60;
 
 class FollowersTest : public ::testing::Test {
 protected:
@@ -40,7 +40,7 @@ protected:
         Framework::QuorWin::QRWWindowManager::Release();
         Engine::Runtime::Reset();
     }
-    void Step(double seconds = kFrame) {
+    void Step(double seconds = kFollowersFrame) {
         clock->Advance(seconds);
         Engine::Runtime::RunFrame();
     }

@@ -25,7 +25,7 @@ using ElementTesting::Leaf;
 
 namespace {
 
-const char* const Script =
+const char* const CarouselScript =
     "void OnCarouselSelectionStart(QRWScrollArea sender, Carousel c, int now, int before) {"
     " BehaviourTrace.Note(c, \"start \" + now + \" \" + before); }\n"
     "void OnCarouselSelectionEnd(QRWScrollArea sender, Carousel c, int now, int before) {"
@@ -57,7 +57,7 @@ protected:
                      Leaf("i1", -100, 0, 60, 100), Leaf("i3", 100, 0, 60, 100)};
         }
         auto model = ScrollTesting::AreaModel(300, 100, QRWScrollMovement::Horizontal, items);
-        model->Script = Script;
+        model->Script = CarouselScript;
         model->QRWBehaviors.push_back(std::make_shared<QRWBehaviorModel>("Carousel"));
         area = ScrollFixture::Build(model);
         window->OnInit(true);

@@ -20,7 +20,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const std::string kScript =
+const std::string kDragScript =
     "void OnDragStart(QRWElement e, object p, object o) { BehaviourTrace.Note(e, \"start\", p, o); }\n"
     "void OnDragMove(QRWElement e, object p, object t) { BehaviourTrace.Note(e, \"move\", p, t); }\n"
     "void OnDragOutTarget(QRWElement e, object p) { BehaviourTrace.Note(e, \"out\", p); }\n"
@@ -32,7 +32,7 @@ protected:
     // The dragged item at pixels 250 to 350 (both ways), another element at 650 to 750.
     void SetUp() override {
         ScrollDragTest::SetUp();
-        item = Add("item", -200, 0, 100, 100, {"DragAndDrop"}, kScript);
+        item = Add("item", -200, 0, 100, 100, {"DragAndDrop"}, kDragScript);
         other = Add("other", 200, 0, 100, 100, {});
         other->AddBoxCollider();
         window->Update();

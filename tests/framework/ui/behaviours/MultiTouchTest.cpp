@@ -20,7 +20,7 @@ namespace {
 
 // Every function the behaviour calls reports its name; the two-finger move also keeps the
 // spread's change that the script reads at that moment.
-const char* const kScript = R"(
+const char* const kMultiTouchScript = R"(
 float spread = 0;
 void OnTouchStart(QRWElement e, MultiTouch b) { BehaviourTrace.Note(b, "OnTouchStart"); }
 void OnTouchMove(QRWElement e, MultiTouch b) { BehaviourTrace.Note(b, "OnTouchMove"); }
@@ -37,7 +37,7 @@ class MultiTouchTest : public TouchBehaviourTest {
 protected:
     void SetUp() override {
         TouchBehaviourTest::SetUp();
-        pad = Element("MultiTouch", kScript);  // pixels 30 to 70 each way
+        pad = Element("MultiTouch", kMultiTouchScript);  // pixels 30 to 70 each way
         behaviour = Behaviour<MultiTouch>(*pad);
         ASSERT_NE(behaviour, nullptr);
     }

@@ -25,7 +25,7 @@ using namespace ElementTesting;
 
 namespace {
 
-const char* const Script =
+const char* const TabListScript =
     "void OnTabSelected(QRWElement sender, TabList list, int now, int before) {"
     " BehaviourTrace.Note(list, \"selected \" + now + \" \" + before); }\n"
     "void TabDoOnlyClick(QRWElement sender, TabList list, int index) { BehaviourTrace.Note(list, \"only \" + index); }";
@@ -48,7 +48,7 @@ protected:
     // initialised.
     TabList& Build(std::string id = "tabs") {
         auto model = Leaf("holder");
-        model->Script = Script;
+        model->Script = TabListScript;
         model->QRWBehaviors.push_back(std::make_shared<QRWBehaviorModel>("TabList"));
         window = Window(Box("w", {model, Leaf("a"), Leaf("b"), Leaf("c")}));
         window->OnInit(true);

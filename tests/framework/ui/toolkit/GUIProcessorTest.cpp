@@ -12,7 +12,7 @@
 
 using namespace Framework;
 using namespace Framework::QuorWin;
-using Windows = QRWWindowManager::WindowList;
+using WindowList = QRWWindowManager::WindowList;
 using Framework::AssetManagement::AssetManager;
 
 namespace {
@@ -34,7 +34,7 @@ protected:
     }
     // A layout file of windows with these ids, each with the script text `script`.
     void WriteLayout(const std::string& id, const std::vector<std::string>& windowIds, const std::string& script) {
-        auto list = std::make_shared<Windows>();
+        auto list = std::make_shared<WindowList>();
         for (const std::string& windowId : windowIds) {
             auto w = std::make_shared<QRWContainerModel>();
             w->Id = windowId;
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(GUIProcessorTest, ALayoutFileRegistersItsWindowsAndASecondLoadReplacesThem) {
     WriteLayout("UI/Main.protoqrw", {"main", "shop"}, "first");
-    auto* loaded = manager->GetAsset<Windows>("UI/Main.protoqrw");
+    auto* loaded = manager->GetAsset<WindowList>("UI/Main.protoqrw");
     ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(loaded->size(), 2u);
     ASSERT_TRUE(windows->HasModel("shop"));

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-void ExpectVector(const Vector3& actual, const Vector3& expected, const std::string& what) {
+void ExpectVector3(const Vector3& actual, const Vector3& expected, const std::string& what) {
     EXPECT_FLOAT_EQ(actual.x, expected.x) << what;
     EXPECT_FLOAT_EQ(actual.y, expected.y) << what;
     EXPECT_FLOAT_EQ(actual.z, expected.z) << what;
@@ -78,10 +78,10 @@ TEST(UIUtilsFormat, VectorTextsWithOrWithoutBracketsAndTheirFailures) {
     for (const Case& c : cases) {
         const std::optional<Vector3> v = UIUtils::StringToVector3(c.text);
         ASSERT_EQ(v.has_value(), c.vector.has_value()) << c.text;
-        if (v) ExpectVector(*v, *c.vector, c.text);
+        if (v) ExpectVector3(*v, *c.vector, c.text);
     }
     // The engine's text form of a vector reads back.
-    ExpectVector(UIUtils::StringToVector3("(1.0, 2.0, 3.0)").value(), Vector3(1, 2, 3), "engine text");
+    ExpectVector3(UIUtils::StringToVector3("(1.0, 2.0, 3.0)").value(), Vector3(1, 2, 3), "engine text");
 }
 
 TEST(UIUtilsFormat, RunScriptWrapsTheStatementsInAFunction) {
@@ -92,19 +92,19 @@ TEST(UIUtilsFormat, RunScriptWrapsTheStatementsInAFunction) {
 
 TEST_F(UIUtilsConversionsTest, ScreenAndViewportPointsMapOntoTheLayout) {
     // A 1000 x 2000 layout on a 500 x 1000 pixel screen.
-    ExpectVector(UIUtils::ConvertViewportToUI(Vector3(0, 0, 5), true), Vector3(-500, 1000, 5), "top left");
-    ExpectVector(UIUtils::ConvertViewportToUI(Vector3(0, 0, 5)), Vector3(-500, -1000, 5), "bottom left");
-    ExpectVector(UIUtils::ConvertViewportToUI(Vector3(0.75f, 0.25f, 0)), Vector3(250, -500, 0), "inside");
+    ExpectVector3(UIUtils::ConvertViewportToUI(Vector3(0, 0, 5), true), Vector3(-500, 1000, 5), "top left");
+    ExpectVector3(UIUtils::ConvertViewportToUI(Vector3(0, 0, 5)), Vector3(-500, -1000, 5), "bottom left");
+    ExpectVector3(UIUtils::ConvertViewportToUI(Vector3(0.75f, 0.25f, 0)), Vector3(250, -500, 0), "inside");
     const Vector2 centre = UIUtils::ConvertScreenToUI(Vector2(250, 500));
     EXPECT_FLOAT_EQ(centre.x, 0);
     EXPECT_FLOAT_EQ(centre.y, 0);
-    ExpectVector(UIUtils::ConvertScreenToUI(Vector3(500, 0, -2)), Vector3(500, -1000, -2), "bottom right");
+    ExpectVector3(UIUtils::ConvertScreenToUI(Vector3(500, 0, -2)), Vector3(500, -1000, -2), "bottom right");
     // Layout to screen inverts screen to layout.
     const Vector2 middle = UIUtils::ConvertUIToScreen(Vector2(0, 0));
     EXPECT_FLOAT_EQ(middle.x, 250);
     EXPECT_FLOAT_EQ(middle.y, 500);
     for (const Vector3& screen : {Vector3(0, 0, 1), Vector3(125, 900, 2), Vector3(500, 1000, 3)}) {
-        ExpectVector(UIUtils::ConvertUIToScreen(UIUtils::ConvertScreenToUI(screen)), screen, "round trip");
+        ExpectVector3(UIUtils::ConvertUIToScreen(UIUtils::ConvertScreenToUI(screen)), screen, "round trip");
         const Vector2 flat = UIUtils::ConvertUIToScreen(UIUtils::ConvertScreenToUI(Vector2(screen.x, screen.y)));
         EXPECT_FLOAT_EQ(flat.x, screen.x);
         EXPECT_FLOAT_EQ(flat.y, screen.y);
@@ -120,7 +120,7 @@ TEST_F(UIUtilsConversionsTest, AZeroSizeGivesZeroInsteadOfADivisionByIt) {
     const Vector2 ui = UIUtils::ConvertScreenToUI(Vector2(10, 10));
     EXPECT_EQ(ui.y, 0);
     QRWWindowManager::Release();
-    ExpectVector(UIUtils::ConvertViewportToUI(Vector3(0.5f, 0.5f, 7)), Vector3(0, 0, 7), "no window manager");
+    ExpectVector3(UIUtils::ConvertViewportToUI(Vector3(0.5f, 0.5f, 7)), Vector3(0, 0, 7), "no window manager");
 }
 
 TEST_F(UIUtilsConversionsTest, DebugIdsAreFormattedAndAMismatchKeepsTheOldOne) {

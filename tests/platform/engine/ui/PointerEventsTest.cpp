@@ -15,9 +15,9 @@ using namespace Engine::UI;
 
 namespace {
 
-class Recorder final : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+class PointerRecorder final : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
-    explicit Recorder(std::string label, bool throws = false) : label(std::move(label)), throws(throws) {}
+    explicit PointerRecorder(std::string label, bool throws = false) : label(std::move(label)), throws(throws) {}
     void OnPointerDown(const PointerEventData& e) override { Note("down", e); }
     void OnPointerUp(const PointerEventData& e) override { Note("up", e); }
 
@@ -35,9 +35,9 @@ class PointerEventsTest : public EngineTests::EngineTest {};
 
 TEST_F(PointerEventsTest, RunningHandlersReceiveTheEventInOrderAndAFailureStopsNoOther) {
     GameObject* o = GameObject::Create("Pad");
-    o->AddComponent<Recorder>("a", true);
-    o->AddComponent<Recorder>("b")->SetEnabled(false);
-    o->AddComponent<Recorder>("c");
+    o->AddComponent<PointerRecorder>("a", true);
+    o->AddComponent<PointerRecorder>("b")->SetEnabled(false);
+    o->AddComponent<PointerRecorder>("c");
     const PointerEventData e{7, {1, 2}, nullptr};
     EXPECT_EQ(PointerEvents::Down(o, e), 2);
     EXPECT_EQ(PointerEvents::Up(o, e), 2);

@@ -14,7 +14,7 @@ bool IsSpace(char c) {
 }
 
 // The text as an unsigned 32-bit hexadecimal number, or none.
-std::optional<std::uint32_t> ParseHex(std::string_view text) {
+std::optional<std::uint32_t> ParseColorHex(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     if (text.empty()) return std::nullopt;
@@ -57,7 +57,7 @@ QRWColor::QRWColor(std::int32_t argb) {
 }
 
 QRWColor::QRWColor(const std::optional<std::string>& hexa) {
-    const std::optional<std::uint32_t> value = ParseHex(hexa ? std::string_view(*hexa) : std::string_view("000000"));
+    const std::optional<std::uint32_t> value = ParseColorHex(hexa ? std::string_view(*hexa) : std::string_view("000000"));
     if (value) *this = QRWColor(static_cast<std::int32_t>(*value));
 }
 

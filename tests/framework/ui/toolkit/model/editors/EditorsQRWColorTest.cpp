@@ -13,25 +13,25 @@
 #include "platform/base/Exception.h"
 
 using Framework::QuorWin::Editors::FontInfo;
-using Framework::QuorWin::Editors::QRWColor;
+using EditorsQRWColor = Framework::QuorWin::Editors::QRWColor;
 
 namespace {
 
-std::vector<std::uint8_t> Rgb(const QRWColor& c) {
+std::vector<std::uint8_t> Rgb(const EditorsQRWColor& c) {
     return c.GetRGB();
 }
 
 TEST(EditorsQRWColorTest, ConstructorsGiveTheirChannelsAndAWrongArrayFails) {
     using Bytes = std::vector<std::uint8_t>;
-    EXPECT_EQ(Rgb(QRWColor()), (Bytes{0, 0, 0}));
-    EXPECT_EQ(Rgb(QRWColor(1, 2, 3)), (Bytes{1, 2, 3}));
-    EXPECT_EQ(Rgb(QRWColor(Bytes{9, 8, 7})), (Bytes{9, 8, 7}));
-    EXPECT_EQ(Rgb(QRWColor(std::int32_t{0x12FF8000})), (Bytes{255, 128, 0}));  // the top byte is ignored
-    EXPECT_EQ(QRWColor(std::int32_t{0x12FF8000}).GetARGB(), static_cast<std::int32_t>(0xFFFF8000u));
-    EXPECT_LT(QRWColor(std::int32_t{0x12FF8000}).GetARGB(), 0);
+    EXPECT_EQ(Rgb(EditorsQRWColor()), (Bytes{0, 0, 0}));
+    EXPECT_EQ(Rgb(EditorsQRWColor(1, 2, 3)), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Rgb(EditorsQRWColor(Bytes{9, 8, 7})), (Bytes{9, 8, 7}));
+    EXPECT_EQ(Rgb(EditorsQRWColor(std::int32_t{0x12FF8000})), (Bytes{255, 128, 0}));  // the top byte is ignored
+    EXPECT_EQ(EditorsQRWColor(std::int32_t{0x12FF8000}).GetARGB(), static_cast<std::int32_t>(0xFFFF8000u));
+    EXPECT_LT(EditorsQRWColor(std::int32_t{0x12FF8000}).GetARGB(), 0);
     for (const Bytes& wrong : {Bytes{1, 2, 3, 4}, Bytes{1, 2}, Bytes{}}) {
         try {
-            QRWColor c(wrong);
+            EditorsQRWColor c(wrong);
             ADD_FAILURE() << "an array of " << wrong.size() << " bytes was taken";
         } catch (const Base::ArgumentException& error) {
             EXPECT_EQ(std::string(error.what()), "Array must have a length of 3.");
@@ -62,11 +62,11 @@ TEST(EditorsQRWColorTest, HexadecimalTextsParseWithoutPrefixOrSignAndFailuresSta
         {"", {0, 0, 0}},
         {"zz", {0, 0, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Rgb(QRWColor(c.text)), c.rgb) << c.text.value_or("(null)");
+    for (const Case& c : cases) EXPECT_EQ(Rgb(EditorsQRWColor(c.text)), c.rgb) << c.text.value_or("(null)");
 }
 
 TEST(EditorsQRWColorTest, TextAndPropertiesReadTheChannels) {
-    QRWColor c(std::optional<std::string>("ff8000"));
+    EditorsQRWColor c(std::optional<std::string>("ff8000"));
     EXPECT_EQ(c.ToString(), "255 128 0");
     c.SetGreen(7);
     c.SetBlue(200);
