@@ -13,6 +13,12 @@ function(cellblock_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
   endif()
+  # In a unity build every source is a file the batch includes, so g++ takes the classes a
+  # source defines (coroutine frames too) for classes of a header, and reports each member of a
+  # type from that source's anonymous namespace; no header is involved.
+  if(CELLBLOCK_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 function(cellblock_collect_sources out dir)
