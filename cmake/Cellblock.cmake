@@ -45,10 +45,12 @@ function(cellblock_library name)
   cellblock_warnings(${name})
 endfunction()
 
-# cellblock_tests(<name> [SUBDIRS a b ...] [DEPS lib ...] [LABELS l ...])
-# One test program per library, from the .cpp files of the current tests/ folder.
+# cellblock_tests(<name> [SUBDIRS a b ...] [DEPS lib ...] [LABELS l ...] [COST seconds])
+# One test program per library, from the .cpp files of the current tests/ folder. COST, for a
+# program whose tests run for tens of seconds each: ctest -j starts the tests of higher cost
+# first, so that such tests do not start last and hold up the end of a run on their own.
 function(cellblock_tests name)
-  cmake_parse_arguments(ARG "" "" "SUBDIRS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SUBDIRS;DEPS;LABELS" ${ARGN})
   cellblock_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}" SUBDIRS ${ARG_SUBDIRS})
   if(NOT sources)
     return()
@@ -57,9 +59,13 @@ function(cellblock_tests name)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} source_dir GTest::gtest GTest::gmock GTest::gtest_main)
   cellblock_warnings(${name})
+  set(cost)
+  if(ARG_COST)
+    set(cost COST ${ARG_COST})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 300 LABELS "${name};${ARG_LABELS}")
+    PROPERTIES TIMEOUT 300 LABELS "${name};${ARG_LABELS}" ${cost})
   # The tests whose names hold "Determinism" run in the optimised build too (the test preset
   # "release-determinism"): the target determinism_tests builds every program that has one.
   foreach(source IN LISTS sources)
