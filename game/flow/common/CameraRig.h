@@ -7,6 +7,7 @@
 #include "game/flow/common/Hook.h"
 
 namespace Engine {
+class Camera;
 class Transform;
 }
 
@@ -21,6 +22,11 @@ public:
     virtual void SwitchCamera(bool helicopter) = 0;
     // Activates the next camera preset.
     virtual void CyclePresets() = 0;
+    // The camera of the active preset, through which the display places things on screen;
+    // null while there is none.
+    virtual Engine::Camera* camera() { return nullptr; }
+    // The active preset is a shoulder (third-person) one.
+    virtual bool isThirdPerson() const { return true; }
 
     // The scene's rig for the length of one call; null without one.
     static inline Hook<ICameraRig*()> current;
