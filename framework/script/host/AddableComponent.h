@@ -9,6 +9,7 @@
 
 #include "core/util/Any.h"
 #include "core/util/Attribute.h"
+#include "core/util/Registration.h"
 #include "platform/engine/GameObject.h"
 
 namespace QuorScript::Host {
@@ -29,3 +30,14 @@ public:
 };
 
 }  // namespace QuorScript::Host
+
+// Its description sits beside the class, so that every file that looks the attribute up
+// (TypeOf<AddableComponent>) sees the same one.
+namespace Framework {
+template <>
+struct TypeDescription<QuorScript::Host::AddableComponent> {
+    static void Describe(TypeBuilder<QuorScript::Host::AddableComponent>& t) {
+        t.Name("QuorScript", "AddableComponent").Base<Attribute>();
+    }
+};
+}  // namespace Framework

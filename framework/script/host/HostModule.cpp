@@ -10,15 +10,6 @@
 #include "framework/script/program/ProgramModule.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 
-namespace Framework {
-template <>
-struct TypeDescription<QuorScript::Host::AddableComponent> {
-    static void Describe(TypeBuilder<QuorScript::Host::AddableComponent>& t) {
-        t.Name("QuorScript", "AddableComponent").Base<Attribute>();
-    }
-};
-}  // namespace Framework
-
 namespace QuorScript::Host {
 
 using Framework::Any;
