@@ -75,6 +75,8 @@ std::unique_ptr<Component> Camera::Clone() const {
     copy->_targetTexture = _targetTexture;
     copy->_clearFlags = _clearFlags;
     copy->_cullingMask = _cullingMask;
+    copy->_projection = _projection;
+    copy->_projectionSet = _projectionSet;
     return copy;
 }
 
@@ -103,7 +105,14 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
     return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()) * Matrix4x4::Scale({1, 1, -1});
 }
 
-Matrix4x4 Camera::projectionMatrix() const {
+Matrix4x4 Camera::projectionMatrix() const { return _projectionSet ? _projection : SettingsProjection(); }
+
+void Camera::SetProjectionMatrix(const Matrix4x4& value) {
+    _projection = value;
+    _projectionSet = true;
+}
+
+Matrix4x4 Camera::SettingsProjection() const {
     if (!_orthographic) return Matrix4x4::Perspective(_fieldOfView, aspect(), _near, _far);
     const float halfWidth = _orthographicSize * aspect();
     return Matrix4x4::Ortho(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize, _near, _far);
@@ -130,11 +139,26 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
 }
 
 Vector3 Camera::ViewPoint(float nx, float ny, float distance) const {
+    if (_projectionSet) return ViewPointOfMatrix(nx, ny, distance);
     // Computed directly rather than through the inverse projection, which loses precision
     // over a long depth range.
     const float halfHeight = _orthographic ? _orthographicSize
                                            : distance * std::tan(_fieldOfView * std::numbers::pi_v<float> / 360.0f);
     return {nx * halfHeight * aspect(), ny * halfHeight, -distance};
+}
+
+Vector3 Camera::ViewPointOfMatrix(float nx, float ny, float distance) const {
+    // The view point (x, y, -distance) whose projection lands on (nx, ny): two linear
+    // equations in x and y, from clip.x = nx * clip.w and clip.y = ny * clip.w.
+    const Matrix4x4& p = _projection;
+    const float z = -distance;
+    const float a = p(0, 0) - nx * p(3, 0), b = p(0, 1) - nx * p(3, 1);
+    const float c = p(1, 0) - ny * p(3, 0), d = p(1, 1) - ny * p(3, 1);
+    const float e = nx * (p(3, 2) * z + p(3, 3)) - (p(0, 2) * z + p(0, 3));
+    const float f = ny * (p(3, 2) * z + p(3, 3)) - (p(1, 2) * z + p(1, 3));
+    const float det = a * d - b * c;
+    if (det == 0) return {0, 0, z};
+    return {(e * d - b * f) / det, (a * f - e * c) / det, z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& p) const {
@@ -150,6 +174,11 @@ Ray Camera::ViewportPointToRay(const Vector3& p) const {
     const float nx = p.x * 2 - 1;
     const float ny = p.y * 2 - 1;
     const Vector3 nearPoint = toWorld.MultiplyPoint3x4(ViewPoint(nx, ny, _near));
+    if (_projectionSet) {
+        // Whatever the matrix, the points that project onto (nx, ny) lie on one line.
+        const Vector3 farPoint = toWorld.MultiplyPoint3x4(ViewPoint(nx, ny, _far));
+        return Ray(nearPoint, farPoint - nearPoint);
+    }
     const Vector3 direction = _orthographic ? toWorld.MultiplyVector({0, 0, -1}) : nearPoint - transform()->position();
     return Ray(nearPoint, direction);
 }

@@ -17,6 +17,11 @@
 // it; then the behaviours hear OnPostRender. Render works on a disabled camera too: that is
 // how a camera renders one frame on demand. The culling mask names the layers the camera
 // sees (bit n for layer n; all by default).
+//
+// The projection comes from the settings (perspective or orthographic, field of view, size,
+// clipping planes and the aspect of the pixel rectangle) unless a matrix was set with
+// SetProjectionMatrix; then that matrix is the projection, whatever the settings say, until
+// ResetProjectionMatrix. Every conversion below goes through the projection in use.
 
 #include <cstdint>
 #include <vector>
@@ -91,7 +96,12 @@ public:
     // object's placement without its scale, with z flipped.
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const;
+    // The set matrix when there is one, else the projection of the settings.
     Matrix4x4 projectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& value);
+    // Back to the projection of the settings.
+    void ResetProjectionMatrix() { _projectionSet = false; }
+    bool hasProjectionMatrix() const { return _projectionSet; }
 
     Vector3 WorldToViewportPoint(const Vector3& position) const;
     Vector3 WorldToScreenPoint(const Vector3& position) const;
@@ -111,6 +121,9 @@ private:
     // The point of view space under normalised device coordinates (nx, ny) at `distance` in
     // front of the camera.
     Vector3 ViewPoint(float nx, float ny, float distance) const;
+    // The same under the set projection matrix.
+    Vector3 ViewPointOfMatrix(float nx, float ny, float distance) const;
+    Matrix4x4 SettingsProjection() const;
 
     bool _orthographic = false;
     float _orthographicSize = 5;
@@ -124,6 +137,8 @@ private:
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
     std::int32_t _cullingMask = -1;
     int _renders = 0;
+    Matrix4x4 _projection;
+    bool _projectionSet = false;
 };
 
 }  // namespace Engine

@@ -41,6 +41,10 @@ auto WorldPosition(Transform& transform) {
     return Access(transform, [](const Transform& t) { return t.position(); },
                   [](Transform& t, const Vector3& v) { t.SetPosition(v); });
 }
+auto LocalEulerAngles(Transform& transform) {
+    return Access(transform, [](const Transform& t) { return t.localEulerAngles(); },
+                  [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
+}
 auto LocalScale(Transform& transform) {
     return Access(transform, LocalScaleOf, [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
 }
@@ -101,6 +105,14 @@ TweenerPtr TransformTweens::ShakePosition(Transform& transform, float duration, 
     auto shake = std::make_shared<const Shake>(duration, strength, vibrato, randomness, shakeZ, fadeOut);
     return Started(Offset(
                        LocalPosition(transform), [shake](float p) { return shake->Offset(p); }, duration),
+                   transform);
+}
+
+TweenerPtr TransformTweens::ShakeRotation(Transform& transform, float duration, const Vector3& strength, int vibrato,
+                                          float randomness, bool fadeOut) {
+    auto shake = std::make_shared<const Shake>(duration, strength, vibrato, randomness, true, fadeOut);
+    return Started(Offset(
+                       LocalEulerAngles(transform), [shake](float p) { return shake->Offset(p); }, duration),
                    transform);
 }
 

@@ -32,6 +32,11 @@ public:
                                     int vibrato = 10, float randomness = 90, bool shakeZ = false,
                                     bool fadeOut = true);
 
+    // A shake of the local rotation, as Euler angles in degrees (see Shake.h; every axis,
+    // z by up to strength.z either way), ending on the rotation it started from.
+    static TweenerPtr ShakeRotation(Engine::Transform& transform, float duration, const Engine::Vector3& strength,
+                                    int vibrato = 10, float randomness = 90, bool fadeOut = true);
+
 private:
     // Targets the tween at the transform and puts it on the timeline.
     static TweenerPtr Started(TweenerPtr tween, Engine::Transform& transform);

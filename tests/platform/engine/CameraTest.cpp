@@ -114,3 +114,45 @@ TEST_F(CameraTest, TheSafeAreaIsTheWholeScreenUntilSet) {
 }
 
 }  // namespace
+
+TEST_F(CameraTest, ASetProjectionMatrixRulesEveryConversionUntilItIsReset) {
+    Camera* camera = Make(false);  // perspective by its settings
+    const float aspect = 800.0f / 600.0f;
+    const Matrix4x4 ortho = Matrix4x4::Ortho(-4 * aspect, 4 * aspect, -4, 4, 0.3f, 100);
+    camera->SetProjectionMatrix(ortho);
+    EXPECT_TRUE(camera->hasProjectionMatrix());
+    EXPECT_EQ(camera->projectionMatrix(), ortho);
+    // Orthographic now: a point four units up is on the top edge at any depth.
+    for (float depth : {1.0f, 10.0f, 50.0f}) {
+        ExpectCameraNear(camera->WorldToScreenPoint({0, 4, depth}), {400, 600, depth});
+        ExpectCameraNear(camera->ScreenToWorldPoint({400, 600, depth}), {0, 4, depth});
+    }
+    const Ray straight = camera->ScreenPointToRay({800, 300, 0});
+    ExpectCameraNear(straight.direction, {0, 0, 1});
+    ExpectCameraNear(straight.origin, {4 * aspect, 0, 0.3f});
+
+    camera->ResetProjectionMatrix();
+    EXPECT_FALSE(camera->hasProjectionMatrix());
+    EXPECT_EQ(camera->projectionMatrix(), Matrix4x4::Perspective(60, aspect, 0.3f, 1000));
+    EXPECT_GT(camera->WorldToScreenPoint({0, 4, 5}).y, 600.0f);  // perspective again: beyond the edge at 5
+}
+
+TEST_F(CameraTest, ABlendOfBothProjectionsConvertsBackAndForthThroughTheSameMatrix) {
+    Camera* camera = Make(false);
+    camera->transform()->SetPosition({1, 2, -3});
+    const float aspect = 800.0f / 600.0f;
+    const Matrix4x4 ortho = Matrix4x4::Ortho(-10 * aspect, 10 * aspect, -10, 10, 0.3f, 100);
+    const Matrix4x4 perspective = Matrix4x4::Perspective(60, aspect, 0.3f, 100);
+    Matrix4x4 blend;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) blend(r, c) = ortho(r, c) + (perspective(r, c) - ortho(r, c)) * 0.3f;
+    camera->SetProjectionMatrix(blend);
+    for (const Vector3& point : {Vector3{1, 2, 5}, Vector3{-3, 4, 20}, Vector3{6, -1, 40}}) {
+        const Vector3 screen = camera->WorldToScreenPoint(point);
+        ExpectCameraNear(camera->ScreenToWorldPoint(screen), point, 2e-3f);
+        const Ray ray = camera->ScreenPointToRay(screen);
+        const Vector3 toPoint = point - ray.origin;
+        const Vector3 across = Vector3::Cross(toPoint, ray.direction);
+        EXPECT_NEAR(across.magnitude(), 0.0f, 2e-3f);  // the ray passes through the point
+    }
+}

@@ -196,3 +196,33 @@ TEST_F(TransformTweensTest, ATweenOfADestroyedObjectChangesNothingAndEnds) {
 }
 
 }  // namespace
+
+TEST_F(TransformTweensTest, ARotationShakeRepeatsWhenSeededAndEndsOnTheRotationItStartedFrom) {
+    const Engine::Quaternion start = Engine::Quaternion::Euler(10, 20, 0);
+    transform().SetLocalRotation(start);
+    auto shaken = [&](bool fadeOut) {
+        Engine::Random::InitState(11);
+        TransformTweens::ShakeRotation(transform(), 1, {6, 6, 4}, 20, 20, fadeOut);
+        std::vector<Vector3> path;
+        for (int i = 0; i < 25; ++i) {
+            Step(0.05);
+            path.push_back(transform().localEulerAngles());
+        }
+        return path;
+    };
+    for (bool fadeOut : {true, false}) {
+        const std::vector<Vector3> first = shaken(fadeOut);
+        EXPECT_LT(Engine::Quaternion::Angle(transform().localRotation(), start), 0.01f) << fadeOut;
+        EXPECT_EQ(shaken(fadeOut), first) << fadeOut;
+        // It did turn, about every axis, and never farther than the strength allows.
+        bool turnedX = false, turnedY = false, turnedZ = false;
+        for (const Vector3& angles : first) {
+            const Engine::Quaternion rotation = Engine::Quaternion::Euler(angles);
+            EXPECT_LE(Engine::Quaternion::Angle(rotation, start), 9.5f);
+            const Vector3 d = angles - Vector3{10, 20, 0};
+            turnedX |= std::abs(d.x) > 0.5f, turnedY |= std::abs(d.y) > 0.5f;
+            turnedZ |= std::abs(std::remainder(d.z, 360.0f)) > 0.5f;
+        }
+        EXPECT_TRUE(turnedX && turnedY && turnedZ) << fadeOut;
+    }
+}
