@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/views/AOEManager.h"
-#include "game/views/CameraManager.h"
+#include "game/views/CameraRigSetup.h"
 #include "game/views/ExitSetup.h"
 #include "game/views/FXList.h"
 #include "game/views/FXManager.h"
@@ -25,7 +25,7 @@ void LevelPresentation::Build(Engine::GameObject& level) {
         level.AddComponent<FXManager>();
     }
     level.AddComponent<AOEManager>();
-    level.AddComponent<CameraManager>();
+    CameraRigSetup::Build(level);
     level.AddComponent<Lockstep::EntityViewUpdater>();
     const auto database = Lockstep::EngineAssetDatabase::Simulation();
     if (database == nullptr) return;

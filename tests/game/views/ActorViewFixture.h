@@ -20,6 +20,7 @@
 #include "game/progression/ProgressionModule.h"
 #include "game/views/ActorView.h"
 #include "game/views/CameraManager.h"
+#include "game/views/CameraRigSetup.h"
 #include "game/views/EntityViewSetup.h"
 #include "game/views/FXManager.h"
 #include "game/flow/hud/HUDLayout.h"
@@ -27,6 +28,7 @@
 #include "game/views/TintModifier.h"
 #include "game/views/ViewTemplates.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
@@ -54,7 +56,9 @@ protected:
         Engine::GameObject::Create("Tints")->AddComponent<Game::TintModifier>(
             std::vector<Game::FlashData>{{"spawnProtection", 0.25f, 4, {1, 1, 1, 1}}, {"default", 0.25f, 2, {1, 0, 0, 1}}});
         Engine::GameObject::Create("FX")->AddComponent<Game::FXManager>();
-        camera = Engine::GameObject::Create("Cameras")->AddComponent<Game::CameraManager>();
+        // The level's rig, on its shoulder preset (kept in memory only, never saved).
+        Engine::Preferences::SetInt(Game::CameraManager::PresetKey, 0);
+        camera = &Game::CameraRigSetup::Build(*Engine::GameObject::Create("Level"));
         manager = Engine::GameObject::Create("GameManager")->AddComponent<Game::GameManager>();
         manager->gameState = Game::GAMESTATES::GAMEPLAY;
         // The display as the first scene holds it, with the banners it shows recorded.
@@ -66,6 +70,7 @@ protected:
         Lockstep::EntityViews::Clear();
         Lockstep::EngineAssetDatabase::Dispose();
         Game::Options::Instance()->useVisibility = true;
+        Engine::Preferences::DeleteKey(Game::CameraManager::PresetKey);
         Engine::Runtime::Reset();
     }
 

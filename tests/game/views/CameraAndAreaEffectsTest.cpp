@@ -1,5 +1,5 @@
-// The least camera manager (the rig behind ICameraRig while it lives, its frame of reference,
-// the kicks it records) and the area-effect manager (the cast's effect and sound one unit
+// The camera manager (the rig behind ICameraRig while it lives, its preset's frame of
+// reference, the kick it hands to its preset) and the area-effect manager (the cast's effect and sound one unit
 // above the cast point, nothing for what is not an area effect, nothing once destroyed).
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "game/views/AOEManager.h"
 #include "game/views/CameraManager.h"
 #include "game/views/FXManager.h"
+#include "game/views/TP.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
@@ -38,19 +39,29 @@ protected:
 
 }  // namespace
 
-TEST_F(CameraAndAreaEffectsTest, TheCameraManagerIsTheRigWhileItLivesAndRecordsItsKicks) {
+TEST_F(CameraAndAreaEffectsTest, TheCameraManagerIsTheRigWhileItLivesAndHandsItsKicksToItsPreset) {
     auto* camera = Engine::GameObject::Create("Cameras")->AddComponent<Game::CameraManager>();
     ASSERT_EQ(Game::ICameraRig::current(), camera);
-    EXPECT_EQ(camera->Transform(), camera->transform());
+    Engine::GameObject* shoulder = Engine::GameObject::Create("Shoulder");
+    shoulder->SetParent(camera->gameObject());
+    auto* preset = shoulder->AddComponent<Game::TP>();
     Engine::GameObject* reference = Engine::GameObject::Create("Reference");
-    reference->SetParent(camera->gameObject());
+    reference->SetParent(shoulder);
+    preset->reference = Engine::Handle<Engine::GameObject>(reference);
+    Engine::GameObject* lens = Engine::GameObject::Create("Lens");
+    lens->SetParent(shoulder);
+    auto* lensCamera = lens->AddComponent<Engine::Camera>();
     EXPECT_EQ(Game::ICameraRig::current()->Transform(), reference->transform());
+    EXPECT_EQ(Game::ICameraRig::current()->camera(), lensCamera);
 
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime::SetClock(clock);
+    clock->Advance(0.02);
+    Engine::Runtime::RunFrame();
     camera->FovShake(0.1f, 2.0f);
-    camera->DefaultScreenShake();
-    EXPECT_EQ(camera->requests().fovShakes, 1);
-    EXPECT_EQ(camera->requests().lastFovStrength, 2.0f);
-    EXPECT_EQ(camera->requests().screenShakes, 1);
+    EXPECT_GT(lensCamera->fieldOfView(), 60.0f);
+    EXPECT_LE(lensCamera->fieldOfView(), 62.0f);
+    camera->DefaultScreenShake();  // a preset without its shake node shakes nothing
 
     Engine::Object::Destroy(camera->gameObject());
     Engine::Runtime::RunFrame();

@@ -72,7 +72,7 @@ TEST_F(FXListTest, TheViewsModuleHasTheLevelCarryThePresentation) {
     Game::GameScenes::levelPresentation(*level);
     EXPECT_NE(level->GetComponent<Game::TintModifier>(), nullptr);
     EXPECT_NE(level->GetComponent<Game::AOEManager>(), nullptr);
-    EXPECT_NE(level->GetComponent<Game::CameraManager>(), nullptr);
+    EXPECT_NE(level->GetComponentInChildren<Game::CameraManager>(), nullptr);
     EXPECT_NE(level->GetComponent<Lockstep::EntityViewUpdater>(), nullptr);
     auto* fx = level->GetComponent<Game::FXManager>();
     ASSERT_NE(fx, nullptr);

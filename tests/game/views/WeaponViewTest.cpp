@@ -82,7 +82,9 @@ TEST_F(WeaponViewTest, ARemoteShotPlaysFlashCaseAndSoundButNoKickOrDisplayAndALo
     ASSERT_EQ(sounds->plays.size(), 1u);
     EXPECT_EQ(sounds->plays[0].emitter, theirs->transform());
     const int remotePriority = NewestPriority();
-    EXPECT_EQ(camera->requests().fovShakes, 0);
+    Engine::Camera* shoulder = camera->camera();
+    ASSERT_NE(shoulder, nullptr);
+    const float restingFov = shoulder->fieldOfView();
     EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.ammoUpdates, ammoShown);
     Frames(1, 0.02);
     EXPECT_TRUE(FlashOn(theirs));
@@ -90,15 +92,18 @@ TEST_F(WeaponViewTest, ARemoteShotPlaysFlashCaseAndSoundButNoKickOrDisplayAndALo
     Frames(2, 0.02);
     EXPECT_FALSE(FlashOn(theirs));
     EXPECT_FALSE(theirs->continuousShootingEnabled);
+    EXPECT_EQ(shoulder->fieldOfView(), restingFov);  // no kick for their shot
 
     Fire(local);
-    EXPECT_EQ(camera->requests().fovShakes, 1);
-    EXPECT_EQ(camera->requests().lastFovDuration, local->weaponView()->fovDuration);
+    EXPECT_GT(shoulder->fieldOfView(), restingFov);  // the kick of the local shot has begun
     EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.ammoUpdates, ammoShown + 1);
     EXPECT_EQ(NewestPriority(), remotePriority - WeaponView::LocalShotPriorityBoost);
     // Only a shot of a weapon other than melee holds the shooting orientation.
     const bool melee = local->weaponView()->GetWeaponData()->weaponType == Match::WEAPON_TYPE::MELEE;
     EXPECT_EQ(local->rotationTimer, melee ? 0.0f : local->delayToKeepShootRotationActive);
+    // The kick lasts the weapon view's fovDuration and lands on the resting field of view.
+    Frames(static_cast<int>(local->weaponView()->fovDuration / 0.02f) + 2, 0.02);
+    EXPECT_EQ(shoulder->fieldOfView(), restingFov);
 }
 
 TEST_F(WeaponViewTest, RapidFireKeepsTheFlashOnUntilTheLastShotsDurationHasPassed) {
