@@ -21,6 +21,8 @@ HUDManager* HUDManager::Instance() {
 }
 
 void HUDManager::Awake() {
+    // The display is present from its creation on (Exists), not only once something asked for it.
+    if (!Exists()) _instance.Set(this);
     _onGameState = GameManager::onGameStateChanged().Add(
         [this](GAMESTATES state, GAMESTATES_INFO info) { OnGameStateChanged(state, info); });
     _onGameplayState = GameManager::onGameplayStateChanged().Add([this](GAMEPLAY_STATES phase) { OnGameplayStateChanged(phase); });

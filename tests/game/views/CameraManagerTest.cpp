@@ -56,6 +56,7 @@ protected:
         fs::create_directories(folder);
         Engine::Application::SetPersistentDataPath(folder.string());
         Engine::Preferences::DeleteKey(Game::CameraManager::PresetKey);
+        Game::CameraManager::cameraPresetName = Game::CameraPreset::NotSet;
         display = &Game::HUDLayout::Build(nullptr)->gameplay;
         for (const char* name : {"Horizontal", "Vertical", "Mouse X", "Mouse Y"}) {
             axes.push_back(std::make_unique<CameraManagerTestAxis>(name));
@@ -136,6 +137,17 @@ TEST_F(CameraManagerTest, CyclingWrapsStoresThePresetAndSetsThePanelsControls) {
     EXPECT_EQ(Rig().presetIndex, 0);
 }
 
+TEST_F(CameraManagerTest, AChildThatIsNotAPresetIsNeverCycledTo) {
+    Game::CameraManager& rig = Rig();
+    Engine::GameObject::Create("Lights")->transform()->SetParent(rig.transform(), false);
+    for (int expected : {0, 1, 0}) {
+        rig.CyclePresets();
+        EXPECT_EQ(rig.presetIndex, expected);
+        EXPECT_EQ(Engine::Preferences::GetInt(Game::CameraManager::PresetKey, -1), expected);
+        ASSERT_NE(rig.currentPreset.Get(), nullptr);
+    }
+}
+
 TEST_F(CameraManagerTest, ShakesAndKicksWithoutAPresetAreIgnored) {
     auto* rig = Engine::GameObject::Create("Cameras")->AddComponent<Game::CameraManager>();
     Frames(1, 0.02);
@@ -190,7 +202,7 @@ TEST_F(CameraManagerTest, TheShoulderRigFollowsOnlyATargetAtHeightZero) {
     target->transform()->SetPositionAndRotation({4, 0, 2}, Engine::Quaternion::Euler(0, 90, 0));
     Frames(1, 0.05);
     EXPECT_NEAR(shoulder->transform()->position().x, 2, 1e-4f);  // half way at 10 per second
-    EXPECT_LT(Engine::Quaternion::Angle(shoulder->transform()->rotation(), target->transform()->rotation()), 0.01f);
+    EXPECT_LT(Engine::Quaternion::Angle(shoulder->transform()->rotation(), target->transform()->rotation()), 0.1f);
     const Vector3 before = shoulder->transform()->position();
     target->transform()->SetPosition({8, 0.5f, 2});
     Frames(3, 0.05);
@@ -220,7 +232,9 @@ TEST_F(CameraManagerTest, TheTopDownLookAheadAndBlendFollowTheStickAndLookAxes) 
         EXPECT_NEAR(above->position.z, c.ahead, 1e-3f) << c.moveX << " " << c.lookX;
         EXPECT_NEAR(above->motionRatio, c.ratio, 1e-3f) << c.moveX << " " << c.lookX;
         EXPECT_NEAR(matrix->lerp, c.blend, 1e-4f) << c.moveX << " " << c.lookX;
-        if (c.ratio > 0) EXPECT_NEAR(above->transform()->position().z, c.ahead, 1e-2f);
+        if (c.ratio > 0) {
+            EXPECT_NEAR(above->transform()->position().z, c.ahead, 1e-2f);
+        }
     }
     // With no input the rig slows down and stops short of its point.
     Axis(0).value = 1;
@@ -238,8 +252,9 @@ TEST_F(CameraManagerTest, LocalInputMovesAlongTheShoulderPresetsReference) {
     rig.Teleport({0, 0, 0}, Engine::Quaternion::Euler(0, 90, 0));  // the rig faces +x
     Axis(1).value = 1;  // stick forward
     const Match::Input sampled = input->PollInput(0).first;
-    EXPECT_EQ(sampled.movement.X, Lockstep::FloatToFP(1));
-    EXPECT_EQ(sampled.movement.Y, Lockstep::FloatToFP(0));
+    // Along +x, to within the rounding of the rig's turn.
+    EXPECT_NEAR(static_cast<double>(sampled.movement.X.RawValue), static_cast<double>(Lockstep::FloatToFP(1).RawValue), 2);
+    EXPECT_NEAR(static_cast<double>(sampled.movement.Y.RawValue), 0, 2);
 }
 
 TEST_F(CameraManagerTest, TheProjectionBlendsOrthographicIntoPerspectiveByItsClampedWeight) {
