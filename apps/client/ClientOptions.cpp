@@ -16,6 +16,7 @@ constexpr IntegerFlag TicksFlag{"--ticks", 1, std::numeric_limits<int32_t>::max(
 constexpr IntegerFlag RoomSizeFlag{"--room-size", 1, 64};
 constexpr IntegerFlag TimeoutFlag{"--timeout", 1, 24 * 3600};
 constexpr IntegerFlag MatchesFlag{"--matches", 1, 1000};
+constexpr IntegerFlag FramesFlag{"--frames", 1, std::numeric_limits<int32_t>::max()};
 
 // The developer switches by name, as Match::Cheats declares them.
 struct CheatName {
@@ -77,6 +78,13 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
         options.Fast = true;
     } else if (flag == "--json") {
         options.Json = true;
+    } else if (flag == "--quit-at-menu") {
+        options.QuitAtMenu = true;
+    } else if (flag == "--unpaced") {
+        options.Unpaced = true;
+    } else if (flag == FramesFlag.Name) {
+        if (auto error = MatchApp::ReadInteger(reader, FramesFlag, number)) return error;
+        options.Frames = number;
     } else if (flag == TicksFlag.Name) {
         if (auto error = MatchApp::ReadInteger(reader, TicksFlag, number)) return error;
         options.Ticks = number;
@@ -110,7 +118,8 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
     } else {
         return "unknown argument " + Quoted(flag);
     }
-    if (reader.HasInlineValue() && (flag == "--help" || flag == "-h" || flag == "--offline" || flag == "--fast" || flag == "--json"))
+    if (reader.HasInlineValue() && (flag == "--help" || flag == "-h" || flag == "--offline" || flag == "--fast" ||
+                                    flag == "--json" || flag == "--quit-at-menu" || flag == "--unpaced"))
         return std::string(flag) + " takes no value";
     return std::nullopt;
 }
@@ -164,7 +173,11 @@ Flags:
   --timeout S        seconds from Play to the match (default 60)
   --json             print the result as one JSON object
   --data PATH        the data folder (default: data/ of the source tree the program was
-                     built in, found from the program's location)
+                     built in, found from the program's location); its calderZedir.conf
+                     is the framework's configuration
+  --frames N         quit after N frames, wherever the run is (exit 0)
+  --quit-at-menu     quit once the menu is reached, before Play (exit 0)
+  --unpaced          every frame back to back from the first, the start-up included
   --help, -h         show this text
 
 Output: the name of each connection state as it is entered, on standard error. On standard
@@ -176,8 +189,13 @@ the last match; B: its banners, as shown; each M: "info", "rank", "trophiesBefor
 "trophiesAfter", "coins", "tokenSmall", "tokenBig", "games", "validatedTutos", "banners",
 "checksums" (tick to checksum, every 60th verified tick) and "last" ({"tick", "checksum"})).
 
+Before the "menu:" line, one "startup:" line per start-up task (its first frame and its
+milliseconds); after it, "startup:" with the total milliseconds to the menu and the three
+slowest tasks. SIGINT or SIGTERM quits the run as --frames does.
+
 Exit codes: 0 every match played and back in the menu with its results saved (or the tick
-asked for reached); 1 the room server was not reached or a match did not start within the
+asked for reached, or the run quit by --frames, --quit-at-menu, SIGINT or SIGTERM); 1 a
+missing or invalid calderZedir.conf (the file and the key on standard error), 1 the room server was not reached or a match did not start within the
 time-out (with a message), the game did not start or did not come back to its menu, or the
 data could not be read; 2 a bad flag.
 )";

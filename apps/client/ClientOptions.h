@@ -40,6 +40,12 @@ struct ClientOptions {
     bool Help = false;
     // The data folder; empty: found from the program's location.
     std::string Data;
+    // Quit after this many frames from the first (wherever the run is); none: no limit.
+    std::optional<int32_t> Frames;
+    // Quit once the menu is reached, before Play.
+    bool QuitAtMenu = false;
+    // Every frame back to back from the first, the start-up included.
+    bool Unpaced = false;
 };
 
 struct ClientOptionsError {

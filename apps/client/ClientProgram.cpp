@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,8 +18,11 @@
 #include "apps/client/MatchRun.h"
 #include "apps/match/MatchData.h"
 #include "core/EngineLogger.h"
+#include "core/FileLogger.h"
 #include "core/Log.h"
 #include "framework/app/AppVersion.h"
+#include "framework/app/SystemCore.h"
+#include "framework/app/startup/MainBase.h"
 #include "framework/app/startup/StartupModule.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
@@ -81,6 +85,15 @@ bool FillStreaming(const std::filesystem::path& streaming, const std::filesystem
             error = "cannot write the window file " + path.string();
             return false;
         }
+    }
+    // The framework's configuration; a data folder without one stops the start-up.
+    std::error_code configError;
+    if (std::filesystem::exists(data / Framework::MainBase::configFileName))
+        std::filesystem::copy_file(data / Framework::MainBase::configFileName, streaming / Framework::MainBase::configFileName,
+                                   configError);
+    if (configError) {
+        error = "cannot copy " + (data / Framework::MainBase::configFileName).string() + ": " + configError.message();
+        return false;
     }
     std::error_code copyError;
     std::filesystem::copy(data / "Data", streaming / "Data", std::filesystem::copy_options::recursive, copyError);
@@ -164,7 +177,12 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     Engine::SceneManager::LoadScene(Game::GameScenes::First);
 
     MatchRun run(options, options.Json ? nullptr : &out, err);
+    // SIGINT and SIGTERM quit the run between two frames.
+    const auto previousInt = std::signal(SIGINT, [](int) { MatchRun::RequestQuit(); });
+    const auto previousTerm = std::signal(SIGTERM, [](int) { MatchRun::RequestQuit(); });
     int result = run.ToMenu() ? 0 : 1;
+    const bool quit = run.Quitting() || (result == 0 && options.QuitAtMenu);
+    if (quit) result = 0;
     LockstepManager* lockstep = LockstepManager::Instance();
     if (result == 0) {
         if (options.RoomSize)
@@ -172,8 +190,9 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
         // The flags say where to play, whatever the player's A/B test group says.
         Game::Options::Instance()->useOfflineFlow = options.Offline;
     }
-    for (int32_t match = 0; result == 0 && match < options.Matches; ++match) {
+    for (int32_t match = 0; !quit && result == 0 && match < options.Matches; ++match) {
         const MatchRun::Outcome outcome = run.Play();
+        if (run.Quitting()) break;
         if (outcome == MatchRun::Outcome::NoStart) {
             if (!options.Offline && !reachedServer)
                 err << "cellblock-client: the room server at " << options.RoomsHost << ':' << options.RoomsPort
@@ -183,11 +202,13 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
         }
         if (outcome != MatchRun::Outcome::Done) result = 1;
     }
-    if (result == 0 && !options.Ticks && !run.Saved(profile)) {
+    const bool stopped = quit || run.Quitting();
+    if (stopped) result = 0;
+    if (!stopped && result == 0 && !options.Ticks && !run.Saved(profile)) {
         err << "cellblock-client: the results were not saved in " << profile << '\n';
         result = 1;
     }
-    if (result == 0) {
+    if (!stopped && result == 0) {
         const MatchRecord& last = run.Records().back();
         if (options.Json) {
             nlohmann::json matches = nlohmann::json::array();
@@ -204,7 +225,13 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
         }
     }
 
-    // The end of the run: the match and the connection closed.
+    // The end of the run: the quit reaches every behaviour and system, the entry object goes,
+    // the match and the connection are closed and the log is flushed.
+    Engine::Runtime::SendQuit();
+    if (Engine::Behaviour* entry = Framework::SystemCore::config().MainComponent.Get()) {
+        Engine::Object::Destroy(entry->gameObject());
+        Engine::Runtime::RunFrame();
+    }
     LockstepManager::onConnectionStateChanged().Remove(heard);
     Lockstep::Runner::ShutdownAll();
     if (lockstep != nullptr) {
@@ -214,6 +241,10 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
             lockstep->Network().WaitForTraffic(10);
         }
     }
+    for (const auto& logger : Framework::Log::Loggers())
+        if (auto* file = dynamic_cast<Framework::FileLogger*>(logger.get())) file->FlushWriter();
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
     return result;
 }
 

@@ -1,11 +1,13 @@
 #include "apps/client/MatchRun.h"
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <system_error>
 #include <thread>
 
 #include "apps/client/ScriptedControls.h"
+#include "framework/app/startup/SystemCoreStartup.h"
 #include "game/flow/ConnectionStates.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStates.h"
@@ -39,14 +41,28 @@ constexpr double SaveSeconds = 1.5;
 
 constexpr const char* SaveFileName = "UserData.dat";
 
+// A signal handler may only set a lock-free flag.
+std::atomic<bool>& MatchRunQuitRequested() {
+    static std::atomic<bool> requested{false};
+    return requested;
+}
+
 }  // namespace
+
+void MatchRun::RequestQuit() { MatchRunQuitRequested().store(true); }
+
+bool MatchRun::Quitting() const {
+    return MatchRunQuitRequested().load() || (_options.Frames && _frames >= *_options.Frames);
+}
 
 MatchRun::MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err)
     : _options(options), _err(err), _screen(lines) {}
 
 void MatchRun::Frame(bool fast) {
     Engine::Runtime::RunFrame();
+    ++_frames;
     _screen.Look();
+    if (_options.Unpaced) return;
     LockstepManager* lockstep = LockstepManager::Instance();
     if (!fast || lockstep == nullptr)
         lockstep != nullptr ? lockstep->Network().WaitForTraffic(FramePauseMs)
@@ -59,15 +75,28 @@ template <class Condition>
 bool MatchRun::FramesUntil(Condition condition, double seconds, bool fast) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
     while (!condition()) {
-        if (Clock::now() > deadline) return false;
+        if (Quitting() || Clock::now() > deadline) return false;
         Frame(fast);
     }
     return true;
 }
 
 bool MatchRun::ToMenu() {
-    if (!FramesUntil([] { return GameManager::GameState() == GAMESTATES::MENU; }, StartupSeconds) ||
-        LockstepManager::Instance() == nullptr) {
+    const auto configFault = [] {
+        const Framework::SystemCoreStartup* startup = Framework::SystemCoreStartup::Instance();
+        return startup != nullptr && startup->lastConfigLoad() &&
+               startup->lastConfigLoad()->State != Framework::ConfigFileState::Read;
+    };
+    const bool reached =
+        FramesUntil([&] { return GameManager::GameState() == GAMESTATES::MENU || configFault(); }, StartupSeconds);
+    if (configFault()) {
+        const Framework::ConfigLoadResult& load = *Framework::SystemCoreStartup::Instance()->lastConfigLoad();
+        _err << "cellblock-client: " << load.File << ": " << (load.Key.empty() ? std::string() : load.Key + ": ")
+             << load.Reason << '\n';
+        return false;
+    }
+    if (Quitting()) return false;
+    if (!reached || LockstepManager::Instance() == nullptr) {
         _err << "cellblock-client: the game did not reach its menu within " << StartupSeconds << " s\n";
         return false;
     }

@@ -6,6 +6,7 @@
 // end-of-game screen's home button, presses it and waits for the menu to come back. Each
 // match leaves its record; the step lines go to the stream given (none: no lines).
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -24,8 +25,13 @@ public:
 
     MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err);
 
-    // Frames until the game is in its menu (false, with a message, when it is not in time).
+    // Frames until the game is in its menu (false, with a message, when it is not in time;
+    // false without one when the run quits or the configuration is at fault).
     bool ToMenu();
+    // Whether the run was asked to quit: --frames reached, or SIGINT or SIGTERM.
+    bool Quitting() const;
+    // Set from the signal handler.
+    static void RequestQuit();
     Outcome Play();
     const std::vector<MatchRecord>& Records() const { return _records; }
     // Frames while the profile's timed save comes round; whether the profile's save file under
@@ -45,6 +51,7 @@ private:
     ClientScreen _screen;
     std::vector<MatchRecord> _records;
     std::filesystem::file_time_type _matchEnded;
+    std::int64_t _frames = 0;
 };
 
 }  // namespace ClientApp

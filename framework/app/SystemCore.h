@@ -14,6 +14,7 @@ class SystemCore : public StrictSingleton<SystemCore> {
 public:
     // True once the framework has finished initialising.
     bool isInitialized = false;
+    bool IsInitialized() const { return isInitialized; }
 
     // The update-loop component, set at start-up; routines that must outlive their caller
     // are started on it. Empty before start-up and once it is destroyed.

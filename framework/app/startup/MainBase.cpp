@@ -103,6 +103,10 @@ void MainBase::PrepareGameLoading() {
 void MainBase::FillRuntimeReferences() {
     SystemConfiguration& config = SystemCore::config();
     config.MainSceneObject = Engine::Handle<Engine::GameObject>(gameObject());
+    config.MainComponent = Engine::Handle<Engine::Behaviour>(this);
+    if (Engine::GameObject* root = Engine::GameObject::Find(uiRootName)) config.UIRoot = Engine::Handle<Engine::GameObject>(root);
+    if (Engine::GameObject* camera3D = Engine::GameObject::Find("Main Camera"))
+        if (auto* component = camera3D->GetComponent<Engine::Camera>()) config.UICamera3D = Engine::Handle<Engine::Camera>(component);
     const std::string cameraPath = std::string("/") + uiRootName + "/Camera";
     if (Engine::GameObject* camera = Engine::GameObject::Find(cameraPath))
         if (auto* component = camera->GetComponent<Engine::Camera>()) {

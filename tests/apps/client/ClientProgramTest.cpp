@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -255,6 +257,55 @@ TEST(ClientProgram, TheHelpAndBadFlags) {
     EXPECT_TRUE(options.Cheats.godMod && options.Cheats.noReload && !options.Cheats.goldEscape);
     EXPECT_EQ(options.Input, ClientApp::InputMode::Idle);
     EXPECT_EQ(options.RoomSize, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A data folder of the test's own: the project's client and game data, and the given
+// configuration file (none when empty).
+std::string ClientDataFolderWithConfig(const Profile& folder, const std::string& config) {
+    const std::string data = folder.In("data");
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directory_symlink(Data + "/client", data + "/client");
+    std::filesystem::create_directory_symlink(Data + "/Data", data + "/Data");
+    if (!config.empty()) std::ofstream(data + "/calderZedir.conf") << config;
+    return data;
+}
+
+TEST(ClientProgram, ANewUserQuitsAtTheMenuWithExitZeroAndASecondRunReadsTheSameFolder) {
+    Profile profile;
+    for (int runNumber = 0; runNumber < 2; ++runNumber) {
+        const AppTests::Outcome run =
+            RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--quit-at-menu", "--unpaced", "--data", Data, "--profile", profile.Path()});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_FALSE(LineStarting(run.out, "menu: ").empty()) << run.out;
+        EXPECT_TRUE(LineStarting(run.out, "matchmaking: ").empty()) << run.out;
+    }
+    EXPECT_TRUE(std::filesystem::exists(profile.In("FileLoggers/Log.txt")));
+}
+
+TEST(ClientProgram, AMissingOrInvalidConfigurationExitsOneNamingTheFileAndTheKey) {
+    struct Case {
+        const char* config;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "calderZedir.conf: the file is missing"},
+        {R"({"QrdBindings": [{"StorageClass": "A", "Files": ["a"]}, {"StorageClass": "B", "Files": 3}]})",
+         "calderZedir.conf: QrdBindings[1].Files: expected a list of texts"},
+        {"{ not json", "calderZedir.conf: the text is not JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Profile folder;
+        const std::string data = ClientDataFolderWithConfig(folder, c.config);
+        const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM,
+                                                 {"--offline", "--unpaced", "--data", data, "--profile", folder.In("profile")}, true);
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace

@@ -250,12 +250,12 @@ protected:
 TEST_F(OnlineTreeTest, TheTreeIsDownloadedCachedAndReadAtTheNextStart) {
     Start();
     EXPECT_GE(LoggedWith("Could not file local copy of config.json"), 1);
-    ASSERT_TRUE(RunUntil([&] { return SystemCoreStartup::onlineConfig.has_value(); }));
+    ASSERT_TRUE(RunUntil([&] { return (SystemCoreStartup::onlineConfig != nullptr); }));
     EXPECT_FLOAT_EQ(SystemCoreStartup::Instance()->onlineConfigUpdateDelaySec(), 60);
     EXPECT_TRUE(std::filesystem::exists(persistent + "/patch/config.json"));
     Stop();
     Start();
-    EXPECT_TRUE(SystemCoreStartup::onlineConfig.has_value());
+    EXPECT_TRUE((SystemCoreStartup::onlineConfig != nullptr));
     EXPECT_FLOAT_EQ(SystemCoreStartup::Instance()->onlineConfigUpdateDelaySec(), 60);
 }
 
