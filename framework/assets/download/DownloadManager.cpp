@@ -94,9 +94,15 @@ void DownloadManager::RemovePendingDownload(const std::string& token) {
     if (index >= 0) _downloadQueue.erase(_downloadQueue.begin() + index);
 }
 
+DownloadManager::~DownloadManager() {
+    if (Engine::Behaviour* host = _routineHost.Get()) host->StopCoroutine(_routine);
+}
+
 void DownloadManager::StartDownload(RequestPtr request) {
     _currentDownload = request;
-    Loom::Current()->StartCoroutine(DownloadFiles(std::move(request)));
+    Loom* host = Loom::Current();
+    _routineHost = Engine::Handle<Engine::Behaviour>(host);
+    _routine = host->StartCoroutine(DownloadFiles(std::move(request)));
 }
 
 Engine::Routine DownloadManager::DownloadFiles(RequestPtr request) {

@@ -16,6 +16,8 @@
 #include "framework/assets/download/DownloadRequest.h"
 #include "framework/assets/download/DownloadResult.h"
 #include "framework/assets/download/FileRequest.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 
 namespace Framework::Download {
@@ -32,6 +34,8 @@ public:
     static std::string UnsupportedBrowserUrl;
 
     DownloadManager();
+    // Stops the running download's routine, which would otherwise resume on a manager that is gone.
+    ~DownloadManager();
     DownloadManager(const DownloadManager&) = delete;
     DownloadManager& operator=(const DownloadManager&) = delete;
 
@@ -71,6 +75,9 @@ private:
     Pool<FileRequestList> _fileRequestsPool;
     std::vector<RequestPtr> _downloadQueue;
     RequestPtr _currentDownload;
+    // The routine of the running download and the behaviour it runs on.
+    Engine::Handle<Engine::Behaviour> _routineHost;
+    Engine::RoutineHandle _routine;
     bool _pause = false;
 };
 

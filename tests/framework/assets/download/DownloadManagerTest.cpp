@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -39,7 +41,16 @@ protected:
                 return false;
             });
         });
+        // Holds its answer until the test lets it go.
+        http.server.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
+            while (!answerHeld.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            res.set_content("late", "text/plain");
+        });
         http.Start();
+    }
+    void TearDown() override {
+        answerHeld = true;
+        UpdateLoopTest::TearDown();
     }
     // Frames until the queue is idle.
     void RunQueue() {
@@ -54,6 +65,7 @@ protected:
     CoreTests::TempFolder folder;
     DownloadManager manager;
     std::vector<std::string> events;
+    std::atomic<bool> answerHeld{false};
 };
 
 TEST_F(DownloadManagerTest, DownloadsRunOneAtATimeInQueueOrder) {
@@ -194,3 +206,20 @@ TEST_F(DownloadManagerTest, AResultIsResetAfterItsFinishedCallbackAndPauseChange
 }
 
 }  // namespace
+
+TEST_F(DownloadManagerTest, AManagerDestroyedDuringADownloadStopsItsRoutine) {
+    bool finished = false;
+    auto owned = std::make_unique<DownloadManager>();
+    DownloadParameters parameters;
+    parameters.onFinished = [&finished](DownloadResult&) { finished = true; };
+    owned->Download(http.Url("/held"), "", parameters);
+    Frame();
+    owned.reset();
+    answerHeld = true;
+    // The answer arrives and frames go on: the routine must not come back to the freed manager.
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    EXPECT_FALSE(finished);
+}
