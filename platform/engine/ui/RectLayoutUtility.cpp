@@ -29,6 +29,13 @@ bool RectLayoutUtility::ScreenPointToWorldPointInRectangle(const RectLayout& rec
     return true;
 }
 
+bool RectLayoutUtility::PlaceAtScreenPoint(RectLayout& rect, const Vector2& screenPoint, const Camera* camera) {
+    Vector3 world;
+    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+    rect.transform()->SetPosition(world);
+    return true;
+}
+
 bool RectLayoutUtility::ScreenPointToLocalPointInRectangle(const RectLayout& rect, const Vector2& screenPoint,
                                                            const Camera* camera, Vector2& localPoint) {
     Vector3 world;

@@ -27,6 +27,9 @@ public:
                                                    const Camera* camera, Vector2& localPoint);
     // Whether the screen point falls inside the layout's rectangle.
     static bool RectangleContainsScreenPoint(const RectLayout& rect, const Vector2& screenPoint, const Camera* camera);
+    // Puts the layout's pivot (its object's position) at the world point of its plane under
+    // the screen point; false (the layout left where it is) when there is no such point.
+    static bool PlaceAtScreenPoint(RectLayout& rect, const Vector2& screenPoint, const Camera* camera);
 };
 
 }  // namespace Engine::UI

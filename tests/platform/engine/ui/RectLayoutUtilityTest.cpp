@@ -75,6 +75,20 @@ TEST_F(RectLayoutUtilityTest, ThroughACameraThePointIsWhereItsRayMeetsTheLayout)
         << "a layout seen edge on";
 }
 
+TEST_F(RectLayoutUtilityTest, PlacedAtAScreenPointThePivotStandsUnderIt) {
+    RectLayout* flat = Layout({100, 50, 5});
+    ASSERT_TRUE(RectLayoutUtility::PlaceAtScreenPoint(*flat, {300, 200}, nullptr));
+    EXPECT_EQ(flat->transform()->position(), Vector3(300, 200, 5)) << "over the screen the depth stays";
+    Vector2 local;
+    ASSERT_TRUE(RectLayoutUtility::ScreenPointToLocalPointInRectangle(*flat, {300, 200}, nullptr, local));
+    EXPECT_EQ(local, Vector2(0, 0));
+
+    RectLayout* edgeOn = Layout({100, 50, 0});
+    edgeOn->transform()->SetEulerAngles({0, 90, 0});
+    EXPECT_FALSE(RectLayoutUtility::PlaceAtScreenPoint(*edgeOn, {300, 200}, nullptr));
+    EXPECT_EQ(edgeOn->transform()->position(), Vector3(100, 50, 0)) << "a layout seen edge-on stays where it is";
+}
+
 TEST_F(RectLayoutUtilityTest, AnImageIsAsWideAsItsLayout) {
     auto* image = Layout({})->gameObject()->AddComponent<UI::Image>();
     EXPECT_EQ(image->width(), 200);
