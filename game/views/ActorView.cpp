@@ -337,8 +337,8 @@ void ActorView::WeaponInventoryModified(bool useAnim) {
         return;
     }
     if (isLocal)
-        Display().SetWeaponAmmo(GameplayUI::Ammo{data->noAmmoBurn, current->Fields.ammoInMagazine, data->magazineSize,
-                                     Match::ZudiduUtils::GetAmmoOfWeapon(*actor, *data), data->ammunitionType});
+        Display().SetWeaponAmmo(data->noAmmoBurn, current->Fields.ammoInMagazine, data->magazineSize,
+                                     Match::ZudiduUtils::GetAmmoOfWeapon(*actor, *data), data->ammunitionType);
 }
 
 void ActorView::WeaponSwitched() {
@@ -359,7 +359,7 @@ void ActorView::WeaponSwitched() {
     if (view != nullptr) view->SetVisible(visible);
     if (!isLocal) return;
     Display().CancelReload();
-    Display().UpdateReticle(view != nullptr ? view->reticle.Get() : nullptr);
+    Display().UpdateReticle(Display().reticle.Get(), view != nullptr ? view->reticle.Get() : nullptr, false);
     if (view != nullptr) view->SetAmmoUI(*data, *current, *actor);
     Framework::Log::Debug("Highlight munitions");
     Display().HighlightAmmunition(data->ammunitionType);
@@ -506,11 +506,12 @@ void ActorView::OnWeaponReloaded(const Match::EventOnWeaponReloaded& e) {
     const Match::Weapon* weapon = frame->GetWeapon(Match::EntityRefWeapon(e.weapon()));
     const Match::WeaponData* data = weapon != nullptr ? weapon->Fields.weaponData(*frame) : nullptr;
     if (data != nullptr)
-        Display().SetWeaponAmmo(GameplayUI::Ammo{data->noAmmoBurn, weapon->Fields.ammoInMagazine, data->magazineSize,
-                                     Match::ZudiduUtils::GetAmmoOfWeapon(*actor, *data), data->ammunitionType});
+        Display().SetWeaponAmmo(data->noAmmoBurn, weapon->Fields.ammoInMagazine, data->magazineSize,
+                                     Match::ZudiduUtils::GetAmmoOfWeapon(*actor, *data), data->ammunitionType);
     Display().SetAmmo(actor->Ammunition.light, actor->Ammunition.medium, actor->Ammunition.heavy,
                           actor->Ammunition.special);
-    Display().SetShootButtonInteractable(true);
+    Display().SetButtonInteractable(Display().shootButtonHandler());
+    if (ShootButton* shoot = Display().shootButton()) shoot->EndReload();
     SetInventoryText(*actor);
     isReloading = false;
 }
@@ -532,7 +533,7 @@ void ActorView::OnAmmunitionEmpty(const Match::EventOnAmmunitionEmpty& e) {
     const float now = Engine::Time::time();
     if (!(now > lastMessageSent + MessageThrottleSeconds)) return;
     lastMessageSent = now;
-    Display().SetShootButtonInteractable(false);
+    Display().SetButtonNotInteractable(Display().shootButtonHandler());
     Display().DisplayBigInfo("No ammo!", false, nullptr, BannerSeconds, BannerRed);
 }
 

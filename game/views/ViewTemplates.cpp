@@ -1,5 +1,6 @@
 #include "game/views/ViewTemplates.h"
 
+#include "game/flow/hud/MovingReticle.h"
 #include "game/views/ActorView.h"
 #include "game/views/WeaponView.h"
 #include "platform/engine/Animator.h"
@@ -56,7 +57,7 @@ Engine::GameObject* ViewTemplates::MakeWeapon(const std::string& weaponId) {
     Engine::GameObject* muzzle = Child(weapon, "Muzzle");
     Child(muzzle, "Flash", false);
     Child(weapon, "CaseEmitter")->AddComponent<Engine::ParticleSystem>();
-    Child(weapon, "Reticle", false);
+    MovingReticle::Make(Child(weapon, "Reticle", false));
     Child(weapon, "Grip")->AddComponent<Engine::ParentConstraint>();
     Child(weapon, "Aim")->AddComponent<Engine::LookAtConstraint>();
     return weapon;

@@ -108,8 +108,8 @@ void WeaponView::OnFire(const Match::EventOnWeaponFired& e) {
 }
 
 void WeaponView::SetAmmoUI(const Match::WeaponData& weaponData, const Match::Weapon& weapon, const Match::Actor& actor) {
-    GameplayDisplay().SetWeaponAmmo(GameplayUI::Ammo{weaponData.noAmmoBurn, weapon.Fields.ammoInMagazine, weaponData.magazineSize,
-                                 Match::ZudiduUtils::GetAmmoOfWeapon(actor, weaponData), weaponData.ammunitionType});
+    GameplayDisplay().SetWeaponAmmo(weaponData.noAmmoBurn, weapon.Fields.ammoInMagazine, weaponData.magazineSize,
+                                 Match::ZudiduUtils::GetAmmoOfWeapon(actor, weaponData), weaponData.ammunitionType);
 }
 
 void WeaponView::ShootGraph(const Match::WeaponData*, const Match::Actor& actor) {

@@ -5,34 +5,55 @@
 // them alone, so a panel without a layout takes every call and shows nothing.
 //
 // The status side (counters, clock, money, banners, health border, kill text, the revive,
-// revenge, cop and helicopter-left panels, aiming controls) writes its objects. The weapon
-// side (inventory slots, ammunition, reticle, reload, shoot button, interactive objects) is
-// recorded in Views, as counts and last values, so that it allocates nothing.
+// revenge, cop and helicopter-left panels, aiming controls) and the weapon side (weapon
+// slots, ammunition stocks and panel, magazine and reload, reticle, shoot button, the
+// interactable objects' buttons) write their objects.
 //
-// The panel's routines (the banner) run on its host, the display's manager. Main thread only.
+// The panel's routines (the banner, the ammunition panel's slide, the highlight's layout
+// refresh) run on its host, the display's manager, which also calls its per-frame Update.
+// Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/HandlerList.h"
 #include "game/flow/hud/AmelioratorButton.h"
+#include "game/flow/hud/AmmunitionIcon.h"
+#include "game/flow/hud/ButtonHandler.h"
 #include "game/flow/hud/CopRevive.h"
+#include "game/flow/hud/InteractibleObject.h"
+#include "game/flow/hud/InventoryIcon.h"
+#include "game/flow/hud/MovingReticle.h"
+#include "game/flow/hud/RollButton.h"
+#include "game/flow/hud/ShootButton.h"
 #include "game/flow/hud/Lifebar.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/RectLayout.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Texture2D.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/ui/FadeGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/sim_engine/EntityLink.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tweener.h"
 #include "sim/state/EntityRef.h"
 #include "sim/state/EntityFields.h"
 #include "sim/systems/data/WeaponData.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Game {
 
@@ -149,62 +170,107 @@ public:
     // The behaviour the panel's routines run on (the display's manager sets itself).
     void SetHost(Engine::Behaviour* host) { _host = host; }
 
-    // ---- Weapon side (recorded) --------------------------------------------------------
-    // The ammunition of the current weapon as the panel shows it.
-    struct Ammo {
-        bool unlimited = false;
-        std::int32_t ammo = 0;
-        std::int32_t magazineSize = 0;
-        std::int32_t reserve = 0;
-        Match::AMMUNITION_TYPES type = Match::AMMUNITION_TYPES::NONE;
-    };
-    // What the local views told the panel.
-    struct ViewCalls {
-        int slotStates = 0;
-        int ammoUpdates = 0;
-        Ammo lastAmmo;
-        int stockUpdates = 0;
-        std::int32_t stock[4] = {};
-        int interactableUpdates = 0;
-        std::size_t lastInteractables = 0;
-        int cancelReloads = 0;
-        int reticleUpdates = 0;
-        int highlights = 0;
-        int inventoryTexts = 0;
-        std::string inventoryText1, inventoryText2;
-        int weaponVisuals = 0;
-        std::int32_t lastWeaponVisual = -1;
-        int reloads = 0;
-        float lastReloadTime = 0;
-        int shootButtonRestores = 0;
-        int shootButtonBlocks = 0;
-    };
+    // ---- Weapon side ------------------------------------------------------------------
+    // The weapon slots (index = slot), the four ammunition stocks (index = type: LIGHT 0 to
+    // SPECIAL 3) and the sprite of each ammunition type, by the type's value.
+    std::array<InventoryIcon, 3> inventory;
+    std::array<Engine::Handle<AmmunitionIcon>, 4> ammunitions;
+    std::vector<Engine::Handle<Engine::Texture2D>> ammoSprites;
+    // The current weapon: its ammunition type, reserve and magazine texts, the magazine and
+    // reload fill, the counted display and the unlimited sign.
+    ImageRef currentWeaponAmmoType;
+    TextRef allAmmoText, ammoText;
+    ImageRef ammoFill;
+    ObjectRef limitedAmmoGO, unlimitedAmmoGO;
+    // The sliding ammunition panel: closed and open placements (x the left offset, y the
+    // right inset of its rectangle), how long it stays open after the last pick-up and the
+    // slide's speed (per second).
+    Engine::Handle<Engine::RectLayout> ammoPanel;
+    Engine::Vector2 closeAmmoPanelAnchors{0, 0}, openAmmoPanelAnchors{0, 0};
+    float openTimeAmmoPanel = 3;
+    float speedAmmoPanelAnimation = 2;
+    // Set by the actor view when it opens the panel, cleared here when it closes.
+    bool ammoPanelIsOpened = false;
+    // The reticle placed under `reticle` by UpdateReticle, or none.
+    Engine::Handle<MovingReticle> movingReticle;
+    Engine::Handle<RollButton> rollButton;
+    // The interactable objects' buttons: their parent, their template, and the buttons on
+    // screen with their entities (kept from frame to frame).
+    Engine::Handle<Engine::RectLayout> interactiblePanel;
+    Engine::Handle<InteractibleObject> interactible;
+    std::vector<std::pair<Engine::Handle<InteractibleObject>, Match::EntityRef>> interactiblesUI;
+    // The running highlight animation and the layout refresh that runs with it.
+    Tween::SequencePtr seq;
+    Engine::RoutineHandle updateHudRoutine;
+    Tween::TweenerPtr reloadTween;
+    float _currentAmmoPanelTimer = 0;
+    Match::AMMUNITION_TYPES currentAmmunitionHighlight = Match::AMMUNITION_TYPES::LIGHT;
 
-    // An inventory slot's picture and ammunition type (no picture for an empty slot).
-    void SetInventorySlotState(std::int32_t slot, const Engine::Texture2D* icon, Match::AMMUNITION_TYPES type);
-    void SetWeaponAmmo(const Ammo& ammo);
-    // The stocks of the four ammunition types.
+    struct EntityRefHash {
+        std::size_t operator()(const Match::EntityRef& ref) const { return static_cast<std::uint32_t>(ref.GetHashCode()); }
+    };
+    // The interactable entities in the world, with their views' links: filled and emptied by
+    // the pickup and destructible views, cleared at game over.
+    static inline std::unordered_map<Match::EntityRef, Engine::Handle<Lockstep::EntityLink>, EntityRefHash> allInteractibles;
+    // World units above an object's position at which its button stands.
+    static constexpr float interactibleOffSet = 1.5f;
+    static constexpr float StockScaleBackSeconds = 0.3f;
+    static constexpr float StockGrowSeconds = 0.6f;
+    static constexpr float HighlightScale = 1.5f;
+    static constexpr float ButtonScaleSeconds = 0.2f;
+    static constexpr float DimmedButtonAlpha = 0.5f;
+
+    // No sprite: the slot's two pictures cleared and hidden. Otherwise the weapon's picture,
+    // and the ammunition type's unless the type is NONE.
+    void SetInventorySlotState(std::int32_t slot, const Engine::Texture2D* weapon, Match::AMMUNITION_TYPES type);
+    // The outline shows on that slot only.
+    void SwitchWeaponVisual(std::int32_t slot);
+    // The ammunition texts of slots 1 and 2.
+    void SetInventoryText(const std::string& weapon1, const std::string& weapon2);
+    // The on-screen slot buttons: slots 0 to 2 send the weapon switch with the next input.
+    void SwitchWeapon(std::int32_t slot);
+    // The four stocks' amounts.
     void SetAmmo(std::int32_t light, std::int32_t medium, std::int32_t heavy, std::int32_t special);
-    // The interactive objects within reach, in slot order (the caller keeps the list).
-    void ShowInteractableObjects(const std::vector<Match::EntityRef>& objects);
-    // Every interactive object's button removed (no object within reach any more).
-    void HideAllInteractables();
-    void CancelReload();
-    // The current weapon's reticle under the panel's reticle parent.
-    void UpdateReticle(const Engine::GameObject* weaponReticle);
+    // The stock of the type grows while the previous one shrinks back; NONE returns every
+    // stock to its size. The type already highlighted starts nothing.
     void HighlightAmmunition(Match::AMMUNITION_TYPES type);
-    // The ammunition texts of inventory slots 1 and 2.
-    void SetInventoryText(const std::string& slot1, const std::string& slot2);
-    void SwitchWeaponVisual(std::int32_t index);
-    // The reload display for that many seconds.
+    // Slides the ammunition panel from one placement to the other (a running slide stops).
+    void StartMoveAmmoPanel(Engine::Vector2 from, Engine::Vector2 to);
+    void ResetAmmoPanelTimer() { _currentAmmoPanelTimer = openTimeAmmoPanel; }
+    // The current weapon's magazine (black fill, red when empty), reserve and type, or the
+    // unlimited sign.
+    void SetWeaponAmmo(bool unlimited, std::int32_t ammo, std::int32_t magazineSize, std::int32_t max,
+                       Match::AMMUNITION_TYPES type);
+    void SetNoAmmo();
+    // The reload display for that many seconds; the shoot button is locked meanwhile.
     void Reload(float seconds);
-    // The shoot button made interactable again (with its reload animation ended) or not.
-    void SetShootButtonInteractable(bool interactable);
-
-    ViewCalls Views;
+    void CancelReload();
+    void SetButtonNotInteractable(ButtonHandler* button);
+    void SetButtonInteractable(ButtonHandler* button);
+    // The shoot button's handler and reload display, or null without them.
+    ButtonHandler* shootButtonHandler() const;
+    ShootButton* shootButton() const;
+    // A fresh copy of the weapon's reticle template under `parent`; nothing without one.
+    void UpdateReticle(Engine::GameObject* parent, const Engine::GameObject* weaponReticle, bool onTarget);
+    // Once per frame with the interactable entities within reach: a button each, following
+    // its entity on screen; the buttons of entities no longer listed are removed. An entity
+    // without a registered view gets none.
+    void ShowInteractableObjects(const std::vector<Match::EntityRef>& refs);
+    // Sends the button's entity with the next input.
+    void ClickOnInteractible(const InteractibleObject* button);
+    void HideAllInteractables();
+    // The panel's per-frame step (its host calls it): the ammunition panel's close timer.
+    void Update();
 
 private:
     Engine::Routine BigInfoRoutine(float duration);
+    Engine::Routine MoveAmmoPanel(Engine::Vector2 from, Engine::Vector2 to);
+    Engine::Routine RefreshStocksLayout();
+    void PlaceInteractable(InteractibleObject& button, const Match::EntityRef& ref, const Engine::Camera* camera);
+
+    Engine::RoutineHandle _ammoPanelSlide;
+    // The buttons of entities no longer listed, kept from frame to frame.
+    std::vector<Engine::Handle<InteractibleObject>> _staleInteractibles;
 
     Engine::Behaviour* _host = nullptr;
 };

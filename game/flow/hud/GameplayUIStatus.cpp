@@ -111,6 +111,14 @@ void GameplayUI::InitGameHUD() {
     _displayedTimerInfo = false;
     for (const TextRef* label : {&timer, &escapesLeft, &chopperTimer}) SetOutline(*label, neutralColor);
     for (const ImageRef* icon : {&bgTimerIcon, &bgEscapesIcon, &bgChopperIcon}) SetColour(*icon, neutralColor);
+    // The ammunition panel starts the match closed, with no slide or close timer pending.
+    if (_host != nullptr && !_ammoPanelSlide.IsNone()) _host->StopCoroutine(_ammoPanelSlide);
+    _ammoPanelSlide = {};
+    ammoPanelIsOpened = false;
+    if (Engine::RectLayout* panel = ammoPanel.Get()) {
+        panel->SetOffsetMin({closeAmmoPanelAnchors.x, 0});
+        panel->SetOffsetMax({-closeAmmoPanelAnchors.y, 0});
+    }
     Show(coinToReach, GoldEscape());
     ResetPackButton(healButton);
     ResetPackButton(shieldButton);
@@ -130,6 +138,7 @@ void GameplayUI::HideGameHUD() {
 
 void GameplayUI::GameOverHUD() {
     if (Engine::UI::FadeGroup* border = screenBorder.Get()) border->SetAlpha(0);
+    allInteractibles.clear();
 }
 
 void GameplayUI::RestartGame() {

@@ -3,13 +3,17 @@
 #include <string>
 
 #include "game/flow/hud/AmelioratorButton.h"
+#include "game/flow/hud/AmmunitionIcon.h"
+#include "game/flow/hud/ButtonHandler.h"
 #include "game/flow/hud/BigInfos.h"
 #include "game/flow/hud/CopRevive.h"
 #include "game/flow/hud/EOGScreen.h"
 #include "game/flow/hud/HUDManager.h"
+#include "game/flow/hud/InteractibleObject.h"
 #include "game/flow/hud/Lifebar.h"
 #include "game/flow/hud/PopupUnlockReward.h"
 #include "game/flow/hud/RankBar.h"
+#include "game/flow/hud/ShootButton.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +23,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/FadeGroup.h"
+#include "platform/engine/ui/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Text.h"
@@ -90,6 +95,85 @@ GameObject* PopUp(GameObject* parent, const char* name) {
     animator->AddParameter("Close", Engine::AnimatorControllerParameterType::Trigger);
     popUp->SetActive(false);
     return popUp;
+}
+
+// The weapon side: the slots (each a button that switches to its weapon), the ammunition
+// panel with its row of stocks, the magazine display, the shoot button with its reload lock,
+// and the interactable objects' panel with its button template.
+void BuildWeaponSide(GameplayUI& p, GameObject* root, const HUDStyleValues& style, HUDManager& hud) {
+    for (const char* name : {"AmmoLight", "AmmoMedium", "AmmoHeavy", "AmmoSpecial"}) {
+        auto* sprite = Engine::AssetObject::Create<Engine::Texture2D>(32, 32);
+        sprite->SetName(name);
+        p.ammoSprites.push_back(MakeHandle(sprite));
+    }
+    Engine::Handle<HUDManager> held(&hud);
+    GameObject* slots = p.bottomMiddleInventory.Get();
+    for (int i = 0; i < static_cast<int>(p.inventory.size()); ++i) {
+        const std::string name = "Slot" + std::to_string(i);
+        GameObject* slot = AddButton(slots, name.c_str(), [held, i] {
+                               if (HUDManager* h = held.Get()) h->gameplay.SwitchWeapon(i);
+                           })->gameObject();
+        InventoryIcon& icon = p.inventory[static_cast<std::size_t>(i)];
+        icon.weaponIcon = MakeHandle(AddImage(slot, "WeaponIcon"));
+        icon.outline = MakeHandle(Node(slot, "Outline"));
+        icon.ammoText = MakeHandle(AddText(slot, "AmmoText", 28));
+        icon.munitionIcon = MakeHandle(AddImage(slot, "MunitionIcon"));
+        icon.weaponIcon.Get()->SetEnabled(false);
+        icon.munitionIcon.Get()->SetEnabled(false);
+        icon.outline.Get()->SetActive(i == 0);
+    }
+
+    GameObject* panel = Node(root, "AmmoPanel");
+    auto* panelRect = panel->GetComponent<Engine::RectLayout>();
+    panelRect->SetAnchorMin({0, 0.5f});
+    panelRect->SetAnchorMax({1, 0.5f});
+    p.ammoPanel = MakeHandle(panelRect);
+    p.closeAmmoPanelAnchors = {style.ammoPanelClosedLeft, style.ammoPanelClosedInset};
+    p.openAmmoPanelAnchors = {style.ammoPanelOpenLeft, style.ammoPanelOpenInset};
+    p.openTimeAmmoPanel = style.ammoPanelOpenSeconds;
+    p.speedAmmoPanelAnimation = style.ammoPanelSlideSpeed;
+    panelRect->SetOffsetMin({p.closeAmmoPanelAnchors.x, 0});
+    panelRect->SetOffsetMax({-p.closeAmmoPanelAnchors.y, 0});
+    GameObject* stocks = Node(panel, "Stocks");
+    stocks->AddComponent<Engine::UI::HorizontalLayoutGroup>()->spacing = 10;
+    for (int i = 0; i < static_cast<int>(p.ammunitions.size()); ++i) {
+        const std::string name = "Stock" + std::to_string(i);
+        GameObject* object = Node(stocks, name.c_str());
+        auto* stock = object->AddComponent<AmmunitionIcon>();
+        stock->ammunitionIcon = i;
+        stock->icon = MakeHandle(AddImage(object, "Icon"));
+        stock->amount = MakeHandle(AddText(object, "Amount", 28));
+        p.ammunitions[static_cast<std::size_t>(i)] = MakeHandle(stock);
+    }
+
+    GameObject* magazine = Node(slots, "WeaponAmmo");
+    p.currentWeaponAmmoType = MakeHandle(AddImage(magazine, "CurrentWeaponAmmoType"));
+    GameObject* limited = Node(magazine, "LimitedAmmo");
+    p.limitedAmmoGO = MakeHandle(limited);
+    p.ammoText = MakeHandle(AddText(limited, "AmmoText", 36));
+    p.allAmmoText = MakeHandle(AddText(limited, "AllAmmoText", 28));
+    p.ammoFill = MakeHandle(AddImage(limited, "AmmoFill", Engine::Color::black()));
+    GameObject* unlimited = Node(magazine, "UnlimitedAmmo");
+    p.unlimitedAmmoGO = MakeHandle(unlimited);
+    unlimited->SetActive(false);
+
+    GameObject* shoot = p.shootBtn.Get();
+    auto* fade = shoot->AddComponent<Engine::UI::FadeGroup>();
+    auto* handler = shoot->AddComponent<ButtonHandler>();
+    handler->buttonName = "Fire";
+    handler->fadeSection = MakeHandle(fade);
+    auto* reload = shoot->AddComponent<ShootButton>();
+    reload->lockImage = MakeHandle(Node(shoot, "Lock"));
+    reload->fillReload = MakeHandle(AddImage(shoot, "FillReload"));
+
+    GameObject* interactables = Node(root, "InteractiblePanel");
+    p.interactiblePanel = MakeHandle(interactables->GetComponent<Engine::RectLayout>());
+    GameObject* model = Node(root, "InteractibleTemplate");
+    model->AddComponent<Engine::UI::Button>();
+    AddImage(model, "Image");
+    Node(model, "Border")->SetActive(false);
+    p.interactible = MakeHandle(model->AddComponent<InteractibleObject>());
+    model->SetActive(false);
 }
 
 void BuildPanel(GameplayUI& p, GameObject* root, const HUDStyleValues& style, HUDManager& hud) {
@@ -167,6 +251,7 @@ void BuildPanel(GameplayUI& p, GameObject* root, const HUDStyleValues& style, HU
     p.lookPad = MakeHandle(Node(root, "LookPad"));
     p.bottomMiddleInventory = MakeHandle(Node(root, "BottomMiddleInventory"));
     p.reticle = MakeHandle(Node(root, "Reticle"));
+    BuildWeaponSide(p, root, style, hud);
     p.lifebar = MakeHandle(AddBar(root, "Lifebar", {0.2f, 0.9f, 0.2f, 1}));
     p.shieldBar = MakeHandle(AddBar(root, "ShieldBar", {0.3f, 0.6f, 1, 1}));
 

@@ -94,6 +94,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The in-match panel's per-frame step.
+    void Update() override { gameplay.Update(); }
 
 private:
     void StartFade(Engine::Routine routine);

@@ -35,7 +35,8 @@ HUDStyle* HUDStyle::Read(const nlohmann::json& root, ClientJsonReader& r) {
                    {"inmateColor", "copColor", "neutralColor", "chopperComingColor", "emergencyColor", "goldNeutralColor",
                     "goldHighlightColor", "hpRemap", "reviveSeconds", "killTextClip", "revengePanelClip",
                     "prisonerEarnedClip", "reviveTickClip", "popUpClip", "eogStartScale", "eogPopInSeconds",
-                    "eogCountUpSeconds"});
+                    "eogCountUpSeconds", "ammoPanelOpenSeconds", "ammoPanelSlideSpeed", "ammoPanelClosedLeft",
+                    "ammoPanelClosedInset", "ammoPanelOpenLeft", "ammoPanelOpenInset"});
     HUDStyleValues read;
     static constexpr std::pair<const char*, Engine::Color HUDStyleValues::*> colours[] = {
         {"inmateColor", &HUDStyleValues::inmateColor},
@@ -55,10 +56,20 @@ HUDStyle* HUDStyle::Read(const nlohmann::json& root, ClientJsonReader& r) {
         {"popUpClip", &HUDStyleValues::popUpClip},
         {"eogPopInSeconds", &HUDStyleValues::eogPopInSeconds},
         {"eogCountUpSeconds", &HUDStyleValues::eogCountUpSeconds},
+        {"ammoPanelOpenSeconds", &HUDStyleValues::ammoPanelOpenSeconds},
+    };
+    static constexpr std::pair<const char*, float HUDStyleValues::*> placements[] = {
+        {"ammoPanelClosedLeft", &HUDStyleValues::ammoPanelClosedLeft},
+        {"ammoPanelClosedInset", &HUDStyleValues::ammoPanelClosedInset},
+        {"ammoPanelOpenLeft", &HUDStyleValues::ammoPanelOpenLeft},
+        {"ammoPanelOpenInset", &HUDStyleValues::ammoPanelOpenInset},
     };
     for (const auto& [name, field] : colours) ReadColour(root, r, name, read.*field);
     for (const auto& [name, field] : durations) ReadNonNegative(root, r, name, "duration", read.*field);
     ReadNonNegative(root, r, "eogStartScale", "scale", read.eogStartScale);
+    ReadNonNegative(root, r, "ammoPanelSlideSpeed", "speed", read.ammoPanelSlideSpeed);
+    for (const auto& [name, field] : placements)
+        if (root.contains(name)) read.*field = r.Number(root, name, "");
     read.hpRemap = r.Curve(root, "hpRemap", "");
     if (r.Failed()) return nullptr;
     auto* style = Engine::AssetObject::Create<HUDStyle>();

@@ -37,6 +37,13 @@ struct HUDStyleValues {
     float eogStartScale = 0.5f;
     float eogPopInSeconds = 0.3f;
     float eogCountUpSeconds = 2;
+    // The ammunition panel: how long it stays open after the last pick-up, its slide's speed
+    // (per second), and its closed and open placements (the left offset and the right inset
+    // of its rectangle, in pixels).
+    float ammoPanelOpenSeconds = 3;
+    float ammoPanelSlideSpeed = 2;
+    float ammoPanelClosedLeft = -400, ammoPanelClosedInset = 400;
+    float ammoPanelOpenLeft = 0, ammoPanelOpenInset = 0;
 };
 
 class HUDStyle final : public Engine::AssetObject, public HUDStyleValues {

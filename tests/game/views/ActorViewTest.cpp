@@ -177,10 +177,13 @@ TEST_F(ActorViewTest, TheTargetLockPanelShowsForTheLocalTargetAndFadesOnceWhenTh
     Frames(1, 0.016);
     EXPECT_EQ(remote->reticleAlpha(), 1.0f);
     manager->gameState = Game::GAMESTATES::MENU;
-    const int interactables = Game::HUDManager::Instance()->gameplay.Views.interactableUpdates;
+    // A button the panel would drop as stale on any update of the interactables.
+    auto& buttons = Game::HUDManager::Instance()->gameplay.interactiblesUI;
+    buttons.emplace_back(Engine::Handle<Game::InteractibleObject>(), Match::EntityRef::None);
     Frames(1, 0.125);
     EXPECT_LT(remote->reticleAlpha(), 1.0f);
-    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.interactableUpdates, interactables);
+    EXPECT_EQ(buttons.size(), 1u) << "outside GAMEPLAY the local view does not update the interactables";
+    buttons.clear();
 }
 
 TEST_F(ActorViewTest, HandlersActOnTheirOwnActorsEventsAndTheLocalOnesOnlyInTheLocalView) {
@@ -199,7 +202,10 @@ TEST_F(ActorViewTest, HandlersActOnTheirOwnActorsEventsAndTheLocalOnesOnlyInTheL
     reload._actor = mine;
     Match::EventOnWeaponStartReload::OnRaised.Invoke(reload);
     EXPECT_TRUE(local->isReloading);
-    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.lastReloadTime, 2.0f);
+    Game::GameplayUI& panel = Game::HUDManager::Instance()->gameplay;
+    ASSERT_NE(panel.shootButton()->reloadTween, nullptr);
+    EXPECT_EQ(panel.shootButton()->reloadTween->Duration(), 2.0f) << "the shoot button shows the reload's time";
+    EXPECT_FALSE(panel.shootButtonHandler()->interactable);
     EXPECT_EQ(local->animator->TriggerCount("Reload"), 1);
     EXPECT_FALSE(local->CanActorShoot());
 
@@ -208,7 +214,8 @@ TEST_F(ActorViewTest, HandlersActOnTheirOwnActorsEventsAndTheLocalOnesOnlyInTheL
     reloaded._weapon = *local->Actor()->Fields.weapons(local->Actor()->Fields.currentWeaponIndex);
     Match::EventOnWeaponReloaded::OnRaised.Invoke(reloaded);
     EXPECT_FALSE(local->isReloading);
-    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.shootButtonRestores, 1);
+    EXPECT_TRUE(panel.shootButtonHandler()->interactable);
+    EXPECT_FALSE(panel.shootButton()->lockImage.Get()->activeSelf()) << "the reload display ended";
 
     // The shared throttle of "No ammo!" and "Reloading..".
     Match::EventOnAmmunitionEmpty empty;

@@ -76,7 +76,12 @@ TEST_F(WeaponViewTest, AWeaponHangsOnTheCharactersHandBones) {
 
 TEST_F(WeaponViewTest, ARemoteShotPlaysFlashCaseAndSoundButNoKickOrDisplayAndALocalOneIsLouder) {
     WeaponView* theirs = remote->weaponView();
-    const int ammoShown = Game::HUDManager::Instance()->gameplay.Views.ammoUpdates;
+    Game::GameplayUI& display = Game::HUDManager::Instance()->gameplay;
+    Engine::UI::Text* magazine = display.ammoText.Get();
+    magazine->SetText("-");
+    display.unlimitedAmmoGO.Get()->SetActive(false);
+    // The display shows the magazine, or the unlimited sign.
+    const auto ammoShown = [&] { return magazine->text() != "-" || display.unlimitedAmmoGO.Get()->activeSelf(); };
     Fire(remote);
     EXPECT_EQ(theirs->caseEmitter->emittedCount(), 1);
     ASSERT_EQ(sounds->plays.size(), 1u);
@@ -85,7 +90,7 @@ TEST_F(WeaponViewTest, ARemoteShotPlaysFlashCaseAndSoundButNoKickOrDisplayAndALo
     Engine::Camera* shoulder = camera->camera();
     ASSERT_NE(shoulder, nullptr);
     const float restingFov = shoulder->fieldOfView();
-    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.ammoUpdates, ammoShown);
+    EXPECT_FALSE(ammoShown()) << "a remote shot leaves the display alone";
     Frames(1, 0.02);
     EXPECT_TRUE(FlashOn(theirs));
     EXPECT_TRUE(theirs->continuousShootingEnabled);
@@ -96,7 +101,7 @@ TEST_F(WeaponViewTest, ARemoteShotPlaysFlashCaseAndSoundButNoKickOrDisplayAndALo
 
     Fire(local);
     EXPECT_GT(shoulder->fieldOfView(), restingFov);  // the kick of the local shot has begun
-    EXPECT_EQ(Game::HUDManager::Instance()->gameplay.Views.ammoUpdates, ammoShown + 1);
+    EXPECT_TRUE(ammoShown()) << "a local shot shows the magazine";
     EXPECT_EQ(NewestPriority(), remotePriority - WeaponView::LocalShotPriorityBoost);
     // Only a shot of a weapon other than melee holds the shooting orientation.
     const bool melee = local->weaponView()->GetWeaponData()->weaponType == Match::WEAPON_TYPE::MELEE;

@@ -60,7 +60,10 @@ TEST_F(GameplayUITest, InitGameHUDResetsThePanelForAMatch) {
     panel->bgChopperIcon.Get()->SetColor(panel->emergencyColor);
     panel->healButton.Get()->SetNumberText(3);
     panel->shieldButton.Get()->gaugeAction.Get()->gameObject()->SetActive(true);
-    const auto views = panel->Views;
+    panel->SetAmmo(5, 6, 7, 8);
+    panel->SwitchWeaponVisual(2);
+    panel->ammoPanelIsOpened = true;
+    panel->ammoPanel.Get()->SetOffsetMin({panel->openAmmoPanelAnchors.x, 0});
 
     panel->InitGameHUD();
     for (const auto* shown : {&panel->topLeftInformations, &panel->topRightInformations, &panel->bottomLeftMoveStick,
@@ -75,10 +78,14 @@ TEST_F(GameplayUITest, InitGameHUDResetsThePanelForAMatch) {
     EXPECT_EQ(panel->bgChopperIcon.Get()->color(), panel->neutralColor);
     EXPECT_EQ(panel->healButton.Get()->numberText.Get()->text(), "0");
     EXPECT_FALSE(Active(panel->shieldButton.Get()->gaugeAction));
-    // The weapon side: stocks, highlight and weapon visual reset.
-    EXPECT_EQ(panel->Views.stockUpdates, views.stockUpdates + 1);
-    EXPECT_EQ(panel->Views.highlights, views.highlights + 1);
-    EXPECT_EQ(panel->Views.lastWeaponVisual, 0);
+    // The weapon side: stocks at 0, no highlight, the first slot selected, the ammunition
+    // panel closed.
+    for (const auto& stock : panel->ammunitions) EXPECT_EQ(stock.Get()->amount.Get()->text(), "0");
+    EXPECT_EQ(panel->currentAmmunitionHighlight, Match::AMMUNITION_TYPES::NONE);
+    for (std::size_t i = 0; i < panel->inventory.size(); ++i) EXPECT_EQ(Active(panel->inventory[i].outline.Get()), i == 0);
+    EXPECT_FALSE(panel->ammoPanelIsOpened);
+    EXPECT_EQ(panel->ammoPanel.Get()->offsetMin().x, panel->closeAmmoPanelAnchors.x);
+    EXPECT_EQ(panel->ammoPanel.Get()->offsetMax().x, -panel->closeAmmoPanelAnchors.y);
     // The money shows 0; the hint follows goldEscape.
     Run(0.5);
     EXPECT_EQ(panel->coinsText.Get()->text(), "0");
