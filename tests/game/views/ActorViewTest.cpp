@@ -23,6 +23,11 @@ using ViewsTesting::ActorViewTest;
 TEST_F(ActorViewTest, LocalAndRemoteViewsStartWithTheirModelWeaponsAndSpawnAnnouncement) {
     int spawned = 0;
     auto handler = ActorView::onActorViewSpawned().Add([&](ActorView&) { ++spawned; });
+    // Pictures no view would show: every slot the local view sets replaces them.
+    auto* untouched = Engine::AssetObject::Create<Engine::Texture2D>(4, 4);
+    for (auto& slot : display->inventory) slot.munitionIcon.Get()->SetSprite(untouched);
+    display->ammoText.Get()->SetText("-");
+    display->SwitchWeaponVisual(-1);
     Start();
     ActorView* local = Local();
     ActorView* remote = Remote();
@@ -49,12 +54,12 @@ TEST_F(ActorViewTest, LocalAndRemoteViewsStartWithTheirModelWeaponsAndSpawnAnnou
         EXPECT_EQ(view->weaponViews.count(view->weaponView()->GetWeaponData()->Guid()), 1u);
     }
     // The local view told the display of its bars, slots and ammunition.
-    const auto& shown = display->Views;
     EXPECT_GT(display->lifebar.Get()->currentValue, 0) << "the life bar shows the local actor's health";
     EXPECT_GE(display->shieldBar.Get()->currentValue, 0);
-    EXPECT_EQ(shown.slotStates, 3);
-    EXPECT_GE(shown.ammoUpdates, 1);
-    EXPECT_EQ(shown.weaponVisuals, 1);
+    for (const auto& slot : display->inventory) EXPECT_NE(slot.munitionIcon.Get()->sprite(), untouched);
+    EXPECT_TRUE(display->ammoText.Get()->text() != "-" || display->unlimitedAmmoGO.Get()->activeSelf());
+    const int current = local->Actor()->Fields.currentWeaponIndex;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(display->inventory[static_cast<std::size_t>(i)].outline.Get()->activeSelf(), i == current);
 }
 
 TEST_F(ActorViewTest, TheRoomRuleHidesOnlyRemoteActorsAndTheSwitchOffShowsEveryone) {
