@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game/flow/common/Hook.h"
+#include "platform/engine/Camera.h"
 
 namespace Engine {
-class Camera;
 class Transform;
 }
 
@@ -30,6 +30,13 @@ public:
 
     // The scene's rig for the length of one call; null without one.
     static inline Hook<ICameraRig*()> current;
+
+    // The camera that places things on screen: the rig's, else the main camera; null without either.
+    static Engine::Camera* ScreenCamera() {
+        ICameraRig* rig = current();
+        Engine::Camera* own = rig != nullptr ? rig->camera() : nullptr;
+        return own != nullptr ? own : Engine::Camera::main();
+    }
 };
 
 // The name of the active camera preset, as the analytics report it.

@@ -10,17 +10,6 @@
 #include "platform/engine/ui/RectLayoutUtility.h"
 
 namespace Game {
-namespace {
-
-// The camera rig's camera, else the main camera; none without either.
-Engine::Camera* DamageIndicatorSignCamera() {
-    ICameraRig* rig = ICameraRig::current();
-    Engine::Camera* camera = rig != nullptr ? rig->camera() : nullptr;
-    return camera != nullptr ? camera : Engine::Camera::main();
-}
-
-}  // namespace
-
 void DamageIndicatorSign::OnEnable() {
     translation = Engine::Vector2::zero();
     velocity = Engine::Vector2::zero();
@@ -41,7 +30,7 @@ void DamageIndicatorSign::Init(Engine::Transform* target_, const std::string& va
 
 void DamageIndicatorSign::LateUpdate() {
     // Without a camera or a canvas the sign keeps its last place in the canvas.
-    Engine::Camera* camera = DamageIndicatorSignCamera();
+    Engine::Camera* camera = ICameraRig::ScreenCamera();
     FeedbackManager* feedback = FeedbackManager::Instance();
     Engine::RectLayout* canvas = feedback != nullptr ? feedback->UIRect.Get() : nullptr;
     if (camera != nullptr && canvas != nullptr) {

@@ -19,12 +19,6 @@
 namespace Game {
 namespace {
 
-const Engine::Camera* InteractablesCamera() {
-    if (ICameraRig* rig = ICameraRig::current())
-        if (const Engine::Camera* camera = rig->camera()) return camera;
-    return Engine::Camera::main();
-}
-
 const Engine::Texture2D* InteractablesSprite(const Lockstep::EntityLink& link) {
     const IInteractableView* view = link.gameObject()->GetComponent<IInteractableView>();
     return view != nullptr ? view->GetSprite() : nullptr;
@@ -47,7 +41,7 @@ void GameplayUI::PlaceInteractable(InteractibleObject& button, const Match::Enti
 }
 
 void GameplayUI::ShowInteractableObjects(const std::vector<Match::EntityRef>& refs) {
-    const Engine::Camera* camera = InteractablesCamera();
+    const Engine::Camera* camera = ICameraRig::ScreenCamera();
     _staleInteractibles.clear();
     for (auto& [button, ref] : interactiblesUI) {
         InteractibleObject* b = button.Get();
