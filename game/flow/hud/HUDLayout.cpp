@@ -13,6 +13,7 @@
 #include "game/flow/hud/Lifebar.h"
 #include "game/flow/hud/PopupUnlockReward.h"
 #include "game/flow/hud/RankBar.h"
+#include "game/flow/hud/RollButton.h"
 #include "game/flow/hud/ShootButton.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Animator.h"
@@ -247,6 +248,15 @@ void BuildPanel(GameplayUI& p, GameObject* root, const HUDStyleValues& style, HU
     p.healButton = MakeHandle(AddPackButton(actions, "HealButton"));
     p.shieldButton = MakeHandle(AddPackButton(actions, "ShieldButton"));
     p.shootBtn = MakeHandle(Node(actions, "ShootButton"));
+    // The roll: held "Roll" while pressed, locked through the cooldown after a roll.
+    GameObject* roll = Node(actions, "RollButton");
+    roll->AddComponent<ButtonHandler>()->buttonName = "Roll";
+    auto* rollButton = roll->AddComponent<RollButton>();
+    rollButton->fill = MakeHandle(AddImage(roll, "Fill"));
+    Image* rollLock = AddImage(roll, "Lock");
+    rollLock->gameObject()->SetActive(false);
+    rollButton->lockImage = MakeHandle(rollLock);
+    p.rollButton = MakeHandle(rollButton);
     p.lookArea = MakeHandle(Node(root, "LookArea"));
     p.lookPad = MakeHandle(Node(root, "LookPad"));
     p.bottomMiddleInventory = MakeHandle(Node(root, "BottomMiddleInventory"));

@@ -121,4 +121,19 @@ TEST_F(ActionButtonsTest, AfterARollTheButtonIsLockedForItsCooldown) {
     EXPECT_TRUE(roll->rollButtonAvailable());
 }
 
+TEST_F(ActionButtonsTest, ThePanelsRollButtonHoldsRollAndLocksAfterARoll) {
+    Game::RollButton* roll = panel->rollButton.Get();
+    ASSERT_NE(roll, nullptr);
+    EXPECT_TRUE(roll->rollButtonAvailable());
+    GameObject* object = roll->gameObject();
+    Engine::UI::PointerEvents::Down(object, finger);
+    EXPECT_TRUE(Engine::VirtualInput::GetButton("Roll"));
+    Engine::UI::PointerEvents::Up(object, finger);
+    EXPECT_FALSE(Engine::VirtualInput::GetButton("Roll"));
+    roll->InitLock();
+    EXPECT_FALSE(roll->rollButtonAvailable());
+    Run(roll->rollCooldown + 0.5, 0.25);
+    EXPECT_TRUE(roll->rollButtonAvailable());
+}
+
 }  // namespace
