@@ -8,7 +8,10 @@
 #include "core/SystemUpdater.h"
 #include "core/TaskQueue.h"
 #include "framework/app/startup/AssetsListProcessor.h"
+#include "framework/app/startup/StartupHooks.h"
 #include "framework/app/startup/StartupModule.h"
+#include "framework/app/LocalNotificationManager.h"
+#include "framework/app/TrustedClock.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/SystemCoreStartup.h"
 #include "framework/assets/AssetBundleProcessor.h"
@@ -23,6 +26,7 @@
 #include "framework/save/GameLogicProvider.h"
 #include "framework/save/SaveManager.h"
 #include "framework/script/program/ScriptProcessor.h"
+#include "framework/ui/input/Finger.h"
 #include "framework/ui/toolkit/GUIProcessor.h"
 #include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
@@ -30,7 +34,10 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/ObjectKind.h"
 #include "platform/engine/Resources.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Format.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
 
 namespace Framework {
@@ -40,6 +47,12 @@ using AssetManagement::AssetManager;
 namespace {
 
 constexpr const char* uiRootName = "UI Root";
+// The scene names the log keeps as "lastLoadScene".
+constexpr int mainBaseLoadedScenesKept = 5;
+
+double MainBaseMillisecondsBetween(const Base::DateTime& from, const Base::DateTime& to) {
+    return static_cast<double>(to.Ticks() - from.Ticks()) / static_cast<double>(Base::DateTime::kTicksPerMillisecond);
+}
 
 }  // namespace
 
@@ -57,6 +70,7 @@ AssetManager::Processors MainBase::Processors() {
 }
 
 void MainBase::Awake() {
+    _startDate = Base::Clock::Now();
     PrepareGameLoading();
     Engine::Object::DontDestroyOnLoad(gameObject());
 }
@@ -67,6 +81,41 @@ void MainBase::Update() {
 
 void MainBase::OnDestroy() {
     if (_trackingFiller) TrackingManager::Instance()->FillCustomProperties().Remove(_trackingFiller);
+    if (_sceneLoadedKey >= 0) Engine::SceneManager::RemoveSceneLoaded(_sceneLoadedKey);
+    _sceneLoadedKey = -1;
+    // EndSession
+    if (StartupHooks::AnalyticsSessionEnd) StartupHooks::AnalyticsSessionEnd();
+}
+
+double MainBase::SecondsSinceStart() const {
+    return MainBaseMillisecondsBetween(_startDate, Base::Clock::Now()) / 1000.0;
+}
+
+void MainBase::HandleUnhandledException(const std::string& sender, const std::string& senderType,
+                                        const std::exception_ptr& exception) {
+    const std::string intro = "Exception not handled for object " + sender + " of type " + senderType;
+    if (exception) {
+        try {
+            std::rethrow_exception(exception);
+        } catch (const std::exception& e) {
+            Log::Exception(e, intro);
+            return;
+        } catch (...) {
+        }
+    }
+    Log::Error("{0}", intro);
+}
+
+void MainBase::ToggleReporter() {
+    if (StartupHooks::ReporterToggle) StartupHooks::ReporterToggle();
+}
+
+void MainBase::ForceReporterPop() {
+    if (StartupHooks::ReporterForcePop) StartupHooks::ReporterForcePop();
+}
+
+void MainBase::InitAds() {
+    if (StartupHooks::AdsStart) StartupHooks::AdsStart();
 }
 
 void MainBase::InitUI() {
@@ -86,18 +135,63 @@ void MainBase::InitUI() {
 }
 
 void MainBase::PrepareGameLoading() {
+    _profiler.Reset();
+    _profiler.StartProfiling("InitialSetups");
+    InitialSetups();
+    // The tween library keeps its defaults: no recycling, safe mode, errors only.
+    _profiler.StartProfiling("Tweens");
+    _profiler.StartProfiling("AssetManager");
     AssetManager* assets = AssetManager::Instantiate(Processors());
     assets->AddExtension(".csv", Engine::ObjectKind::TextAsset, std::make_shared<AssetManagement::TextProcessor>());
-
+    _profiler.StartProfiling("SystemCore.Instantiate");
     SystemCore::Instantiate();
     SystemCoreStartup* startup = SystemCoreStartup::Instantiate();
     SystemCoreStartup::LoadConfig(configFileName);
+    _profiler.StartProfiling("InitializeGameConfig");
     InitializeGameConfig();
+    _profiler.StartProfiling("InitReporter");
+    if (StartupHooks::Reporter) StartupHooks::Reporter(*gameObject());
+    _profiler.StartProfiling("InitFinger");
+    InitFinger();
+    _profiler.StartProfiling("InitUI");
+    InitUI();
+    _profiler.StartProfiling("TrustedClock.Instantiate");
+    TrustedClock::Instance();
+    _profiler.StartProfiling("TrustedClock.UpdateNetworkTimeOffset");
+    if (TrustedClock::StartNetworkCheck) TrustedClock::StartNetworkCheck();
+    _profiler.StartProfiling("HockeyAppHelper");
+    if (StartupHooks::CrashFeedbackReporter) StartupHooks::CrashFeedbackReporter(*gameObject());
+    _profiler.StartProfiling("UI Config");
     FillRuntimeReferences();
+    _profiler.StartProfiling("InitializeFramework");
     startup->InitializeFramework();
+    _profiler.StartProfiling("InitPatchManager");
     InitPatchManager();
+    _profiler.StartProfiling("InitializationQueue");
     BuildInitializationQueue();
+    _profiler.StartProfiling("StartOthers");
     StartCoroutine(StartOthers());
+    _profiler.StopProfiling();
+}
+
+void MainBase::InitialSetups() {
+    if (StartupHooks::PushAndCrashStart) StartupHooks::PushAndCrashStart();
+    if (_sceneLoadedKey < 0)
+        _sceneLoadedKey = Engine::SceneManager::AddSceneLoaded([](const Engine::Scene& scene) {
+            Log::AddContextProp("lastLoadScene", scene.name(), mainBaseLoadedScenesKept);
+        });
+}
+
+void MainBase::InitFinger() {
+    if (UI::Finger::Exists()) return;
+    Engine::GameObject* finger = nullptr;
+    if (const Engine::GameObject* original = Engine::Resources::Load(fingerTemplate))
+        finger = Engine::Object::Instantiate(original);
+    else
+        finger = Engine::GameObject::Create("Finger");
+    if (finger->GetComponent<UI::Finger>() == nullptr) finger->AddComponent<UI::Finger>();
+    finger->SetName("Finger");
+    Engine::Object::DontDestroyOnLoad(finger);
 }
 
 void MainBase::FillRuntimeReferences() {
@@ -135,20 +229,47 @@ void MainBase::BuildInitializationQueue() {
     queue.Enqueue(Save::SaveManager::GetInitializeTask());
     queue.Enqueue(GameLogicProvider::GetInitializeTask());
     queue.Enqueue(SystemCoreStartup::Instance()->GetInitializeTask());
-    queue.Enqueue(std::make_shared<SimpleTask>("FrameworkEnd", [] {}));
+    queue.Enqueue(std::make_shared<SimpleTask>("FrameworkEnd", [this] { OnFrameworkInitialized(); }));
+    WatchTasks(queue);
     FillGameQueue(queue);
     queue.onQueueEnd().Add([this] { InitializeTracking(); });
     queue.onQueueEnd().Add([this] { OnGameStarted(); });
 }
 
+void MainBase::WatchTasks(TaskQueue& queue) {
+    _taskTimings.clear();
+    queue.onTaskStart().Add([this](ITask& task) {
+        const std::size_t index = _taskTimings.size();
+        _taskTimings.push_back({task.Name().value_or(std::string()), Engine::Time::frameCount(), 0, false});
+        const Base::DateTime started = Base::Clock::Now();
+        task.Finished().Add([this, index, started] {
+            TaskTiming& timing = _taskTimings[index];
+            if (timing.finished) return;
+            timing.milliseconds = MainBaseMillisecondsBetween(started, Base::Clock::Now());
+            timing.finished = true;
+        });
+    });
+}
+
+void MainBase::OnFrameworkInitialized() {
+    if (StartupHooks::LaunchEvents) StartupHooks::LaunchEvents();
+    LocalNotificationManager::Initialize();
+    if (StartupHooks::PushMessaging) StartupHooks::PushMessaging(*gameObject());
+    TrackingManager::Instance()->LogEvent("Framework Initialized", {{"duration", std::to_string(SecondsSinceStart())}});
+}
+
 void MainBase::InitializeTracking() {
-    _trackingFiller = TrackingManager::Instance()->FillCustomProperties().Add(
-        [this](TrackingManager::UserPropertyMap& properties) { FillTrackingProperties(properties); });
+    if (!_trackingFiller)
+        _trackingFiller = TrackingManager::Instance()->FillCustomProperties().Add(
+            [this](TrackingManager::UserPropertyMap& properties) { FillTrackingProperties(properties); });
+    if (StartupHooks::AnalyticsSessionStart) StartupHooks::AnalyticsSessionStart();
+    if (StartupHooks::AttributionStart) StartupHooks::AttributionStart(*gameObject());
 }
 
 void MainBase::OnGameStarted() {
     Save::SaveManager::Instance().SetCanSaveLocally(true);
     _gameStarted = true;
+    TrackingManager::Instance()->LogEvent("Loading End", {{"duration", std::to_string(SecondsSinceStart())}});
 }
 
 Engine::Routine MainBase::StartOthers() {

@@ -5,25 +5,41 @@
 //
 //   Engine::GameObject::Create("Main")->AddComponent<Game::Main>();
 //
-// The sequence, in this order: the asset manager with its nine processors (".csv" served as
-// text by a further text processor), the system core with the configuration file,
-// InitializeGameConfig, the configuration's run-time references (the entry object and the UI
-// camera, disabled when disableUIRootCamera is set), the framework's start, the patch
-// manager, and the initialisation queue ("LoadMainScene" when a main scene is set, "QRDs",
-// "Saves", "GameLogics", "CoreEnd", "FrameworkEnd", then the game's tasks), started at the end
-// of the frame. When the queue ends come the game's own end handlers, then the tracking start
-// (FillTrackingProperties becomes the tracking manager's user-properties filler), then the
-// game-started step (local saving allowed). In each frame in which the back key (Escape)
-// goes down, BackButtonProcess is called. Main thread only.
+// The sequence is sixteen steps, each timed under its mark in Profiler(), in this order:
+// "InitialSetups" (push and crash start, the "lastLoadScene" log property of every scene
+// loaded from then on), "Tweens", "AssetManager" (nine processors, ".csv" served as text by a
+// further text processor), "SystemCore.Instantiate" (with the configuration file),
+// "InitializeGameConfig", "InitReporter", "InitFinger" (the touch hub "Finger", from the
+// template "Actions/Finger" when there is one), "InitUI", "TrustedClock.Instantiate",
+// "TrustedClock.UpdateNetworkTimeOffset", "HockeyAppHelper", "UI Config" (the configuration's
+// run-time references: the entry object and component, "UI Root", its camera, disabled when
+// disableUIRootCamera is set, and "Main Camera"), "InitializeFramework", "InitPatchManager",
+// "InitializationQueue" ("LoadMainScene" when a main scene is set, "QRDs", "Saves",
+// "GameLogics", "CoreEnd", "FrameworkEnd", then the game's tasks) and "StartOthers" (the queue
+// starts at the end of the frame). Services of other libraries are reached through
+// StartupHooks. Each task's first frame and time are kept in TaskTimings().
+//
+// "FrameworkEnd" is OnFrameworkInitialized: launch events, local notifications, push
+// messaging, then the event "Framework Initialized" with "duration", the seconds since the
+// creation. When the queue ends come the game's own end handlers, then InitializeTracking
+// (FillTrackingProperties becomes the tracking manager's user-properties filler, the
+// analytics session and attribution start), then OnGameStarted (local saving allowed, the
+// event "Loading End" with its "duration"). In each frame in which the back key (Escape) goes
+// down, BackButtonProcess is called; the destruction ends the analytics session. Main thread
+// only.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/HandlerList.h"
+#include "core/ProfilerHelper.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/assets/AssetManager.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/base/DateTime.h"
 #include "platform/engine/Routine.h"
 
 namespace Framework {
@@ -34,6 +50,16 @@ class MainBase : public Engine::Behaviour {
 public:
     static constexpr const char* configFileName = "calderZedir.conf";
     static constexpr float patchRefreshDelay = 120;
+    static constexpr const char* fingerTemplate = "Actions/Finger";
+
+    // One task of the initialisation queue: the frame it started in and the milliseconds
+    // from its start to the moment it finished (0 while it runs).
+    struct TaskTiming {
+        std::string name;
+        int firstFrame = 0;
+        double milliseconds = 0;
+        bool finished = false;
+    };
 
     // The asset manager's processors, in their order.
     static AssetManagement::AssetManager::Processors Processors();
@@ -61,6 +87,24 @@ public:
     // The initialisation queue (built by the sequence), and whether it has ended.
     TaskQueue* InitializationQueue() const { return _initializationQueue.get(); }
     bool GameStarted() const { return _gameStarted; }
+    // The sequence's marks with their times, in their order.
+    const ProfilerHelper& Profiler() const { return _profiler; }
+    // The queue's tasks in the order they started.
+    const std::vector<TaskTiming>& TaskTimings() const { return _taskTimings; }
+    // The device's local time at the creation, and seconds since then.
+    const Base::DateTime& StartDate() const { return _startDate; }
+    double SecondsSinceStart() const;
+
+    // Logs an exception that escaped a behaviour, routine or task, with the sender's text and
+    // type name as its intro; without an exception, the intro alone.
+    static void HandleUnhandledException(const std::string& sender, const std::string& senderType,
+                                         const std::exception_ptr& exception);
+    // Shows the on-screen log viewer, or switches its forced error display on; nothing without
+    // a viewer. Nothing in the framework calls them.
+    static void ToggleReporter();
+    static void ForceReporterPop();
+    // Installs the advertisement adapter when the advertisement manager has none.
+    void InitAds();
 
 protected:
     virtual void InitializeGameConfig() {}
@@ -77,15 +121,23 @@ protected:
     void BuildInitializationQueue();
 
 private:
+    void InitialSetups();
+    void InitFinger();
     void FillRuntimeReferences();
+    void WatchTasks(TaskQueue& queue);
     Engine::Routine StartOthers();
     Engine::Routine LoadMainScene();
+    void OnFrameworkInitialized();
     void InitializeTracking();
     void OnGameStarted();
 
     std::unique_ptr<TaskQueue> _initializationQueue;
     bool _gameStarted = false;
     Handler<TrackingManager::UserPropertyMap&> _trackingFiller;
+    ProfilerHelper _profiler{"Start-up"};
+    Base::DateTime _startDate;
+    std::vector<TaskTiming> _taskTimings;
+    int _sceneLoadedKey = -1;
 };
 
 }  // namespace Framework
