@@ -1,0 +1,55 @@
+#pragma once
+// The services the start-up starts that come with libraries of their own: each is one
+// function those libraries set, and a step whose function is empty does nothing. The entry
+// component calls them at its steps (see MainBase.h):
+//
+//   StartupHooks::PushAndCrashStart = [] { FirebaseHelper::InitFirebase(); };
+//
+// Main thread only.
+
+#include <functional>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Framework {
+
+struct StartupHooks {
+    // "InitialSetups" a: push messaging with its crash-reporting companion.
+    static inline std::function<void()> PushAndCrashStart;
+    // "InitReporter": the on-screen log viewer's set-up on the entry object.
+    static inline std::function<void(Engine::GameObject& entry)> Reporter;
+    // ToggleReporter and ForceReporterPop: show the viewer, force its error display on.
+    static inline std::function<void()> ReporterToggle;
+    static inline std::function<void()> ReporterForcePop;
+    // "HockeyAppHelper": the crash/feedback reporter, with the entry object.
+    static inline std::function<void(Engine::GameObject& entry)> CrashFeedbackReporter;
+    // "FrameworkEnd": launch events and links, then push messaging with the entry object.
+    static inline std::function<void()> LaunchEvents;
+    static inline std::function<void(Engine::GameObject& entry)> PushMessaging;
+    // The tracking start: the analytics session, then attribution with the entry object.
+    static inline std::function<void()> AnalyticsSessionStart;
+    static inline std::function<void(Engine::GameObject& entry)> AttributionStart;
+    // The entry object's destruction: the analytics session ends.
+    static inline std::function<void()> AnalyticsSessionEnd;
+    // InitAds: installs the adapter when the advertisement manager has none.
+    static inline std::function<void()> AdsStart;
+
+    // Empties every function.
+    static void Reset() {
+        PushAndCrashStart = nullptr;
+        Reporter = nullptr;
+        ReporterToggle = nullptr;
+        ReporterForcePop = nullptr;
+        CrashFeedbackReporter = nullptr;
+        LaunchEvents = nullptr;
+        PushMessaging = nullptr;
+        AnalyticsSessionStart = nullptr;
+        AttributionStart = nullptr;
+        AnalyticsSessionEnd = nullptr;
+        AdsStart = nullptr;
+    }
+};
+
+}  // namespace Framework
