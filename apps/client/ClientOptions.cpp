@@ -189,13 +189,17 @@ the last match; B: its banners, as shown; each M: "info", "rank", "trophiesBefor
 "trophiesAfter", "coins", "tokenSmall", "tokenBig", "games", "validatedTutos", "banners",
 "checksums" (tick to checksum, every 60th verified tick) and "last" ({"tick", "checksum"})).
 
-Before the "menu:" line, one "startup:" line per start-up task (its first frame and its
-milliseconds); after it, "startup:" with the total milliseconds to the menu and the three
-slowest tasks. SIGINT or SIGTERM quits the run as --frames does.
+The start-up, without --json: once the entry object has run its start-up sequence, one line
+per step ("startup: STEP MS ms"), then, as each initialisation task finishes, one line per
+task ("startup: task NAME frame F MS ms", F the frame it started in), all before the "menu:"
+line; after it, "startup: total MS ms, slowest A MS ms, B MS ms, C MS ms" (the time from the
+entry object's creation to the menu, and the three slowest steps or tasks). SIGINT or SIGTERM
+quits the run as --frames does.
 
 Exit codes: 0 every match played and back in the menu with its results saved (or the tick
 asked for reached, or the run quit by --frames, --quit-at-menu, SIGINT or SIGTERM); 1 a
-missing or invalid calderZedir.conf (the file and the key on standard error), 1 the room server was not reached or a match did not start within the
+missing or invalid calderZedir.conf (the file and the key on standard error), 1 the room
+server was not reached or a match did not start within the
 time-out (with a message), the game did not start or did not come back to its menu, or the
 data could not be read; 2 a bad flag.
 )";

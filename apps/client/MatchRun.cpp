@@ -1,12 +1,19 @@
 #include "apps/client/MatchRun.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iomanip>
+#include <sstream>
+#include <utility>
+#include <vector>
 #include <chrono>
 #include <optional>
 #include <system_error>
 #include <thread>
 
 #include "apps/client/ScriptedControls.h"
+#include "framework/app/SystemCore.h"
+#include "framework/app/startup/MainBase.h"
 #include "framework/app/startup/SystemCoreStartup.h"
 #include "game/flow/ConnectionStates.h"
 #include "game/flow/GameManager.h"
@@ -56,11 +63,61 @@ bool MatchRun::Quitting() const {
 }
 
 MatchRun::MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err)
-    : _options(options), _err(err), _screen(lines) {}
+    : _options(options), _err(err), _screen(lines), _lines(lines) {}
+
+namespace {
+
+const Framework::MainBase* MatchRunEntry() {
+    return dynamic_cast<const Framework::MainBase*>(Framework::SystemCore::config().MainComponent.Get());
+}
+
+std::string MatchRunMilliseconds(double ms) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << ms << " ms";
+    return text.str();
+}
+
+}  // namespace
+
+void MatchRun::ShowStartup() {
+    const Framework::MainBase* entry = MatchRunEntry();
+    if (_lines == nullptr || entry == nullptr) return;
+    if (!_startupStepsShown) {
+        const Framework::ProfilerHelper& profiler = entry->Profiler();
+        for (int i = 0; i < profiler.tags().size; ++i)
+            *_lines << "startup: " << profiler.tags().buffer[i] << ' ' << MatchRunMilliseconds(profiler.times().buffer[i] * 1000)
+                    << '\n';
+        _lines->flush();
+        _startupStepsShown = true;
+    }
+    const auto& tasks = entry->TaskTimings();
+    for (; _startupTasksShown < tasks.size() && tasks[_startupTasksShown].finished; ++_startupTasksShown) {
+        const auto& task = tasks[_startupTasksShown];
+        *_lines << "startup: task " << task.name << " frame " << task.firstFrame << ' ' << MatchRunMilliseconds(task.milliseconds)
+                << std::endl;
+    }
+}
+
+void MatchRun::ShowStartupTotal() {
+    const Framework::MainBase* entry = MatchRunEntry();
+    if (_lines == nullptr || entry == nullptr) return;
+    std::vector<std::pair<std::string, double>> parts;
+    const Framework::ProfilerHelper& profiler = entry->Profiler();
+    for (int i = 0; i < profiler.tags().size; ++i) parts.emplace_back(profiler.tags().buffer[i], profiler.times().buffer[i] * 1000);
+    for (const auto& task : entry->TaskTimings())
+        if (task.finished) parts.emplace_back("task " + task.name, task.milliseconds);
+    // The slowest first; of equal times, the earlier.
+    std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    *_lines << "startup: total " << MatchRunMilliseconds(entry->SecondsSinceStart() * 1000);
+    for (std::size_t i = 0; i < parts.size() && i < 3; ++i)
+        *_lines << (i == 0 ? ", slowest " : ", ") << parts[i].first << ' ' << MatchRunMilliseconds(parts[i].second);
+    *_lines << std::endl;
+}
 
 void MatchRun::Frame(bool fast) {
     Engine::Runtime::RunFrame();
     ++_frames;
+    if (!_startupShownWhole) ShowStartup();
     _screen.Look();
     if (_options.Unpaced) return;
     LockstepManager* lockstep = LockstepManager::Instance();
@@ -100,7 +157,10 @@ bool MatchRun::ToMenu() {
         _err << "cellblock-client: the game did not reach its menu within " << StartupSeconds << " s\n";
         return false;
     }
+    ShowStartup();
     _screen.Menu();
+    ShowStartupTotal();
+    _startupShownWhole = true;
     return true;
 }
 

@@ -6,6 +6,7 @@
 // end-of-game screen's home button, presses it and waits for the menu to come back. Each
 // match leaves its record; the step lines go to the stream given (none: no lines).
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -45,6 +46,10 @@ private:
     template <class Condition>
     bool FramesUntil(Condition condition, double seconds, bool fast = false);
     void FillResults(MatchRecord& record) const;
+    // The start-up's lines: the sequence's steps once the entry object has run them, and each
+    // initialisation task once it finished (at the menu, the total with the three slowest).
+    void ShowStartup();
+    void ShowStartupTotal();
 
     const ClientOptions& _options;
     std::ostream& _err;
@@ -52,6 +57,10 @@ private:
     std::vector<MatchRecord> _records;
     std::filesystem::file_time_type _matchEnded;
     std::int64_t _frames = 0;
+    std::ostream* _lines;
+    bool _startupStepsShown = false;
+    std::size_t _startupTasksShown = 0;
+    bool _startupShownWhole = false;
 };
 
 }  // namespace ClientApp

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <csignal>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -306,6 +308,112 @@ TEST(ClientProgram, AMissingOrInvalidConfigurationExitsOneNamingTheFileAndTheKey
         EXPECT_EQ(run.exitCode, 1) << run.out;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of a run's output.
+std::vector<std::string> ClientOutputLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t end = out.find('\n', at);
+        lines.push_back(out.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return lines;
+}
+
+TEST(ClientProgram, TheStartUpStepsAndTasksComeBeforeTheMenuAndTheTotalWithTheSlowestAfter) {
+    Profile profile;
+    const AppTests::Outcome run =
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--quit-at-menu", "--unpaced", "--data", Data, "--profile", profile.Path()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::vector<std::string> lines = ClientOutputLines(run.out);
+    const auto menu = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("menu: ", 0) == 0; });
+    ASSERT_NE(menu, lines.end()) << run.out;
+
+    const std::regex step(R"(startup: (.+) [0-9]+\.[0-9] ms)");
+    const std::regex task(R"(startup: task (\S+) frame ([0-9]+) [0-9]+\.[0-9] ms)");
+    std::vector<std::string> steps, tasks;
+    std::vector<int> frames;
+    for (auto line = lines.begin(); line != menu; ++line) {
+        std::smatch m;
+        if (std::regex_match(*line, m, task)) {
+            tasks.push_back(m[1]);
+            frames.push_back(std::stoi(m[2]));
+        } else if (std::regex_match(*line, m, step)) {
+            EXPECT_TRUE(tasks.empty()) << "a step after a task: " << *line;
+            steps.push_back(m[1]);
+        }
+    }
+    const std::vector<std::string> expectedSteps{"InitialSetups", "Tweens", "AssetManager", "SystemCore.Instantiate",
+                                                 "InitializeGameConfig", "InitReporter", "InitFinger", "InitUI",
+                                                 "TrustedClock.Instantiate", "TrustedClock.UpdateNetworkTimeOffset",
+                                                 "HockeyAppHelper", "UI Config", "InitializeFramework", "InitPatchManager",
+                                                 "InitializationQueue", "StartOthers"};
+    EXPECT_EQ(steps, expectedSteps);
+    const std::vector<std::string> expectedTasks{"QRDs", "Saves", "GameLogics", "CoreEnd", "FrameworkEnd", "GameSystems"};
+    EXPECT_EQ(tasks, expectedTasks);
+    // Each task starts in a later frame than the one before it.
+    for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_GT(frames[i], frames[i - 1]) << tasks[i];
+
+    // After the menu: the total, then the three slowest of the steps and tasks above.
+    const auto total = std::find_if(menu, lines.end(), [](const std::string& l) { return l.rfind("startup: total ", 0) == 0; });
+    ASSERT_NE(total, lines.end()) << run.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(*total, m,
+                                 std::regex(R"(startup: total [0-9]+\.[0-9] ms, slowest (.+) [0-9.]+ ms, (.+) [0-9.]+ ms, (.+) [0-9.]+ ms)")))
+        << *total;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = m[i];
+        const bool known = std::find(steps.begin(), steps.end(), name) != steps.end() ||
+                           (name.rfind("task ", 0) == 0 && std::find(tasks.begin(), tasks.end(), name.substr(5)) != tasks.end());
+        EXPECT_TRUE(known) << name;
+    }
+}
+
+TEST(ClientProgram, SigintDuringTheStartExitsZeroWithTheLogFlushed) {
+    Profile profile;
+    // Paced frames: the start-up takes a frame of 16 ms per task at least.
+    ChildProgram client(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--data", Data, "--profile", profile.Path()});
+    const std::vector<std::string> started = client.ReadUntil("startup: task QRDs ");
+    ASSERT_FALSE(started.empty());
+    ASSERT_EQ(started.back().rfind("startup: task QRDs ", 0), 0u) << started.back();
+    client.Signal(SIGINT);
+    const std::vector<std::string> rest = client.ReadUntil("results: ");
+    EXPECT_EQ(client.Wait(), 0);
+    for (const std::string& line : rest) EXPECT_NE(line.rfind("results: ", 0), 0u) << line;
+    // The file logger's writer was flushed: the log holds whole lines.
+    std::ifstream log(profile.In("FileLoggers/Log.txt"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+}
+
+TEST(ClientProgram, TheHelpListsEveryFlagItTakes) {
+    const AppTests::Outcome help = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    // Each flag with a value it takes; every one is accepted beside --offline and listed.
+    const std::vector<std::vector<std::string_view>> flags{
+        {"--profile", "/tmp/p"}, {"--env", "PROD"},   {"--input", "idle"},  {"--fast"},          {"--room-size", "2"},
+        {"--cheats", "godMod"},  {"--matches", "2"},  {"--ticks", "60"},    {"--timeout", "5"},  {"--json"},
+        {"--data", "/tmp/d"},    {"--frames", "10"},  {"--quit-at-menu"},   {"--unpaced"},       {"--help"}};
+    for (const auto& flag : flags) {
+        SCOPED_TRACE(std::string(flag[0]));
+        const std::size_t at = help.out.find("\n  " + std::string(flag[0]));
+        ASSERT_NE(at, std::string::npos);
+        const char after = help.out[at + 3 + flag[0].size()];
+        EXPECT_TRUE(after == ' ' || after == ',') << after;
+        std::vector<std::string_view> words{"--offline"};
+        words.insert(words.end(), flag.begin(), flag.end());
+        EXPECT_TRUE(std::holds_alternative<ClientApp::ClientOptions>(ClientApp::ParseClientOptions(words)));
+    }
+    EXPECT_NE(help.out.find("  --rooms HOST:PORT"), std::string::npos);
+    EXPECT_NE(help.out.find("startup:"), std::string::npos);
 }
 
 }  // namespace
