@@ -72,7 +72,9 @@ TEST_F(StartupTest, AStartInstallsANewHotfixAndTheNextStartServesItFirst) {
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_TRUE(finished[0].Success);
     EXPECT_EQ(installed, std::vector<std::string>{Hotfix});
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"PatchingStarted", "PatchingFinished"}));
+    // The patching's events, then the start's own two.
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"PatchingStarted", "PatchingFinished", "Framework Initialized",
+                                                      "Loading End"}));
     EXPECT_EQ(Patch::PatchManager::Instance()->GetRealPath("UI/Main.protoqrw"), "patch/ui/Main.protoqrw");
     EXPECT_EQ(manager->GetPathInfo("Data/Sounds.protoqrd")->Origin(), AssetOrigin::PersistentDataPath);
     // The sound data manager was reloaded from the installed copy, the game logic told, the
@@ -98,7 +100,8 @@ TEST_F(StartupTest, AStartInstallsANewHotfixAndTheNextStartServesItFirst) {
     EXPECT_EQ(FileRequests(), fileRequests);
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_TRUE(finished[0].Success);
-    EXPECT_TRUE(EventNames().empty());
+    // Nothing to patch this time: only the start's own events.
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Framework Initialized", "Loading End"}));
 }
 
 TEST_F(StartupTest, BindingsOfUnknownClassesOrOfClassesWithoutAddDataFileAreLoggedAndSkipped) {
