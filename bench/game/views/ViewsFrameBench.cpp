@@ -1,10 +1,13 @@
 // The views of a full 16-actor bots match, one presented frame at a time: a runner tick (the
 // simulation and the dispatch of its events to the views), the entity views' refresh, and
 // one engine frame (every view's update and after-update, the effects, the muzzle and tint
-// routines). BM_ViewsFrame runs the match with views, BM_MatchFrameWithoutViews the same
-// match without them, so the difference is what the views cost. Each reports the mean and
-// the 99th percentile of the microseconds per frame and the heap allocations per frame,
-// counted after a warm-up of 10 s of match time (the goal for the views: none).
+// routines, the level's camera rig following an actor, and the in-match panel's own work:
+// ten interactable buttons following their objects on screen, both life bars moving, the
+// reticle following a target with its magazine fill). BM_ViewsFrame runs the match with
+// views, BM_MatchFrameWithoutViews the same match without them, so the difference is what the
+// views cost. Each reports the mean and the 99th percentile of the microseconds per frame and
+// the heap allocations per frame, counted after a warm-up of 10 s of match time (the goal for
+// the views: none).
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +21,23 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/assets/SimulationAssets.h"
 #include "game/views/AOEManager.h"
+#include "game/flow/hud/GameplayUI.h"
+#include "game/flow/hud/HUDLayout.h"
+#include "game/flow/hud/HUDManager.h"
+#include "game/flow/hud/MovingReticle.h"
+#include "game/views/ActorView.h"
 #include "game/views/CameraManager.h"
+#include "game/views/CameraRigSetup.h"
 #include "game/views/EntityViewSetup.h"
 #include "game/views/FXManager.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewTemplates.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/FindObjects.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Time.h"
+#include "platform/sim_engine/EntityLink.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
 #include "platform/sim_engine/EntityViews.h"
 #include "testing/CountingAllocator.h"
@@ -35,6 +47,63 @@ namespace {
 
 constexpr int32_t WarmUpTicks = 600;
 constexpr int64_t MeasuredFrames = 3000;
+
+constexpr int InteractableCount = 10;
+
+// Drives the panel as the local actor view does: the interactable objects within reach on
+// every frame, the bars on a hit and the current weapon's magazine on a shot.
+class PanelDriver final : public Engine::Behaviour {
+public:
+    std::vector<Match::EntityRef> refs;
+    std::vector<Engine::Handle<Engine::GameObject>> objects;
+    int frame = 0;
+
+protected:
+    void Update() override {
+        Game::GameplayUI& panel = Game::HUDManager::Instance()->gameplay;
+        ++frame;
+        // The objects drift across the screen, so buttons hide and show again.
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            if (Engine::GameObject* o = objects[i].Get())
+                o->transform()->SetPosition({static_cast<float>((frame + static_cast<int>(i) * 37) % 200) / 10 - 10, 0,
+                                             static_cast<float>(i)});
+        panel.ShowInteractableObjects(refs);
+        // A hit every half second moves both bars (they follow on every frame); a shot every
+        // sixth of a second empties the magazine display.
+        if (frame % 30 == 0) {
+            const float health = static_cast<float>(100 - frame / 30 % 100);
+            panel.UpdateHP(panel.lifebar.Get(), health, 100);
+            panel.UpdateHP(panel.shieldBar.Get(), health / 2, 50);
+        }
+        if (frame % 10 == 0) panel.SetWeaponAmmo(false, 30 - frame / 10 % 30, 30, 90, Match::AMMUNITION_TYPES::MEDIUM);
+    }
+};
+
+void BuildPanel() {
+    Game::HUDManager* hud = Game::HUDLayout::Build(nullptr);
+    Game::GameplayUI& panel = hud->gameplay;
+    Engine::GameObject* reticleTemplate = Engine::GameObject::Create("WeaponReticle");
+    Game::MovingReticle::Make(reticleTemplate);
+    panel.UpdateReticle(panel.reticle.Get(), reticleTemplate, false);
+    auto* driver = Engine::GameObject::Create("PanelDriver")->AddComponent<PanelDriver>();
+    for (int i = 0; i < InteractableCount; ++i) {
+        const Match::EntityRef ref{1000 + i, 1, Match::EntityTypes::Pickup};
+        Engine::GameObject* object = Engine::GameObject::Create("Interactable");
+        auto* link = object->AddComponent<Lockstep::EntityLink>();
+        Game::GameplayUI::allInteractibles[ref] = Engine::Handle<Lockstep::EntityLink>(link);
+        driver->refs.push_back(ref);
+        driver->objects.emplace_back(object);
+    }
+}
+
+// The rig follows the first actor's view and the reticle its neighbour's.
+void FollowActors(Game::CameraManager& rig) {
+    std::vector<Game::ActorView*> views = Engine::FindObjectsOfType<Game::ActorView>();
+    if (views.empty()) return;
+    rig.target = Engine::Handle<Engine::GameObject>(views.front()->gameObject());
+    if (Game::MovingReticle* reticle = Game::HUDManager::Instance()->gameplay.movingReticle.Get())
+        reticle->SetTarget(views.back()->gameObject());
+}
 
 struct Scene {
     std::shared_ptr<Engine::ManualClock> clock;
@@ -59,11 +128,13 @@ std::unique_ptr<Scene> MakeScene(bool views) {
             std::vector<Game::FlashData>{{"spawnProtection", 0.25f, 4, {1, 1, 1, 1}}, {"default", 0.25f, 2, {1, 0, 0, 1}}});
         Engine::GameObject::Create("FX")->AddComponent<Game::FXManager>();
         Engine::GameObject::Create("AOE")->AddComponent<Game::AOEManager>();
-        Engine::GameObject::Create("Cameras")->AddComponent<Game::CameraManager>();
+        BuildPanel();
     }
+    Game::CameraManager* rig = views ? &Game::CameraRigSetup::Build(*Engine::GameObject::Create("Level")) : nullptr;
     Engine::GameObject::Create("GameManager")->AddComponent<Game::GameManager>()->gameState = Game::GAMESTATES::GAMEPLAY;
     scene->match = std::make_unique<ViewsTesting::ViewedMatch>(7, 16, 0, views, scene->db.get());
     for (int32_t tick = 0; tick < WarmUpTicks; ++tick) {
+        if (rig != nullptr && tick == WarmUpTicks / 2) FollowActors(*rig);
         scene->clock->Advance(1.0 / 60);
         scene->match->Step();
     }
@@ -96,6 +167,7 @@ void RunFrames(benchmark::State& state, bool views) {
     state.counters["new_views/frame"] = static_cast<double>(Lockstep::EntityViews::Created() - createdBefore) /
                                         static_cast<double>(state.iterations());
     scene->match.reset();
+    Game::GameplayUI::allInteractibles.clear();
     Lockstep::EntityViews::Clear();
     Lockstep::EngineAssetDatabase::Dispose();
     Engine::Runtime::Reset();
