@@ -1,0 +1,48 @@
+#include "game/menus/MenusModule.h"
+
+#include <functional>
+#include <mutex>
+
+#include "core/util/Registration.h"
+#include "core/util/TypeRegistry.h"
+#include "framework/ui/toolkit/ToolkitModule.h"
+#include "game/menus/UI_MainMenu_Currencies_Root.h"
+#include "game/menus/UI_MainMenu_MainMenu_Root_BottomMenu_BattleText.h"
+#include "game/menus/UI_MainMenu_MainMenu_Root_BottomMenu_PlayButton.h"
+#include "game/menus/UI_MainMenu_MainMenu_Root_LeftMenu_CharactersButton.h"
+#include "game/menus/UI_MainMenu_MainMenu_Root_PlayerInfosMenu.h"
+#include "game/menus/UI_MainMenu_MainMenu_Root_PlayerInfosMenu_Profil_Pseudo.h"
+#include "game/menus/UI_MainMenu_MainMenu_Root_PlayerInfosMenu_TrophyRoad.h"
+#include "game/menus/UI_MainMenu_MainMenu_Root_Settings.h"
+#include "game/menus/UI_MainMenu_MainWindow_Root.h"
+#include "game/progression/ProgressionModule.h"
+
+namespace Game {
+
+void RegisterMenusModule() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Framework::QuorWin::RegisterToolkitModule();
+        RegisterProgressionModule();
+        using Framework::QuorWin::QRWContainer;
+        using Framework::QuorWin::QRWElement;
+        // The shapes of the scripts' functions, which the native programs call as delegates:
+        // (element), (element, window), (element, window, data), (element, state).
+        Framework::TypeOf<std::function<void(QRWElement*)>>();
+        Framework::TypeOf<std::function<void(QRWElement*, QRWContainer*)>>();
+        Framework::TypeOf<std::function<void(QRWElement*, QRWContainer*, Framework::Any)>>();
+        Framework::TypeOf<std::function<void(QRWElement*, bool)>>();
+        Framework::Module& module = Framework::TypeRegistry::Instance().AddModule("Game");
+        Framework::AddType<UI_MainMenu_MainWindow_Root>(module);
+        Framework::AddType<UI_MainMenu_Currencies_Root>(module);
+        Framework::AddType<UI_MainMenu_MainMenu_Root_BottomMenu_BattleText>(module);
+        Framework::AddType<UI_MainMenu_MainMenu_Root_BottomMenu_PlayButton>(module);
+        Framework::AddType<UI_MainMenu_MainMenu_Root_LeftMenu_CharactersButton>(module);
+        Framework::AddType<UI_MainMenu_MainMenu_Root_PlayerInfosMenu>(module);
+        Framework::AddType<UI_MainMenu_MainMenu_Root_PlayerInfosMenu_Profil_Pseudo>(module);
+        Framework::AddType<UI_MainMenu_MainMenu_Root_PlayerInfosMenu_TrophyRoad>(module);
+        Framework::AddType<UI_MainMenu_MainMenu_Root_Settings>(module);
+    });
+}
+
+}  // namespace Game
