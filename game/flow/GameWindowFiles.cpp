@@ -5,7 +5,13 @@
 #include "core/util/Any.h"
 #include "framework/data/proto/ProtobufSerializer.h"
 #include "framework/ui/screens/UIManager.h"
+#include "framework/ui/toolkit/model/QRWButtonModel.h"
 #include "framework/ui/toolkit/model/QRWContainerModel.h"
+#include "framework/ui/toolkit/model/QRWEditTextModel.h"
+#include "framework/ui/toolkit/model/QRWImageModel.h"
+#include "framework/ui/toolkit/model/QRWLabelModel.h"
+#include "framework/ui/toolkit/model/QRWPrefabModel.h"
+#include "framework/ui/toolkit/model/QRWProgressBarModel.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "game/flow/Main.h"
 
@@ -30,12 +36,107 @@ const std::vector<GameWindowFiles::File>& GameWindowFiles::Files() {
     return files;
 }
 
+namespace {
+
+using ElementList = std::vector<std::shared_ptr<QRWElementModel>>;
+
+// An element of the given model at (x, y) of the given size; a scripted element carries
+// "@" + its class, the element's place in its layout (UI_<layout>_<window>_<path>).
+template <class Model>
+std::shared_ptr<Model> WindowElement(std::string id, float x, float y, float width, float height,
+                                     std::optional<std::string> scriptClass = std::nullopt, ElementList children = {}) {
+    auto m = std::make_shared<Model>();
+    m->Id = std::move(id);
+    m->X = x, m->Y = y, m->Width = width, m->Height = height;
+    if (scriptClass) m->Script = "@" + *scriptClass;
+    m->Children = std::move(children);
+    return m;
+}
+
+std::shared_ptr<QRWLabelModel> WindowLabel(std::string id, float x, float y, float width, float height, std::string text,
+                                           std::optional<std::string> scriptClass = std::nullopt) {
+    auto m = WindowElement<QRWLabelModel>(std::move(id), x, y, width, height, std::move(scriptClass));
+    m->Text = std::move(text);
+    return m;
+}
+
+// A window of the full screen.
+std::shared_ptr<QRWContainerModel> WindowOf(std::string id, ElementList children) {
+    return WindowElement<QRWContainerModel>(std::move(id), 0, 0, 1334, 750, std::nullopt, std::move(children));
+}
+
+// "UI/MainMenu": the main window, which opens the main menu and the currencies bar over
+// each other, and the settings.
+std::vector<std::shared_ptr<QRWContainerModel>> MainMenuWindows() {
+    using C = QRWContainerModel;
+    const std::string menu = "UI_MainMenu_MainMenu_Root";
+    auto mainWindow = WindowOf(Main::LoadingScreen, {WindowElement<C>("Root", 0, 0, 1334, 750, "UI_MainMenu_MainWindow_Root")});
+    auto currencies = WindowOf(
+        "Currencies", {WindowElement<C>("Root", 934, 0, 400, 80, "UI_MainMenu_Currencies_Root",
+                                        {WindowElement<QRWImageModel>("CoinsIcon", 10, 15, 50, 50),
+                                         WindowLabel("CoinsNumber", 70, 15, 300, 50, "0")})});
+    auto hero = WindowElement<QRWButtonModel>(
+        "HeroMenu", 467, 150, 400, 450, menu + "_HeroMenu",
+        {WindowElement<QRWPrefabModel>("Hero", 50, 0, 300, 360), WindowElement<QRWImageModel>("ShadowCop", 250, 200, 150, 160),
+         WindowElement<QRWPrefabModel>("Cop", 250, 200, 150, 160),
+         WindowElement<QRWProgressBarModel>("ProgressBarTokens", 50, 370, 300, 30),
+         WindowLabel("TokensText", 50, 370, 300, 30, "0/0"), WindowLabel("LevelText", 0, 370, 50, 30, "1")});
+    auto player = WindowElement<C>(
+        "PlayerInfosMenu", 0, 0, 500, 200, menu + "_PlayerInfosMenu",
+        {WindowElement<C>("Profil", 10, 10, 300, 60,
+                          std::nullopt, {WindowElement<QRWEditTextModel>("Pseudo", 0, 0, 300, 60, menu + "_PlayerInfosMenu_Profil_Pseudo")}),
+         WindowLabel("TrophyNumber", 320, 10, 170, 60, "0"), WindowLabel("LevelText", 10, 80, 60, 40, "1"),
+         WindowElement<QRWProgressBarModel>("TrophyGauge", 80, 80, 410, 40),
+         WindowElement<QRWButtonModel>(
+             "TrophyRoad", 10, 130, 480, 70, menu + "_PlayerInfosMenu_TrophyRoad",
+             {WindowElement<C>("RewardTrophyRoad", 0, 0, 70, 70, std::nullopt,
+                               {WindowElement<QRWImageModel>("RewardIcon", 0, 0, 70, 70),
+                                WindowElement<QRWImageModel>("TopChestIcon", 0, 0, 70, 35)}),
+              WindowElement<QRWImageModel>("NextRewardIcon", 410, 0, 70, 70),
+              WindowElement<QRWImageModel>("NextTopChestIcon", 410, 0, 70, 35)})});
+    auto mainMenu = WindowOf(
+        "MainMenu",
+        {WindowElement<C>(
+            "Root", 0, 0, 1334, 750, std::nullopt,
+            {player, hero,
+             WindowElement<C>("LeftMenu", 0, 250, 200, 300, std::nullopt,
+                              {WindowElement<QRWButtonModel>("CharactersButton", 20, 0, 160, 120, menu + "_LeftMenu_CharactersButton",
+                                                             {WindowElement<QRWImageModel>("NewIconCharacter", 120, 0, 40, 40)})}),
+             WindowElement<C>("BottomMenu", 467, 620, 400, 130, std::nullopt,
+                              {WindowElement<QRWButtonModel>("PlayButton", 50, 0, 300, 90, menu + "_BottomMenu_PlayButton"),
+                               WindowLabel("BattleText", 50, 90, 300, 40, "online", menu + "_BottomMenu_BattleText")}),
+             WindowElement<QRWButtonModel>("Settings", 1234, 100, 80, 80, menu + "_Settings")})});
+    const std::string settings = "UI_MainMenu_SettingsMenu_BG";
+    auto settingsMenu = WindowOf(
+        "SettingsMenu",
+        {WindowElement<QRWButtonModel>(
+            "BG", 0, 0, 1334, 750, settings,
+            {WindowElement<QRWButtonModel>("BackButton", 1000, 150, 80, 80, settings + "_BackButton"),
+             WindowElement<C>("Settings", 367, 250, 600, 250, std::nullopt,
+                              {WindowElement<QRWImageModel>("HighButton", 0, 0, 600, 70, settings + "_Settings_HighButton"),
+                               WindowElement<QRWImageModel>("MediumButton", 0, 90, 600, 70, settings + "_Settings_MediumButton"),
+                               WindowElement<QRWImageModel>("LowButton", 0, 180, 600, 70, settings + "_Settings_LowButton")})})});
+    return {mainWindow, mainMenu, currencies, settingsMenu};
+}
+
+// "UI/TransitionPanel": the full-screen fade of the switches between windows.
+std::vector<std::shared_ptr<QRWContainerModel>> TransitionWindows() {
+    return {WindowOf("Transition", {WindowElement<QRWButtonModel>(
+                                         "Root", 0, 0, 1334, 750, "UI_TransitionPanel_Transition_Root",
+                                         {WindowElement<QRWImageModel>("TransitionImage", 0, 0, 1334, 750)})})};
+}
+
+}  // namespace
+
 std::optional<std::vector<std::uint8_t>> GameWindowFiles::Layout(const File& file) {
-    auto root = std::make_shared<QRWContainerModel>();
-    root->Id = file.window;
-    root->X = 0, root->Y = 0, root->Width = 1334, root->Height = 750;
     auto windows = std::make_shared<QRWWindowManager::WindowList>();
-    windows->push_back(root);
+    if (file.path == "UI/MainMenu") {
+        for (auto& window : MainMenuWindows()) windows->push_back(window);
+    } else if (file.path == "UI/TransitionPanel") {
+        for (auto& window : TransitionWindows()) windows->push_back(window);
+    } else {
+        windows->push_back(WindowOf(file.window, {}));
+    }
     return Framework::Data::ProtobufSerializer().Write(Framework::Any::Shared(windows));
 }
 

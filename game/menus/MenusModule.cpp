@@ -9,12 +9,19 @@
 #include "game/menus/UI_MainMenu_Currencies_Root.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_BottomMenu_BattleText.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_BottomMenu_PlayButton.h"
+#include "game/menus/UI_MainMenu_MainMenu_Root_HeroMenu.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_LeftMenu_CharactersButton.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_PlayerInfosMenu.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_PlayerInfosMenu_Profil_Pseudo.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_PlayerInfosMenu_TrophyRoad.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_Settings.h"
 #include "game/menus/UI_MainMenu_MainWindow_Root.h"
+#include "game/menus/UI_MainMenu_SettingsMenu_BG.h"
+#include "game/menus/UI_MainMenu_SettingsMenu_BG_BackButton.h"
+#include "game/menus/UI_MainMenu_SettingsMenu_BG_Settings_HighButton.h"
+#include "game/menus/UI_MainMenu_SettingsMenu_BG_Settings_MediumButton.h"
+#include "game/menus/UI_MainMenu_SettingsMenu_BG_Settings_LowButton.h"
+#include "game/menus/UI_TransitionPanel_Transition_Root.h"
 #include "game/progression/ProgressionModule.h"
 
 namespace Game {
@@ -37,11 +44,18 @@ void RegisterMenusModule() {
         Framework::AddType<UI_MainMenu_Currencies_Root>(module);
         Framework::AddType<UI_MainMenu_MainMenu_Root_BottomMenu_BattleText>(module);
         Framework::AddType<UI_MainMenu_MainMenu_Root_BottomMenu_PlayButton>(module);
+        Framework::AddType<UI_MainMenu_MainMenu_Root_HeroMenu>(module);
         Framework::AddType<UI_MainMenu_MainMenu_Root_LeftMenu_CharactersButton>(module);
         Framework::AddType<UI_MainMenu_MainMenu_Root_PlayerInfosMenu>(module);
         Framework::AddType<UI_MainMenu_MainMenu_Root_PlayerInfosMenu_Profil_Pseudo>(module);
         Framework::AddType<UI_MainMenu_MainMenu_Root_PlayerInfosMenu_TrophyRoad>(module);
         Framework::AddType<UI_MainMenu_MainMenu_Root_Settings>(module);
+        Framework::AddType<UI_MainMenu_SettingsMenu_BG>(module);
+        Framework::AddType<UI_MainMenu_SettingsMenu_BG_BackButton>(module);
+        Framework::AddType<UI_MainMenu_SettingsMenu_BG_Settings_HighButton>(module);
+        Framework::AddType<UI_MainMenu_SettingsMenu_BG_Settings_MediumButton>(module);
+        Framework::AddType<UI_MainMenu_SettingsMenu_BG_Settings_LowButton>(module);
+        Framework::AddType<UI_TransitionPanel_Transition_Root>(module);
     });
 }
 

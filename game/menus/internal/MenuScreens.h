@@ -30,8 +30,9 @@ T& ChildAs(QRWElement* parent, const std::string& id);
 
 // UIManager.OpenScreen(window, 0): closes every screen of the front end's layer first.
 void Open(const std::string& window);
-// Steps 1 and 2 of the switch: the transition shown, `target` scheduled on `clicked`.
-void SwitchWithTransition(QRWElement* clicked, std::string_view target);
+// Steps 1 and 2 of the switch: the transition shown, then the analytics event `event` (no
+// properties) when one is named, then `target` scheduled on `clicked`.
+void SwitchWithTransition(QRWElement* clicked, std::string_view target, std::string_view event = {});
 
 }  // namespace Game::MenuScreens
 

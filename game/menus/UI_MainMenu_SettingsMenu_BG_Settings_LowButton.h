@@ -1,0 +1,23 @@
+#pragma once
+// The settings' button of the low quality level (0).
+
+#include "core/util/Registration.h"
+#include "framework/ui/toolkit/elements/QRWContainer.h"
+#include "framework/ui/toolkit/elements/QRWElement.h"
+
+namespace Game {
+
+class UI_MainMenu_SettingsMenu_BG_Settings_LowButton {
+public:
+    using QRWElement = Framework::QuorWin::QRWElement;
+    using QRWContainer = Framework::QuorWin::QRWContainer;
+
+    static constexpr int Level = 0;
+
+    static void OnActivated(QRWElement* button, QRWContainer* window);
+    static void OnClick(QRWElement* button, QRWContainer* window);
+
+    static void Reflect(Framework::TypeBuilder<UI_MainMenu_SettingsMenu_BG_Settings_LowButton>& t);
+};
+
+}  // namespace Game
