@@ -36,6 +36,7 @@
 #include "game/flow/assets/TimersDataAsset.h"
 #include "game/flow/common/ClientData.h"
 #include "game/flow/common/Options.h"
+#include "game/menus/MenusModule.h"
 #include "game/progression/ProgressionModule.h"
 #include "game/views/FXList.h"
 #include "platform/sim_engine/EntityViews.h"
@@ -141,6 +142,8 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     Game::RegisterLockstepDataReaders();
     // The match presentation: the level shows the views of every entity the runner runs.
     Game::RegisterViewsModule();
+    // The front end's element scripts, which the menu windows' script texts name.
+    Game::RegisterMenusModule();
     Game::ClientData::RegisterFolder((*data / "client").string());
     std::string error;
     std::error_code ignored;
