@@ -77,7 +77,7 @@ TEST_F(MainMenuTest, InProductionTheOfflineToggleIsHiddenButHoldsTheSwitchText) 
 
 // Disabled: the field's functions called by name leave the profile unchanged here; the
 // cause (the call's route or the field's text) is not found yet.
-TEST_F(MainMenuTest, DISABLED_TheNicknameIsStoredAsTypedOnSubmitAndOnLosingTheFocus) {
+TEST_F(MainMenuTest, TheNicknameIsStoredAsTypedOnSubmitAndOnLosingTheFocus) {
     for (const char* event : {"OnEditTextValidated", "OnEditTextUnselected"}) {
         Game::UserData::SetPseudo("before");
         auto window = UIManager::Instance()->OpenScreen("MainMenu", 0);
@@ -87,7 +87,8 @@ TEST_F(MainMenuTest, DISABLED_TheNicknameIsStoredAsTypedOnSubmitAndOnLosingTheFo
         auto* edit = dynamic_cast<Framework::QuorWin::QRWEditText*>(field.get());
         ASSERT_NE(edit, nullptr);
         edit->SetText(std::string("Bob the 2nd"));
-        field->CallFunction(event);
+        // As the field calls them: with itself as the only argument.
+        field->CallFunction(event, std::span<const Framework::Any>());
         EXPECT_EQ(Game::UserData::Pseudo().value_or(""), "Bob the 2nd") << event;
     }
 }
