@@ -7,6 +7,7 @@
 #include "framework/util/EngineHelper.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManagerLockstep.h"
+#include "game/flow/hud/MovingReticle.h"
 #include "game/flow/assets/ClientDataAssets.h"
 #include "game/flow/common/Options.h"
 #include "game/flow/hud/PredictionCullingManager.h"
@@ -445,6 +446,12 @@ void ActorView::ShowReticlePanel(ActorView& localActor) {
     _reticleFade = {};
     _reticleAlpha = 1.0f;
     ++_reticleLocks;
+    if (MovingReticle* reticle = PanelReticle()) reticle->LaunchAnimLock(localActor.transform());
+}
+
+MovingReticle* ActorView::PanelReticle() const {
+    Engine::GameObject* panel = reticlePanel.Get();
+    return panel != nullptr ? panel->GetComponentInChildren<MovingReticle>(true) : nullptr;
 }
 
 void ActorView::HideReticlePanel() {
@@ -452,6 +459,7 @@ void ActorView::HideReticlePanel() {
     if (!_reticleFade.IsNone()) StopCoroutine(_reticleFade);
     _reticleFade = StartCoroutine(FadeReticle());
     ++_reticleUnlocks;
+    if (MovingReticle* reticle = PanelReticle()) reticle->LaunchAnimDelock();
 }
 
 Engine::Routine ActorView::FadeReticle() {

@@ -45,6 +45,8 @@
 
 namespace Game {
 
+class MovingReticle;
+
 class WeaponView;
 
 class ActorView final : public Engine::Behaviour {
@@ -179,6 +181,8 @@ private:
     // a remote view that shares none starts hidden.
     void RoomVisibilityAtStart(const Match::Actor& actor);
     Engine::Routine FadeReticle();
+    // The target-lock panel's reticle, or null.
+    MovingReticle* PanelReticle() const;
 
     bool _started = false;
     int32_t _playerRef = 0;

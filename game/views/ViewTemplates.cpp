@@ -32,7 +32,8 @@ void ViewTemplates::DressActorView(Engine::GameObject& object) {
     Child(&object, "BountyContainer", false);
     Child(&object, "ArrowRevenge", false);
     Child(&object, "ArrowChopper", false);
-    Child(&object, "ReticlePanel", false);
+    // The target-lock panel: a reticle that plays its lock and unlock animations.
+    MovingReticle::Make(Child(Child(&object, "ReticlePanel", false), "Reticle"));
     object.AddComponent<ActorView>();
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/flow/hud/MovingReticle.h"
+#include "platform/engine/RectLayout.h"
+
 #include "framework/app/AppVersion.h"
 #include "game/flow/LevelManagerLockstep.h"
 #include "game/flow/hud/Lifebar.h"
@@ -165,6 +168,14 @@ TEST_F(ActorViewTest, TheTargetLockPanelShowsForTheLocalTargetAndFadesOnceWhenTh
     EXPECT_TRUE(remote->LocalActorGetActorTarget());
     EXPECT_EQ(remote->reticleAlpha(), 1.0f);
     EXPECT_EQ(remote->reticleLocks(), 1);
+    // The panel's reticle plays its lock: the arrows show, coming in from their start size.
+    Game::MovingReticle* lockReticle = remote->reticlePanel.Get()->GetComponentInChildren<Game::MovingReticle>(true);
+    ASSERT_NE(lockReticle, nullptr);
+    Engine::RectLayout* arrows = lockReticle->lockArrows.Get();
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_TRUE(arrows->gameObject()->activeSelf());
+    EXPECT_LT(arrows->sizeDelta().x, lockReticle->startSizeDeltaLockAnim.x);
+    EXPECT_GT(arrows->sizeDelta().x, 100.0f);
     Frames(1, 0.016);
     EXPECT_EQ(remote->reticleLocks(), 1);  // already shown
 
@@ -172,7 +183,9 @@ TEST_F(ActorViewTest, TheTargetLockPanelShowsForTheLocalTargetAndFadesOnceWhenTh
     Frames(1, 0.125);
     EXPECT_LT(remote->reticleAlpha(), 1.0f);
     EXPECT_EQ(remote->reticleUnlocks(), 1);
+    const float atUnlock = arrows->sizeDelta().x;
     Frames(1, 0.125);
+    EXPECT_GT(arrows->sizeDelta().x, atUnlock) << "the unlock widens the arrows";
     EXPECT_EQ(remote->reticleUnlocks(), 1);  // a fading panel is not faded again
     Frames(4, 0.125);
     EXPECT_EQ(remote->reticleAlpha(), 0.0f);
