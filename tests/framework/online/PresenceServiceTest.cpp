@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,12 +59,18 @@ TEST_F(PresenceServiceTest, PresenceIsPushedWhenTheServerTimeArrivesWithAProfile
 
     core->Login("p1", "token1");
     Run(fetcher->SyncClock(nullptr), fetcher);
-    RunUntil([&] { return Stored("p1").has_value(); });
+    const std::string put = "/api/volatile-storage/raw/p1/presence";
+    RunUntil([&] { return Stored("p1").has_value() && backend.CountOf("PUT", put) > 0; });
     const std::optional<PresenceEntry> entry = Stored("p1");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->Name, "p1");
     EXPECT_EQ(entry->LastPresence, UtcAt(2026, 3, 4, 5, 6, 7));
-    EXPECT_EQ(backend.Requests().back().Header("Content-Type"), "application/x-msgpack");
+    // The presence's own request (others, such as the clock's, may come after it).
+    const std::vector<Backend::RecordedRequest> requests = backend.Requests();
+    const auto sent = std::find_if(requests.rbegin(), requests.rend(),
+                                   [&](const Backend::RecordedRequest& r) { return r.method == "PUT" && r.path == put; });
+    ASSERT_NE(sent, requests.rend());
+    EXPECT_EQ(sent->Header("Content-Type"), "application/x-msgpack");
     EXPECT_EQ(storage->lastBlobUploaded, "p1/presence");
 }
 
