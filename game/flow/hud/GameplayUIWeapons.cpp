@@ -6,6 +6,7 @@
 
 #include "framework/util/EngineHelper.h"
 #include "game/flow/hud/GameplayUI.h"
+#include "game/flow/hud/ImageFillTween.h"
 #include "game/flow/input/LocalInput.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Mathf.h"
@@ -198,13 +199,7 @@ void GameplayUI::Reload(float seconds) {
     if (fill != nullptr) {
         fill->SetColor(Engine::Color::red());
         if (reloadTween != nullptr) reloadTween->Kill();
-        Engine::Handle<Engine::UI::Image> held(fill);
-        reloadTween = Tween::Tweens::To(
-            [held] { return held.Get() != nullptr ? held.Get()->fillAmount() : 0.0f; },
-            [held](const float& amount) {
-                if (Engine::UI::Image* f = held.Get()) f->SetFillAmount(amount);
-            },
-            1.0f, seconds, Tween::Ease::Linear);
+        reloadTween = TweenImageFill(*fill, 1.0f, seconds);
     }
     SetButtonNotInteractable(shootButtonHandler());
     if (ShootButton* shoot = shootButton()) shoot->LaunchReload(seconds);

@@ -3,6 +3,7 @@
 #include "framework/util/EngineHelper.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/common/MainPlayer.h"
+#include "game/flow/hud/ImageFillTween.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Screen.h"
@@ -21,6 +22,24 @@ Engine::Handle<T> ReticlePart(const Engine::Transform* root, const char* name) {
         return Engine::Handle<T>(part->gameObject());
     else
         return Engine::Handle<T>(part->gameObject()->template GetComponent<T>());
+}
+
+// Calls `visit` with each child image of the lock arrows' row.
+template <class Visit>
+void ForEachReticleArrow(Engine::Transform& row, Visit visit) {
+    for (int i = 0; i < row.childCount(); ++i)
+        if (Engine::UI::Image* image = row.GetChild(i)->gameObject()->GetComponent<Engine::UI::Image>()) visit(*image);
+}
+
+// A tween of the arrows' size to `to`, targeted at their row.
+void TweenReticleArrowsSize(Engine::RectLayout& arrows, const Engine::Vector2& to, float seconds) {
+    const Engine::Handle<Engine::RectLayout> held(&arrows);
+    Tween::Tweens::To([held] { return held.Get() != nullptr ? held.Get()->sizeDelta() : Engine::Vector2(); },
+                      [held](const Engine::Vector2& size) {
+                          if (Engine::RectLayout* a = held.Get()) a->SetSizeDelta(size);
+                      },
+                      to, seconds)
+        ->SetTarget(arrows.transform());
 }
 
 Engine::GameObject* ReticleNode(Engine::GameObject* parent, const char* name) {
@@ -102,14 +121,8 @@ void MovingReticle::Reload(float seconds) {
     if (fill == nullptr) return;
     fill->SetFillAmount(0);
     if (reloadTween != nullptr) reloadTween->Kill();
-    Engine::Handle<Engine::UI::Image> held(fill);
     Engine::Handle<MovingReticle> self(this);
-    reloadTween = Tween::Tweens::To(
-        [held] { return held.Get() != nullptr ? held.Get()->fillAmount() : 0.0f; },
-        [held](const float& amount) {
-            if (Engine::UI::Image* f = held.Get()) f->SetFillAmount(amount);
-        },
-        1.0f, seconds, Tween::Ease::Linear);
+    reloadTween = TweenImageFill(*fill, 1.0f, seconds);
     reloadTween->OnComplete([self] {
         if (MovingReticle* r = self.Get()) r->CancelReload();
     });
@@ -136,28 +149,23 @@ void MovingReticle::ShowHitEffect() {
 void MovingReticle::TweenArrowColours(const Engine::Color& to) {
     Engine::RectLayout* arrows = lockArrows.Get();
     if (arrows == nullptr) return;
-    Engine::Transform* row = arrows->transform();
-    for (int i = 0; i < row->childCount(); ++i) {
-        Engine::UI::Image* image = row->GetChild(i)->gameObject()->GetComponent<Engine::UI::Image>();
-        if (image == nullptr) continue;
-        Engine::Handle<Engine::UI::Image> held(image);
-        const Engine::Color from = image->color();
+    ForEachReticleArrow(*arrows->transform(), [&to](Engine::UI::Image& image) {
+        const Engine::Handle<Engine::UI::Image> held(&image);
+        const Engine::Color from = image.color();
         Tween::Tweens::To(0, 1, LockSeconds, [held, from, to](float t) {
             if (Engine::UI::Image* arrow = held.Get()) arrow->SetColor(Engine::Color::LerpUnclamped(from, to, t));
-        })->SetTarget(image);
-    }
+        })->SetTarget(&image);
+    });
 }
 
 void MovingReticle::LaunchAnimLock(Engine::Transform*) {
     Engine::RectLayout* arrows = lockArrows.Get();
     if (arrows == nullptr) return;
     Engine::Transform* row = arrows->transform();
-    for (int i = 0; i < row->childCount(); ++i) {
-        Engine::UI::Image* image = row->GetChild(i)->gameObject()->GetComponent<Engine::UI::Image>();
-        if (image == nullptr) continue;
-        Tween::Tweens::Kill(image);
-        image->SetColor(Engine::Color::white());
-    }
+    ForEachReticleArrow(*row, [](Engine::UI::Image& image) {
+        Tween::Tweens::Kill(&image);
+        image.SetColor(Engine::Color::white());
+    });
     TweenArrowColours(colorLock);
     arrows->SetSizeDelta(startSizeDeltaLockAnim);
     arrows->gameObject()->SetActive(true);
@@ -165,13 +173,7 @@ void MovingReticle::LaunchAnimLock(Engine::Transform*) {
     Tween::Tweens::Kill(row);
     row->SetLocalScale(startScaleLockAnim);
     Tween::TransformTweens::Scale(*row, Engine::Vector3::one(), LockSeconds)->SetEase(Tween::Ease::OutBack);
-    Engine::Handle<Engine::RectLayout> held(arrows);
-    Tween::Tweens::To([held] { return held.Get() != nullptr ? held.Get()->sizeDelta() : Engine::Vector2(); },
-                      [held](const Engine::Vector2& size) {
-                          if (Engine::RectLayout* a = held.Get()) a->SetSizeDelta(size);
-                      },
-                      Engine::Vector2(LockedSize, LockedSize), LockSeconds)
-        ->SetTarget(row);
+    TweenReticleArrowsSize(*arrows, Engine::Vector2(LockedSize, LockedSize), LockSeconds);
 }
 
 void MovingReticle::LaunchAnimDelock() {
@@ -180,15 +182,8 @@ void MovingReticle::LaunchAnimDelock() {
     if (arrows == nullptr) return;
     Engine::Transform* row = arrows->transform();
     Tween::Tweens::Kill(row);
-    Engine::Handle<Engine::RectLayout> held(arrows);
-    Tween::Tweens::To([held] { return held.Get() != nullptr ? held.Get()->sizeDelta() : Engine::Vector2(); },
-                      [held](const Engine::Vector2& size) {
-                          if (Engine::RectLayout* a = held.Get()) a->SetSizeDelta(size);
-                      },
-                      endSizeDeltaUnlockAnim, LockSeconds)
-        ->SetTarget(row);
-    for (int i = 0; i < row->childCount(); ++i)
-        if (auto* image = row->GetChild(i)->gameObject()->GetComponent<Engine::UI::Image>()) Tween::Tweens::Kill(image);
+    TweenReticleArrowsSize(*arrows, endSizeDeltaUnlockAnim, LockSeconds);
+    ForEachReticleArrow(*row, [](Engine::UI::Image& image) { Tween::Tweens::Kill(&image); });
     TweenArrowColours(Engine::Color::white());
 }
 

@@ -1,5 +1,6 @@
 #include "game/flow/hud/ShootButton.h"
 
+#include "game/flow/hud/ImageFillTween.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
 
@@ -26,13 +27,7 @@ void ShootButton::LaunchReload(float seconds) {
     fill->gameObject()->SetActive(true);
     fill->SetFillAmount(0);
     if (reloadTween != nullptr) reloadTween->Kill();
-    Engine::Handle<Engine::UI::Image> held(fill);
-    reloadTween = Tween::Tweens::To(
-        [held] { return held.Get() != nullptr ? held.Get()->fillAmount() : 0.0f; },
-        [held](const float& amount) {
-            if (Engine::UI::Image* f = held.Get()) f->SetFillAmount(amount);
-        },
-        1.0f, seconds, Tween::Ease::Linear);
+    reloadTween = TweenImageFill(*fill, 1.0f, seconds);
 }
 
 void ShootButton::CancelReload() {
