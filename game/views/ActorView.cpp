@@ -103,26 +103,26 @@ void ActorView::Awake() {
     Subscribe<EventOnAmmunitionLow>(&ActorView::OnAmmunitionLow);
     Subscribe<EventOnAmmunitionEmpty>(&ActorView::OnAmmunitionEmpty);
     Subscribe<EventOnShotDuringReload>(&ActorView::OnShotDuringReload);
-    Ignore<EventOnActorHidden>();
-    Ignore<EventOnActorUnhidden>();
-    Ignore<EventOnActorEnterInBush>();
-    Ignore<EventOnActorExitABush>();
+    Subscribe<EventOnActorHidden>(&ActorView::OnActorHidden);
+    Subscribe<EventOnActorUnhidden>(&ActorView::OnActorUnhidden);
+    Subscribe<EventOnActorEnterInBush>(&ActorView::OnActorEnterInBush);
+    Subscribe<EventOnActorExitABush>(&ActorView::OnActorExitABush);
     Subscribe<EventOnWeaponFired>(&ActorView::OnFire);
-    Ignore<EventOnActorRoll>();
+    Subscribe<EventOnActorRoll>(&ActorView::OnRoll);
     Ignore<EventOnPickupCollected>();
     Ignore<EventOnActorMoneyChanged>();
-    Ignore<EventOnActorUsedAmeliorator>();
-    Ignore<EventOnActorCanceledAmeliorator>();
-    Ignore<EventOnActorAmeliorated>();
-    Ignore<EventOnActorDamaged>();
-    Ignore<EventOnActorFragged>();
-    Ignore<EventOnCopRevenge>();
+    Subscribe<EventOnActorUsedAmeliorator>(&ActorView::OnActorUsedAmeliorator);
+    Subscribe<EventOnActorCanceledAmeliorator>(&ActorView::OnActorCanceledAmeliorator);
+    Subscribe<EventOnActorAmeliorated>(&ActorView::OnActorAmeliorated);
+    Subscribe<EventOnActorDamaged>(&ActorView::OnActorDamaged);
+    Subscribe<EventOnActorFragged>(&ActorView::OnActorFragged);
+    Subscribe<EventOnCopRevenge>(&ActorView::OnCopRevenge);
     Ignore<EventOnCopGetHelp>();
-    Ignore<EventOnKillNumberChanged>();
-    Ignore<EventOnCopKillNumberChanged>();
-    Ignore<EventOnRoomEnter>();
-    Ignore<EventOnRoomExit>();
-    Ignore<EventOnActorDied>();
+    Subscribe<EventOnKillNumberChanged>(&ActorView::OnKillNumberChanged);
+    Subscribe<EventOnCopKillNumberChanged>(&ActorView::OnCopKillNumberChanged);
+    Subscribe<EventOnRoomEnter>(&ActorView::OnRoomEnter);
+    Subscribe<EventOnRoomExit>(&ActorView::OnRoomExit);
+    Subscribe<EventOnActorDied>(&ActorView::OnActorDied);
     Ignore<EventOnActorWin>();
 }
 
@@ -429,6 +429,14 @@ void ActorView::Update() {
             bushLogicVisibility = distance <= data->distanceOfViewInBush;
         }
         SwitchVisibility();
+    }
+}
+
+void ActorView::SetHP(Lifebar* lifeBar, float hp, float baseHp) {
+    if (isLocal) {
+        Display().UpdateHP(lifeBar, hp, baseHp);
+    } else if (Lifebar* own = lifebar.Get()) {
+        own->SetText(hp, baseHp, true);
     }
 }
 

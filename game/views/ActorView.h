@@ -17,9 +17,13 @@
 // target-lock panel. Visibility is the conjunction of the room, hiding-place and bush rules,
 // unless the developer switch useVisibility is off (every actor shown).
 //
-// The handlers of hits, deaths, kills, healing, rolls, hiding places, bushes, rooms, pickups,
-// money and the escape come with their own work; until then those events reach no code. A
-// trigger name the animator lacks is skipped with one error log.
+// Every frame after all updates (GAMEPLAY only) the view drives the animator from the
+// simulated movement and aim, turns the model and the weapon, keeps the revenge and chopper
+// arrows over the actor, and plays the escape move (ActorViewAnimation.cpp). The handlers of
+// hits, deaths, kills, healing and rolls (ActorViewCombat.cpp) and of hiding places, bushes
+// and rooms (ActorViewVisibility.cpp) live beside the weapon handlers; those of pickups,
+// money and the escape come with their own work, and until then those events reach no code.
+// A trigger name the animator lacks is skipped with one error log.
 
 #include <cstdint>
 #include <functional>
@@ -29,10 +33,12 @@
 #include <vector>
 
 #include "core/HandlerList.h"
+#include "game/flow/hud/Lifebar.h"
 #include "game/views/WeaponView.h"
 #include "game/views/internal/EventSubscriptions.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/MaterialPropertyBlock.h"
@@ -76,6 +82,11 @@ public:
     Engine::Handle<Engine::GameObject> arrowChopper;
     std::vector<Engine::Handle<Engine::GameObject>> toHide;
     Engine::Handle<Engine::GameObject> reticlePanel;
+    // The bar over a remote actor (nickname and life); its parent is hidden for the local one.
+    Engine::Handle<Lifebar> lifebar;
+    // Parent of the floating damage numbers and miss marks, and the number's template.
+    Engine::Handle<Engine::GameObject> dmgPanel;
+    Engine::Handle<Engine::GameObject> dmgTemplate;
     Engine::Handle<Engine::SkinnedMeshRenderer> characterMesh;
     Engine::Handle<Engine::Animator> animator;
 
@@ -83,9 +94,23 @@ public:
     float delayToKeepShootRotationActive = 1.2f;
     float rotationTimer = 0;
     Engine::Vector3 savedForward;
+    // Escape move: the glide runs while at least distMinFromLadder from the point and below
+    // maxJump; the jump starts within distToJumpToLadder.
+    float distMinFromLadder = 1.5f;
+    float distToJumpToLadder = 1.0f;
+    float maxJump = 2.0f;
+    // Smoothed movement (normalised to the actor's speed) that feeds the animator, and its
+    // smoothing rates per second.
+    Engine::Vector3 motion;
+    float motionMagnitudeLerp = 50;
+    float motionDirectionLerp = 10;
     Engine::Vector3 lookDirection;
+    float lookLerp = 10;
     bool isReloading = false;
+    // Turning rate per second of both arrows.
+    float arrowRevengeMoveSpeed = 10;
     std::string FXOnDeath = "DeathFX";
+    std::string FXOnDeathNonViolent = "DeathFXNonViolent";
     std::string FXOnRevive = "ReviveFX";
     std::string FXOnInvincible = "InvincibleFX";
     std::string FXOnHeal = "FxHeal";
@@ -94,6 +119,8 @@ public:
     std::string FXImpact = "BodyImpactWhite";
     std::string FXImpactShield = "BodyImpactArmor";
     std::string FXImpactCrit = "BodyImpactYellow";
+    // Copied under the main camera when the local cop takes his revenge.
+    Engine::Handle<Engine::GameObject> FXRevenge;
 
     // ---- State ----
     std::map<std::string, int, std::less<>> paramsHashes;
@@ -102,12 +129,17 @@ public:
     WeaponView* weaponView() const;
     std::map<std::string, Engine::Handle<WeaponView>, std::less<>> weaponViews;
     bool win = false;
+    // The exit's ladder object and the point the escape move heads for (set by the win handler).
+    Engine::Handle<Engine::GameObject> _escapeTarget;
+    Engine::Vector3 _escapeTargetPos;
     bool roomLogicVisibility = true;
     bool hideLogicVisibility = true;
     bool bushLogicVisibility = true;
     bool isInABush = false;
     Engine::Handle<Engine::GameObject> FTUEArrowTarget;
     Engine::MaterialPropertyBlock hideModifier;
+    // Written as "_HideColor" when the local actor enters a bush; white means no tint.
+    Engine::Color hideColor{0.5f, 0.5f, 0.5f, 1};
     float lastMessageSent = 0;
     // The target-lock panel's fade: its alpha (0 hidden, 1 shown) and the lock and unlock
     // animations its reticle was asked for.
@@ -136,6 +168,9 @@ public:
     void SetArrowChopper();
     void ShowReticlePanel(ActorView& localActor);
     void HideReticlePanel();
+    // Life or shield shown: the local view writes the display's bar given (UpdateHP), a
+    // remote view its own floating lifebar.
+    void SetHP(Lifebar* lifeBar, float hp, float baseHp);
 
     // ---- Weapon and ammunition handlers and queries ----
     void OnFire(const Match::EventOnWeaponFired& e);
@@ -155,6 +190,33 @@ public:
     static Engine::Vector3 CalculateLook(float angle);
     bool IsContraintPush() const;
 
+    // ---- Hit, death, kill, healing and roll handlers ----
+    void OnRoll(const Match::EventOnActorRoll& e);
+    void OnActorUsedAmeliorator(const Match::EventOnActorUsedAmeliorator& e);
+    void OnActorCanceledAmeliorator(const Match::EventOnActorCanceledAmeliorator& e);
+    void OnActorAmeliorated(const Match::EventOnActorAmeliorated& e);
+    void OnActorDamaged(const Match::EventOnActorDamaged& e);
+    void OnActorDied(const Match::EventOnActorDied& e);
+    void OnActorFragged(const Match::EventOnActorFragged& e);
+    void OnKillNumberChanged(const Match::EventOnKillNumberChanged& e);
+    void OnCopKillNumberChanged(const Match::EventOnCopKillNumberChanged& e);
+    void OnCopRevenge(const Match::EventOnCopRevenge& e);
+
+    // ---- Visibility handlers ----
+    void OnActorHidden(const Match::EventOnActorHidden& e);
+    void OnActorUnhidden(const Match::EventOnActorUnhidden& e);
+    void OnActorEnterInBush(const Match::EventOnActorEnterInBush& e);
+    void OnActorExitABush(const Match::EventOnActorExitABush& e);
+    void OnRoomEnter(const Match::EventOnRoomEnter& e);
+    void OnRoomExit(const Match::EventOnRoomExit& e);
+    // Both outside, or both inside with a room in common.
+    static bool ActorsAreInSameRoom(const Match::Actor& first, const Match::Actor& second);
+
+    // ---- Animation, arrows and escape move (after all updates) ----
+    void HandleAnimations();
+    void MoveArrow(Engine::GameObject* arrow, const Engine::Vector3& targetPos);
+    void MoveToEscapePoint();
+
     // Whether the event's actor is this view's (the whole entity reference).
     bool IsOwn(const Match::EntityRef& actor) const;
     // Sets the trigger the animator's parameters name; a name it lacks is logged once and
@@ -167,6 +229,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -41,7 +41,8 @@ Engine::GameObject* ViewTemplates::MakeCharacterModel(const std::string& name) {
     Engine::GameObject* model = Engine::GameObject::CreateTemplate(name);
     auto* animator = model->AddComponent<Engine::Animator>();
     for (const char* trigger : Triggers) animator->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
-    animator->AddParameter("Speed", Engine::AnimatorControllerParameterType::Float);
+    for (const char* name : Floats) animator->AddParameter(name, Engine::AnimatorControllerParameterType::Float);
+    for (const char* name : Bools) animator->AddParameter(name, Engine::AnimatorControllerParameterType::Bool);
     Child(model, "Body")->AddComponent<Engine::SkinnedMeshRenderer>();
     Child(model, "B_prop_R");
     Child(model, "B_prop_L");

@@ -18,7 +18,9 @@ namespace Game {
 class ViewTemplates {
 public:
     // The animator parameters of the default character model.
-    static constexpr const char* Triggers[] = {"Shoot", "Reload", "WeaponSwap", "Roll", "Dance"};
+    static constexpr const char* Triggers[] = {"Shoot", "Reload", "WeaponSwap", "Roll", "Dance", "Jump"};
+    static constexpr const char* Floats[] = {"Speed", "X", "Z", "SpeedMultiplier"};
+    static constexpr const char* Bools[] = {"Heal", "OneHandedMelee", "OneHandedGun", "TwoHandedGun", "HasWeapon"};
 
     // Adds the actor view's parts below the object, then the ActorView itself.
     static void DressActorView(Engine::GameObject& object);
