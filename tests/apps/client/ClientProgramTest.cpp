@@ -17,6 +17,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -63,12 +64,17 @@ TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
     ASSERT_FALSE(waiting.empty());
     ASSERT_EQ(waiting.back(), "IN_ROOM");
 
+    // The first client's output is read while the second runs: a full pipe would stop the
+    // first client in the middle of the match, and the second with it.
+    std::vector<std::string> rest;
+    std::thread reader([&] { rest = first.ReadUntil("tick "); });
     const AppTests::Outcome second =
         RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--fast", "--ticks", "600", "--timeout", "600",
                                               "--data", Data, "--profile", secondProfile.Path()},
                    true);
+    if (second.exitCode != 0) first.Signal(SIGKILL);
+    reader.join();
     EXPECT_EQ(second.exitCode, 0) << second.out;
-    const std::vector<std::string> rest = first.ReadUntil("tick ");
     ASSERT_FALSE(rest.empty());
     EXPECT_EQ(first.Wait(), 0);
     const std::string result = LineStarting(second.out, "tick 600 checksum ");
@@ -97,11 +103,14 @@ TEST(ClientProgram, TwoClientsPlayAWholeMatchTogetherAndAgreeOnEveryChecksum) {
     ChildProgram first("/bin/sh", {"-c", std::string(CELLBLOCK_CLIENT_PROGRAM) + flags + " 2>&1"});
     const std::vector<std::string> waiting = first.ReadUntil("IN_ROOM");
     ASSERT_FALSE(waiting.empty());
+    std::vector<std::string> rest;
+    std::thread reader([&] { rest = first.ReadUntil("{"); });
     const AppTests::Outcome second =
         RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--fast", "--cheats", "useFastTimers", "--json",
                                               "--timeout", "600", "--data", Data, "--profile", secondProfile.Path()});
+    if (second.exitCode != 0) first.Signal(SIGKILL);
+    reader.join();
     ASSERT_EQ(second.exitCode, 0) << second.out;
-    const std::vector<std::string> rest = first.ReadUntil("{");
     ASSERT_FALSE(rest.empty());
     ASSERT_EQ(first.Wait(), 0);
     const nlohmann::json a = nlohmann::json::parse(rest.back());
