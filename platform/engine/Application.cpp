@@ -115,4 +115,29 @@ void Application::AnswerAdvertisingIdentifierRequests() {
     for (const AdvertisingIdentifierCallback& callback : requests) callback(id, tracking, error);
 }
 
+int Application::targetFrameRate() {
+    return WithFacts([](Internal::Facts& f) { return f.targetFrameRate; });
+}
+void Application::SetTargetFrameRate(int value) {
+    WithFacts([&](Internal::Facts& f) { f.targetFrameRate = value; });
+}
+ThreadPriority Application::backgroundLoadingPriority() {
+    return WithFacts([](Internal::Facts& f) { return f.backgroundLoadingPriority; });
+}
+void Application::SetBackgroundLoadingPriority(ThreadPriority value) {
+    WithFacts([&](Internal::Facts& f) { f.backgroundLoadingPriority = value; });
+}
+StackTraceLogType Application::GetStackTraceLogType(LogType type) {
+    return WithFacts([&](Internal::Facts& f) { return f.stackTraceLogTypes[static_cast<int>(type)]; });
+}
+void Application::SetStackTraceLogType(LogType type, StackTraceLogType value) {
+    WithFacts([&](Internal::Facts& f) { f.stackTraceLogTypes[static_cast<int>(type)] = value; });
+}
+bool Application::javaBridgeDebug() {
+    return WithFacts([](Internal::Facts& f) { return f.javaBridgeDebug; });
+}
+void Application::SetJavaBridgeDebug(bool value) {
+    WithFacts([&](Internal::Facts& f) { f.javaBridgeDebug = value; });
+}
+
 }  // namespace Engine

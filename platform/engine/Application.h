@@ -5,11 +5,19 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/ILogHandler.h"
+
 namespace Engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, WindowsPlayer, WebPlayer, LinuxPlayer, OtherPlayer };
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// How much of the call stack a log message of a kind carries.
+enum class StackTraceLogType { None = 0, ScriptOnly = 1, Full = 2 };
+
+// The priority of loading in the background (scene loads, asset loads).
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
 class Application {
 public:
@@ -55,6 +63,20 @@ public:
     static int PendingAdvertisingIdentifierRequests();
     // Runtime side: answers the requests made before this call, in order.
     static void AnswerAdvertisingIdentifierRequests();
+
+    // Run settings, recorded (nothing here paces frames or threads by them).
+    // The frames per second asked for; default -1 (the platform's own rate).
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int value);
+    // Default BelowNormal.
+    static ThreadPriority backgroundLoadingPriority();
+    static void SetBackgroundLoadingPriority(ThreadPriority value);
+    // The stack trace that log messages of a kind carry; default ScriptOnly for every kind.
+    static StackTraceLogType GetStackTraceLogType(LogType type);
+    static void SetStackTraceLogType(LogType type, StackTraceLogType value);
+    // The debug output of the Java bridge (Android); default false.
+    static bool javaBridgeDebug();
+    static void SetJavaBridgeDebug(bool value);
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "platform/engine/Runtime.h"
+#include "platform/engine/UnhandledExceptions.h"
 
 #include <algorithm>
 #include <memory>
@@ -41,7 +42,7 @@ void Guarded(const Object* context, F&& hook) {
     try {
         hook();
     } catch (...) {
-        Debug::LogException(std::current_exception(), context);
+        UnhandledExceptions::Report(std::current_exception(), context);
     }
 }
 
@@ -407,6 +408,7 @@ void Runtime::Reset() {
     TouchScreenKeyboard::Reset();
     ScriptedGUI::Reset();
     Haptics::Reset();
+    UnhandledExceptions::Reset();
 }
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "platform/engine/Scene.h"
+#include "platform/engine/UnhandledExceptions.h"
 
 #include <algorithm>
 
@@ -201,7 +202,7 @@ void SceneManager::Load(const std::string& name, int buildIndex, LoadSceneMode m
         try {
             build();
         } catch (...) {
-            Debug::LogException(std::current_exception());
+            UnhandledExceptions::Report(std::current_exception(), nullptr);
         }
         state.buildingScene = outer;
     }

@@ -13,6 +13,9 @@ int Screen::width() {
 int Screen::height() {
     return WithFacts([](Internal::Facts& f) { return f.screenHeight; });
 }
+Resolution Screen::currentResolution() {
+    return WithFacts([](Internal::Facts& f) { return Resolution{f.screenWidth, f.screenHeight, 60}; });
+}
 void Screen::SetSize(int width, int height) {
     if (width < 0) throw Base::ArgumentOutOfRangeException("width");
     if (height < 0) throw Base::ArgumentOutOfRangeException("height");

@@ -14,6 +14,13 @@ struct SleepTimeout {
     static constexpr int SystemSetting = -2;
 };
 
+// A screen mode: its size in pixels and its refresh rate in hertz.
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;
+};
+
 class Screen {
 public:
     static int width();
@@ -29,6 +36,9 @@ public:
     // back to the whole screen.
     static void SetSafeArea(const Rect& area);
     static void ResetSafeArea();
+
+    // The screen's mode now: its size and a refresh rate of 60 Hz.
+    static Resolution currentResolution();
 
     // Default SleepTimeout::SystemSetting.
     static int sleepTimeout();

@@ -1,6 +1,9 @@
 #include "framework/app/startup/MainBase.h"
 
+#include <cstdint>
+#include <limits>
 #include <set>
+#include <typeinfo>
 
 #include "core/CoroutineTask.h"
 #include "core/Log.h"
@@ -30,14 +33,20 @@
 #include "framework/ui/toolkit/GUIProcessor.h"
 #include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ObjectKind.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Demangle.h"
 #include "platform/base/Format.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TouchScreenKeyboard.h"
+#include "platform/engine/UnhandledExceptions.h"
+#include "platform/tween/TweenSettings.h"
 #include "platform/engine/Waits.h"
 
 namespace Framework {
@@ -49,6 +58,16 @@ namespace {
 constexpr const char* uiRootName = "UI Root";
 // The scene names the log keeps as "lastLoadScene".
 constexpr int mainBaseLoadedScenesKept = 5;
+// Reserved room of the tween library.
+constexpr int mainBaseTweensCapacity = 100;
+constexpr int mainBaseSequencesCapacity = 30;
+constexpr int mainBaseFrameRate = 60;
+
+// The entry component's log viewer, or null.
+Engine::LogViewer* MainBaseReporter() {
+    auto* entry = dynamic_cast<MainBase*>(SystemCore::config().MainComponent.Get());
+    return entry != nullptr ? entry->reporter.Get() : nullptr;
+}
 
 double MainBaseMillisecondsBetween(const Base::DateTime& from, const Base::DateTime& to) {
     return static_cast<double>(to.Ticks() - from.Ticks()) / static_cast<double>(Base::DateTime::kTicksPerMillisecond);
@@ -71,6 +90,7 @@ AssetManager::Processors MainBase::Processors() {
 
 void MainBase::Awake() {
     _startDate = Base::Clock::Now();
+    _initialResolution = Engine::Screen::currentResolution();
     PrepareGameLoading();
     Engine::Object::DontDestroyOnLoad(gameObject());
 }
@@ -82,6 +102,8 @@ void MainBase::Update() {
 void MainBase::OnDestroy() {
     if (_trackingFiller) TrackingManager::Instance()->FillCustomProperties().Remove(_trackingFiller);
     if (_sceneLoadedKey >= 0) Engine::SceneManager::RemoveSceneLoaded(_sceneLoadedKey);
+    if (_unhandledExceptionKey >= 0) Engine::UnhandledExceptions::Remove(_unhandledExceptionKey);
+    _unhandledExceptionKey = -1;
     _sceneLoadedKey = -1;
     // EndSession
     if (StartupHooks::AnalyticsSessionEnd) StartupHooks::AnalyticsSessionEnd();
@@ -107,11 +129,11 @@ void MainBase::HandleUnhandledException(const std::string& sender, const std::st
 }
 
 void MainBase::ToggleReporter() {
-    if (StartupHooks::ReporterToggle) StartupHooks::ReporterToggle();
+    if (Engine::LogViewer* viewer = MainBaseReporter()) viewer->Show();
 }
 
 void MainBase::ForceReporterPop() {
-    if (StartupHooks::ReporterForcePop) StartupHooks::ReporterForcePop();
+    if (Engine::LogViewer* viewer = MainBaseReporter()) viewer->forceErrorDisplay = true;
 }
 
 void MainBase::InitAds() {
@@ -138,8 +160,9 @@ void MainBase::PrepareGameLoading() {
     _profiler.Reset();
     _profiler.StartProfiling("InitialSetups");
     InitialSetups();
-    // The tween library keeps its defaults: no recycling, safe mode, errors only.
     _profiler.StartProfiling("Tweens");
+    Tween::TweenSettings::Init(false, true, Tween::LogBehaviour::ErrorsOnly);
+    Tween::TweenSettings::SetTweensCapacity(mainBaseTweensCapacity, mainBaseSequencesCapacity);
     _profiler.StartProfiling("AssetManager");
     AssetManager* assets = AssetManager::Instantiate(Processors());
     assets->AddExtension(".csv", Engine::ObjectKind::TextAsset, std::make_shared<AssetManagement::TextProcessor>());
@@ -150,7 +173,7 @@ void MainBase::PrepareGameLoading() {
     _profiler.StartProfiling("InitializeGameConfig");
     InitializeGameConfig();
     _profiler.StartProfiling("InitReporter");
-    if (StartupHooks::Reporter) StartupHooks::Reporter(*gameObject());
+    InitReporter();
     _profiler.StartProfiling("InitFinger");
     InitFinger();
     _profiler.StartProfiling("InitUI");
@@ -176,10 +199,41 @@ void MainBase::PrepareGameLoading() {
 
 void MainBase::InitialSetups() {
     if (StartupHooks::PushAndCrashStart) StartupHooks::PushAndCrashStart();
+    // Plain messages and warnings carry no engine stack trace; errors, asserts and exceptions
+    // keep theirs.
+    Engine::Application::SetStackTraceLogType(Engine::LogType::Log, Engine::StackTraceLogType::None);
+    Engine::Application::SetStackTraceLogType(Engine::LogType::Warning, Engine::StackTraceLogType::None);
+    Engine::Application::SetJavaBridgeDebug(false);
     if (_sceneLoadedKey < 0)
         _sceneLoadedKey = Engine::SceneManager::AddSceneLoaded([](const Engine::Scene& scene) {
             Log::AddContextProp("lastLoadScene", scene.name(), mainBaseLoadedScenesKept);
         });
+    if (_unhandledExceptionKey < 0)
+        _unhandledExceptionKey =
+            Engine::UnhandledExceptions::Add([](const Engine::Object* sender, const std::exception_ptr& exception) {
+                HandleUnhandledException(sender != nullptr ? sender->name() : std::string(),
+                                         sender != nullptr ? Base::DemangledName(typeid(*sender)) : std::string(),
+                                         exception);
+            });
+    Engine::Application::SetBackgroundLoadingPriority(Engine::ThreadPriority::High);
+    Engine::Application::SetTargetFrameRate(mainBaseFrameRate);
+    Engine::TouchScreenKeyboard::SetHideInput(false);
+}
+
+void MainBase::InitReporter() {
+    Engine::LogViewer* viewer = reporter.Get();
+    if (viewer == nullptr) {
+        viewer = Engine::FindObjectOfType<Engine::LogViewer>();
+        if (viewer == nullptr) {
+            viewer = gameObject()->AddComponent<Engine::LogViewer>();
+            viewer->numOfCircleToShow = 1;
+        }
+        reporter = Engine::Handle<Engine::LogViewer>(viewer);
+    }
+    if (viewer->gameObject()->GetComponent<Engine::LogViewerMessageReceiver>() == nullptr)
+        viewer->gameObject()->AddComponent<Engine::LogViewerMessageReceiver>();
+    viewer->numOfCircleToShow = std::numeric_limits<int32_t>::max();
+    viewer->forceErrorDisplay = false;
 }
 
 void MainBase::InitFinger() {

@@ -5,11 +5,18 @@
 //
 //   Engine::GameObject::Create("Main")->AddComponent<Game::Main>();
 //
-// The sequence is sixteen steps, each timed under its mark in Profiler(), in this order:
-// "InitialSetups" (push and crash start, the "lastLoadScene" log property of every scene
-// loaded from then on), "Tweens", "AssetManager" (nine processors, ".csv" served as text by a
-// further text processor), "SystemCore.Instantiate" (with the configuration file),
-// "InitializeGameConfig", "InitReporter", "InitFinger" (the touch hub "Finger", from the
+// The creation records the local time and the screen's resolution. The sequence is sixteen
+// steps, each timed under its mark in Profiler(), in this order: "InitialSetups" (push and
+// crash start; no engine stack traces on plain messages and warnings; the Java bridge's debug
+// output off; the "lastLoadScene" log property of every scene loaded from then on;
+// HandleUnhandledException for every exception that escapes a behaviour, routine or task;
+// background loading at high priority; 60 frames per second; the on-screen keyboard shows its
+// input line), "Tweens" (no recycling, safe mode, errors only; room for 100 tweens and 30
+// sequences), "AssetManager" (nine processors, ".csv" served as text by a further text
+// processor), "SystemCore.Instantiate" (with the configuration file), "InitializeGameConfig",
+// "InitReporter" (the on-screen log viewer: `reporter`, else one found in the scenes, else a
+// new one on the entry object, with its message receiver; circles no longer open it and errors
+// do not force it open), "InitFinger" (the touch hub "Finger", from the
 // template "Actions/Finger" when there is one), "InitUI", "TrustedClock.Instantiate",
 // "TrustedClock.UpdateNetworkTimeOffset", "HockeyAppHelper", "UI Config" (the configuration's
 // run-time references: the entry object and component, "UI Root", its camera, disabled when
@@ -39,6 +46,9 @@
 #include "framework/app/TrackingManager.h"
 #include "framework/assets/AssetManager.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/LogViewer.h"
+#include "platform/engine/Screen.h"
 #include "platform/base/DateTime.h"
 #include "platform/engine/Routine.h"
 
@@ -69,6 +79,8 @@ public:
     std::string mainScene;
     // The UI camera is disabled at start.
     bool disableUIRootCamera = false;
+    // The on-screen log viewer; found or made by the "InitReporter" step when not set.
+    Engine::Handle<Engine::LogViewer> reporter;
 
     MainBase() = default;
     ~MainBase() override;
@@ -93,6 +105,8 @@ public:
     const std::vector<TaskTiming>& TaskTimings() const { return _taskTimings; }
     // The device's local time at the creation, and seconds since then.
     const Base::DateTime& StartDate() const { return _startDate; }
+    // The screen's resolution at the creation.
+    const Engine::Resolution& InitialResolution() const { return _initialResolution; }
     double SecondsSinceStart() const;
 
     // Logs an exception that escaped a behaviour, routine or task, with the sender's text and
@@ -122,6 +136,7 @@ protected:
 
 private:
     void InitialSetups();
+    void InitReporter();
     void InitFinger();
     void FillRuntimeReferences();
     void WatchTasks(TaskQueue& queue);
@@ -136,6 +151,8 @@ private:
     Handler<TrackingManager::UserPropertyMap&> _trackingFiller;
     ProfilerHelper _profiler{"Start-up"};
     Base::DateTime _startDate;
+    Engine::Resolution _initialResolution;
+    int _unhandledExceptionKey = -1;
     std::vector<TaskTiming> _taskTimings;
     int _sceneLoadedKey = -1;
 };

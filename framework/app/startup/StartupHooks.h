@@ -18,11 +18,6 @@ namespace Framework {
 struct StartupHooks {
     // "InitialSetups" a: push messaging with its crash-reporting companion.
     static inline std::function<void()> PushAndCrashStart;
-    // "InitReporter": the on-screen log viewer's set-up on the entry object.
-    static inline std::function<void(Engine::GameObject& entry)> Reporter;
-    // ToggleReporter and ForceReporterPop: show the viewer, force its error display on.
-    static inline std::function<void()> ReporterToggle;
-    static inline std::function<void()> ReporterForcePop;
     // "HockeyAppHelper": the crash/feedback reporter, with the entry object.
     static inline std::function<void(Engine::GameObject& entry)> CrashFeedbackReporter;
     // "FrameworkEnd": launch events and links, then push messaging with the entry object.
@@ -39,9 +34,6 @@ struct StartupHooks {
     // Empties every function.
     static void Reset() {
         PushAndCrashStart = nullptr;
-        Reporter = nullptr;
-        ReporterToggle = nullptr;
-        ReporterForcePop = nullptr;
         CrashFeedbackReporter = nullptr;
         LaunchEvents = nullptr;
         PushMessaging = nullptr;

@@ -1,4 +1,5 @@
 #include "platform/engine/internal/RoutineScheduler.h"
+#include "platform/engine/UnhandledExceptions.h"
 
 #include <algorithm>
 
@@ -90,7 +91,7 @@ void RoutineScheduler::Step(RoutineRecord* record) {
         std::exception_ptr failure = std::move(record->failure);
         Behaviour* host = record->host;
         Discard(record);
-        if (failure) Debug::LogException(failure, host);
+        if (failure) UnhandledExceptions::Report(failure, host);
     } else if (record->stopRequested) {
         Discard(record);
     }

@@ -45,6 +45,12 @@ struct Facts {
     bool safeAreaSet = false;
     Rect safeArea;
     int sleepTimeout = -2;  // SleepTimeout::SystemSetting
+    int targetFrameRate = -1;
+    ThreadPriority backgroundLoadingPriority = ThreadPriority::BelowNormal;
+    StackTraceLogType stackTraceLogTypes[5] = {StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
+                                               StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
+                                               StackTraceLogType::ScriptOnly};
+    bool javaBridgeDebug = false;
 
     static Facts Defaults();
 };

@@ -81,6 +81,10 @@ TEST_F(Facts, SettingsHoldUntilReset) {
     SystemInfo::SetDeviceName("unknown device");
     SystemInfo::SetDeviceModel("Pixel");
     Screen::SetSize(1024, 768);
+    Application::SetTargetFrameRate(60);
+    Application::SetBackgroundLoadingPriority(ThreadPriority::High);
+    Application::SetStackTraceLogType(LogType::Warning, StackTraceLogType::None);
+    Application::SetJavaBridgeDebug(true);
     EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
     EXPECT_TRUE(Application::isEditor());
     EXPECT_FALSE(Application::isPlaying());
@@ -89,10 +93,21 @@ TEST_F(Facts, SettingsHoldUntilReset) {
     EXPECT_EQ(SystemInfo::deviceName(), "unknown device");
     EXPECT_EQ(SystemInfo::deviceModel(), "Pixel");
     EXPECT_EQ(Screen::width(), 1024);
+    EXPECT_EQ(Screen::currentResolution().width, 1024);
+    EXPECT_EQ(Screen::currentResolution().height, 768);
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    EXPECT_EQ(Application::backgroundLoadingPriority(), ThreadPriority::High);
+    EXPECT_EQ(Application::GetStackTraceLogType(LogType::Warning), StackTraceLogType::None);
+    EXPECT_EQ(Application::GetStackTraceLogType(LogType::Error), StackTraceLogType::ScriptOnly);
+    EXPECT_TRUE(Application::javaBridgeDebug());
     EXPECT_THROW(Screen::SetSize(-1, 10), Base::ArgumentOutOfRangeException);
     Runtime::Reset();
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
     EXPECT_EQ(Screen::height(), 1080);
+    EXPECT_EQ(Application::targetFrameRate(), -1);
+    EXPECT_EQ(Application::backgroundLoadingPriority(), ThreadPriority::BelowNormal);
+    EXPECT_EQ(Application::GetStackTraceLogType(LogType::Warning), StackTraceLogType::ScriptOnly);
+    EXPECT_FALSE(Application::javaBridgeDebug());
 }
 
 // Sets an environment variable for the scope of a test, then puts the old value back.

@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <chrono>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,9 @@
 #include "framework/app/startup/ConfigurationFile.h"
 #include "framework/app/startup/MainBase.h"
 #include "framework/app/startup/SystemCoreStartup.h"
+#include "framework/assets/patch/PatchManager.h"
 #include "platform/base/File.h"
+#include "platform/engine/Time.h"
 #include "tests/framework/app/startup/StartupFixture.h"
 
 namespace {
@@ -178,6 +183,61 @@ TEST_F(BrokenOnlineTreeTest, ABrokenDownloadKeepsTheTreeAndItsCacheAndRaisesNoUp
     ASSERT_NE(SystemCoreStartup::onlineConfig, nullptr);
     EXPECT_FLOAT_EQ(SystemCoreStartup::Instance()->onlineConfigUpdateDelaySec(), 60);
     EXPECT_EQ(Base::File::ReadAllText(persistent + "/patch/config.json"), std::optional<std::string>(cached));
+}
+
+// The bucket root serves the online tree the test sets, and counts its downloads.
+class OnlineTreeRefreshTest : public StartupTest {
+protected:
+    void ExtraRoutes() override {
+        http.server.Get("/bucket/config.json", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard guard(treeLock);
+            ++treeDownloads;
+            res.set_content(servedTree, "application/json");
+        });
+    }
+    // Frames of 0.25 s for that many seconds of game time (a download of the tree in flight is
+    // given real time to be answered), then until no download of the tree runs.
+    void RunSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 4); ++i) {
+            if (Patch::PatchManager::Instance()->DownloadManager().GetStatus("config.json") != nullptr)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frame();
+        }
+        ASSERT_TRUE(RunUntil([] { return Patch::PatchManager::Instance()->DownloadManager().GetStatus("config.json") == nullptr; }));
+    }
+    int TreeDownloads() {
+        std::lock_guard guard(treeLock);
+        return treeDownloads;
+    }
+    std::mutex treeLock;
+    std::string servedTree;
+    int treeDownloads = 0;
+};
+
+TEST_F(OnlineTreeRefreshTest, EachRefreshWaitsTheTreesDelayOrFiveMinutesWithoutOne) {
+    struct Case {
+        const char* tree;
+        float delay;
+    };
+    const Case cases[] = {
+        {R"({"system": {"onlineConfigUpdateDelay": 10}})", 10},
+        {R"({"system": {"onlineConfigUpdateDelay": 0}})", 300},
+        {R"({"system": {}})", 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tree);
+        {
+            std::lock_guard guard(treeLock);
+            servedTree = c.tree;
+            treeDownloads = 0;
+        }
+        Write(persistent, "patch/config.json", std::string(c.tree));
+        Start();
+        // Downloads at the start and then one delay apart: three within two and a half delays.
+        RunSeconds(c.delay * 2.5f);
+        EXPECT_EQ(TreeDownloads(), 3);
+        Stop();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SimpleTask.h"
@@ -16,7 +17,13 @@
 #include "framework/save/SaveManager.h"
 #include "framework/ui/input/Finger.h"
 #include "platform/base/Clock.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/LogViewer.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TouchScreenKeyboard.h"
+#include "platform/engine/UnhandledExceptions.h"
+#include "platform/tween/TweenSettings.h"
 #include "platform/engine/Time.h"
 #include "tests/framework/app/startup/StartupFixture.h"
 
@@ -110,6 +117,77 @@ TEST_F(SequenceTest, TheSixteenMarksRunInTheCreationFrameAndEachTaskStartsAFrame
         }
         Stop();
     }
+}
+
+// A behaviour whose first update throws.
+class SequenceThrower : public Engine::Behaviour {
+protected:
+    void Update() override {
+        if (!std::exchange(_thrown, true)) throw std::runtime_error("thrown by the update");
+    }
+
+private:
+    bool _thrown = false;
+};
+
+TEST_F(SequenceTest, TheInitialSetupsRecordTheEngineSettingsAndEscapedExceptionsReachTheEntrysHandler) {
+    Engine::Screen::SetSize(1280, 720);
+    Engine::TouchScreenKeyboard::SetHideInput(true);
+    Tween::TweenSettings::Reset();
+    main = Engine::GameObject::Create("Main")->AddComponent<SequenceMain>();
+    EXPECT_EQ(main->InitialResolution().width, 1280);
+    EXPECT_EQ(main->InitialResolution().height, 720);
+    using Engine::Application;
+    using Engine::LogType;
+    using Engine::StackTraceLogType;
+    EXPECT_EQ(Application::GetStackTraceLogType(LogType::Log), StackTraceLogType::None);
+    EXPECT_EQ(Application::GetStackTraceLogType(LogType::Warning), StackTraceLogType::None);
+    for (LogType kept : {LogType::Error, LogType::Assert, LogType::Exception})
+        EXPECT_EQ(Application::GetStackTraceLogType(kept), StackTraceLogType::ScriptOnly);
+    EXPECT_FALSE(Application::javaBridgeDebug());
+    EXPECT_EQ(Application::backgroundLoadingPriority(), Engine::ThreadPriority::High);
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    EXPECT_FALSE(Engine::TouchScreenKeyboard::hideInput());
+    const Tween::TweenSettingsRecord& tweens = Tween::TweenSettings::Current();
+    EXPECT_TRUE(tweens.initialized);
+    EXPECT_FALSE(tweens.recycleAllByDefault);
+    EXPECT_TRUE(tweens.useSafeMode);
+    EXPECT_EQ(tweens.logBehaviour, Tween::LogBehaviour::ErrorsOnly);
+    EXPECT_EQ(tweens.tweenersCapacity, 100);
+    EXPECT_EQ(tweens.sequencesCapacity, 30);
+    // The viewer: made on the entry object with its receiver; circles no longer open it.
+    Engine::LogViewer* viewer = main->reporter.Get();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->gameObject(), main->gameObject());
+    EXPECT_NE(viewer->gameObject()->GetComponent<Engine::LogViewerMessageReceiver>(), nullptr);
+    EXPECT_EQ(viewer->numOfCircleToShow, 2147483647);
+    EXPECT_FALSE(viewer->forceErrorDisplay);
+    MainBase::ToggleReporter();
+    MainBase::ForceReporterPop();
+    EXPECT_TRUE(viewer->shown());
+    EXPECT_TRUE(viewer->forceErrorDisplay);
+
+    // An exception escaping a behaviour reaches HandleUnhandledException, once.
+    Engine::GameObject::Create("Thrower")->AddComponent<SequenceThrower>();
+    Frame();
+    Frame();
+    EXPECT_EQ(LoggedWith("Exception not handled for object Thrower of type StartupTests::"), 1);
+    EXPECT_EQ(LoggedWith("thrown by the update"), 1);
+    // The entry's end takes its handler away.
+    Stop();
+    EXPECT_EQ(Engine::UnhandledExceptions::Count(), 0);
+}
+
+TEST_F(SequenceTest, AViewerInTheScenesIsTakenAsTheReporter) {
+    auto* existing = Engine::GameObject::Create("Viewer")->AddComponent<Engine::LogViewer>();
+    existing->numOfCircleToShow = 3;
+    existing->forceErrorDisplay = true;
+    main = Engine::GameObject::Create("Main")->AddComponent<SequenceMain>();
+    EXPECT_EQ(main->reporter.Get(), existing);
+    EXPECT_EQ(main->gameObject()->GetComponent<Engine::LogViewer>(), nullptr);
+    EXPECT_NE(existing->gameObject()->GetComponent<Engine::LogViewerMessageReceiver>(), nullptr);
+    EXPECT_EQ(existing->numOfCircleToShow, 2147483647);
+    EXPECT_FALSE(existing->forceErrorDisplay);
 }
 
 TEST_F(SequenceTest, ThePresentUIRootIsKeptAndNoSecondFingerIsMade) {

@@ -1,0 +1,40 @@
+#pragma once
+// The on-screen log viewer a player or tester opens by drawing circles on the screen. Nothing
+// is drawn here: the viewer records its settings (how many circle gestures open it, whether
+// errors force it open) and whether it is shown. Its companion component, the message
+// receiver, sits on the same object and takes the viewer's commands from the platform.
+
+#include <memory>
+
+#include "platform/engine/Behaviour.h"
+
+namespace Engine {
+
+class LogViewer final : public Behaviour {
+public:
+    // Circle gestures that open the viewer.
+    int numOfCircleToShow = 1;
+    // Errors and exceptions open the viewer at once.
+    bool forceErrorDisplay = false;
+
+    void Show() { _shown = true; }
+    void Hide() { _shown = false; }
+    bool shown() const { return _shown; }
+
+    std::unique_ptr<Component> Clone() const override {
+        auto copy = std::make_unique<LogViewer>();
+        copy->numOfCircleToShow = numOfCircleToShow;
+        copy->forceErrorDisplay = forceErrorDisplay;
+        return copy;
+    }
+
+private:
+    bool _shown = false;
+};
+
+class LogViewerMessageReceiver final : public Behaviour {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<LogViewerMessageReceiver>(); }
+};
+
+}  // namespace Engine
