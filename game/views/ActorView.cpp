@@ -47,6 +47,13 @@ Engine::GameObject* Part(Engine::GameObject* root, std::string_view name) {
 
 bool IsEmpty(const Match::EntityRef& ref) { return ref == Match::EntityRef::None; }
 
+// The object that holds the floating bar (hidden as a whole for the local actor), or null.
+Engine::GameObject* LifebarHolder(const Lifebar* bar) {
+    if (bar == nullptr) return nullptr;
+    Engine::Transform* parent = bar->gameObject()->transform()->parent();
+    return parent != nullptr ? parent->gameObject() : nullptr;
+}
+
 const Engine::Color BannerRed{1, 0, 0, 1};
 constexpr float BannerSeconds = 1.5f;
 
@@ -135,6 +142,11 @@ void ActorView::BindParts() {
     arrowRevengeContainer = Engine::Handle<Engine::GameObject>(Part(root, "ArrowRevenge"));
     arrowChopper = Engine::Handle<Engine::GameObject>(Part(root, "ArrowChopper"));
     reticlePanel = Engine::Handle<Engine::GameObject>(Part(root, "ReticlePanel"));
+    Engine::GameObject* bar = Part(root, "Lifebar");
+    lifebar = Engine::Handle<Lifebar>(bar != nullptr ? bar->GetComponent<Lifebar>() : nullptr);
+    dmgPanel = Engine::Handle<Engine::GameObject>(Part(root, "DmgPanel"));
+    dmgTemplate = Engine::Handle<Engine::GameObject>(Part(root, "DmgTemplate"));
+    FXRevenge = Engine::Handle<Engine::GameObject>(Part(root, "FXRevenge"));
     toHide.clear();
     if (characterContainer) toHide.push_back(characterContainer);
 }
@@ -158,8 +170,9 @@ void ActorView::Start() {
     const Match::ActorData* data = actor->Fields.actorData(*frame);
     if (isLocal) {
         LocalView() = Engine::Handle<ActorView>(this);
-        if (data != nullptr)
-            Display().UpdateHP(Display().shieldBar.Get(), ViewFloat(actor->Stats.Shield), ViewFloat(data->baseShield));
+        // The local actor's life shows on the display, not over the actor.
+        if (Engine::GameObject* holder = LifebarHolder(lifebar.Get())) holder->SetActive(false);
+        if (data != nullptr) SetHP(Display().shieldBar.Get(), ViewFloat(actor->Stats.Shield), ViewFloat(data->baseShield));
         SetArrowRevenge();
         if (Engine::GameObject* container = characterContainer.Get())
             if (auto* collider = container->GetComponent<Engine::Collider>()) collider->SetEnabled(false);
@@ -172,10 +185,13 @@ void ActorView::Start() {
         } else if (level != nullptr) {
             FTUEArrowTarget = level->exitInfo;
         }
+    } else if (Lifebar* bar = lifebar.Get()) {
+        bar->SetNickname(nickname);
     }
     SetPlayerRef(actor->Fields.player._index);
     SetUpCharacter();
-    if (isLocal && data != nullptr) Display().UpdateHP(Display().lifebar.Get(), ViewFloat(actor->Stats.HP), ViewFloat(data->baseHP));
+    // The local view writes the display's life bar, a remote one its own bar.
+    if (data != nullptr) SetHP(Display().lifebar.Get(), ViewFloat(actor->Stats.HP), ViewFloat(data->baseHP));
     SpawnProtection();
     WeaponInventoryModified(false);
     WeaponSwitched();
@@ -390,6 +406,8 @@ void ActorView::SwitchVisibility() {
         for (const auto& part : toHide)
             if (Engine::GameObject* o = part.Get()) o->SetActive(wanted);
         if (WeaponView* view = _weaponView.Get()) view->SetVisible(wanted);
+        if (isLocal)
+            if (Engine::GameObject* holder = LifebarHolder(lifebar.Get())) holder->SetActive(false);
     }
     visible = wanted;
 }

@@ -1,14 +1,19 @@
 #include "game/views/ViewTemplates.h"
 
+#include "game/flow/hud/DmgNumbers.h"
+#include "game/flow/hud/Lifebar.h"
 #include "game/flow/hud/MovingReticle.h"
 #include "game/views/ActorView.h"
 #include "game/views/WeaponView.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ConstraintSource.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/RectLayout.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SphereCollider.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "sim/systems/data/WeaponData.h"
 
 namespace Game {
@@ -20,6 +25,48 @@ Engine::GameObject* Child(Engine::GameObject* parent, const char* name, bool act
     child->SetParent(parent);
     child->SetActive(active);
     return child;
+}
+
+// A part of the view's on-screen panels: a child with its rectangle.
+Engine::GameObject* PanelChild(Engine::GameObject* parent, const char* name, bool active = true) {
+    Engine::GameObject* child = Child(parent, name, active);
+    child->AddComponent<Engine::RectLayout>();
+    return child;
+}
+
+Engine::UI::Image* PanelImage(Engine::GameObject* parent, const char* name, const Engine::Color& colour) {
+    auto* image = PanelChild(parent, name)->AddComponent<Engine::UI::Image>();
+    image->SetColor(colour);
+    return image;
+}
+
+Engine::UI::Text* PanelText(Engine::GameObject* parent, const char* name, int size) {
+    auto* text = PanelChild(parent, name)->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(size);
+    return text;
+}
+
+// The bar over a remote actor, built as the display builds its bars (a second bar behind
+// the main one, the label of the value or the nickname) with the armour icon a shield
+// shows. Its holder is what the local actor's view hides.
+void AddFloatingBar(Engine::GameObject* view) {
+    Engine::GameObject* object = PanelChild(PanelChild(view, "LifebarHolder"), "Lifebar");
+    auto* bar = object->AddComponent<Lifebar>();
+    bar->secondBarImage = Engine::MakeHandle(PanelImage(object, "SecondBar", {1, 1, 1, 0.6f}));
+    bar->barImage = Engine::MakeHandle(PanelImage(object, "Bar", {0.2f, 0.9f, 0.2f, 1}));
+    bar->text = Engine::MakeHandle(PanelText(object, "Value", 28));
+    Engine::UI::Image* armor = PanelImage(object, "Armor", Engine::Color::white());
+    armor->gameObject()->SetActive(false);
+    bar->armor = Engine::MakeHandle(armor);
+}
+
+// The floating damage numbers' parent and their template (kept inactive: the pool hands
+// out copies).
+void AddDamageNumbers(Engine::GameObject* view) {
+    PanelChild(view, "DmgPanel");
+    Engine::GameObject* number = PanelChild(view, "DmgTemplate", false);
+    number->AddComponent<Engine::UI::Text>()->SetFontSize(36);
+    number->AddComponent<DmgNumbers>();
 }
 
 }  // namespace
@@ -34,6 +81,10 @@ void ViewTemplates::DressActorView(Engine::GameObject& object) {
     Child(&object, "ArrowChopper", false);
     // The target-lock panel: a reticle that plays its lock and unlock animations.
     MovingReticle::Make(Child(Child(&object, "ReticlePanel", false), "Reticle"));
+    AddFloatingBar(&object);
+    AddDamageNumbers(&object);
+    // The effect a local cop's revenge copies in front of the camera.
+    Child(&object, "FXRevenge", false)->AddComponent<Engine::ParticleSystem>();
     object.AddComponent<ActorView>();
 }
 
