@@ -14,6 +14,18 @@ constexpr Engine::Color Yellow{1, 0.922f, 0.016f, 1};
 
 }  // namespace
 
+std::unique_ptr<Engine::Component> DmgNumbers::Clone() const {
+    auto copy = std::make_unique<DmgNumbers>();
+    copy->dmgType = dmgType;
+    copy->lifeTime = lifeTime;
+    copy->clips = clips;
+    copy->neutralSize = neutralSize;
+    copy->critSize = critSize;
+    copy->shieldSize = shieldSize;
+    copy->shieldColor = shieldColor;
+    return copy;
+}
+
 void DmgNumbers::InitDmg(const std::string& text, DMG_TYPE type) {
     Engine::GameObject* object = gameObject();
     auto* label = object->GetComponent<Engine::UI::Text>();

@@ -4,6 +4,7 @@
 // of its clips drawn with the engine's generator, and sends it back to the pool after its
 // life time. Main thread only.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
 
     // A kind outside the three keeps the size and colour of the number's last use.
     void InitDmg(const std::string& text, DMG_TYPE type);
+
+    // Copies of a number's template (the pool hands them out) carry its settings.
+    std::unique_ptr<Engine::Component> Clone() const override;
 };
 
 }  // namespace Game
