@@ -164,8 +164,7 @@ void ActorView::Start() {
     const Match::Actor* actor = Actor();
     if (frame == nullptr || actor == nullptr) return;
     entityRef = actor->EntityIndex();
-    Lockstep::Runner* runner = Lockstep::Runner::Default();
-    isLocal = runner != nullptr && runner->IsLocal(actor->Fields.player.Player());
+    isLocal = IsLocalPlayer(*actor);
     nickname = GameManager::GetActorNicknameAsString(actor->Fields);
     const Match::ActorData* data = actor->Fields.actorData(*frame);
     if (isLocal) {
@@ -204,27 +203,17 @@ void ActorView::Start() {
 
 void ActorView::RoomVisibilityAtStart(const Match::Actor& actor) {
     Match::Frame* frame = ViewFrame();
-    Lockstep::Runner* runner = Lockstep::Runner::Default();
     for (int32_t slot = 0; slot < Match::ActorFields::roomsSize; ++slot) {
         const Match::EntityRef& roomRef = *actor.Fields.rooms(slot);
         if (IsEmpty(roomRef)) continue;
         const Match::Room* room = frame->GetRoom(Match::EntityRefRoom(roomRef));
-        if (room == nullptr) continue;
-        for (int32_t p = 0; p < Match::RoomFields::playersSize; ++p) {
-            const Match::EntityRef& playerRef = *room->Fields.players(p);
-            if (IsEmpty(playerRef)) continue;
-            const Match::Actor* other = frame->GetActor(Match::EntityRefActor(playerRef));
-            if (other != nullptr && runner->IsLocal(other->Fields.player.Player())) {
-                roomLogicVisibility = true;
-                SwitchVisibility();
-                return;
-            }
+        int32_t player = 0;
+        if (room != nullptr && NextLocalPlayerIn(*frame, *room, player) != nullptr) {
+            SetRoomVisibility(true);
+            return;
         }
     }
-    if (!isLocal) {
-        roomLogicVisibility = false;
-        SwitchVisibility();
-    }
+    if (!isLocal) SetRoomVisibility(false);
 }
 
 void ActorView::SetArrowRevenge() {
@@ -275,7 +264,10 @@ void ActorView::SetUpCharacter() {
     }
     animator = Engine::Handle<Engine::Animator>(foundAnimator);
     characterMesh = Engine::Handle<Engine::SkinnedMeshRenderer>(foundMesh);
+    // The block holds the hide colour from the start (white, no tint), so that the bush
+    // handlers only overwrite it.
     hideModifier.Clear();
+    hideModifier.SetColor(HideColorProperty, Engine::Color::white());
     if (foundMesh != nullptr) foundMesh->SetPropertyBlock(&hideModifier);
     paramsHashes.clear();
     if (foundAnimator != nullptr)
@@ -439,13 +431,7 @@ void ActorView::Update() {
             if (ActorView* local = target->GetComponent<ActorView>()) ShowReticlePanel(*local);
     }
     if (isInABush) {
-        const Match::Actor* local = localPlayerActor();
-        const Match::ActorData* data = actor->Fields.actorData(*frame);
-        bushLogicVisibility = actor->Fields.visibleInBush > Lockstep::FP::Zero;
-        if (!bushLogicVisibility && local != nullptr && local->Fields.hideInBush && data != nullptr) {
-            const Lockstep::FP distance = Lockstep::FPVector2::Distance(local->Transform2D.Position, actor->Transform2D.Position);
-            bushLogicVisibility = distance <= data->distanceOfViewInBush;
-        }
+        bushLogicVisibility = actor->Fields.visibleInBush > Lockstep::FP::Zero || SeenFromLocalBush(*frame, *actor);
         SwitchVisibility();
     }
 }

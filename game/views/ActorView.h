@@ -49,6 +49,10 @@
 #include "sim/state/Entities.h"
 #include "sim/state/Events.h"
 
+namespace Match {
+class Frame;
+}
+
 namespace Game {
 
 class MovingReticle;
@@ -211,6 +215,8 @@ public:
     void OnRoomExit(const Match::EventOnRoomExit& e);
     // Both outside, or both inside with a room in common.
     static bool ActorsAreInSameRoom(const Match::Actor& first, const Match::Actor& second);
+    // The character material's colour that tints an actor hidden in a bush; white is no tint.
+    static constexpr std::string_view HideColorProperty = "_HideColor";
 
     // ---- Animation, arrows and escape move (after all updates) ----
     void HandleAnimations();
@@ -243,6 +249,24 @@ private:
     // The room rule at start: visible when a local player's actor shares one of its rooms;
     // a remote view that shares none starts hidden.
     void RoomVisibilityAtStart(const Match::Actor& actor);
+    // Whether the actor's player is one of this device's players.
+    static bool IsLocalPlayer(const Match::Actor& actor);
+    // Both actors are in the exterior area.
+    static bool BothOutside(const Match::Actor& first, const Match::Actor& second);
+    // The next actor of a local player that the room's player slots list from `slot` on, with
+    // `slot` left just past it; null once the slots are done.
+    static const Match::Actor* NextLocalPlayerIn(Match::Frame& frame, const Match::Room& room, int32_t& slot);
+    // Whether the local player, himself hidden in a bush, stands near enough to see this
+    // actor in its bush.
+    static bool SeenFromLocalBush(Match::Frame& frame, const Match::Actor& actor);
+    // Writes the bush tint into the character's property block and applies it.
+    void SetHideColor(const Engine::Color& color);
+    void SetRoomVisibility(bool value);
+    // Shows the actor when both actors are in the exterior area (first may be absent), and
+    // says whether it did.
+    bool ShowWhenBothOutside(const Match::Actor* first, const Match::Actor& second);
+    // The hiding-place rule: visible while the actor is in no hiding place.
+    void RefreshHideVisibility(const Match::EntityRef& actor);
     Engine::Routine FadeReticle();
     // The target-lock panel's reticle, or null.
     MovingReticle* PanelReticle() const;
