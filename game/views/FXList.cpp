@@ -6,6 +6,7 @@
 #include "game/flow/common/ClientData.h"
 #include "game/flow/GameScenes.h"
 #include "game/flow/common/LevelExits.h"
+#include "game/views/BGMController.h"
 #include "game/views/CharacterRendererSelector.h"
 #include "game/views/EntityViewSetup.h"
 #include "game/views/ExitView.h"
@@ -57,7 +58,10 @@ void RegisterViewsModule() {
         });
         EntityViewSetup::Register();
         GameScenes::levelPresentation.Register([](Engine::GameObject& level) { LevelPresentation::Build(level); });
-        GameScenes::firstScenePresentation.Register([] { CharacterRendererSelector::Build(); });
+        GameScenes::firstScenePresentation.Register([] {
+            CharacterRendererSelector::Build();
+            BGMController::Build();
+        });
         LevelExits::settings.Register(&ExitView::LevelSettings);
     });
 }

@@ -7,8 +7,9 @@
 // RegisterViewsModule (once per run, at the game's start): the file's reader, the entity
 // views' walk and factories (EntityViewSetup), the level's presentation
 // (LevelPresentation, through GameScenes::levelPresentation), the first scene's character
-// preview (CharacterRendererSelector, through GameScenes::firstScenePresentation) and the
-// exit views' settings for the level manager (LevelExits::settings).
+// preview and music (CharacterRendererSelector and BGMController, through
+// GameScenes::firstScenePresentation) and the exit views' settings for the level manager
+// (LevelExits::settings).
 
 #include <string>
 #include <vector>
