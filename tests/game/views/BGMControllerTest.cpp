@@ -89,7 +89,7 @@ TEST_F(BGMControllerTest, TheMenuAndTheGameOverFadeUpToTheVolumeAtCreationAndSta
     EXPECT_EQ(source->playCount(), 2);
 }
 
-TEST_F(BGMControllerTest, TheIntroFadesDownThenPausesWherePlayStood) {
+TEST_F(BGMControllerTest, TheIntroFadesDownThenPausesAndTheMatchStaysSilent) {
     PlayMenuMusic();
     Enter(GAMESTATES::INTRO);
     Run(1);
