@@ -14,6 +14,8 @@
 #include "framework/ui/toolkit/model/QRWProgressBarModel.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "game/flow/Main.h"
+#include "game/flow/PopUpChestOpeningWindows.h"
+#include "game/flow/WindowModels.h"
 
 namespace Game {
 
@@ -38,32 +40,7 @@ const std::vector<GameWindowFiles::File>& GameWindowFiles::Files() {
 
 namespace {
 
-using ElementList = std::vector<std::shared_ptr<QRWElementModel>>;
-
-// An element of the given model at (x, y) of the given size; a scripted element carries
-// "@" + its class, the element's place in its layout (UI_<layout>_<window>_<path>).
-template <class Model>
-std::shared_ptr<Model> WindowElement(std::string id, float x, float y, float width, float height,
-                                     std::optional<std::string> scriptClass = std::nullopt, ElementList children = {}) {
-    auto m = std::make_shared<Model>();
-    m->Id = std::move(id);
-    m->X = x, m->Y = y, m->Width = width, m->Height = height;
-    if (scriptClass) m->Script = "@" + *scriptClass;
-    m->Children = std::move(children);
-    return m;
-}
-
-std::shared_ptr<QRWLabelModel> WindowLabel(std::string id, float x, float y, float width, float height, std::string text,
-                                           std::optional<std::string> scriptClass = std::nullopt) {
-    auto m = WindowElement<QRWLabelModel>(std::move(id), x, y, width, height, std::move(scriptClass));
-    m->Text = std::move(text);
-    return m;
-}
-
-// A window of the full screen.
-std::shared_ptr<QRWContainerModel> WindowOf(std::string id, ElementList children) {
-    return WindowElement<QRWContainerModel>(std::move(id), 0, 0, 1334, 750, std::nullopt, std::move(children));
-}
+using namespace WindowModels;
 
 // "UI/MainMenu": the main window, which opens the main menu and the currencies bar over
 // each other, and the settings.
@@ -104,7 +81,8 @@ std::vector<std::shared_ptr<QRWContainerModel>> MainMenuWindows() {
                                                              {WindowElement<QRWImageModel>("NewIconCharacter", 120, 0, 40, 40)})}),
              WindowElement<C>("BottomMenu", 467, 620, 400, 130, std::nullopt,
                               {WindowElement<QRWButtonModel>("PlayButton", 50, 0, 300, 90, menu + "_BottomMenu_PlayButton"),
-                               WindowLabel("BattleText", 50, 90, 300, 40, "online", menu + "_BottomMenu_BattleText")}),
+                               WindowLabel("BattleText", 50, 90, 300, 40, "online", menu + "_BottomMenu_BattleText"),
+                               PopUpChestOpeningWindows::ChestsMenu(menu + "_BottomMenu")}),
              WindowElement<QRWButtonModel>("Settings", 1234, 100, 80, 80, menu + "_Settings")})});
     const std::string settings = "UI_MainMenu_SettingsMenu_BG";
     auto settingsMenu = WindowOf(
@@ -132,6 +110,8 @@ std::optional<std::vector<std::uint8_t>> GameWindowFiles::Layout(const File& fil
     auto windows = std::make_shared<QRWWindowManager::WindowList>();
     if (file.path == "UI/MainMenu") {
         for (auto& window : MainMenuWindows()) windows->push_back(window);
+    } else if (file.path == PopUpChestOpeningWindows::Path) {
+        for (auto& window : PopUpChestOpeningWindows::Windows()) windows->push_back(window);
     } else if (file.path == "UI/TransitionPanel") {
         for (auto& window : TransitionWindows()) windows->push_back(window);
     } else {

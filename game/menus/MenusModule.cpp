@@ -8,6 +8,8 @@
 #include "framework/ui/toolkit/ToolkitModule.h"
 #include "game/menus/UI_MainMenu_Currencies_Root.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_BottomMenu_BattleText.h"
+#include "game/menus/UI_MainMenu_MainMenu_Root_BottomMenu_ChestsMenu_BigChestContainer.h"
+#include "game/menus/UI_MainMenu_MainMenu_Root_BottomMenu_ChestsMenu_RegularChestContainer.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_BottomMenu_PlayButton.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_HeroMenu.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_LeftMenu_CharactersButton.h"
@@ -21,6 +23,7 @@
 #include "game/menus/UI_MainMenu_SettingsMenu_BG_Settings_HighButton.h"
 #include "game/menus/UI_MainMenu_SettingsMenu_BG_Settings_MediumButton.h"
 #include "game/menus/UI_MainMenu_SettingsMenu_BG_Settings_LowButton.h"
+#include "game/menus/UI_PopUpChestOpening_PopUpChestOpening_Root.h"
 #include "game/menus/UI_TransitionPanel_Transition_Root.h"
 #include "game/progression/ProgressionModule.h"
 
@@ -39,6 +42,12 @@ void RegisterMenusModule() {
         Framework::TypeOf<std::function<void(QRWElement*, QRWContainer*)>>();
         Framework::TypeOf<std::function<void(QRWElement*, QRWContainer*, Framework::Any)>>();
         Framework::TypeOf<std::function<void(QRWElement*, bool)>>();
+        // The chest pop-up's: (element, amount), (root, element, step), (root, gauge, ratio),
+        // (root, gauge, character, total).
+        Framework::TypeOf<std::function<void(QRWElement*, std::int32_t)>>();
+        Framework::TypeOf<std::function<void(QRWElement*, QRWElement*, std::int32_t)>>();
+        Framework::TypeOf<std::function<void(QRWElement*, QRWElement*, float)>>();
+        Framework::TypeOf<std::function<void(QRWElement*, QRWElement*, const std::string&, std::int32_t)>>();
         Framework::Module& module = Framework::TypeRegistry::Instance().AddModule("Game");
         Framework::AddType<UI_MainMenu_MainWindow_Root>(module);
         Framework::AddType<UI_MainMenu_Currencies_Root>(module);
@@ -56,6 +65,9 @@ void RegisterMenusModule() {
         Framework::AddType<UI_MainMenu_SettingsMenu_BG_Settings_MediumButton>(module);
         Framework::AddType<UI_MainMenu_SettingsMenu_BG_Settings_LowButton>(module);
         Framework::AddType<UI_TransitionPanel_Transition_Root>(module);
+        Framework::AddType<UI_MainMenu_MainMenu_Root_BottomMenu_ChestsMenu_RegularChestContainer>(module);
+        Framework::AddType<UI_MainMenu_MainMenu_Root_BottomMenu_ChestsMenu_BigChestContainer>(module);
+        Framework::AddType<UI_PopUpChestOpening_PopUpChestOpening_Root>(module);
     });
 }
 

@@ -52,4 +52,14 @@ ChestsData* ChestsData::Read(const nlohmann::json& root, ClientJsonReader& r) {
     return data;
 }
 
+void ChestsData::Reflect(Framework::TypeBuilder<ChestsData>& t) {
+    using C = ChestsData;
+    t.Name("Game", "ChestsData").Field("chestName", &C::chestName).Field("chestPrice", &C::chestPrice);
+    t.Field("rewardsNumber", &C::rewardsNumber).Field("minSoftCurrency", &C::minSoftCurrency);
+    t.Field("maxSoftCurrency", &C::maxSoftCurrency).Field("minlevelUpTokens", &C::minlevelUpTokens);
+    t.Field("maxlevelUpTokens", &C::maxlevelUpTokens);
+}
+
 }  // namespace Game
+
+CELLBLOCK_INSTANTIATE_TYPE(::Game::ChestsData)

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/data/TypeInstance.h"
 #include "game/flow/common/ClientJsonReader.h"
 #include "game/progression/ChestType.h"
 #include "platform/engine/AssetObject.h"
@@ -49,6 +50,11 @@ public:
     // Reads the asset of a client data file (ClientData's reader of "ChestsData"); the model
     // and the pictures are engine objects named in the file, made when no resource has the name.
     static ChestsData* Read(const nlohmann::json& root, ClientJsonReader& reader);
+
+    // The counts the menus read, so that a chest can be bound to a window as its data.
+    static void Reflect(Framework::TypeBuilder<ChestsData>& t);
 };
 
 }  // namespace Game
+
+CELLBLOCK_EXTERN_TYPE(::Game::ChestsData)

@@ -36,6 +36,7 @@ void RegisterProgressionModule() {
         Framework::AddType<UserData>(module);
         Framework::AddType<RewardType>(module);
         Framework::AddType<SectionsData>(module);
+        Framework::AddType<ChestsData>(module);
         RegisterReader<CharacterData>();
         RegisterReader<TrophiesData>();
         RegisterReader<TrophyRoadData>();

@@ -20,11 +20,7 @@ class MainMenuTest : public MenusTest {
 protected:
     void SetUp() override {
         MenusTest::SetUp();
-        for (const Game::GameWindowFiles::File& file : Game::GameWindowFiles::Files()) {
-            const auto bytes = Game::GameWindowFiles::Layout(file);
-            ASSERT_TRUE(bytes.has_value()) << file.path;
-            windows->RegisterWindow(*bytes, file.path);
-        }
+        RegisterShippedWindows();
     }
     std::shared_ptr<QRWElement> Element(const std::shared_ptr<QRWContainer>& window, const std::string& id) {
         return window ? window->FindChild(id, true) : nullptr;

@@ -20,6 +20,7 @@
 #include "framework/ui/toolkit/model/QRWLabelModel.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "framework/ui/utils/UIUtils.h"
+#include "game/flow/GameWindowFiles.h"
 #include "game/menus/MenusModule.h"
 #include "platform/engine/Screen.h"
 #include "platform/widgets/UIRoot.h"
@@ -70,6 +71,14 @@ protected:
     }
     void Register(std::vector<std::shared_ptr<QRWContainerModel>> models) {
         windows->RegisterWindow(models, "UI/MenusTest.protoqrw");
+    }
+    // Registers the window files the game ships, as GameWindowFiles writes them.
+    void RegisterShippedWindows() {
+        for (const Game::GameWindowFiles::File& file : Game::GameWindowFiles::Files()) {
+            const auto bytes = Game::GameWindowFiles::Layout(file);
+            ASSERT_TRUE(bytes.has_value()) << file.path;
+            windows->RegisterWindow(*bytes, file.path);
+        }
     }
     static std::string TextOf(const std::shared_ptr<QRWContainer>& window, const std::string& id) {
         std::shared_ptr<QRWElement> element = window ? window->FindChild(id, true) : nullptr;
