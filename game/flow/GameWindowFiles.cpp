@@ -16,6 +16,7 @@
 #include "game/flow/Main.h"
 #include "game/flow/PopUpChestOpeningWindows.h"
 #include "game/flow/WindowModels.h"
+#include "game/flow/TrophyRoadWindows.h"
 
 namespace Game {
 
@@ -114,6 +115,8 @@ std::optional<std::vector<std::uint8_t>> GameWindowFiles::Layout(const File& fil
         for (auto& window : PopUpChestOpeningWindows::Windows()) windows->push_back(window);
     } else if (file.path == "UI/TransitionPanel") {
         for (auto& window : TransitionWindows()) windows->push_back(window);
+    } else if (file.path == "UI/TrophyRoad") {
+        for (auto& window : TrophyRoadWindows()) windows->push_back(window);
     } else {
         windows->push_back(WindowOf(file.window, {}));
     }

@@ -25,6 +25,12 @@
 #include "game/menus/UI_MainMenu_SettingsMenu_BG_Settings_LowButton.h"
 #include "game/menus/UI_PopUpChestOpening_PopUpChestOpening_Root.h"
 #include "game/menus/UI_TransitionPanel_Transition_Root.h"
+#include "game/menus/UI_TrophyRoad_PopUpUnlockChara_Root.h"
+#include "game/menus/UI_TrophyRoad_TrophyRoadSection_Root.h"
+#include "game/menus/UI_TrophyRoad_TrophyRoadSection_Root_ForegroundContainer_ClickArea.h"
+#include "game/menus/UI_TrophyRoad_TrophyRoad_Root.h"
+#include "game/menus/UI_TrophyRoad_TrophyRoad_Root_Background_ForegroundContainer_BackButton.h"
+#include "game/menus/UI_TrophyRoad_TrophyRoad_Root_Background_TrophyRoadArea.h"
 #include "game/progression/ProgressionModule.h"
 
 namespace Game {
@@ -48,6 +54,9 @@ void RegisterMenusModule() {
         Framework::TypeOf<std::function<void(QRWElement*, QRWElement*, std::int32_t)>>();
         Framework::TypeOf<std::function<void(QRWElement*, QRWElement*, float)>>();
         Framework::TypeOf<std::function<void(QRWElement*, QRWElement*, const std::string&, std::int32_t)>>();
+        // (element, data), (element, element).
+        Framework::TypeOf<std::function<void(QRWElement*, Framework::Any)>>();
+        Framework::TypeOf<std::function<void(QRWElement*, QRWElement*)>>();
         Framework::Module& module = Framework::TypeRegistry::Instance().AddModule("Game");
         Framework::AddType<UI_MainMenu_MainWindow_Root>(module);
         Framework::AddType<UI_MainMenu_Currencies_Root>(module);
@@ -68,6 +77,12 @@ void RegisterMenusModule() {
         Framework::AddType<UI_MainMenu_MainMenu_Root_BottomMenu_ChestsMenu_RegularChestContainer>(module);
         Framework::AddType<UI_MainMenu_MainMenu_Root_BottomMenu_ChestsMenu_BigChestContainer>(module);
         Framework::AddType<UI_PopUpChestOpening_PopUpChestOpening_Root>(module);
+        Framework::AddType<UI_TrophyRoad_TrophyRoad_Root>(module);
+        Framework::AddType<UI_TrophyRoad_TrophyRoad_Root_Background_ForegroundContainer_BackButton>(module);
+        Framework::AddType<UI_TrophyRoad_TrophyRoad_Root_Background_TrophyRoadArea>(module);
+        Framework::AddType<UI_TrophyRoad_TrophyRoadSection_Root>(module);
+        Framework::AddType<UI_TrophyRoad_TrophyRoadSection_Root_ForegroundContainer_ClickArea>(module);
+        Framework::AddType<UI_TrophyRoad_PopUpUnlockChara_Root>(module);
     });
 }
 
