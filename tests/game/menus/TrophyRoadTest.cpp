@@ -51,7 +51,7 @@ protected:
         Framework::TrackingManager::Instance()->Clear();
     }
     void TearDown() override {
-        EXPECT_EQ(LoggedWith("Calling UI_TrophyRoad"), 0) << "a step of the road's scripts failed";
+        EXPECT_EQ(LoggedWith("Calling UI_TrophyRoad"), scriptFailures) << "a step of the road's scripts failed";
         EXPECT_EQ(LoggedWith("Could not find native class"), 0);
         Engine::Input::Reset();
         road->sectionsDatas = kept;
@@ -113,6 +113,8 @@ protected:
 
     Game::TrophyRoadData* road = nullptr;
     std::vector<SectionsData> kept;
+    // The steps of the scripts a test makes fail on purpose.
+    int scriptFailures = 0;
 };
 
 TEST_F(TrophyRoadTest, EachSectionShowsItsRangeByTheCurrentAndTheBestTrophies) {
@@ -385,6 +387,24 @@ TEST_F(TrophyRoadTest, ARewardWithoutAGrantCannotBeClaimed) {
     EXPECT_EQ(LoggedWith("cannot be granted"), 2);
     EXPECT_TRUE(UIManager::Instance()->IsOpened("TrophyRoad"));
     EXPECT_FALSE(Shown(0, "CollectedIcon"));
+}
+
+TEST_F(TrophyRoadTest, AChestKindWithoutDataLeavesItsSectionUnclaimed) {
+    road->sectionsDatas = {Section(0, 10, RewardType::REGULAR_CHEST), Section(1, 20, RewardType::BIG_CHEST)};
+    SetTrophies(20, 20);
+    ASSERT_NE(OpenRoad(), nullptr);
+    auto& kinds = Game::ChestManager::Instance()->chestsData;
+    std::erase_if(kinds, [](const auto& chest) { return chest.Get()->chestType == Game::ChestType::BIG; });
+    const std::int32_t coins = UserData::Coins();
+    Click(1);
+    scriptFailures = 1;
+    EXPECT_EQ(LoggedWith("No chest data for the trophy-road reward"), 1);
+    EXPECT_FALSE(road->CheckIfRewardIsUnlocked(1));
+    EXPECT_FALSE(Shown(1, "CollectedIcon"));
+    EXPECT_EQ(UserData::Coins(), coins);
+    EXPECT_EQ(Collects(), 0);
+    EXPECT_EQ(UserData::NumberOfTrophyRoadRewardsReceived(), 0);
+    EXPECT_TRUE(UIManager::Instance()->IsOpened("TrophyRoad"));
 }
 
 TEST_F(TrophyRoadTest, ARoadOfOneSectionSitsAtTheStartAndCanBeClaimed) {
