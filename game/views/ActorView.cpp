@@ -270,6 +270,7 @@ void ActorView::SetUpCharacter() {
     hideModifier.SetColor(HideColorProperty, Engine::Color::white());
     if (foundMesh != nullptr) foundMesh->SetPropertyBlock(&hideModifier);
     paramsHashes.clear();
+    _animParams = {};
     if (foundAnimator != nullptr)
         for (const Engine::AnimatorControllerParameter& p : foundAnimator->parameters()) paramsHashes[p.name] = p.nameHash;
 }
@@ -430,6 +431,7 @@ void ActorView::Update() {
         if (Engine::GameObject* target = CameraManager::Instance()->target.Get())
             if (ActorView* local = target->GetComponent<ActorView>()) ShowReticlePanel(*local);
     }
+    if (Options::Instance()->simulationCheats.goldEscape && win) MoveToEscapePoint();
     if (isInABush) {
         bushLogicVisibility = actor->Fields.visibleInBush > Lockstep::FP::Zero || SeenFromLocalBush(*frame, *actor);
         SwitchVisibility();

@@ -99,9 +99,10 @@ public:
     float rotationTimer = 0;
     Engine::Vector3 savedForward;
     // Escape move: the glide runs while at least distMinFromLadder from the point and below
-    // maxJump; the jump starts within distToJumpToLadder.
-    float distMinFromLadder = 1.5f;
-    float distToJumpToLadder = 1.0f;
+    // maxJump; the jump starts within distToJumpToLadder. The jump distance is the larger, so
+    // the glide always brings the view within it.
+    float distMinFromLadder = 1.0f;
+    float distToJumpToLadder = 1.5f;
     float maxJump = 2.0f;
     // Smoothed movement (normalised to the actor's speed) that feeds the animator, and its
     // smoothing rates per second.
@@ -268,6 +269,24 @@ private:
     // The hiding-place rule: visible while the actor is in no hiding place.
     void RefreshHideVisibility(const Match::EntityRef& actor);
     Engine::Routine FadeReticle();
+    // The after-update's animation work on the actor's record of this frame.
+    void HandleAnimations(Match::Frame& frame, const Match::Actor& actor);
+    // The arrows over the actor after the animation work.
+    void UpdateArrows(Match::Frame& frame, const Match::Actor& actor);
+
+    // An animator parameter the after-update sets, its hash taken from paramsHashes; one the
+    // animator lacks is not present and is skipped.
+    struct AnimatorParam {
+        int hash = 0;
+        bool present = false;
+    };
+    struct AnimatorParams {
+        const Engine::Animator* owner = nullptr;
+        AnimatorParam X, Z, SpeedMultiplier, OneHandedMelee, OneHandedGun, TwoHandedGun, HasWeapon, Jump;
+    };
+    // The parameters of the current animator, looked up again only when the animator changes.
+    const AnimatorParams& AnimParams(const Engine::Animator& current);
+    AnimatorParams _animParams;
     // The target-lock panel's reticle, or null.
     MovingReticle* PanelReticle() const;
 

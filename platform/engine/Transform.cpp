@@ -128,6 +128,12 @@ void Transform::SetForward(const Vector3& direction) {
     SetRotation(Quaternion::LookRotation(direction));
 }
 
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 direction = worldPosition - position();
+    if (direction.sqrMagnitude() < 1e-18f) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
     const Quaternion turn = Quaternion::AngleAxis(angle, axis);
     if (relativeTo == Space::Self)

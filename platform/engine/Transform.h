@@ -76,6 +76,11 @@ public:
     // Turns the object so that its forward axis points along the direction, its up axis as
     // close to the world's up as it can; a zero direction leaves the rotation as it is.
     void SetForward(const Vector3& direction);
+    // Turns the object so that its forward axis points at the world point (or the target's
+    // position), its up axis as close to worldUp as it can; a point at the object's own
+    // position leaves the rotation as it is.
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = {0, 1, 0});
+    void LookAt(const Transform& target, const Vector3& worldUp = {0, 1, 0}) { LookAt(target.position(), worldUp); }
     // Turns the object by `angle` degrees about the axis, taken in its own space (Self) or in
     // the world's.
     void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);

@@ -195,5 +195,22 @@ TEST_F(TransformTest, ForwardIsSetInTheWorldUnderATurnedParentAndRotateTurnsAbou
     ExpectNear(child->right(), Vector3(0, 1, 1) / std::sqrt(2.0f));  // right turned toward up
 }
 
+TEST_F(TransformTest, LookAtPointsForwardAtTheTargetUprightAndIgnoresItsOwnPosition) {
+    Transform* looker = GameObject::Create("looker")->transform();
+    Transform* target = GameObject::Create("target")->transform();
+    looker->SetPosition({1, 0, 1});
+    const struct {
+        Vector3 at, forward;
+    } cases[] = {{{1, 0, 5}, {0, 0, 1}}, {{-2, 0, 1}, {-1, 0, 0}}, {{1, 3, 5}, {0, 0.6f, 0.8f}}};
+    for (const auto& c : cases) {
+        target->SetPosition(c.at);
+        looker->LookAt(*target);
+        ExpectNear(looker->forward(), c.forward);
+        EXPECT_GT(looker->up().y, 0);
+    }
+    looker->LookAt(looker->position());  // no direction: the rotation stays
+    ExpectNear(looker->forward(), {0, 0.6f, 0.8f});
+}
+
 }  // namespace
 }  // namespace EngineTests
