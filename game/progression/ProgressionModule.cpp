@@ -9,6 +9,8 @@
 #include "game/flow/common/Options.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/ChestsData.h"
+#include "game/progression/MissionsData.h"
+#include "game/progression/SampleManager.h"
 #include "game/progression/TrophiesData.h"
 #include "game/progression/TrophyRoadData.h"
 #include "game/progression/UserData.h"
@@ -34,6 +36,7 @@ void RegisterProgressionModule() {
         Framework::Module& module = Framework::TypeRegistry::Instance().AddModule("Game");
         Framework::AddType<CharacterSaveData>(module);
         Framework::AddType<UserData>(module);
+        Framework::AddType<SampleManager>(module);
         Framework::AddType<RewardType>(module);
         Framework::AddType<SectionsData>(module);
         Framework::AddType<ChestsData>(module);
@@ -41,6 +44,7 @@ void RegisterProgressionModule() {
         RegisterReader<TrophiesData>();
         RegisterReader<TrophyRoadData>();
         RegisterReader<ChestsData>(ChestsData::ClassName);
+        RegisterReader<MissionsData>();
         Options::setProfileTrophies.Register([](std::int32_t trophies) { UserData::SetTrophies(trophies); });
     });
 }

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(ClientDataTest, TheDefaultFilesRegisterTheirAssets) {
-    EXPECT_EQ(Game::ClientData::RegisterFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data/client"), 6);
+    EXPECT_EQ(Game::ClientData::RegisterFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data/client"), 7);
     ASSERT_TRUE(CharacterData::Instance());
     EXPECT_EQ(CharacterData::Instance()->characters.size(), 9u);
     EXPECT_EQ(CharacterData::Instance()->name(), "CharacterData");
