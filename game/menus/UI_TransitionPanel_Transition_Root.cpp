@@ -16,17 +16,24 @@ TimersDataAsset& TransitionTimers() {
     return *timers;
 }
 
+// The image's opacity to `to` over the duration, blinking on its way (the flash ease); no
+// tween for an image without its scene object.
+void FadeTransitionImage(MenuScreens::QRWElement* root, float to, float duration) {
+    MenuScreens::QRWElement& image = MenuScreens::Child(root, "TransitionImage");
+    if (Tween::TweenerPtr fade = Framework::UI::UIAnimation::TweenAlpha(&image, to, duration)) fade->SetEase(Tween::Ease::Flash);
+}
+
 }  // namespace
 
 void UI_TransitionPanel_Transition_Root::OnActivated(QRWElement* root, QRWContainer*) {
-    Framework::UI::UIAnimation::TweenAlpha(&MenuScreens::Child(root, "TransitionImage"), 1, TransitionTimers().fadeInTime);
+    FadeTransitionImage(root, 1, TransitionTimers().fadeInTime);
 }
 
 void UI_TransitionPanel_Transition_Root::OnClick(QRWElement*, QRWContainer*) {}
 
 void UI_TransitionPanel_Transition_Root::FadeOutTransition(QRWElement* root) {
     const float fadeOut = TransitionTimers().fadeOutTime;
-    Framework::UI::UIAnimation::TweenAlpha(&MenuScreens::Child(root, "TransitionImage"), 0, fadeOut);
+    FadeTransitionImage(root, 0, fadeOut);
     QuorScript::Host::ScriptUtils::CallDelayed(fadeOut, root->shared_from_this(), "HideTransition", {});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The transition window: its "TransitionImage" fades in when the window is shown; a click on
 // it does nothing (it only keeps clicks from the windows below). FadeOutTransition fades the
-// image out and hides the window once faded.
+// image out and hides the window once faded. Both fades take the flash ease.
 
 #include "core/util/Registration.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"

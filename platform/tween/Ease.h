@@ -17,7 +17,13 @@ enum class Ease {
     OutBack,
     // A quarter sine wave: fast first, gently slowing towards the end.
     OutSine,
+    // Blinks: linearly to the end in the first third, back to the start in the second, and
+    // to the end again in the last.
+    Flash,
 };
+
+// The linear strokes of Flash, each a third of the time; an odd count, so it ends at the end.
+inline constexpr int FlashStrokes = 3;
 
 // The curve of value tweens that are given none.
 inline constexpr Ease DefaultEase = Ease::OutQuad;
@@ -41,6 +47,13 @@ inline float Evaluate(Ease ease, float t) {
         }
         case Ease::OutSine:
             return std::sin(t * (3.14159265f / 2));
+        case Ease::Flash: {
+            if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
+            const float strokes = t * FlashStrokes;
+            const int stroke = static_cast<int>(strokes);
+            const float within = strokes - static_cast<float>(stroke);
+            return stroke % 2 == 0 ? within : 1 - within;
+        }
     }
     return t;
 }

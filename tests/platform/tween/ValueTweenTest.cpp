@@ -60,6 +60,23 @@ TEST_F(ValueTweenTest, EasesRunFromZeroToOneAndOutBackOvershoots) {
     EXPECT_EQ(DefaultEase, Ease::OutQuad);
 }
 
+TEST_F(ValueTweenTest, FlashReachesTheEndFallsBackToTheStartAndEndsAtTheEnd) {
+    const struct {
+        float t;
+        float share;
+    } cases[] = {{0, 0}, {1.0f / 6, 0.5f}, {1.0f / 3, 1}, {0.5f, 0.5f}, {2.0f / 3, 0}, {5.0f / 6, 0.5f}, {1, 1}};
+    for (const auto& c : cases) EXPECT_NEAR(Evaluate(Ease::Flash, c.t), c.share, 1e-5) << c.t;
+    float value = 0;
+    TweenerPtr tween = Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 10.0f, 1.5f, Ease::Flash);
+    Step(0.5);
+    EXPECT_NEAR(value, 10, 1e-4);
+    Step(0.5);
+    EXPECT_NEAR(value, 0, 1e-4);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_TRUE(tween->IsComplete());
+}
+
 TEST_F(ValueTweenTest, AnAddedCompletionHandlerRunsAfterTheOneItHas) {
     TweenerPtr tween = Tweens::To(0, 1, 0.5f, [](float) {});
     tween->AddOnComplete([] { Note("second"); });
