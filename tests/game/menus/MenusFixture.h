@@ -1,10 +1,13 @@
 #pragma once
 // The front end over a real profile: the HUD's profile fixture (a game manager and the HUD
 // manager in a test scene), the menu scripts registered, and a window manager with the
-// toolkit's templates on a 1334 x 750 screen. Windows are registered from records.
+// toolkit's templates on a 1334 x 750 screen. Windows are registered from records, or from
+// the layout files the game ships. Time moves only by frames of the manual clock (0.25 s
+// each), which run the delayed calls and the tweens that are due.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +83,16 @@ protected:
             windows->RegisterWindow(*bytes, file.path);
         }
     }
+    // Runs frames until `done` holds, at most `seconds` of them; answers whether it held.
+    bool PumpUntil(const std::function<bool()>& done, float seconds) {
+        for (float run = 0; !done(); run += FrameSeconds) {
+            if (run >= seconds) return false;
+            Frame();
+        }
+        return true;
+    }
+
+    static constexpr float FrameSeconds = 0.25f;
     static std::string TextOf(const std::shared_ptr<QRWContainer>& window, const std::string& id) {
         std::shared_ptr<QRWElement> element = window ? window->FindChild(id, true) : nullptr;
         return element ? Framework::UI::UIUtils::GetText(element.get()) : std::string("<none>");
