@@ -7,12 +7,14 @@
 // views, BM_MatchFrameWithoutViews the same match without them, so the difference is what the
 // views cost. Each reports the mean and the 99th percentile of the microseconds per frame and
 // the heap allocations per frame, counted after a warm-up of 10 s of match time (the goal for
-// the views: none).
+// the views: none). The fight's events (hits, deaths, kills, rolls, packs) reach every actor
+// view's handlers as the match raises them; "combat_events/frame" counts them.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +149,13 @@ void RunFrames(benchmark::State& state, bool views) {
     micros.reserve(MeasuredFrames);
     const uint64_t before = Testing::CountingAllocator::Allocations();
     const int64_t createdBefore = Lockstep::EntityViews::Created();
+    // Counted by a subscription of its own, made before the measure so that it adds nothing.
+    int64_t combatEvents = 0;
+    const std::int64_t damaged = Match::EventOnActorDamaged::OnRaised.Add([&](Match::EventOnActorDamaged&) { ++combatEvents; });
+    const std::int64_t died = Match::EventOnActorDied::OnRaised.Add([&](Match::EventOnActorDied&) { ++combatEvents; });
+    const std::int64_t fragged = Match::EventOnActorFragged::OnRaised.Add([&](Match::EventOnActorFragged&) { ++combatEvents; });
+    const std::int64_t rolled = Match::EventOnActorRoll::OnRaised.Add([&](Match::EventOnActorRoll&) { ++combatEvents; });
+    const std::int64_t healed = Match::EventOnActorAmeliorated::OnRaised.Add([&](Match::EventOnActorAmeliorated&) { ++combatEvents; });
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         scene->clock->Advance(1.0 / 60);
@@ -155,6 +164,11 @@ void RunFrames(benchmark::State& state, bool views) {
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     const uint64_t allocations = Testing::CountingAllocator::Allocations() - before;
+    Match::EventOnActorDamaged::OnRaised.Remove(damaged);
+    Match::EventOnActorDied::OnRaised.Remove(died);
+    Match::EventOnActorFragged::OnRaised.Remove(fragged);
+    Match::EventOnActorRoll::OnRaised.Remove(rolled);
+    Match::EventOnActorAmeliorated::OnRaised.Remove(healed);
     std::vector<double> sorted = micros;
     std::sort(sorted.begin(), sorted.end());
     double sum = 0;
@@ -163,6 +177,7 @@ void RunFrames(benchmark::State& state, bool views) {
     state.counters["p99_us"] = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["views"] = Lockstep::EntityViews::Count();
+    state.counters["combat_events/frame"] = static_cast<double>(combatEvents) / static_cast<double>(state.iterations());
     // New view objects (entities coming into the frame, mostly projectiles), which allocate.
     state.counters["new_views/frame"] = static_cast<double>(Lockstep::EntityViews::Created() - createdBefore) /
                                         static_cast<double>(state.iterations());
