@@ -13,6 +13,7 @@
 #include "framework/ui/toolkit/model/QRWPrefabModel.h"
 #include "framework/ui/toolkit/model/QRWProgressBarModel.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
+#include "game/flow/CharactersMenuWindows.h"
 #include "game/flow/Main.h"
 #include "game/flow/PopUpChestOpeningWindows.h"
 #include "game/flow/WindowModels.h"
@@ -113,6 +114,8 @@ std::optional<std::vector<std::uint8_t>> GameWindowFiles::Layout(const File& fil
         for (auto& window : MainMenuWindows()) windows->push_back(window);
     } else if (file.path == PopUpChestOpeningWindows::Path) {
         for (auto& window : PopUpChestOpeningWindows::Windows()) windows->push_back(window);
+    } else if (file.path == "UI/CharactersMenu") {
+        for (auto& window : CharactersMenuWindows()) windows->push_back(window);
     } else if (file.path == "UI/TransitionPanel") {
         for (auto& window : TransitionWindows()) windows->push_back(window);
     } else if (file.path == "UI/TrophyRoad") {

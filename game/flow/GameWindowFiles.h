@@ -1,7 +1,7 @@
 #pragma once
 // The game's window files in the toolkit's layout file format (data/ui/<name>.protoqrw):
 // the six that the start-up task "GameSystems" loads and the debug file "UI/DebugCalder",
-// write-game-windows writes them. "UI/MainMenu" and "UI/TransitionPanel" hold every window
+// write-game-windows writes them. "UI/MainMenu", "UI/CharactersMenu" and "UI/TransitionPanel" hold every window
 // and element their scripts name, each scripted element with "@" + its class as its script
 // text; the others are, for now, one window with an empty root.
 

@@ -6,6 +6,11 @@
 #include "core/util/Registration.h"
 #include "core/util/TypeRegistry.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
+#include "game/menus/UI_CharactersMenu_CharacterObject_Root.h"
+#include "game/menus/UI_CharactersMenu_CharacterStats_Root.h"
+#include "game/menus/UI_CharactersMenu_CharacterStats_Root_BackButton.h"
+#include "game/menus/UI_CharactersMenu_CharactersMenu_Root.h"
+#include "game/menus/UI_CharactersMenu_CharactersMenu_Root_FrontContainer_BackButton.h"
 #include "game/menus/UI_MainMenu_Currencies_Root.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_BottomMenu_BattleText.h"
 #include "game/menus/UI_MainMenu_MainMenu_Root_BottomMenu_ChestsMenu_BigChestContainer.h"
@@ -57,6 +62,12 @@ void RegisterMenusModule() {
         // (element, data), (element, element).
         Framework::TypeOf<std::function<void(QRWElement*, Framework::Any)>>();
         Framework::TypeOf<std::function<void(QRWElement*, QRWElement*)>>();
+        // The characters menu's: (element, window, character), (element, character), and the
+        // stat animation's (root, container, gain text, gauge label[, gain]).
+        Framework::TypeOf<std::function<void(QRWElement*, QRWContainer*, const CharacterStruct&)>>();
+        Framework::TypeOf<std::function<void(QRWElement*, const CharacterStruct&)>>();
+        Framework::TypeOf<std::function<void(QRWElement*, QRWElement*, QRWElement*, QRWElement*, std::int32_t)>>();
+        Framework::TypeOf<std::function<void(QRWElement*, QRWElement*, QRWElement*, QRWElement*)>>();
         Framework::Module& module = Framework::TypeRegistry::Instance().AddModule("Game");
         Framework::AddType<UI_MainMenu_MainWindow_Root>(module);
         Framework::AddType<UI_MainMenu_Currencies_Root>(module);
@@ -83,6 +94,11 @@ void RegisterMenusModule() {
         Framework::AddType<UI_TrophyRoad_TrophyRoadSection_Root>(module);
         Framework::AddType<UI_TrophyRoad_TrophyRoadSection_Root_ForegroundContainer_ClickArea>(module);
         Framework::AddType<UI_TrophyRoad_PopUpUnlockChara_Root>(module);
+        Framework::AddType<UI_CharactersMenu_CharacterObject_Root>(module);
+        Framework::AddType<UI_CharactersMenu_CharactersMenu_Root>(module);
+        Framework::AddType<UI_CharactersMenu_CharactersMenu_Root_FrontContainer_BackButton>(module);
+        Framework::AddType<UI_CharactersMenu_CharacterStats_Root>(module);
+        Framework::AddType<UI_CharactersMenu_CharacterStats_Root_BackButton>(module);
     });
 }
 

@@ -1,18 +1,16 @@
 #include "game/menus/UI_MainMenu_MainMenu_Root_HeroMenu.h"
 
 #include "framework/ui/toolkit/widgets/QRWPrefab.h"
-#include "framework/ui/toolkit/widgets/QRWProgressBar.h"
 #include "framework/ui/utils/UIUtils.h"
 #include "game/flow/common/CharacterPreview.h"
+#include "game/menus/internal/CharacterProgress.h"
 #include "game/menus/internal/MenuScreens.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/UserData.h"
 
 namespace Game {
 
-using Framework::Any;
 using Framework::QuorWin::QRWPrefab;
-using Framework::QuorWin::QRWProgressBar;
 using Framework::UI::UIUtils;
 
 namespace {
@@ -42,20 +40,8 @@ void UI_MainMenu_MainMenu_Root_HeroMenu::OnInit(QRWElement* panel, QRWContainer*
     UIUtils::SetVisible(&MenuScreens::Child(panel, "ShadowCop"), hasCop);
     if (hasCop) HeroMenuShowPicture(MenuScreens::ChildAs<QRWPrefab>(panel, "Cop"), characters->GetCopStruct(0).renderTexture.Get());
 
-    const std::int32_t tokens = characters->GetCharacterTokens(key);
-    const std::int32_t level = characters->GetCharacterLevel(key);
-    if (level < 0 || static_cast<std::size_t>(level) >= characters->tokensCostByLevel.size())
-        throw Base::ArgumentOutOfRangeException("level", "No token cost for level " + std::to_string(level));
-    const std::int32_t cost = characters->tokensCostByLevel[static_cast<std::size_t>(level)];
-    const float ratio = static_cast<float>(tokens) / static_cast<float>(cost);
-    auto& bar = MenuScreens::ChildAs<QRWProgressBar>(panel, "ProgressBarTokens");
-    bar.SetValue(ratio);
-    bar.ProgressionColor = ratio < 1 ? TokensMissingColor : TokensFullColor;
-    bar.UpdateWidgets();
-    const Any tokenArgs[] = {Any(tokens), Any(cost)};
-    UIUtils::SetText(&MenuScreens::Child(panel, "TokensText"), "{0}/{1}", tokenArgs);
-    const Any levelArgs[] = {Any(level + 1)};
-    UIUtils::SetText(&MenuScreens::Child(panel, "LevelText"), "{0}", levelArgs);
+    CharacterProgress::ShowTokenBar(panel, *characters, key);
+    CharacterProgress::ShowLevel(panel, characters->GetCharacterLevel(key));
 }
 
 void UI_MainMenu_MainMenu_Root_HeroMenu::OnClick(QRWElement* panel, QRWContainer*) {

@@ -17,10 +17,6 @@ public:
     using QRWElement = Framework::QuorWin::QRWElement;
     using QRWContainer = Framework::QuorWin::QRWContainer;
 
-    // The token bar's fill below a full ratio, and at or above it.
-    static constexpr const char* TokensMissingColor = "FF00D0";
-    static constexpr const char* TokensFullColor = "27CA2D";
-
     static void OnInit(QRWElement* panel, QRWContainer* window);
     static void OnClick(QRWElement* panel, QRWContainer* window);
     // The switch's target: opens "CharactersMenu".
