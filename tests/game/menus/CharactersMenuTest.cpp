@@ -247,6 +247,7 @@ TEST_F(CharactersMenuTest, SelectingALockedFocusDoesNothing) {
 TEST_F(CharactersMenuTest, TheStatsButtonOpensTheFocusedCharactersStatsAndMarksItSeen) {
     Game::UserData::SetUnlockedCharacter("Yakuza");
     auto window = OpenCarousel();
+    EXPECT_TRUE(Shown(std::dynamic_pointer_cast<QRWContainer>(Area(window).FindChild("Yakuza", false)), "NewIcon"));
     Run(0.5);
     DragTo(window, 2.0f / 8);
     Run(2);
@@ -255,7 +256,33 @@ TEST_F(CharactersMenuTest, TheStatsButtonOpensTheFocusedCharactersStatsAndMarksI
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(TextOf(stats, "Name"), "Yakuza");
     EXPECT_EQ(Game::UserData::UnlockedCharacter(), "none");
+    window = OpenCarousel();
+    EXPECT_FALSE(Shown(std::dynamic_pointer_cast<QRWContainer>(Area(window).FindChild("Yakuza", false)), "NewIcon"));
     EXPECT_EQ(LoggedWith("Calling "), 0);
+}
+
+TEST_F(CharactersMenuTest, TheBackAndSelectButtonsSwitchWithTheTransition) {
+    struct Case {
+        bool fromStats;
+        const char* button;
+        const char* target;
+        const char* selected;
+    };
+    for (const Case& c : {Case{false, "BackButton", "MainMenu", Johnny}, Case{true, "BackButton", "CharactersMenu", Johnny},
+                          Case{true, "SelectButton", "MainMenu", "Yakuza"}}) {
+        Game::UserData::SetSelectedCharacter(Johnny);
+        Game::UserData::SetUnlockedCharacter("Yakuza");
+        TrackingManager::Instance()->Clear();
+        auto window = c.fromStats ? OpenStats("Yakuza") : OpenCarousel();
+        Click(window, c.button);
+        EXPECT_TRUE(UIManager::Instance()->IsOpened("Transition")) << c.button;
+        Run(timers->safeSwitchTime() + 0.1);
+        EXPECT_TRUE(UIManager::Instance()->IsOpened(c.target)) << c.button;
+        EXPECT_EQ(Game::UserData::SelectedCharacter(), c.selected) << c.button;
+        // Leaving the carousel counts the last unlocked character as seen.
+        EXPECT_EQ(Game::UserData::UnlockedCharacter(), c.fromStats ? "Yakuza" : "none") << c.button;
+        EXPECT_TRUE(EventNames().empty()) << c.button;
+    }
 }
 
 TEST_F(CharactersMenuTest, TheStatsShowEachValueWithTheNextLevelsBehindItAndItsGain) {
