@@ -92,8 +92,8 @@ TEST_F(UIProgramTest, WithoutOpenTheRegisteredWindowIdsOfEveryFileArePrintedSort
 TEST_F(UIProgramTest, WithoutLayoutTheFilesOfTheFirstDataUiFolderAboveTheProgramAreRead) {
     // The source tree's data/ui: the sample and the game's window files.
     EXPECT_EQ(RunProgram({}).out,
-              "AppDebug\nCharactersMenu\nCurrencies\nMainMenu\nMainWindow\nPopUpChestOpening\nSample\nSamplePopup\n"
-              "SettingsMenu\nTransition\nTrophyRoad\nWidgets\n");
+              "AppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\nMainMenu\nMainWindow\n"
+              "PopUpChestOpening\nSample\nSamplePopup\nSettingsMenu\nTransition\nTrophyRoad\nWidgets\n");
 
     // The same program in a folder of its own: data/ui above it, or none.
     const std::filesystem::path program = folder.In("tree/bin/cellblock-ui");
