@@ -93,7 +93,8 @@ TEST_F(UIProgramTest, WithoutLayoutTheFilesOfTheFirstDataUiFolderAboveTheProgram
     // The source tree's data/ui: the sample and the game's window files.
     EXPECT_EQ(RunProgram({}).out,
               "AppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\nMainMenu\nMainWindow\n"
-              "PopUpChestOpening\nSample\nSamplePopup\nSettingsMenu\nTransition\nTrophyRoad\nWidgets\n");
+              "PopUpChestOpening\nPopUpUnlockChara\nSample\nSamplePopup\nSettingsMenu\nTransition\nTrophyRoad\n"
+              "TrophyRoadSection\nWidgets\n");
 
     // The same program in a folder of its own: data/ui above it, or none.
     const std::filesystem::path program = folder.In("tree/bin/cellblock-ui");
