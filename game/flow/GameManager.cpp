@@ -86,6 +86,9 @@ void GameManager::RunEntryAction(GAMESTATES state, GAMESTATES_INFO info) {
         case GAMESTATES::MATCHMAKING:
             Framework::TrackingManager::Instance()->LogEvent("MatchmakingStarted", {"Quality", QualityName()});
             UserData::EOGinfo = EndOfGameInfo{};
+            // The match clock starts full: until the new match's first clock event, the time
+            // left must not be the last match's (or none), which reads as its last minute.
+            if (TimersDataAsset* clock = TimersDataAsset::Instance()) clock->currentGameTimer = clock->gameDuration;
             break;
         case GAMESTATES::INTRO:
             if (IExitPanel* panel = IExitPanel::current()) panel->MoveToTutorialHeight();

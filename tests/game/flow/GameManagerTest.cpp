@@ -162,7 +162,11 @@ TEST_F(GameManagerTest, EachMatchmakingStartsAFreshRecordAndReportsTheQuality) {
     auto* quality = Engine::GameObject::Create("Quality")->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
     Game::UserData::EOGinfo.totalFrags = 4;
     Game::UserData::EOGinfo.bestWeaponDict["Revolver"] = 1.6f;
+    Game::TimersDataAsset* clock = Game::TimersDataAsset::Instance();
+    ASSERT_NE(clock, nullptr);
+    clock->currentGameTimer = 0;  // the last match ran out
     GameManager::SetGameState(GAMESTATES::MATCHMAKING, GAMESTATES_INFO::NONE);
+    EXPECT_EQ(clock->currentGameTimer, clock->gameDuration);
     EXPECT_EQ(Game::UserData::EOGinfo.totalFrags, 0);
     EXPECT_TRUE(Game::UserData::EOGinfo.bestWeaponDict.empty());
     Game::UserData::EOGinfo.bestWeaponKilledDict["Shotgun"] = 0.8f;
