@@ -11,7 +11,10 @@ void TimersDataAsset::Register() { Lockstep::EngineAssetDatabase::RegisterWrappe
 
 TimersDataAsset* TimersDataAsset::Instance() {
     static CachedResource<TimersDataAsset> cached;
-    return cached.Get(std::string(ResourcePrefix) + (useFastTimers ? "FastTimers" : "Timers"), LogId);
+    // Made once: the views ask for the timers every frame.
+    static const std::string timersPath = std::string(ResourcePrefix) + "Timers";
+    static const std::string fastTimersPath = std::string(ResourcePrefix) + "FastTimers";
+    return cached.Get(useFastTimers ? fastTimersPath : timersPath, LogId);
 }
 
 float TimersDataAsset::GetElapsedGameTime() const {
