@@ -42,8 +42,10 @@ void EntityViewSetup::Register() {
     Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::Actor),
                                            [](Engine::GameObject& object, const Lockstep::EntityId&,
                                               const Lockstep::EntityView*) { ViewTemplates::DressActorView(object); });
-    for (Match::EntityTypes kind :
-         {Match::EntityTypes::Projectile, Match::EntityTypes::Pickup, Match::EntityTypes::DynamicDestructible})
+    Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::Pickup),
+                                           [](Engine::GameObject& object, const Lockstep::EntityId&,
+                                              const Lockstep::EntityView*) { ViewTemplates::DressPickupView(object); });
+    for (Match::EntityTypes kind : {Match::EntityTypes::Projectile, Match::EntityTypes::DynamicDestructible})
         Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(kind), &PlainView);
 }
 

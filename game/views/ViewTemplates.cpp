@@ -4,6 +4,7 @@
 #include "game/flow/hud/Lifebar.h"
 #include "game/flow/hud/MovingReticle.h"
 #include "game/views/ActorView.h"
+#include "game/views/PickupView.h"
 #include "game/views/WeaponView.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ConstraintSource.h"
@@ -86,6 +87,12 @@ void ViewTemplates::DressActorView(Engine::GameObject& object) {
     // The effect a local cop's revenge copies in front of the camera.
     Child(&object, "FXRevenge", false)->AddComponent<Engine::ParticleSystem>();
     object.AddComponent<ActorView>();
+}
+
+void ViewTemplates::DressPickupView(Engine::GameObject& object) {
+    // The gather bar starts empty.
+    PanelImage(PanelChild(&object, "GatherBar"), PickupView::FillName, {1, 0.85f, 0.2f, 1})->SetFillAmount(0);
+    object.AddComponent<PickupView>();
 }
 
 Engine::GameObject* ViewTemplates::MakeCharacterModel(const std::string& name) {

@@ -1,8 +1,8 @@
 #pragma once
 // The default templates of the views, made in code (the game's own models and weapons would
-// replace them): the parts of an actor view (the named children ActorView binds), a character
-// model (an animator with the parameters the views set, a skinned renderer, the hand bones
-// "B_prop_R" and "B_prop_L"), and a weapon model (a WeaponView with its muzzle, case emitter,
+// replace them): the parts of an actor view (the named children ActorView binds) and of a
+// pickup view (its gather bar), a character model (an animator with the parameters the
+// views set, a skinned renderer, the hand bones "B_prop_R" and "B_prop_L"), and a weapon model (a WeaponView with its muzzle, case emitter,
 // reticle and visible part, and the constraints that hang it on the hands). RegisterWeapons
 // makes the resource "PREFABS/Weapons/" + id of every weapon data of the database that has
 // none, and RegisterEffects the effects of the effects list.
@@ -24,6 +24,8 @@ public:
 
     // Adds the actor view's parts below the object, then the ActorView itself.
     static void DressActorView(Engine::GameObject& object);
+    // Adds the pickup view's gather bar (empty) below the object, then the PickupView itself.
+    static void DressPickupView(Engine::GameObject& object);
     // A character model template of that name.
     static Engine::GameObject* MakeCharacterModel(const std::string& name);
     // A weapon model template for the weapon data's id.
