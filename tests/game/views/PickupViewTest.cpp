@@ -27,6 +27,7 @@ using Game::GameplayUI;
 using Game::PickupView;
 using Match::EntityRef;
 using Match::PICKUP_TYPES;
+using ViewsTesting::ViewedMatch;
 
 class PickupViewTest : public ViewsTesting::ActorViewTest {
 protected:
@@ -299,6 +300,17 @@ TEST_F(PickupViewTest, ACollectionPlaysItsSoundAlwaysAndItsEffectAboveTheLowestQ
         EXPECT_EQ(Engine::Vector3::Distance(sounds->plays[0].pos, view->transform()->position()), 0.0f);
         EXPECT_FALSE(GameplayUI::allInteractibles.contains(view->OwnRef())) << "a collected pickup has no button";
     }
+}
+
+TEST_F(PickupViewTest, APickupGoneFromTheMatchPlaysItsCollectionWhenItsViewGoes) {
+    auto sounds = SoundTesting::RecordingSoundEngine::Register({"PickupTestGone"});
+    const std::vector<PickupView*> views = Pickups();
+    for (PickupView* view : views) view->SoundFXOnPickup = "PickupTestGone";
+    const std::size_t before = views.size();
+    match->RunUntil(90 + 60 * ViewedMatch::TicksPerSecond, [&] { return Pickups().size() < before; });
+    ASSERT_LT(Pickups().size(), before) << "the bots collect something within a minute";
+    Frames(1, 0.02);
+    EXPECT_EQ(sounds->plays.size(), before - Pickups().size());
 }
 
 TEST_F(PickupViewTest, RegisteringAPickupAlreadyListedReplacesItsEntry) {
