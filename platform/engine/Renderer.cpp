@@ -46,6 +46,14 @@ std::vector<Material*> Renderer::materials() {
     return found;
 }
 
+void Renderer::SetMaterial(Material* value) {
+    const Slot slot{Handle<Material>(value), false};
+    if (_slots.empty())
+        _slots.push_back(slot);
+    else
+        _slots.front() = slot;
+}
+
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock* block) {
     ++_blockChanges;
     _hasBlock = block != nullptr;

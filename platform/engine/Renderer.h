@@ -42,6 +42,11 @@ public:
     // The renderer's own copies of the slots' materials (see above); an empty slot stays
     // empty.
     std::vector<Material*> materials();
+    // Puts the material in the first slot (adding the slot when there is none) and leaves
+    // the other slots alone. The renderer draws with the material as it is given: reading
+    // `materials` copies it like any shared one, so the caller's material is never changed
+    // through the renderer. nullptr empties the slot.
+    void SetMaterial(Material* value);
 
     // Takes a copy of the block (nullptr removes the renderer's block).
     void SetPropertyBlock(const MaterialPropertyBlock* block);
