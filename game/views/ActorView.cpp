@@ -19,6 +19,7 @@
 #include "game/views/TintModifier.h"
 #include "game/views/ViewFrame.h"
 #include "game/views/WeaponView.h"
+#include "game/views/internal/LinkedEntity.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -79,12 +80,7 @@ Match::Actor* ActorView::Actor() const {
     return frame->GetActor(Match::EntityRefActor(id.Index, id.Version));
 }
 
-bool ActorView::IsOwn(const Match::EntityRef& actor) const {
-    const Lockstep::EntityLink* link = entityViewRoot.Get();
-    if (link == nullptr) return false;
-    const Lockstep::EntityId& id = link->EntityRef();
-    return actor._index == id.Index && actor._version == id.Version && static_cast<int32_t>(actor._type) == id.Type;
-}
+bool ActorView::IsOwn(const Match::EntityRef& actor) const { return Internal::LinksTo(entityViewRoot.Get(), actor); }
 
 // ---- Creation and destruction ----
 

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "core/HandlerList.h"
+#include "game/flow/hud/DmgNumbers.h"
 #include "game/flow/hud/Lifebar.h"
 #include "game/views/WeaponView.h"
 #include "game/views/internal/EventSubscriptions.h"
@@ -194,6 +195,8 @@ public:
     bool LocalActorGetDynamicTarget(const Match::EntityRefDynamicDestructible& target) const;
     static Engine::Vector3 CalculateLook(float angle);
     bool IsContraintPush() const;
+    // A floating "Miss" over the actor (the miss hit box saw a shot go past).
+    void ShowMissEffect();
 
     // ---- Hit, death, kill, healing and roll handlers ----
     void OnRoll(const Match::EventOnActorRoll& e);
@@ -269,6 +272,9 @@ private:
     // The hiding-place rule: visible while the actor is in no hiding place.
     void RefreshHideVisibility(const Match::EntityRef& actor);
     Engine::Routine FadeReticle();
+    // A damage number from the pool, under dmgPanel, started with the text and kind; nothing
+    // when the pool gives none.
+    void ShowDamageNumber(const std::string& text, DMG_TYPE type);
     // The after-update's animation work on the actor's record of this frame.
     void HandleAnimations(Match::Frame& frame, const Match::Actor& actor);
     // The arrows over the actor after the animation work.

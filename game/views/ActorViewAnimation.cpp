@@ -43,9 +43,6 @@ constexpr float EscapeRiseHeight = 2;
 // MELEE).
 constexpr Match::WEAPON_TYPE AimedWeaponTypes = static_cast<Match::WEAPON_TYPE>(3);
 
-// A ground-plane vector of the simulation in the scene: x to x, y to z, no height.
-Engine::Vector3 AnimationGround(const Lockstep::FPVector2& v) { return {ViewFloat(v.X), 0, ViewFloat(v.Y)}; }
-
 void SetFloatParam(Engine::Animator& animator, const auto& param, float value) {
     if (param.present) animator.SetFloat(param.hash, value);
 }
@@ -91,7 +88,7 @@ void ActorView::UpdateArrows(Match::Frame& frame, const Match::Actor& actor) {
         if (killer == nullptr || !killer->Fields.alive)
             revenge->SetActive(false);
         else
-            MoveArrow(revenge, AnimationGround(killer->Transform2D.Position));
+            MoveArrow(revenge, ViewGround(killer->Transform2D.Position));
     }
     if (Engine::GameObject* chopper = arrowChopper.Get(); chopper != nullptr && chopper->activeSelf()) {
         if (Engine::GameObject* target = FTUEArrowTarget.Get()) MoveArrow(chopper, target->transform()->position());
@@ -123,10 +120,10 @@ void ActorView::HandleAnimations(Match::Frame& frame, const Match::Actor& actor)
     Engine::Vector3 move;
     Engine::Vector3 correction;
     if (actor.Fields.controllerType == Match::CONTROLLER_TYPE::PLAYER) {
-        move = AnimationGround(actor.KCC.finalMotion);
-        correction = AnimationGround(actor.KCC.correction);
+        move = ViewGround(actor.KCC.finalMotion);
+        correction = ViewGround(actor.KCC.correction);
     } else {
-        move = AnimationGround(actor.NavMeshAgent.Velocity);
+        move = ViewGround(actor.NavMeshAgent.Velocity);
     }
 
     // The target is per second of this frame: a frame that took no time has none, and the

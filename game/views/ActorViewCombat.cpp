@@ -21,6 +21,7 @@
 #include "game/views/FXManager.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewFrame.h"
+#include "game/views/internal/QualityTier.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/QualitySettings.h"
 #include "sim/systems/data/ActorData.h"
@@ -41,13 +42,6 @@ bool CombatIsLocalPlayer(const Match::Actor& actor) {
 Match::AMELIORATORS_TYPES CombatPackType(const Match::Actor& actor, const Match::Frame& frame) {
     const auto* pack = dynamic_cast<const Match::PickupDataAmeliorator*>(actor.Fields.currentAmelioratorData(frame));
     return pack != nullptr ? pack->amelioratorsType : Match::AMELIORATORS_TYPES::NONE;
-}
-
-// The device's quality tier: the quality manager's when there is one, else the engine's.
-int32_t CombatQualityTier() {
-    using Framework::Diagnostics::QualitySettingsManager;
-    if (QualitySettingsManager* quality = QualitySettingsManager::Instance()) return quality->currentQualityIndex;
-    return Engine::QualitySettings::GetQualityLevel();
 }
 
 void CombatPlayFX(const std::string& name, const Engine::Vector3& position, const Engine::Vector3& direction) {
@@ -163,6 +157,19 @@ void ActorView::OnActorAmeliorated(const Match::EventOnActorAmeliorated& e) {
 
 // ---- Hits ----
 
+void ActorView::ShowDamageNumber(const std::string& text, DMG_TYPE type) {
+    Engine::GameObject* panel = dmgPanel.Get();
+    Engine::GameObject* number = Framework::GameObjectPoolExtensions::Clone(
+        dmgTemplate.Get(), DmgNumbers::PoolId, panel != nullptr ? panel->transform() : nullptr, false,
+        DmgNumbers::PoolCapacity);
+    if (number == nullptr) return;
+    Framework::EngineHelper::Reset(number->transform());
+    number->SetActive(true);
+    if (DmgNumbers* shown = number->GetComponent<DmgNumbers>()) shown->InitDmg(text, type);
+}
+
+void ActorView::ShowMissEffect() { ShowDamageNumber("Miss", DMG_TYPE::NEUTRAL); }
+
 void ActorView::OnActorDamaged(const Match::EventOnActorDamaged& e) {
     const Match::HitEffectParams& dmg = e.dmg();
     if (!IsOwn(dmg.target)) return;
@@ -176,18 +183,8 @@ void ActorView::OnActorDamaged(const Match::EventOnActorDamaged& e) {
     // The number over the victim, only on the device of the player who dealt the hit.
     const Match::Actor* shooter = frame->GetActor(Match::EntityRefActor(dmg.shooter));
     if (shooter != nullptr && CombatIsLocalPlayer(*shooter)) {
-        Engine::GameObject* panel = dmgPanel.Get();
-        Engine::GameObject* number = Framework::GameObjectPoolExtensions::Clone(
-            dmgTemplate.Get(), DmgNumbers::PoolId, panel != nullptr ? panel->transform() : nullptr, false,
-            DmgNumbers::PoolCapacity);
-        if (number != nullptr) {
-            Framework::EngineHelper::Reset(number->transform());
-            number->SetActive(true);
-            if (DmgNumbers* shown = number->GetComponent<DmgNumbers>()) {
-                const DMG_TYPE type = e.onShield() ? DMG_TYPE::SHIELD : e.isCrit() ? DMG_TYPE::CRIT : DMG_TYPE::NEUTRAL;
-                shown->InitDmg(std::to_string(std::lround(ViewFloat(e.value()))), type);
-            }
-        }
+        const DMG_TYPE type = e.onShield() ? DMG_TYPE::SHIELD : e.isCrit() ? DMG_TYPE::CRIT : DMG_TYPE::NEUTRAL;
+        ShowDamageNumber(std::to_string(std::lround(ViewFloat(e.value()))), type);
         if (Engine::GameObject* reticles = reticlePanel.Get(); reticles != nullptr && reticles->transform()->childCount() > 0)
             if (auto* reticle = reticles->transform()->GetChild(0)->gameObject()->GetComponent<MovingReticle>())
                 reticle->ShowHitEffect();
@@ -233,7 +230,7 @@ void ActorView::OnActorDied(const Match::EventOnActorDied& e) {
     const Match::ActorData* data = actor != nullptr ? actor->Fields.actorData(*frame) : nullptr;
     if (data != nullptr) SetHP(CombatDisplay().lifebar.Get(), 0, ViewFloat(data->baseHP));
     // The lowest tier shows no death effect.
-    if (CombatQualityTier() >= 1)
+    if (Internal::ViewQualityTier() >= 1)
         CombatPlayFX(Options::Instance()->displayBlood ? FXOnDeath : FXOnDeathNonViolent, transform()->position(),
                      transform()->up());
     gameObject()->SetActive(false);

@@ -1,5 +1,6 @@
 #include "game/views/EntityViewSetup.h"
 
+#include "game/views/ProjectileView.h"
 #include "game/views/ViewTemplates.h"
 #include "sim/state/Frame.h"
 #include "sim/state/FrameFilters.h"
@@ -45,7 +46,10 @@ void EntityViewSetup::Register() {
     Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::Pickup),
                                            [](Engine::GameObject& object, const Lockstep::EntityId&,
                                               const Lockstep::EntityView*) { ViewTemplates::DressPickupView(object); });
-    for (Match::EntityTypes kind : {Match::EntityTypes::Projectile, Match::EntityTypes::DynamicDestructible})
+    Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::Projectile),
+                                           [](Engine::GameObject& object, const Lockstep::EntityId&,
+                                              const Lockstep::EntityView*) { object.AddComponent<ProjectileView>(); });
+    for (Match::EntityTypes kind : {Match::EntityTypes::DynamicDestructible})
         Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(kind), &PlainView);
 }
 

@@ -2,7 +2,8 @@
 // EntityViewSetup: what the match presentation registers with the simulation package's
 // entity views at start-up: the walk over a frame's presented entities (the actors,
 // projectiles, pickups and dynamic destructibles, each with its view template; weapons are
-// shown by their actor's view) and a view factory for each of those kinds. Register is
+// shown by their actor's view) and a view factory for each of those kinds: the actor view
+// with its parts, the projectile view, and for now a bare object for the others. Register is
 // idempotent.
 
 #include <cstdint>

@@ -1,0 +1,34 @@
+#include "game/views/HideView.h"
+
+#include "core/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
+
+namespace Game {
+
+void HideView::Update() {
+    if (!_started) Start();
+}
+
+void HideView::Start() {
+    _started = true;
+    roomview = {};
+    if (isRoomView == nullptr) return;
+    for (const Engine::GameObject* o = gameObject(); o != nullptr; o = o->parent())
+        for (Engine::Component* component : o->GetComponents())
+            if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(component); behaviour != nullptr && isRoomView(*behaviour)) {
+                roomview = Engine::MakeHandle(behaviour);
+                return;
+            }
+}
+
+void HideView::SetLowHide(bool isLow) {
+    auto* renderer = gameObject()->GetComponentInChildren<Engine::Renderer>();
+    if (renderer == nullptr) {
+        Framework::Log::Warning("HideView " + gameObject()->name() + ": no renderer to switch");
+        return;
+    }
+    renderer->SetMaterial((isLow ? lowMaterial : normalMaterial).Get());
+}
+
+}  // namespace Game

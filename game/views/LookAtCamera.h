@@ -1,0 +1,20 @@
+#pragma once
+// LookAtCamera: keeps its object turned the way the main camera looks (its forward axis is
+// the camera's, so it turns with the camera rather than pointing at it), every frame while
+// update is set and a main camera exists.
+
+#include "platform/engine/Behaviour.h"
+
+namespace Game {
+
+class LookAtCamera final : public Engine::Behaviour {
+public:
+    bool update = true;
+    // An editor switch for turning the object at once; the game never reads it.
+    bool updateNow = false;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace Game
