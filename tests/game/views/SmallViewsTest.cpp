@@ -29,6 +29,7 @@
 #include "platform/engine/Shader.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/sim_engine/EntityLink.h"
+#include "tests/core/util/LogCapture.h"
 #include "tests/framework/app/RecordingSoundEngine.h"
 #include "tests/game/views/ActorViewFixture.h"
 
@@ -233,6 +234,16 @@ TEST_F(SmallViewsTest, AHidingSpotSwapsItsFirstRenderersMaterialAndRestoresIt) {
     EXPECT_EQ(second->sharedMaterial(), normal) << "only the first renderer switches";
     view->SetLowHide(false);
     EXPECT_EQ(first->sharedMaterial(), normal);
+}
+
+TEST_F(SmallViewsTest, AHidingSpotWithoutRendererSwitchesNothingAndSaysSo) {
+    auto* view = Engine::GameObject::Create("Empty bush")->AddComponent<Game::HideView>();
+    view->lowMaterial = Engine::MakeHandle(MakeMaterial("BushLow"));
+    UtilTest::LogCapture log;
+    view->SetLowHide(true);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].level, Framework::LogSeverity::Warning);
+    EXPECT_NE(log.lines[0].text.find("Empty bush"), std::string::npos);
 }
 
 TEST_F(SmallViewsTest, AHidingSpotFindsTheNearestRoomViewAtStart) {
