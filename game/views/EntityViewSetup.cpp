@@ -1,6 +1,7 @@
 #include "game/views/EntityViewSetup.h"
 
 #include "game/views/ProjectileView.h"
+#include "game/views/DestructibleSetup.h"
 #include "game/views/ViewTemplates.h"
 #include "sim/state/Frame.h"
 #include "sim/state/FrameFilters.h"
@@ -20,9 +21,6 @@ bool IsPresentedKind(Match::EntityTypes type) {
             return false;
     }
 }
-
-// The kinds whose views have no component of their own yet: the object and its link.
-void PlainView(Engine::GameObject&, const Lockstep::EntityId&, const Lockstep::EntityView*) {}
 
 }  // namespace
 
@@ -49,8 +47,9 @@ void EntityViewSetup::Register() {
     Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::Projectile),
                                            [](Engine::GameObject& object, const Lockstep::EntityId&,
                                               const Lockstep::EntityView*) { object.AddComponent<ProjectileView>(); });
-    for (Match::EntityTypes kind : {Match::EntityTypes::DynamicDestructible})
-        Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(kind), &PlainView);
+    Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::DynamicDestructible),
+                                           [](Engine::GameObject& object, const Lockstep::EntityId& entity,
+                                              const Lockstep::EntityView*) { DestructibleSetup::DressDynamic(object, entity); });
 }
 
 }  // namespace Game

@@ -1,0 +1,61 @@
+#include "game/views/DestructibleSetup.h"
+
+#include <string>
+
+#include "game/flow/hud/MovingReticle.h"
+#include "game/views/ActorView.h"
+#include "game/views/DestructibleView.h"
+#include "game/views/ViewFrame.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/ui/FadeGroup.h"
+#include "sim/state/Frame.h"
+
+namespace Game {
+
+namespace {
+
+Engine::GameObject* PropChild(Engine::GameObject& parent, const std::string& name, bool active = true) {
+    Engine::GameObject* object = Engine::GameObject::Create(name);
+    object->SetParent(&parent);
+    object->SetActive(active);
+    return object;
+}
+
+}  // namespace
+
+void DestructibleSetup::Build(Engine::GameObject& level, const Match::ZudiduMapData& map) {
+    for (std::size_t i = 0; i < map.staticDestructiblesData.size(); ++i) {
+        const Match::DestructibleData& entry = map.staticDestructiblesData[i];
+        Engine::GameObject* object = PropChild(level, "StaticDestructible " + std::to_string(i));
+        object->transform()->SetLocalPosition(Engine::Vector3(ViewFloat(entry.position.X), 0, ViewFloat(entry.position.Y)));
+        object->transform()->SetForward(ActorView::CalculateLook(ViewFloat(entry.rotation)));
+        PropChild(*object, "Mesh")->AddComponent<Engine::MeshRenderer>();
+        object->AddComponent<DestructibleView>(entry);
+    }
+}
+
+DestructibleView* DestructibleSetup::DressDynamic(Engine::GameObject& object, const Lockstep::EntityId& entity) {
+    Match::DestructibleData data;
+    if (Match::Frame* frame = ViewFrame())
+        if (const Match::DynamicDestructible* prop =
+                frame->GetDynamicDestructible(Match::EntityRefDynamicDestructible(entity.Index, entity.Version)))
+            if (const auto* entry = Match::DestructibleData::GetDynamicDestructibleData(*frame, prop->Fields.index))
+                data = *entry;
+    data.type = Match::DESTRUCTIBLE_TYPE::DYNAMIC;
+    data.index = 0;
+
+    Engine::GameObject* model = PropChild(object, "Model");
+    model->AddComponent<Engine::MeshRenderer>();
+    model->AddComponent<Engine::Animator>()->AddParameter(DestructibleView::MoveParameter,
+                                                          Engine::AnimatorControllerParameterType::Bool);
+    Engine::GameObject* panel = PropChild(object, "ReticlePanel", false);
+    panel->AddComponent<Engine::UI::FadeGroup>()->SetAlpha(0);
+    MovingReticle::Make(PropChild(*panel, "Reticle"));
+    auto* view = object.AddComponent<DestructibleView>(data);
+    view->reticlePanel = Engine::Handle<Engine::GameObject>(panel);
+    return view;
+}
+
+}  // namespace Game

@@ -1,0 +1,24 @@
+#pragma once
+// DestructibleSetup: the destructible props as the presentation makes them. Build places a
+// view for each static prop of the map, in the map's order, under the level's object (at
+// the prop's place, turned by its rotation, with a mesh as its visible part). DressDynamic
+// dresses the object the entity views make for a dynamic prop: a model (a mesh and an
+// animator with the "Move" bool), the target-lock panel (a fade group at 0, inactive, with a
+// MovingReticle as its first child) and the view with the prop's data from the map. A
+// dynamic prop is known by its entity, so its view's data index stays 0.
+
+#include "platform/engine/GameObject.h"
+#include "platform/sim/EntityId.h"
+#include "sim/systems/data/ZudiduMapData.h"
+
+namespace Game {
+
+class DestructibleView;
+
+class DestructibleSetup {
+public:
+    static void Build(Engine::GameObject& level, const Match::ZudiduMapData& map);
+    static DestructibleView* DressDynamic(Engine::GameObject& object, const Lockstep::EntityId& entity);
+};
+
+}  // namespace Game
