@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "game/flow/hud/GameplayUI.h"
 #include "game/progression/UserData.h"
 #include "game/views/DestructibleSetup.h"
 #include "game/views/DestructibleView.h"
 #include "game/views/ViewFrame.h"
+#include "platform/engine/FindObjects.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/FadeGroup.h"
@@ -65,6 +67,18 @@ protected:
     static DestructibleView* ViewOf(const Match::EntityRef& ref) {
         Engine::GameObject* object = Lockstep::EntityViews::ViewOf(ref.ToEntityId());
         return object != nullptr ? object->GetComponent<DestructibleView>() : nullptr;
+    }
+
+    // An effects pool that knows one loaded effect (shown at any distance) of that name.
+    Game::FXManager* EffectsWith(const std::string& name) {
+        Engine::Object::Destroy(Game::FXManager::Instance()->gameObject());
+        Frames(1, FrameSeconds);
+        auto* fx = Engine::GameObject::Create("Effects")->AddComponent<Game::FXManager>(
+            std::vector<Game::FXResource>{{name, true, false}});
+        Engine::GameObject* effect = Engine::GameObject::CreateTemplate(name);
+        effect->AddComponent<Engine::ParticleSystem>();
+        fx->OnAssetIsLoaded(effect);
+        return fx;
     }
 
     static void Damaged(FP index) {
@@ -146,11 +160,7 @@ TEST_F(DestructibleViewTest, OnlyTheLocalPlayersDestructionOfARarePropCounts) {
 }
 
 TEST_F(DestructibleViewTest, TheSparkleOfARarePropIsClonedFromThePoolAndGivenBack) {
-    Engine::GameObject* sparkle = Engine::GameObject::CreateTemplate("Shinny");
-    sparkle->AddComponent<Engine::ParticleSystem>();
-    Game::FXManager* fx = Game::FXManager::Instance();
-    fx->availableFXs.push_back({"Shinny", true, false});
-    fx->OnAssetIsLoaded(sparkle);
+    Game::FXManager* fx = EffectsWith("Shinny");
 
     DestructibleView* destroyed = StaticProp(7);
     DestructibleView* reset = StaticProp(8);
@@ -168,6 +178,59 @@ TEST_F(DestructibleViewTest, TheSparkleOfARarePropIsClonedFromThePoolAndGivenBac
     reset->ResetDestructible();
     destroyed->ResetDestructible();
     EXPECT_EQ(fx->LiveClones(), 0u);
+}
+
+TEST_F(DestructibleViewTest, TheDestructionEffectsPlayAboveTheLowestQualityWhenTheActorIsKnown) {
+    auto* quality = Engine::GameObject::Create("Quality")->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
+    Game::FXManager* fx = EffectsWith("CrateBits");
+    const Match::EntityRef actor = Remote()->Actor()->EntityRef();
+    const struct {
+        int32_t tier;
+        Match::EntityRef destroyer;
+        long long emitted;
+    } cases[] = {{0, actor, 0}, {1, actor, 1}, {2, actor, 1}, {2, Match::EntityRef::None, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tier);
+        quality->ApplyQuality(c.tier);
+        DestructibleView* view = StaticProp(9);
+        view->transform()->SetLocalScale({2, 3, 2});
+        view->FXOnDestroy = {"CrateBits"};
+        const long long before = fx->SharedSystem("CrateBits")->emittedCount();
+        Destroyed(FP::FromInt(9), c.destroyer);
+        Engine::ParticleSystem* shared = fx->SharedSystem("CrateBits");
+        EXPECT_EQ(shared->emittedCount() - before, c.emitted);
+        if (c.emitted > 0) {
+            // Above the prop by its height, scaled as the prop.
+            EXPECT_FLOAT_EQ(shared->transform()->position().y, 3.0f);
+            EXPECT_FLOAT_EQ(shared->shapeScale().y, 3.0f);
+        }
+        EXPECT_FALSE(view->alive);
+        Engine::Object::Destroy(view->gameObject());
+        Frames(1, FrameSeconds);
+    }
+}
+
+TEST_F(DestructibleViewTest, TheLevelPlacesAViewForEveryStaticPropOfTheMap) {
+    const Match::ZudiduMapData* map = db->Find<Match::ZudiduMapData>("Map");
+    Engine::GameObject* level = Engine::GameObject::Create("Level");
+    Game::DestructibleSetup::Build(*level, *map);
+    std::vector<DestructibleView*> views;
+    for (DestructibleView* view : Engine::FindObjectsOfType<DestructibleView>())
+        if (view->data.type == DESTRUCTIBLE_TYPE::STATIC) views.push_back(view);
+    ASSERT_EQ(views.size(), map->staticDestructiblesData.size());
+    for (const Match::DestructibleData& entry : map->staticDestructiblesData) {
+        SCOPED_TRACE(entry.index);
+        const DestructibleView* placed = nullptr;
+        for (const DestructibleView* view : views)
+            if (view->data.index == entry.index) placed = view;
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->transform()->parent(), level->transform());
+        EXPECT_FLOAT_EQ(placed->transform()->position().x, Game::ViewFloat(entry.position.X));
+        EXPECT_FLOAT_EQ(placed->transform()->position().z, Game::ViewFloat(entry.position.Y));
+        EXPECT_EQ(placed->rends.size(), 1u);
+        EXPECT_EQ(placed->entityViewRoot.Get(), nullptr);
+        EXPECT_EQ(placed->Subscriptions(), 5);
+    }
 }
 
 TEST_F(DestructibleViewTest, APropHiddenWithItsRoomDoesNotFlash) {
