@@ -7,6 +7,8 @@
 #include "game/views/DestructibleView.h"
 #include "game/views/ViewFrame.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/FadeGroup.h"
@@ -22,6 +24,21 @@ Engine::GameObject* PropChild(Engine::GameObject& parent, const std::string& nam
     object->SetActive(active);
     return object;
 }
+
+// Lists the prop among the display's interactable objects while its view runs: from the
+// view's dressing until the prop is destroyed or its view goes.
+class PropInteractableHook final : public Engine::Behaviour {
+public:
+    explicit PropInteractableHook(DestructibleView* view) : _view(view) { _view->AddStaticInteractable(); }
+
+protected:
+    void OnDisable() override {
+        if (DestructibleView* view = _view.Get()) view->RemoveStaticInteractable();
+    }
+
+private:
+    Engine::Handle<DestructibleView> _view;
+};
 
 }  // namespace
 
@@ -55,6 +72,7 @@ DestructibleView* DestructibleSetup::DressDynamic(Engine::GameObject& object, co
     MovingReticle::Make(PropChild(*panel, "Reticle"));
     auto* view = object.AddComponent<DestructibleView>(data);
     view->reticlePanel = Engine::Handle<Engine::GameObject>(panel);
+    object.AddComponent<PropInteractableHook>(view);
     return view;
 }
 

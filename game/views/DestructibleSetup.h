@@ -4,8 +4,10 @@
 // the prop's place, turned by its rotation, with a mesh as its visible part). DressDynamic
 // dresses the object the entity views make for a dynamic prop: a model (a mesh and an
 // animator with the "Move" bool), the target-lock panel (a fade group at 0, inactive, with a
-// MovingReticle as its first child) and the view with the prop's data from the map. A
-// dynamic prop is known by its entity, so its view's data index stays 0.
+// MovingReticle as its first child) and the view with the prop's data from the map; a prop
+// an actor can hide in is listed among the display's interactable objects from then until
+// it is destroyed or its view goes. A dynamic prop is known by its entity, so its view's data
+// index stays 0.
 
 #include "platform/engine/GameObject.h"
 #include "platform/sim/EntityId.h"

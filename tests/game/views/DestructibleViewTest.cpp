@@ -261,9 +261,26 @@ TEST_F(DestructibleViewTest, TheEntityViewsDressEveryDynamicPropWithItsLinkAndDa
         EXPECT_EQ(view->data.type, DESTRUCTIBLE_TYPE::DYNAMIC);
         EXPECT_EQ(view->data.canStash, map->dynamicDestructiblesData.at(prop->Fields.index).canStash);
         EXPECT_EQ(view->Subscriptions(), 5);
+        EXPECT_EQ(Game::GameplayUI::allInteractibles.contains(prop->EntityRef()), view->data.canStash);
         ++dressed;
     }
     EXPECT_GT(dressed, 0);
+}
+
+TEST_F(DestructibleViewTest, AStashablePropLeavesTheInteractablesWhenItIsDestroyed) {
+    const Match::ZudiduMapData* map = db->Find<Match::ZudiduMapData>("Map");
+    for (int32_t i = 0; i < Match::KindTraits<Match::DynamicDestructible>::Capacity; ++i) {
+        const Match::DynamicDestructible* prop = Frame().Entities()->DynamicDestructible(i);
+        if (!prop->_entity.Has(Match::EntityFlags::Active) || !map->dynamicDestructiblesData.at(prop->Fields.index).canStash)
+            continue;
+        ASSERT_TRUE(Game::GameplayUI::allInteractibles.contains(prop->EntityRef()));
+        Match::EventOnDynamicDestructibleDestroyed destroyed;
+        destroyed._destructible = prop->EntityRef();
+        Match::EventOnDynamicDestructibleDestroyed::OnRaised.Invoke(destroyed);
+        EXPECT_FALSE(Game::GameplayUI::allInteractibles.contains(prop->EntityRef()));
+        return;
+    }
+    FAIL() << "the match has no stash-able dynamic prop";
 }
 
 TEST_F(DestructibleViewTest, ADynamicViewWithADataIndexTakesNoLinkAndIgnoresDynamicEvents) {
@@ -356,17 +373,19 @@ TEST_F(DestructibleViewTest, RegisteringAnInteractableAlreadyListedReplacesItsEn
     auto& listed = Game::GameplayUI::allInteractibles;
     // A stale registration of the same entity (a link that is gone).
     listed[prop.EntityRef()] = Engine::Handle<Lockstep::EntityLink>();
+    const std::size_t before = listed.size();
 
     view->AddStaticInteractable();
     view->AddStaticInteractable();
-    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.size(), before);
+    ASSERT_TRUE(listed.contains(prop.EntityRef()));
     EXPECT_EQ(listed.at(prop.EntityRef()).Get(), view->entityViewRoot.Get());
 
     view->RemoveStaticInteractable();
-    EXPECT_TRUE(listed.empty());
+    EXPECT_FALSE(listed.contains(prop.EntityRef()));
     view->data.canStash = false;
     view->AddStaticInteractable();
-    EXPECT_TRUE(listed.empty());
+    EXPECT_FALSE(listed.contains(prop.EntityRef()));
 }
 
 }  // namespace
