@@ -4,6 +4,7 @@
 
 #include "game/views/AOEManager.h"
 #include "game/views/CameraRigSetup.h"
+#include "game/views/DestructibleSetup.h"
 #include "game/views/ExitSetup.h"
 #include "game/views/FXList.h"
 #include "game/views/FXManager.h"
@@ -31,8 +32,10 @@ void LevelPresentation::Build(Engine::GameObject& level) {
     if (database == nullptr) return;
     ViewTemplates::RegisterWeapons(*database);
     const Lockstep::MapData* mapData = level.GetComponent<Lockstep::MapData>();
-    if (const auto* map = mapData != nullptr ? database->FindById<Match::ZudiduMapData>(mapData->mapAssetId) : nullptr)
-        ExitSetup::Build(level, *map, *database);
+    const auto* map = mapData != nullptr ? database->FindById<Match::ZudiduMapData>(mapData->mapAssetId) : nullptr;
+    if (map == nullptr) return;
+    ExitSetup::Build(level, *map, *database);
+    DestructibleSetup::Build(level, *map);
 }
 
 }  // namespace Game

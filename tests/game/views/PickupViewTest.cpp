@@ -4,6 +4,7 @@
 // needs it. At the fixture's tick the map holds weapons and loot boxes, in rooms; the local
 // player stands in one of them.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -241,7 +242,10 @@ TEST_F(PickupViewTest, ButtonsShowTheChestIconForALootBoxTheWeaponsIconForAWeapo
         ++interactables;
         EXPECT_EQ(GameplayUI::allInteractibles.at(view->OwnRef()).Get(), view->_entityViewRoot.Get());
     }
-    EXPECT_EQ(static_cast<int>(GameplayUI::allInteractibles.size()), interactables);
+    // (Dynamic props that hide actors are listed too; count the pickups only.)
+    const auto pickupEntries = std::count_if(GameplayUI::allInteractibles.begin(), GameplayUI::allInteractibles.end(),
+                                             [](const auto& entry) { return entry.first._type == Match::EntityTypes::Pickup; });
+    EXPECT_EQ(static_cast<int>(pickupEntries), interactables);
 
     // A stashable prop has a view without a picture.
     Engine::GameObject* prop = Engine::GameObject::Create("Prop");
