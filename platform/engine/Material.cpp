@@ -34,4 +34,10 @@ Vector4 Material::GetVector(std::string_view name) const {
     return {};
 }
 
+bool Material::HasProperty(std::string_view name) const {
+    for (const auto& entry : _vectors)
+        if (entry.first == name) return true;
+    return false;
+}
+
 }  // namespace Engine

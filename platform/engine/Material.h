@@ -1,6 +1,8 @@
 #pragma once
 // A material: a shader, its main texture, the named parameters its passes read and the
-// render queue it draws in (its shader's unless set). A copy (Material(const Material&), as
+// render queue it draws in (its shader's unless set). A float parameter is a vector
+// parameter of that name whose first component holds the value (as shaders read it), so
+// both views of a name agree. A copy (Material(const Material&), as
 // a renderer makes for its own slots) has the same values and its own identity.
 
 #include <string>
@@ -32,6 +34,10 @@ public:
     void SetVector(std::string_view name, const Vector4& value);
     // (0, 0, 0, 0) for a parameter never set.
     Vector4 GetVector(std::string_view name) const;
+    void SetFloat(std::string_view name, float value) { SetVector(name, Vector4(value, 0, 0, 0)); }
+    // 0 for a parameter never set.
+    float GetFloat(std::string_view name) const { return GetVector(name).x; }
+    bool HasProperty(std::string_view name) const;
 
     // Its own queue when set, else its shader's (the geometry queue without a shader).
     int renderQueue() const;

@@ -154,3 +154,19 @@ TEST_F(MaterialsTest, ARendererKeepsACopyOfItsPropertyBlockUntilItIsRemoved) {
     ASSERT_NE(copy, nullptr);  // skinned renderers are renderers of their own kind
     EXPECT_EQ(copy->gameObject()->GetComponent<MeshRenderer>(), nullptr);
 }
+
+TEST_F(MaterialsTest, AFloatParameterIsKeptPerMaterialAndCopiedWithIt) {
+    auto* material = AssetObject::Create<Material>(MakeShader("Lit"));
+    EXPECT_FALSE(material->HasProperty("_Saturation"));
+    EXPECT_EQ(material->GetFloat("_Saturation"), 0);
+    material->SetFloat("_Saturation", 0.2f);
+    material->SetFloat("_Saturation", 0.6f);
+    EXPECT_TRUE(material->HasProperty("_Saturation"));
+    EXPECT_FLOAT_EQ(material->GetFloat("_Saturation"), 0.6f);
+    EXPECT_FLOAT_EQ(material->GetVector("_Saturation").x, 0.6f);
+
+    auto* copy = AssetObject::Create<Material>(*material);
+    copy->SetFloat("_Saturation", 1);
+    EXPECT_FLOAT_EQ(copy->GetFloat("_Saturation"), 1);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Saturation"), 0.6f);
+}
