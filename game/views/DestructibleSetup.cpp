@@ -42,15 +42,16 @@ private:
 
 }  // namespace
 
+DestructibleView* DestructibleSetup::Place(Engine::GameObject& parent, const Match::DestructibleData& prop) {
+    Engine::GameObject* object = PropChild(parent, "StaticDestructible " + std::to_string(prop.index));
+    object->transform()->SetLocalPosition(Engine::Vector3(ViewFloat(prop.position.X), 0, ViewFloat(prop.position.Y)));
+    object->transform()->SetForward(ActorView::CalculateLook(ViewFloat(prop.rotation)));
+    PropChild(*object, "Mesh")->AddComponent<Engine::MeshRenderer>();
+    return object->AddComponent<DestructibleView>(prop);
+}
+
 void DestructibleSetup::Build(Engine::GameObject& level, const Match::ZudiduMapData& map) {
-    for (std::size_t i = 0; i < map.staticDestructiblesData.size(); ++i) {
-        const Match::DestructibleData& entry = map.staticDestructiblesData[i];
-        Engine::GameObject* object = PropChild(level, "StaticDestructible " + std::to_string(i));
-        object->transform()->SetLocalPosition(Engine::Vector3(ViewFloat(entry.position.X), 0, ViewFloat(entry.position.Y)));
-        object->transform()->SetForward(ActorView::CalculateLook(ViewFloat(entry.rotation)));
-        PropChild(*object, "Mesh")->AddComponent<Engine::MeshRenderer>();
-        object->AddComponent<DestructibleView>(entry);
-    }
+    for (const Match::DestructibleData& entry : map.staticDestructiblesData) Place(level, entry);
 }
 
 DestructibleView* DestructibleSetup::DressDynamic(Engine::GameObject& object, const Lockstep::EntityId& entity) {

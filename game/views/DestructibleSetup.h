@@ -1,7 +1,8 @@
 #pragma once
-// DestructibleSetup: the destructible props as the presentation makes them. Build places a
-// view for each static prop of the map, in the map's order, under the level's object (at
-// the prop's place, turned by its rotation, with a mesh as its visible part). DressDynamic
+// DestructibleSetup: the destructible props as the presentation makes them. Place makes the
+// view of one static prop under a parent (at the prop's place, turned by its rotation, with
+// a mesh as its visible part); the level places each under its room, and Build places every
+// static prop of the map, in the map's order, under one object. DressDynamic
 // dresses the object the entity views make for a dynamic prop: a model (a mesh and an
 // animator with the "Move" bool), the target-lock panel (a fade group at 0, inactive, with a
 // MovingReticle as its first child) and the view with the prop's data from the map; a prop
@@ -19,6 +20,7 @@ class DestructibleView;
 
 class DestructibleSetup {
 public:
+    static DestructibleView* Place(Engine::GameObject& parent, const Match::DestructibleData& prop);
     static void Build(Engine::GameObject& level, const Match::ZudiduMapData& map);
     static DestructibleView* DressDynamic(Engine::GameObject& object, const Lockstep::EntityId& entity);
 };

@@ -8,6 +8,7 @@
 #include "game/views/ExitSetup.h"
 #include "game/views/FXList.h"
 #include "game/views/FXManager.h"
+#include "game/views/RoomSetup.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewTemplates.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
@@ -32,10 +33,33 @@ void LevelPresentation::Build(Engine::GameObject& level) {
     if (database == nullptr) return;
     ViewTemplates::RegisterWeapons(*database);
     const Lockstep::MapData* mapData = level.GetComponent<Lockstep::MapData>();
-    const auto* map = mapData != nullptr ? database->FindById<Match::ZudiduMapData>(mapData->mapAssetId) : nullptr;
-    if (map == nullptr) return;
-    ExitSetup::Build(level, *map, *database);
-    DestructibleSetup::Build(level, *map);
+    if (const auto* map = mapData != nullptr ? database->FindById<Match::ZudiduMapData>(mapData->mapAssetId) : nullptr)
+        PlaceMapObjects(level, *map, *database);
 }
+
+void LevelPresentation::PlaceMapObjects(Engine::GameObject& level, const Match::ZudiduMapData& map,
+                                        const Lockstep::AssetDatabase& database) {
+    ExitSetup::Build(level, map, database);
+    RoomSetup::Build(level, map, [&database](Engine::GameObject& container, const Match::DestructibleData& prop) {
+        PlaceStaticDestructible(container, prop, database);
+    });
+    PlaceDoors(level, map, database);
+    PlaceHidingSpots(level, map, database);
+    PlaceObstacles(level, map, database);
+}
+
+void LevelPresentation::PlaceStaticDestructible(Engine::GameObject& container, const Match::DestructibleData& prop,
+                                                const Lockstep::AssetDatabase&) {
+    DestructibleSetup::Place(container, prop);
+}
+
+// The views of these map objects come with their own work; until then the level has none.
+
+void LevelPresentation::PlaceDoors(Engine::GameObject&, const Match::ZudiduMapData&, const Lockstep::AssetDatabase&) {}
+
+void LevelPresentation::PlaceHidingSpots(Engine::GameObject&, const Match::ZudiduMapData&,
+                                         const Lockstep::AssetDatabase&) {}
+
+void LevelPresentation::PlaceObstacles(Engine::GameObject&, const Match::ZudiduMapData&, const Lockstep::AssetDatabase&) {}
 
 }  // namespace Game

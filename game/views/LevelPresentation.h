@@ -5,16 +5,44 @@
 // 0.2 s), the named effects pool of the effects list (a default resource for every listed
 // effect that has none), the area effects' casts, the camera manager and the entity views'
 // updater; the default weapon models of the simulation's database are registered. When
-// the level carries a map-data object, the map's exit views and the escape panel
-// (ExitSetup) are made under the level's object.
+// the level carries a map-data object, the map's objects are placed under the level's object:
+// the exit views and the escape panel (ExitSetup), one room view per room (RoomSetup) with
+// the room's static props under its "StaticDestructibles" child, the doors, the hiding spots
+// (tagged "Hide") and the obstacles (tagged "Obstacle").
 
 #include "platform/engine/GameObject.h"
+
+namespace Lockstep {
+class AssetDatabase;
+}
+
+namespace Match {
+class DestructibleData;
+class ZudiduMapData;
+}  // namespace Match
 
 namespace Game {
 
 class LevelPresentation {
 public:
     static void Build(Engine::GameObject& level);
+
+private:
+    static void PlaceMapObjects(Engine::GameObject& level, const Match::ZudiduMapData& map,
+                                const Lockstep::AssetDatabase& database);
+    // One static prop of a room, under the room's "StaticDestructibles" child (before the
+    // room view prepares the room's renderers).
+    static void PlaceStaticDestructible(Engine::GameObject& container, const Match::DestructibleData& prop,
+                                        const Lockstep::AssetDatabase& database);
+    // The door views of the map's doors.
+    static void PlaceDoors(Engine::GameObject& level, const Match::ZudiduMapData& map,
+                           const Lockstep::AssetDatabase& database);
+    // The hiding spots, tagged "Hide".
+    static void PlaceHidingSpots(Engine::GameObject& level, const Match::ZudiduMapData& map,
+                                 const Lockstep::AssetDatabase& database);
+    // The obstacles the hiding mask sees through, tagged "Obstacle".
+    static void PlaceObstacles(Engine::GameObject& level, const Match::ZudiduMapData& map,
+                               const Lockstep::AssetDatabase& database);
 };
 
 }  // namespace Game

@@ -1,0 +1,31 @@
+#pragma once
+// RoomSetup: the level's rooms as its presentation makes them: for the i-th room of the map,
+// an object named after the room under the level's object, with the children "Statics",
+// "Walls" (the room's wall container) and "StaticDestructibles", and, for an indoor room,
+// "Exterior", its outside look. The room's static props are placed under its
+// "StaticDestructibles" child (by the given function, in the room's order) before the room
+// view is added, so that the view's preparation finds their renderers; the view gets index
+// i, the room's editor record, its wall container and its outside look.
+
+#include <functional>
+#include <vector>
+
+#include "game/views/RoomView.h"
+#include "platform/engine/GameObject.h"
+#include "sim/systems/data/DestructibleData.h"
+#include "sim/systems/data/ZudiduMapData.h"
+
+namespace Game {
+
+class RoomSetup {
+public:
+    static constexpr const char* ExteriorName = "Exterior";
+
+    using PlaceProp = std::function<void(Engine::GameObject& container, const Match::DestructibleData& prop)>;
+
+    // The room views, in the map's order.
+    static std::vector<RoomView*> Build(Engine::GameObject& level, const Match::ZudiduMapData& map,
+                                        const PlaceProp& placeProp);
+};
+
+}  // namespace Game

@@ -1,0 +1,24 @@
+#pragma once
+// The baked wall chains of a room, kept with the room view for the level tools that fill
+// them; nothing of the running game reads them.
+//   WALL_ORIENTATION  NONE, VERTICALE (the chain runs along x: its walls share one z),
+//                     HORIZONTALE (the chain runs along z: its walls share one x)
+//   WallCombinaison   combinaison, the wall colliders of one chain (empty when made), and
+//                     its orientation (NONE when made)
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/Handle.h"
+
+namespace Game {
+
+enum class WALL_ORIENTATION : std::int32_t { NONE = 0, VERTICALE = 1, HORIZONTALE = 2 };
+
+struct WallCombinaison {
+    std::vector<Engine::Handle<Engine::BoxCollider>> combinaison;
+    WALL_ORIENTATION orientation = WALL_ORIENTATION::NONE;
+};
+
+}  // namespace Game
