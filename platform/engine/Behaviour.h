@@ -13,7 +13,8 @@
 // OnBecameVisible / OnBecameInvisible when a renderer of the object starts or stops being
 // seen (Renderer::SetVisibleToCameras);
 // the 2D contact hooks when a contact of the object is reported
-// (Physics2D). An exception leaving a hook is logged through the engine's log handler
+// (Physics2D); the 3D trigger hooks on the fixed step that finds a trigger contact of one of
+// the object's colliders begin or end (physics/PhysicsStep.h). An exception leaving a hook is logged through the engine's log handler
 // and the runtime goes on with the next hook.
 
 #include "platform/engine/Collision2D.h"
@@ -24,8 +25,11 @@ namespace Engine {
 
 class Collider2D;
 
+class Collider;
+
 namespace Internal {
 class RoutineScheduler;
+class PhysicsStep;
 }
 
 class Behaviour : public Component {
@@ -72,6 +76,10 @@ protected:
     virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
     virtual void OnTriggerStay2D(Collider2D* other) { (void)other; }
     virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
+    // 3D trigger contacts: another collider begins or stops touching one of this object's
+    // colliders, one of the two being a trigger.
+    virtual void OnTriggerEnter(Collider* other) { (void)other; }
+    virtual void OnTriggerExit(Collider* other) { (void)other; }
 
 private:
     friend class Runtime;
@@ -79,6 +87,7 @@ private:
     friend class Renderer;
     friend class Physics2D;
     friend class Internal::RoutineScheduler;
+    friend class Internal::PhysicsStep;
     bool _enabled = true;
     int _routineCount = 0;  // routines this behaviour hosts
 };

@@ -1,10 +1,17 @@
 #pragma once
-// The base of the 3D colliders: an enabled switch and a trigger flag. Ray casts and
-// contacts are not simulated here; the colliders carry what the UI reads and writes.
+// The base of the 3D colliders: an enabled switch and a trigger flag, with the tag and layer
+// of their object. Ray casts and overlaps read them (Physics); trigger contacts are found on
+// the fixed step (physics/PhysicsStep.h).
+
+#include <string>
+#include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 
 namespace Engine {
+
+class Rigidbody;
 
 class Collider : public Component {
 public:
@@ -12,6 +19,12 @@ public:
     void SetEnabled(bool value) { _enabled = value; }
     bool isTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool value) { _isTrigger = value; }
+    const std::string& tag() const { return gameObject()->tag(); }
+    bool CompareTag(std::string_view tag) const { return gameObject()->CompareTag(tag); }
+    int layer() const { return gameObject()->layer(); }
+    // The rigid body of the collider's object or of its nearest ancestor that has one, or
+    // nullptr.
+    Rigidbody* attachedRigidbody() const;
 
 protected:
     Collider() = default;

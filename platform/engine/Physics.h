@@ -1,7 +1,8 @@
 #pragma once
-// Ray casts against the scene's colliders. Only box colliders take part: enabled ones on
-// objects active in the hierarchy, as boxes of size × the object's scale around their
-// centre, turned with the object.
+// Queries against the scene's colliders: enabled ones on objects active in the hierarchy.
+// Ray casts: only box colliders take part, as boxes of size × the object's scale around their
+// centre, turned with the object. Sphere overlaps: box and sphere colliders, in the shapes of
+// the 3D physics step (physics/ColliderShape.h).
 
 #include <limits>
 #include <vector>
@@ -43,6 +44,16 @@ public:
                                               float maxDistance = std::numeric_limits<float>::infinity(),
                                               int layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // Every collider on a layer of `layerMask` that overlaps or touches the sphere (an
+    // upright cylinder of that radius and diameter, see physics/ColliderShape.h), in creation
+    // order; triggers are filtered as for ray casts.
+    static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask = AllLayers,
+                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into `results` (cleared first, its storage kept); returns how many were found.
+    static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& results,
+                                     int layerMask = AllLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 };
 
 }  // namespace Engine

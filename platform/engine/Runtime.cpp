@@ -18,6 +18,7 @@
 #include "platform/engine/TouchScreenKeyboard.h"
 #include "platform/engine/VirtualInput.h"
 #include "platform/engine/internal/GuiState.h"
+#include "platform/engine/physics/PhysicsStep.h"
 #include "platform/engine/internal/RoutineScheduler.h"
 #include "platform/engine/internal/State.h"
 #include "platform/base/WebTransfers.h"
@@ -330,6 +331,7 @@ void Runtime::RunFixedSteps() {
         clocks.fixedTime += clocks.fixedDeltaTime;
         FlagScope fixed(clocks.inFixedStep);
         ForEachBehaviour(true, [](Behaviour* b) { b->FixedUpdate(); });
+        Internal::PhysicsStep::Run(static_cast<float>(clocks.fixedDeltaTime));
     }
 }
 
@@ -392,6 +394,7 @@ void Runtime::Reset() {
     Internal::SeedRandom(state.random, 0);
     Internal::ResetProfiler();
     Internal::ResetPhysics2D();
+    Internal::PhysicsStep::Reset();
     Internal::ResetLayerNames();
     RenderSettings::SetAmbientSkyColor(RenderSettings::DefaultAmbientSkyColor);
     state.guiPasses = 1;

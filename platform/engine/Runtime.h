@@ -11,7 +11,9 @@
 // 3. The fixed steps that fell due: while fixedTime + fixedDeltaTime ≤ time, fixedTime moves
 //    on by one step and FixedUpdate of every running behaviour runs (Time reads fixedTime and
 //    fixedDeltaTime meanwhile). At most maxFixedStepsPerFrame (8) steps run in a frame;
-//    fixedTime then skips to time, so a long stall does not replay every step.
+//    fixedTime then skips to time, so a long stall does not replay every step. After the
+//    FixedUpdate hooks of a step, the 3D physics steps (joints and trigger contacts, see
+//    physics/PhysicsStep.h).
 //    Then Update of every running behaviour, in creation order (behaviours added during this
 //    step get their first Update in the next frame).
 // 4. Routines waiting for the next frame, for seconds that are due, or for a predicate
@@ -44,6 +46,10 @@
 #include "platform/engine/GameObject.h"
 
 namespace Engine {
+
+namespace Internal {
+class PhysicsStep;
+}
 
 class Runtime {
 public:
@@ -84,6 +90,7 @@ private:
     friend class Behaviour;
     friend class AssetObject;
     friend class Physics2D;
+    friend class Internal::PhysicsStep;
     friend class Camera;
     friend class Renderer;
     friend class SceneManager;

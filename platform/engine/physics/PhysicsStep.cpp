@@ -1,0 +1,147 @@
+#include "platform/engine/physics/PhysicsStep.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Collider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/physics/ColliderShape.h"
+#include "platform/engine/physics/HingeJoint.h"
+#include "platform/engine/physics/Rigidbody.h"
+
+namespace Engine::Internal {
+
+namespace {
+
+struct StepContact {
+    Handle<Collider> a;
+    Handle<Collider> b;
+};
+
+struct StepCandidate {
+    Collider* collider;
+    Rigidbody* body;
+    ColliderShape shape;
+};
+
+using StepKey = std::pair<std::uint64_t, std::uint64_t>;
+
+std::uint64_t StepId(const Handle<Collider>& h) {
+    return (static_cast<std::uint64_t>(h.Id().index) << 32) | h.Id().generation;
+}
+
+StepKey KeyOf(const StepContact& c) { return {StepId(c.a), StepId(c.b)}; }
+
+struct StepLists {
+    std::vector<StepCandidate> candidates;
+    std::vector<StepContact> previous;
+    std::vector<StepContact> current;
+    std::vector<StepKey> previousKeys;  // sorted
+    std::vector<StepKey> currentKeys;   // sorted
+};
+
+StepLists& Lists() {
+    static StepLists lists;
+    return lists;
+}
+
+bool StepLive(const Component* c) {
+    return c != nullptr && !c->IsDestroyScheduled() && c->gameObject()->activeInHierarchy();
+}
+
+bool StepHas(const std::vector<StepKey>& sorted, const StepKey& key) {
+    return std::binary_search(sorted.begin(), sorted.end(), key);
+}
+
+}  // namespace
+
+void PhysicsStep::Run(float dt) {
+    TurnJoints(dt);
+    WakeMovedBodies();
+    FindContacts();
+    ReportContacts();
+}
+
+void PhysicsStep::Reset() {
+    StepLists& lists = Lists();
+    lists.candidates.clear();
+    lists.previous.clear();
+    lists.current.clear();
+    lists.previousKeys.clear();
+    lists.currentKeys.clear();
+}
+
+void PhysicsStep::TurnJoints(float dt) {
+    for (Component* c : Runtime::Components()) {
+        if (auto* joint = dynamic_cast<HingeJoint*>(c); joint != nullptr && StepLive(joint)) joint->Step(dt);
+    }
+}
+
+void PhysicsStep::WakeMovedBodies() {
+    for (Component* c : Runtime::Components()) {
+        if (auto* body = dynamic_cast<Rigidbody*>(c); body != nullptr && StepLive(body)) body->WakeIfMoved();
+    }
+}
+
+void PhysicsStep::FindContacts() {
+    StepLists& lists = Lists();
+    std::swap(lists.previous, lists.current);
+    std::swap(lists.previousKeys, lists.currentKeys);
+    lists.current.clear();
+    lists.currentKeys.clear();
+    lists.candidates.clear();
+    for (Component* c : Runtime::Components()) {
+        auto* collider = dynamic_cast<Collider*>(c);
+        if (collider == nullptr || !StepLive(collider) || !collider->enabled()) continue;
+        std::optional<ColliderShape> shape = ShapeOf(*collider);
+        if (shape) lists.candidates.push_back({collider, collider->attachedRigidbody(), *shape});
+    }
+    const std::size_t count = lists.candidates.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const StepCandidate& a = lists.candidates[i];
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const StepCandidate& b = lists.candidates[j];
+            if (!a.collider->isTrigger() && !b.collider->isTrigger()) continue;
+            if ((a.body == nullptr && b.body == nullptr) || a.body == b.body) continue;
+            const StepContact contact{Handle<Collider>(a.collider), Handle<Collider>(b.collider)};
+            const bool awake = (a.body != nullptr && !a.body->IsSleeping()) || (b.body != nullptr && !b.body->IsSleeping());
+            const bool touching = awake ? Overlaps(a.shape, b.shape) : StepHas(lists.previousKeys, KeyOf(contact));
+            if (!touching) continue;
+            lists.current.push_back(contact);
+            lists.currentKeys.push_back(KeyOf(contact));
+        }
+    }
+    std::sort(lists.currentKeys.begin(), lists.currentKeys.end());
+}
+
+// Both sides of a contact hear of it, the first collider's object first. The hooks may
+// change the world, so each side is looked up again before its report.
+void PhysicsStep::Report(const Handle<Collider>& first, const Handle<Collider>& second, bool enter) {
+    for (int side = 0; side < 2; ++side) {
+        Collider* a = first.Get();
+        Collider* b = second.Get();
+        if (a == nullptr || b == nullptr) return;
+        if (side == 1) std::swap(a, b);
+        Runtime::SendToBehaviours(a->gameObject(), [&](Behaviour* behaviour) {
+            if (enter)
+                behaviour->OnTriggerEnter(b);
+            else
+                behaviour->OnTriggerExit(b);
+        });
+    }
+}
+
+void PhysicsStep::ReportContacts() {
+    StepLists& lists = Lists();
+    for (const StepContact& c : lists.previous)
+        if (!StepHas(lists.currentKeys, KeyOf(c))) Report(c.a, c.b, false);
+    for (const StepContact& c : lists.current)
+        if (!StepHas(lists.previousKeys, KeyOf(c))) Report(c.a, c.b, true);
+}
+
+}  // namespace Engine::Internal

@@ -1,0 +1,35 @@
+#pragma once
+// The 3D physics of one fixed step, run by the frame pump after the FixedUpdate hooks:
+// 1. Every hinge joint of an object active in the hierarchy turns its body (HingeJoint).
+// 2. Sleeping bodies whose objects were moved wake up (Rigidbody).
+// 3. Trigger contacts. A pair of colliders is in contact when both are enabled, on objects
+//    active in the hierarchy with no destroy scheduled, at least one is a trigger, at least
+//    one belongs to a rigid body (not both to the same one), and their shapes overlap or
+//    touch (ColliderShape). A pair whose bodies all sleep keeps its last state. Contacts that
+//    ended since the last step are reported first (OnTriggerExit, in the last step's order),
+//    then the new ones (OnTriggerEnter, pairs in creation order of the colliders): each side's
+//    behaviours hear of the other side's collider. A contact ends when the shapes part or a
+//    collider is disabled, deactivated or scheduled for destroy; a pair whose collider is
+//    already gone is dropped without a report.
+// The lists it keeps reach their size once and are reused.
+
+#include "platform/engine/Collider.h"
+#include "platform/engine/Handle.h"
+
+namespace Engine::Internal {
+
+class PhysicsStep {
+public:
+    static void Run(float dt);
+    // Forgets every contact (Runtime::Reset).
+    static void Reset();
+
+private:
+    static void TurnJoints(float dt);
+    static void WakeMovedBodies();
+    static void FindContacts();
+    static void ReportContacts();
+    static void Report(const Handle<Collider>& first, const Handle<Collider>& second, bool enter);
+};
+
+}  // namespace Engine::Internal
