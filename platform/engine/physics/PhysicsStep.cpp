@@ -35,7 +35,7 @@ std::uint64_t StepId(const Handle<Collider>& h) {
     return (static_cast<std::uint64_t>(h.Id().index) << 32) | h.Id().generation;
 }
 
-StepKey KeyOf(const StepContact& c) { return {StepId(c.a), StepId(c.b)}; }
+StepKey StepKeyOf(const StepContact& c) { return {StepId(c.a), StepId(c.b)}; }
 
 struct StepLists {
     std::vector<StepCandidate> candidates;
@@ -45,7 +45,7 @@ struct StepLists {
     std::vector<StepKey> currentKeys;   // sorted
 };
 
-StepLists& Lists() {
+StepLists& StepListsNow() {
     static StepLists lists;
     return lists;
 }
@@ -68,7 +68,7 @@ void PhysicsStep::Run(float dt) {
 }
 
 void PhysicsStep::Reset() {
-    StepLists& lists = Lists();
+    StepLists& lists = StepListsNow();
     lists.candidates.clear();
     lists.previous.clear();
     lists.current.clear();
@@ -89,7 +89,7 @@ void PhysicsStep::WakeMovedBodies() {
 }
 
 void PhysicsStep::FindContacts() {
-    StepLists& lists = Lists();
+    StepLists& lists = StepListsNow();
     std::swap(lists.previous, lists.current);
     std::swap(lists.previousKeys, lists.currentKeys);
     lists.current.clear();
@@ -110,10 +110,10 @@ void PhysicsStep::FindContacts() {
             if ((a.body == nullptr && b.body == nullptr) || a.body == b.body) continue;
             const StepContact contact{Handle<Collider>(a.collider), Handle<Collider>(b.collider)};
             const bool awake = (a.body != nullptr && !a.body->IsSleeping()) || (b.body != nullptr && !b.body->IsSleeping());
-            const bool touching = awake ? Overlaps(a.shape, b.shape) : StepHas(lists.previousKeys, KeyOf(contact));
+            const bool touching = awake ? Overlaps(a.shape, b.shape) : StepHas(lists.previousKeys, StepKeyOf(contact));
             if (!touching) continue;
             lists.current.push_back(contact);
-            lists.currentKeys.push_back(KeyOf(contact));
+            lists.currentKeys.push_back(StepKeyOf(contact));
         }
     }
     std::sort(lists.currentKeys.begin(), lists.currentKeys.end());
@@ -137,11 +137,11 @@ void PhysicsStep::Report(const Handle<Collider>& first, const Handle<Collider>& 
 }
 
 void PhysicsStep::ReportContacts() {
-    StepLists& lists = Lists();
+    StepLists& lists = StepListsNow();
     for (const StepContact& c : lists.previous)
-        if (!StepHas(lists.currentKeys, KeyOf(c))) Report(c.a, c.b, false);
+        if (!StepHas(lists.currentKeys, StepKeyOf(c))) Report(c.a, c.b, false);
     for (const StepContact& c : lists.current)
-        if (!StepHas(lists.previousKeys, KeyOf(c))) Report(c.a, c.b, true);
+        if (!StepHas(lists.previousKeys, StepKeyOf(c))) Report(c.a, c.b, true);
 }
 
 }  // namespace Engine::Internal
