@@ -82,6 +82,8 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
         options.QuitAtMenu = true;
     } else if (flag == "--unpaced") {
         options.Unpaced = true;
+    } else if (flag == "--menus") {
+        options.Menus = true;
     } else if (flag == FramesFlag.Name) {
         if (auto error = MatchApp::ReadInteger(reader, FramesFlag, number)) return error;
         options.Frames = number;
@@ -119,7 +121,8 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
         return "unknown argument " + Quoted(flag);
     }
     if (reader.HasInlineValue() && (flag == "--help" || flag == "-h" || flag == "--offline" || flag == "--fast" ||
-                                    flag == "--json" || flag == "--quit-at-menu" || flag == "--unpaced"))
+                                    flag == "--json" || flag == "--quit-at-menu" || flag == "--unpaced" ||
+                                    flag == "--menus"))
         return std::string(flag) + " takes no value";
     return std::nullopt;
 }
@@ -178,6 +181,11 @@ Flags:
   --frames N         quit after N frames, wherever the run is (exit 0)
   --quit-at-menu     quit once the menu is reached, before Play (exit 0)
   --unpaced          every frame back to back from the first, the start-up included
+  --menus            before each match, go through the front end by clicks as a player
+                     would: the hero panel and the played character (its level-up when
+                     the coins and tokens pay for it), a chest when the tokens pay for one
+                     (its pop-up clicked through), every reached trophy-road reward not
+                     yet claimed, then Play
   --help, -h         show this text
 
 Output: the name of each connection state as it is entered, on standard error. On standard
@@ -187,7 +195,10 @@ checksum). With --json, one object instead: {"tick": T, "checksum": "C", "views"
 "banners": [B, ...], "matches": [M, ...]} (V: the entity views the level shows at the end of
 the last match; B: its banners, as shown; each M: "info", "rank", "trophiesBefore",
 "trophiesAfter", "coins", "tokenSmall", "tokenBig", "games", "validatedTutos", "banners",
-"checksums" (tick to checksum, every 60th verified tick) and "last" ({"tick", "checksum"})).
+"checksums" (tick to checksum, every 60th verified tick), "last" ({"tick", "checksum"}) and
+"menus" (with --menus, the front end's actions before the match: "hero panel", "select KEY",
+"level up KEY", "chest regular" or "chest big", "trophy road ID TYPE", "play"; else empty)).
+With --menus and without --json, one "menu: ACTION" line per action, before the match's lines.
 
 The start-up, without --json: once the entry object has run its start-up sequence, one line
 per step ("startup: STEP MS ms"), then, as each initialisation task finishes, one line per

@@ -46,6 +46,8 @@ struct ClientOptions {
     bool QuitAtMenu = false;
     // Every frame back to back from the first, the start-up included.
     bool Unpaced = false;
+    // Before each match, the front end's windows are visited by clicks, as a player would.
+    bool Menus = false;
 };
 
 struct ClientOptionsError {

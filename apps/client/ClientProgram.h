@@ -4,7 +4,8 @@
 //      own holding the game's window files and game-data files;
 //   2. the game's scenes in the build list and its first scene loaded: the framework's
 //      start-up, START, the level, MENU, on a frame pump of the system's clock;
-//   3. for each match (MatchRun): Play pressed through the display as the menu's button does;
+//   3. for each match (MatchRun): Play pressed through the display as the menu's button does
+//      (with --menus, clicked after a visit of the front end's windows: FrontEndVisit);
 //      the connection states follow, each name on standard error as it is entered; the match
 //      to the local player's game over (or to the verified tick asked for), the end-of-game
 //      screen, home, and the menu again;

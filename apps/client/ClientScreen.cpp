@@ -41,6 +41,8 @@ void ClientScreen::Menu() {
                      std::to_string(UserData::TokenBig()) + " big");
 }
 
+void ClientScreen::MenuAction(const std::string& action) { Line("menu", action); }
+
 void ClientScreen::Look() {
     if (_out == nullptr || !Game::HUDManager::Exists()) return;
     const Game::HUDManager* hud = Game::HUDManager::Instance();

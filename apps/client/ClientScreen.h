@@ -2,6 +2,7 @@
 // What a player of cellblock-client would see at each step of its run, one line each,
 // beginning with the step's name:
 //   menu: <nickname> | trophies T | coins C | tokens S small, B big
+//   menu: <each action of the front end's visit before a match (--menus)>
 //   matchmaking: <each connection text and "Players Found" line as the display shows it>
 //   match: countdown mm:ss | <each banner, as it reads on screen>
 //   results: <info> | rank R | trophies A -> B | +C coins, +S small tokens, +B big tokens
@@ -20,6 +21,7 @@ public:
     explicit ClientScreen(std::ostream* out) : _out(out) {}
 
     void Menu();
+    void MenuAction(const std::string& action);
     void Look();
     void Banner(const std::string& text);
     void Results(const MatchRecord& record);

@@ -30,6 +30,8 @@ struct MatchRecord {
     std::int32_t tokenSmallGained = 0;
     std::int32_t tokenBigGained = 0;
     std::vector<std::string> banners;
+    // The front end's actions before the match (--menus), in order.
+    std::vector<std::string> menus;
     // Every 60th verified tick's checksum, by tick.
     std::map<std::int32_t, std::uint64_t> checksums;
     std::int32_t lastTick = 0;

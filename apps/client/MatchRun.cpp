@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <thread>
 
+#include "apps/client/FrontEndVisit.h"
 #include "apps/client/ScriptedControls.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/MainBase.h"
@@ -195,7 +197,10 @@ MatchRun::Outcome MatchRun::Play() {
 
     std::unique_ptr<ScriptedControls> scripted;
     if (_options.Input == InputMode::Scripted) scripted = std::make_unique<ScriptedControls>();
-    hud->StartGame();
+    if (!_options.Menus)
+        hud->StartGame();
+    else if (!VisitFrontEnd(record))
+        return Outcome::NoFrontEnd;
     if (!FramesUntil([&] { return lockstep->connectionState == CONNECTION_STATE::GAMEPLAY; }, _options.Timeout))
         return Outcome::NoStart;
 
@@ -240,6 +245,17 @@ MatchRun::Outcome MatchRun::Play() {
     }
     _screen.Menu();
     return Outcome::Done;
+}
+
+bool MatchRun::VisitFrontEnd(MatchRecord& record) {
+    FrontEndVisit visit([this](const std::function<bool()>& condition, double seconds) { return FramesUntil(condition, seconds); },
+                        [&](const std::string& action) {
+                            record.menus.push_back(action);
+                            _screen.MenuAction(action);
+                        });
+    if (visit.Run()) return true;
+    if (!Quitting()) _err << "cellblock-client: the front end: " << visit.Failure() << '\n';
+    return false;
 }
 
 void MatchRun::FillResults(MatchRecord& r) const {

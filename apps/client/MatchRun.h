@@ -1,6 +1,7 @@
 #pragma once
 // The run of cellblock-client once its first scene is loaded: up to the menu, then one match
-// at a time as a player plays it. Play presses Play through the display, waits for the match
+// at a time as a player plays it. Play presses Play through the display (with --menus, after
+// the visit of the front end, whose last click is on Play), waits for the match
 // (the time-out counts from Play) and plays it, on a frame pump of the system's clock, to
 // the local player's game over (or to the verified tick asked for); then it waits for the
 // end-of-game screen's home button, presses it and waits for the menu to come back. Each
@@ -22,7 +23,7 @@ namespace ClientApp {
 
 class MatchRun {
 public:
-    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu };
+    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu, NoFrontEnd };
 
     MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err);
 
@@ -46,6 +47,9 @@ private:
     template <class Condition>
     bool FramesUntil(Condition condition, double seconds, bool fast = false);
     void FillResults(MatchRecord& record) const;
+    // The front end's visit ending with Play (--menus); its actions go to the record and the
+    // step lines.
+    bool VisitFrontEnd(MatchRecord& record);
     // The start-up's lines: the sequence's steps once the entry object has run them, and each
     // initialisation task once it finished (at the menu, the total with the three slowest).
     void ShowStartup();

@@ -3,7 +3,8 @@
 // second started once the first is in its room), and play one whole match each to its end;
 // an unreachable server exits 1 with a message after the time-out; the help and bad flags; a
 // local match as JSON, moved by the scripted player; the step lines a player would see; whole
-// local flows whose results carry over to the next run on the same folder.
+// local flows whose results carry over to the next run on the same folder; with --menus, the
+// front end's visit before the match, in the JSON and in the step lines.
 
 #include <gtest/gtest.h>
 
@@ -410,7 +411,8 @@ TEST(ClientProgram, TheHelpListsEveryFlagItTakes) {
     const std::vector<std::vector<std::string_view>> flags{
         {"--profile", "/tmp/p"}, {"--env", "PROD"},   {"--input", "idle"},  {"--fast"},          {"--room-size", "2"},
         {"--cheats", "godMod"},  {"--matches", "2"},  {"--ticks", "60"},    {"--timeout", "5"},  {"--json"},
-        {"--data", "/tmp/d"},    {"--frames", "10"},  {"--quit-at-menu"},   {"--unpaced"},       {"--help"}};
+        {"--data", "/tmp/d"},    {"--frames", "10"},  {"--quit-at-menu"},   {"--unpaced"},       {"--menus"},
+        {"--help"}};
     for (const auto& flag : flags) {
         SCOPED_TRACE(std::string(flag[0]));
         const std::size_t at = help.out.find("\n  " + std::string(flag[0]));
@@ -423,6 +425,53 @@ TEST(ClientProgram, TheHelpListsEveryFlagItTakes) {
     }
     EXPECT_NE(help.out.find("  --rooms HOST:PORT"), std::string::npos);
     EXPECT_NE(help.out.find("startup:"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The played character of a new profile: the characters data's default one.
+std::string DefaultCharacterKey() {
+    std::ifstream file(Data + "/client/CharacterData.json");
+    return nlohmann::json::parse(file, nullptr, false).value("defaultCharaKey", std::string());
+}
+
+// With --menus, the front end is visited by clicks before the match: a new profile holds 100
+// small tokens, the regular chest's price, so the visit buys one; then Play, and the match
+// follows to its results.
+TEST(ClientProgram, WithMenusTheFrontEndIsVisitedBeforeTheMatchAndItsActionsAreInTheJson) {
+    const std::string key = DefaultCharacterKey();
+    ASSERT_FALSE(key.empty());
+    const Profile profile;
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--menus", "--json", "--data", Data,
+                                                                        "--profile", profile.Path()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const nlohmann::json match = nlohmann::json::parse(run.out)["matches"][0];
+    const std::vector<std::string> expected{"hero panel", "select " + key, "chest regular", "play"};
+    EXPECT_EQ(match["menus"].get<std::vector<std::string>>(), expected);
+    EXPECT_EQ(match["games"], 1);
+    EXPECT_FALSE(match["info"].get<std::string>().empty());
+    EXPECT_GT(match["checksums"].size(), 10u);
+}
+
+// Without --json, one "menu: " line per action, after the menu's line and before the match's.
+TEST(ClientProgram, WithMenusTheStepLinesShowEachActionBeforeTheMatch) {
+    const Profile profile;
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM,
+                                             {"--offline", "--fast", "--menus", "--ticks", "60", "--data", Data, "--profile", profile.Path()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::vector<std::string> lines = ClientOutputLines(run.out);
+    const auto menu = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("menu: ", 0) == 0; });
+    const auto matchmaking =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("matchmaking: ", 0) == 0; });
+    ASSERT_NE(menu, lines.end()) << run.out;
+    ASSERT_NE(matchmaking, lines.end()) << run.out;
+    std::vector<std::string> actions;
+    for (auto line = menu + 1; line < matchmaking; ++line)
+        if (line->rfind("menu: ", 0) == 0) actions.push_back(line->substr(6));
+    const std::vector<std::string> expected{"hero panel", "select " + DefaultCharacterKey(), "chest regular", "play"};
+    EXPECT_EQ(actions, expected) << run.out;
 }
 
 }  // namespace
