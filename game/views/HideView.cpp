@@ -13,13 +13,11 @@ void HideView::Update() {
 void HideView::Start() {
     _started = true;
     roomview = {};
-    if (isRoomView == nullptr) return;
     for (const Engine::GameObject* o = gameObject(); o != nullptr; o = o->parent())
-        for (Engine::Component* component : o->GetComponents())
-            if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(component); behaviour != nullptr && isRoomView(*behaviour)) {
-                roomview = Engine::MakeHandle(behaviour);
-                return;
-            }
+        if (RoomView* room = o->GetComponent<RoomView>()) {
+            roomview = Engine::MakeHandle(room);
+            return;
+        }
 }
 
 void HideView::SetLowHide(bool isLow) {

@@ -3,12 +3,9 @@
 // nearest one among the object and its parents, found when the view starts (none outside a
 // room). SetLowHide, called by the room view, gives the first renderer of the object or of
 // its children the low-quality material, or back the normal one.
-//
-// The room views sit above the hiding spots, so this view knows them only through
-// isRoomView, which the room views' code sets to the test of its own class; while it is
-// unset no room view is found.
 
 #include "game/flow/assets/DataAssets.h"
+#include "game/views/RoomView.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Material.h"
@@ -17,12 +14,9 @@ namespace Game {
 
 class HideView final : public Engine::Behaviour {
 public:
-    using RoomViewTest = bool (*)(const Engine::Behaviour& behaviour);
-    static inline RoomViewTest isRoomView = nullptr;
-
     // The spot's data; not read here.
     Engine::Handle<HideDataAsset> hideData;
-    Engine::Handle<Engine::Behaviour> roomview;
+    Engine::Handle<RoomView> roomview;
     Engine::Handle<Engine::Material> normalMaterial;
     Engine::Handle<Engine::Material> lowMaterial;
 

@@ -19,7 +19,7 @@ public:
     Engine::Handle<ActorView> _actorView;
 
     // Called by the physics when a collider leaves this object's trigger volume.
-    void OnTriggerExit(Engine::Collider* other);
+    void OnTriggerExit(Engine::Collider* other) override;
 };
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "game/flow/hud/DmgNumbers.h"
 #include "game/views/FXManager.h"
 #include "game/views/HideView.h"
+#include "game/views/RoomView.h"
 #include "game/views/LookAtCamera.h"
 #include "game/views/MissHitbox.h"
 #include "game/views/ProjectileView.h"
@@ -247,14 +248,11 @@ TEST_F(SmallViewsTest, AHidingSpotWithoutRendererSwitchesNothingAndSaysSo) {
 }
 
 TEST_F(SmallViewsTest, AHidingSpotFindsTheNearestRoomViewAtStart) {
-    // A stand-in for the room views' class.
-    struct Room final : Engine::Behaviour {};
-    Game::HideView::isRoomView = [](const Engine::Behaviour& b) { return dynamic_cast<const Room*>(&b) != nullptr; };
     Engine::GameObject* level = Engine::GameObject::Create("Level");
-    level->AddComponent<Room>();
+    level->AddComponent<Game::RoomView>();
     Engine::GameObject* room = Engine::GameObject::Create("Room");
     room->SetParent(level);
-    auto* nearest = room->AddComponent<Room>();
+    auto* nearest = room->AddComponent<Game::RoomView>();
     Engine::GameObject* spot = Engine::GameObject::Create("Bush");
     spot->SetParent(room);
     auto* inRoom = spot->AddComponent<Game::HideView>();
@@ -264,7 +262,6 @@ TEST_F(SmallViewsTest, AHidingSpotFindsTheNearestRoomViewAtStart) {
     EXPECT_TRUE(inRoom->started());
     EXPECT_EQ(inRoom->roomview.Get(), nearest);
     EXPECT_EQ(outside->roomview.Get(), nullptr);
-    Game::HideView::isRoomView = nullptr;
 }
 
 namespace {
