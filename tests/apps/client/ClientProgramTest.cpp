@@ -474,4 +474,45 @@ TEST(ClientProgram, WithMenusTheStepLinesShowEachActionBeforeTheMatch) {
     EXPECT_EQ(actions, expected) << run.out;
 }
 
+std::string ClientFileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// How often the text holds the part.
+int ClientCount(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// The first run on a fresh folder makes a new player and saves it; the second run on the same
+// folder finds those saves and starts from them: the player's A/B groups are read, not drawn
+// again.
+TEST(ClientProgram, ASecondRunToTheMenuReadsTheSavesTheFirstRunWrote) {
+    const Profile profile;
+    const std::vector<std::string> flags{"--data", Data, "--profile", profile.Path(), "--offline", "--quit-at-menu", "--unpaced"};
+    const std::string drawnGroups = "[ABTest] InitRandomGroups:";
+
+    const AppTests::Outcome first = RunProgram(CELLBLOCK_CLIENT_PROGRAM, flags, true);
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    const std::string menu = LineStarting(first.out, "menu: ");
+    ASSERT_NE(menu, "") << first.out;
+    EXPECT_EQ(ClientCount(first.out, drawnGroups), 1) << first.out;
+    for (const char* save : {"game_save/SaveConfig.dat", "game_save/UserData.dat"})
+        EXPECT_TRUE(std::filesystem::exists(profile.In(save))) << save;
+
+    const AppTests::Outcome second = RunProgram(CELLBLOCK_CLIENT_PROGRAM, flags, true);
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_EQ(LineStarting(second.out, "menu: "), menu);
+    EXPECT_EQ(ClientCount(second.out, drawnGroups), 0) << second.out;
+
+    // One log file, one session per run; the groups were drawn in the first one only.
+    const std::string log = ClientFileText(profile.In("FileLoggers/Log.txt"));
+    const std::size_t secondSession = log.rfind("-------- Begin Log Session");
+    ASSERT_EQ(ClientCount(log, "-------- Begin Log Session"), 2);
+    EXPECT_EQ(ClientCount(log.substr(0, secondSession), drawnGroups), 1);
+    EXPECT_EQ(ClientCount(log.substr(secondSession), drawnGroups), 0);
+}
+
 }  // namespace
