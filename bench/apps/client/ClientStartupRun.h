@@ -1,7 +1,6 @@
 #pragma once
-// One run of cellblock-client to its menu, as a child process on a persistent folder of its
-// own (made fresh and removed afterwards), and what its "startup:" lines tell: the time to
-// the menu and the time of each step and initialisation task.
+// What the "startup:" lines of a run of cellblock-client tell (the time to the menu and the
+// time of each step and initialisation task), and the fresh persistent folder of one run.
 
 #include <optional>
 #include <string>
@@ -33,13 +32,5 @@ public:
 private:
     std::string _path;
 };
-
-struct ClientRun {
-    int ExitCode = -1;
-    std::string Out;  // standard output (standard error is dropped)
-};
-
-// Runs the program with these arguments and waits for its end.
-ClientRun RunClient(const std::string& program, const std::vector<std::string>& arguments);
 
 }  // namespace ClientApp::Bench

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "bench/apps/client/ClientStartupRun.h"
+#include "tests/apps/ProgramRun.h"
 
 namespace {
 
-using ClientApp::Bench::ClientRun;
 using ClientApp::Bench::FreshProfile;
 using ClientApp::Bench::StartupTimes;
 
@@ -42,14 +42,14 @@ void BM_ClientStartupToMenu(benchmark::State& state) {
             break;
         }
         state.ResumeTiming();
-        const ClientRun run = ClientApp::Bench::RunClient(
+        const AppTests::Outcome run = AppTests::RunProgram(
             CELLBLOCK_CLIENT_PROGRAM,
             {"--data", data, "--profile", profile->Path(), "--offline", "--quit-at-menu", "--unpaced"});
         state.PauseTiming();
         profile.reset();
-        const std::optional<StartupTimes> times = ClientApp::Bench::ParseStartupLines(run.Out);
-        if (run.ExitCode != 0 || !times) {
-            state.SkipWithError(("the client did not reach its menu (exit " + std::to_string(run.ExitCode) + ")").c_str());
+        const std::optional<StartupTimes> times = ClientApp::Bench::ParseStartupLines(run.out);
+        if (run.exitCode != 0 || !times) {
+            state.SkipWithError(("the client did not reach its menu (exit " + std::to_string(run.exitCode) + ")").c_str());
             break;
         }
         menuMs += times->MenuMs;
