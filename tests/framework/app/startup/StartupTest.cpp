@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,9 +74,19 @@ TEST_F(StartupTest, AStartInstallsANewHotfixAndTheNextStartServesItFirst) {
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_TRUE(finished[0].Success);
     EXPECT_EQ(installed, std::vector<std::string>{Hotfix});
-    // The patching's events, then the start's own two.
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"PatchingStarted", "PatchingFinished", "Framework Initialized",
-                                                      "Loading End"}));
+    // The patching's two events and the start's own two. The patching runs beside the start's
+    // queue, as fast as the local server answers, so only each pair's own order is fixed.
+    const std::vector<std::string> events = EventNames();
+    EXPECT_EQ(events.size(), 4u);
+    const auto only = [&events](std::initializer_list<const char*> names) {
+        std::vector<std::string> kept;
+        for (const std::string& e : events)
+            if (std::find(names.begin(), names.end(), e) != names.end()) kept.push_back(e);
+        return kept;
+    };
+    EXPECT_EQ(only({"PatchingStarted", "PatchingFinished"}), (std::vector<std::string>{"PatchingStarted", "PatchingFinished"}));
+    EXPECT_EQ(only({"Framework Initialized", "Loading End"}),
+              (std::vector<std::string>{"Framework Initialized", "Loading End"}));
     EXPECT_EQ(Patch::PatchManager::Instance()->GetRealPath("UI/Main.protoqrw"), "patch/ui/Main.protoqrw");
     EXPECT_EQ(manager->GetPathInfo("Data/Sounds.protoqrd")->Origin(), AssetOrigin::PersistentDataPath);
     // The sound data manager was reloaded from the installed copy, the game logic told, the
