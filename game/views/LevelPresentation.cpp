@@ -9,6 +9,7 @@
 #include "game/views/FXList.h"
 #include "game/views/FXManager.h"
 #include "game/views/RoomSetup.h"
+#include "game/views/SeeThroughSetup.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewTemplates.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
@@ -53,13 +54,19 @@ void LevelPresentation::PlaceStaticDestructible(Engine::GameObject& container, c
     DestructibleSetup::Place(container, prop);
 }
 
-// The views of these map objects come with their own work; until then the level has none.
+// The door views come with their own work; until then the level has none.
 
 void LevelPresentation::PlaceDoors(Engine::GameObject&, const Match::ZudiduMapData&, const Lockstep::AssetDatabase&) {}
 
-void LevelPresentation::PlaceHidingSpots(Engine::GameObject&, const Match::ZudiduMapData&,
-                                         const Lockstep::AssetDatabase&) {}
+void LevelPresentation::PlaceHidingSpots(Engine::GameObject& level, const Match::ZudiduMapData& map,
+                                         const Lockstep::AssetDatabase& database) {
+    SeeThroughSetup::PlaceHidingSpots(level, map, database);
+}
 
-void LevelPresentation::PlaceObstacles(Engine::GameObject&, const Match::ZudiduMapData&, const Lockstep::AssetDatabase&) {}
+// The map keeps no record of obstacles: the solid colliders on the walls' layer are them.
+void LevelPresentation::PlaceObstacles(Engine::GameObject& level, const Match::ZudiduMapData& map,
+                                       const Lockstep::AssetDatabase&) {
+    SeeThroughSetup::PlaceObstacles(level, map);
+}
 
 }  // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+// SeeThroughSetup: the map objects the see-through mask works on, as the level's
+// presentation places them. Each lies under the room whose area (its trigger rectangles)
+// holds its position, else directly under the level.
+//   Hiding spots: one per bush of the map, "Hide <i>", tagged "Hide", a trigger box of the
+//   bush's rectangle (its HideData's box extents, or a circle's diameter), a "Mesh" child with
+//   a renderer, and a HideView with the bush's data.
+//   Obstacles: one per solid static collider on the walls' layer, "Obstacle <id>", tagged
+//   "Obstacle", under its room's "Walls" child, with a box or sphere collider of the
+//   collider's shape and a "Mesh" child with a renderer.
+
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+namespace Lockstep {
+class AssetDatabase;
+struct FPVector2;
+}  // namespace Lockstep
+
+namespace Match {
+class ZudiduMapData;
+}
+
+namespace Game {
+
+class HideView;
+
+class SeeThroughSetup {
+public:
+    static constexpr const char* ObstacleLayer = "Walls";
+    static constexpr float HideHeight = 1.0f;
+    static constexpr float ObstacleHeight = 3.0f;
+
+    static std::vector<HideView*> PlaceHidingSpots(Engine::GameObject& level, const Match::ZudiduMapData& map,
+                                                   const Lockstep::AssetDatabase& database);
+    static std::vector<Engine::GameObject*> PlaceObstacles(Engine::GameObject& level, const Match::ZudiduMapData& map);
+
+    // The index of the map's first room whose area holds the point, or -1.
+    static int RoomAt(const Match::ZudiduMapData& map, const Lockstep::FPVector2& point);
+};
+
+}  // namespace Game
