@@ -54,6 +54,13 @@ Engine::GameObject* SeeThroughRoomObject(Engine::GameObject& level, int index) {
     return nullptr;
 }
 
+// The named child of the room's object, else the level.
+Engine::GameObject& SeeThroughContainer(Engine::GameObject& level, int room, const char* child) {
+    if (Engine::GameObject* object = SeeThroughRoomObject(level, room))
+        if (Engine::Transform* container = object->transform()->Find(child)) return *container->gameObject();
+    return level;
+}
+
 void SeeThroughPlace(Engine::GameObject& object, const Lockstep::Transform2D& at) {
     object.transform()->SetPosition(ViewGround(at.Position));
     object.transform()->SetForward(ActorView::CalculateLook(ViewFloat(at.Rotation)));
@@ -91,8 +98,8 @@ std::vector<HideView*> SeeThroughSetup::PlaceHidingSpots(Engine::GameObject& lev
     views.reserve(map.hideMapDatas.size());
     for (std::size_t i = 0; i < map.hideMapDatas.size(); ++i) {
         const Match::HideMapData& entry = map.hideMapDatas[i];
-        Engine::GameObject* room = SeeThroughRoomObject(level, RoomAt(map, entry.transform.Position));
-        Engine::GameObject* object = SeeThroughChild(room != nullptr ? *room : level, "Hide " + std::to_string(i));
+        Engine::GameObject* object = SeeThroughChild(
+            SeeThroughContainer(level, RoomAt(map, entry.transform.Position), RoomView::StaticsName), "Hide " + std::to_string(i));
         object->SetTag("Hide");
         SeeThroughPlace(*object, entry.transform);
         const Match::HideData* data = database.FindByGuid<Match::HideData>(entry.dataGUID);
@@ -109,10 +116,9 @@ std::vector<Engine::GameObject*> SeeThroughSetup::PlaceObstacles(Engine::GameObj
     std::vector<Engine::GameObject*> obstacles;
     for (const Lockstep::StaticCollider2D& collider : map.staticColliders) {
         if (collider.IsTrigger || collider.Layer != ObstacleLayer) continue;
-        Engine::GameObject* parent = &level;
-        if (Engine::GameObject* room = SeeThroughRoomObject(level, RoomAt(map, collider.Transform.Position)))
-            if (Engine::Transform* walls = room->transform()->Find(RoomView::WallsName)) parent = walls->gameObject();
-        Engine::GameObject* object = SeeThroughChild(*parent, "Obstacle " + std::to_string(collider.Id));
+        Engine::GameObject* object = SeeThroughChild(
+            SeeThroughContainer(level, RoomAt(map, collider.Transform.Position), RoomView::WallsName),
+            "Obstacle " + std::to_string(collider.Id));
         object->SetTag("Obstacle");
         SeeThroughPlace(*object, collider.Transform);
         SeeThroughAddShape(*object, collider.Shape, ObstacleHeight, false);

@@ -1,8 +1,9 @@
 #pragma once
 // SeeThroughSetup: the map objects the see-through mask works on, as the level's
-// presentation places them. Each lies under the room whose area (its trigger rectangles)
-// holds its position, else directly under the level.
-//   Hiding spots: one per bush of the map, "Hide <i>", tagged "Hide", a trigger box of the
+// presentation places them. Each lies in the room whose area (its trigger rectangles) holds
+// its position, else directly under the level.
+//   Hiding spots: one per bush of the map, "Hide <i>", under the room's "Statics" child,
+//   tagged "Hide", a trigger box of the
 //   bush's rectangle (its HideData's box extents, or a circle's diameter), a "Mesh" child with
 //   a renderer, and a HideView with the bush's data.
 //   Obstacles: one per solid static collider on the walls' layer, "Obstacle <id>", tagged

@@ -1,0 +1,362 @@
+// The see-through mask on a level the tests build: obstacles that overlap the mask's trigger
+// (through the engine's physics step) and the hiding spots around the local player's actor
+// while it hides, the visual's size, and the hiding spots and obstacles the level places
+// from the default map.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SystemUpdater.h"
+#include "framework/diagnostics/quality/GraphicsManager.h"
+#include "framework/diagnostics/quality/QualitySettingsManager.h"
+#include "game/flow/GameManager.h"
+#include "game/views/ActorView.h"
+#include "game/views/HideView.h"
+#include "game/views/RoomSetup.h"
+#include "game/views/RoomView.h"
+#include "game/views/SeeThroughSetup.h"
+#include "game/views/StencilMask.h"
+#include "platform/engine/AssetObject.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/SphereCollider.h"
+#include "platform/engine/StaticBatchingUtility.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "tests/core/util/LogCapture.h"
+#include "tests/sim/systems/BotMatch.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Material;
+using Engine::Renderer;
+using Engine::Vector3;
+using Framework::Diagnostics::GraphicsManager;
+using Framework::Diagnostics::QualitySettingsManager;
+using Game::RoomView;
+using Game::StencilMask;
+
+const Vector3 FarAway(100, 0, 100);
+
+class StencilMaskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Runtime::Reset();
+        clock = std::make_shared<Engine::ManualClock>();
+        Engine::Runtime::SetClock(clock);
+        Framework::SystemUpdater::Initialize(nullptr);
+        GraphicsManager::matTupleDic.clear();
+        Engine::StaticBatchingUtility::Clear();
+        GameObject::Create("GameManager")->AddComponent<Game::GameManager>();
+        Game::GameManager::SetGameState(Game::GAMESTATES::GAMEPLAY, Game::GAMESTATES_INFO::NONE);
+        GameObject::Create("Quality")->AddComponent<QualitySettingsManager>();
+        stone = MakeMaterial("Stone");
+        Material* seeThrough = MakeMaterial("StoneSeeThrough");
+        GameObject::Create("Graphics")->AddComponent<GraphicsManager>(
+            std::vector<GraphicsManager::MatStencilTuple>{{Engine::Handle<Material>(stone), Engine::Handle<Material>(seeThrough)}});
+    }
+    void TearDown() override {
+        QualitySettingsManager::isInitialized = false;
+        GraphicsManager::matTupleDic.clear();
+        Engine::StaticBatchingUtility::Clear();
+        Engine::Runtime::Reset();
+    }
+    void Frames(int count, double seconds = 0.1) {
+        for (int i = 0; i < count; ++i) {
+            clock->Advance(seconds);
+            Engine::Runtime::RunFrame();
+        }
+    }
+    static Material* MakeMaterial(const std::string& name) {
+        auto* material = Engine::AssetObject::Create<Material>(
+            Engine::AssetObject::Create<Engine::Shader>("Room", std::vector<Engine::Shader::Pass>{}));
+        material->SetName(name);
+        return material;
+    }
+    static GameObject* Child(GameObject* parent, const std::string& name, const std::string& tag = "Untagged") {
+        GameObject* object = GameObject::Create(name);
+        object->SetParent(parent);
+        object->SetTag(tag);
+        return object;
+    }
+    Renderer* Mesh(GameObject* parent, const std::string& name) const {
+        auto* renderer = Child(parent, name)->AddComponent<Engine::MeshRenderer>();
+        renderer->SetSharedMaterial(stone);
+        return renderer;
+    }
+    // A room whose "Walls" child is given to fill before the view prepares the renderers.
+    static GameObject* MakeRoom() {
+        GameObject* room = GameObject::Create("Hall");
+        Child(room, RoomView::StaticsName);
+        Child(room, RoomView::WallsName);
+        Child(room, RoomView::StaticDestructiblesName);
+        return room;
+    }
+    static RoomView* AddView(GameObject* room) {
+        RoomView::Content content;
+        content.editorData.isExterior = true;
+        return room->AddComponent<RoomView>(std::move(content));
+    }
+    static GameObject* Walls(GameObject* room) { return room->transform()->Find(RoomView::WallsName)->gameObject(); }
+    static GameObject* Statics(GameObject* room) { return room->transform()->Find(RoomView::StaticsName)->gameObject(); }
+    bool SeeThrough(const Renderer* renderer) const { return renderer->sharedMaterial()->name() == "StoneSeeThrough"; }
+
+    StencilMask* MakeMask(const Vector3& graphScale = Vector3(2, 2, 2)) {
+        GameObject* object = GameObject::Create("Mask");
+        object->transform()->SetPosition(FarAway);
+        auto* collider = object->AddComponent<Engine::SphereCollider>();
+        collider->SetIsTrigger(true);
+        auto* body = object->AddComponent<Engine::Rigidbody>();
+        body->SetIsKinematic(true);
+        GameObject* graph = Child(object, "Graph");
+        graph->transform()->SetLocalScale(graphScale);
+        return object->AddComponent<StencilMask>(StencilMask::Content{Engine::MakeHandle<Engine::Collider>(collider),
+                                                                      Engine::MakeHandle(body), Engine::MakeHandle(graph),
+                                                                      Vector3(1, 1, 1)});
+    }
+    // A bare actor view (no entity behind it) that the mask is told about.
+    static Game::ActorView* MakeActor(StencilMask& mask, bool local, bool inBush) {
+        auto* view = GameObject::Create("Actor")->AddComponent<Game::ActorView>();
+        view->isLocal = local;
+        view->isInABush = inBush;
+        mask.OnActorViewSpawned(*view);
+        return view;
+    }
+    // A hiding spot at x along the x axis, in the room's static geometry: a trigger box
+    // tagged "Hide" with a mesh.
+    Renderer* Spot(GameObject* room, const std::string& name, float x) const {
+        GameObject* spot = Child(Statics(room), name, "Hide");
+        spot->transform()->SetPosition(Vector3(x, 0, 0));
+        spot->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+        spot->AddComponent<Game::HideView>();
+        return Mesh(spot, name + " mesh");
+    }
+
+    std::shared_ptr<Engine::ManualClock> clock;
+    Material* stone = nullptr;
+};
+
+struct ObstacleCase {
+    const char* name;
+    const char* parentTag;
+    bool parentSwitched;
+};
+
+class StencilMaskObstacleTest : public StencilMaskTest, public ::testing::WithParamInterface<ObstacleCase> {};
+
+}  // namespace
+
+TEST_P(StencilMaskObstacleTest, ATaggedParentSwitchesWithItsTaggedChildAnUntaggedOneDoesNot) {
+    GameObject* room = MakeRoom();
+    GameObject* block = Child(Walls(room), "Block", GetParam().parentTag);
+    block->transform()->SetPosition(Vector3(0, 0, 0));
+    Renderer* blockMesh = Mesh(block, "Block mesh");
+    GameObject* part = Child(block, "Part", StencilMask::toMaskTag);
+    part->AddComponent<Engine::BoxCollider>();
+    Renderer* partMesh = Mesh(part, "Part mesh");
+    Renderer* hidden = Mesh(part, "Hidden mesh");
+    hidden->gameObject()->SetActive(false);
+    AddView(room);
+    StencilMask* mask = MakeMask();
+    Frames(2);
+    EXPECT_EQ(mask->numberOfCollidersActive, 0);
+
+    mask->transform()->SetPosition(Vector3(0, 0, 0));
+    Frames(1);
+    EXPECT_EQ(mask->numberOfCollidersActive, 1);
+    EXPECT_TRUE(SeeThrough(partMesh));
+    EXPECT_FALSE(SeeThrough(hidden));  // inactive descendants are left alone
+    EXPECT_EQ(SeeThrough(blockMesh), GetParam().parentSwitched);
+
+    mask->transform()->SetPosition(FarAway);
+    Frames(1);
+    EXPECT_EQ(mask->numberOfCollidersActive, 0);
+    EXPECT_FALSE(SeeThrough(partMesh));
+    EXPECT_FALSE(SeeThrough(blockMesh));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parents, StencilMaskObstacleTest,
+                         ::testing::Values(ObstacleCase{"TaggedParent", "Obstacle", true},
+                                           ObstacleCase{"UntaggedParent", "Untagged", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StencilMaskTest, AnObstacleOutsideEveryRoomIsIgnoredButStillCounts) {
+    GameObject* yard = GameObject::Create("Yard");
+    GameObject* wall = Child(yard, "Wall", StencilMask::toMaskTag);
+    wall->AddComponent<Engine::BoxCollider>();
+    Renderer* mesh = Mesh(wall, "Wall mesh");
+    StencilMask* mask = MakeMask();
+    Frames(1);
+
+    UtilTest::LogCapture log;
+    mask->transform()->SetPosition(Vector3(0, 0, 0));
+    Frames(1);
+    EXPECT_EQ(mask->numberOfCollidersActive, 1);
+    EXPECT_EQ(mesh->sharedMaterial(), stone);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(StencilMaskTest, OutsideTheDrawnStatesTheMaskIsOffAndTouchesNothing) {
+    GameObject* room = MakeRoom();
+    GameObject* wall = Child(Walls(room), "Wall", StencilMask::toMaskTag);
+    wall->AddComponent<Engine::BoxCollider>();
+    Renderer* mesh = Mesh(wall, "Wall mesh");
+    AddView(room);
+    StencilMask* mask = MakeMask();
+    Game::GameManager::SetGameState(Game::GAMESTATES::END_OF_GAME, Game::GAMESTATES_INFO::NONE);
+    EXPECT_FALSE(mask->col->enabled());
+    mask->transform()->SetPosition(Vector3(0, 0, 0));
+    Frames(2);
+    EXPECT_EQ(mask->numberOfCollidersActive, 0);
+    EXPECT_FALSE(SeeThrough(mesh));
+
+    Game::GameManager::SetGameState(Game::GAMESTATES::GAME_OVER, Game::GAMESTATES_INFO::NONE);
+    EXPECT_TRUE(mask->col->enabled());
+    EXPECT_TRUE(mask->rb->IsSleeping());
+    mask->transform()->SetPosition(Vector3(0.1f, 0, 0));
+    Frames(1);
+    EXPECT_EQ(mask->numberOfCollidersActive, 1);
+    EXPECT_TRUE(SeeThrough(mesh));
+}
+
+TEST_F(StencilMaskTest, SpotsNearTheHidingActorGoSeeThroughAndAllComeBackInTheFrameItLeavesLastFirst) {
+    GameObject* room = MakeRoom();
+    Renderer* a = Spot(room, "A", 1);
+    Renderer* b = Spot(room, "B", 2);
+    Renderer* c = Spot(room, "C", 3);
+    Renderer* far = Spot(room, "Far", 9);
+    AddView(room);
+    StencilMask* mask = MakeMask();
+    Game::ActorView* actor = MakeActor(*mask, true, true);
+    Frames(1);  // the hiding spots find their room
+    Frames(1);
+    EXPECT_EQ(mask->target.Get(), actor);
+    ASSERT_EQ(mask->activeColliders.Count(), 3);
+    EXPECT_EQ(mask->activeColliders[0]->gameObject()->name(), "A");
+    EXPECT_EQ(mask->activeColliders[2]->gameObject()->name(), "C");
+    EXPECT_TRUE(SeeThrough(a) && SeeThrough(b) && SeeThrough(c));
+    EXPECT_FALSE(SeeThrough(far));
+
+    // A spot leaving the sphere goes back; the others stay.
+    actor->transform()->SetPosition(Vector3(-2.5f, 0, 0));
+    Frames(1);
+    EXPECT_EQ(mask->activeColliders.Count(), 2);
+    EXPECT_FALSE(SeeThrough(c));
+    EXPECT_TRUE(SeeThrough(a) && SeeThrough(b));
+
+    actor->transform()->SetPosition(Vector3(0, 0, 0));
+    Frames(1);
+    ASSERT_EQ(mask->activeColliders.Count(), 3);
+    actor->isInABush = false;
+    Frames(1);
+    EXPECT_EQ(mask->activeColliders.Count(), 0);
+    EXPECT_FALSE(SeeThrough(a) || SeeThrough(b) || SeeThrough(c));
+
+    // The order of the restores: each spot's mesh is put on a material the room does not
+    // know, so each restore names its mesh in the log.
+    actor->isInABush = true;
+    Frames(1);
+    for (Renderer* spot : {a, b, c}) spot->SetSharedMaterial(stone);
+    UtilTest::LogCapture log;
+    actor->isInABush = false;
+    Frames(1);
+    std::vector<std::string> order;
+    for (const auto& line : log.lines)
+        if (line.text.find("Error in swap mat with : ") != std::string::npos) order.push_back(line.text);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_NE(order[0].find("C meshFalse"), std::string::npos);
+    EXPECT_NE(order[1].find("B meshFalse"), std::string::npos);
+    EXPECT_NE(order[2].find("A meshFalse"), std::string::npos);
+}
+
+TEST_F(StencilMaskTest, WithoutALocalActorViewNoSpotIsEverSwitched) {
+    GameObject* room = MakeRoom();
+    Renderer* spot = Spot(room, "A", 1);
+    AddView(room);
+    StencilMask* mask = MakeMask();
+    MakeActor(*mask, false, true);  // a remote player's view in a bush
+    Frames(3);
+    EXPECT_FALSE(mask->target.IsAlive());
+    EXPECT_EQ(mask->activeColliders.Count(), 0);
+    EXPECT_FALSE(SeeThrough(spot));
+
+    // The local view is only learnt from its announcement.
+    auto* local = GameObject::Create("Local")->AddComponent<Game::ActorView>();
+    local->isLocal = true;
+    local->isInABush = true;
+    Frames(3);
+    EXPECT_FALSE(mask->target.IsAlive());
+    EXPECT_FALSE(SeeThrough(spot));
+}
+
+TEST_F(StencilMaskTest, TheVisualShrinksTowardZeroByTenTimesTheFrameTimeOfTheRemainingSize) {
+    struct Case {
+        double frame;
+        float afterOne;
+        float afterTwo;
+    };
+    for (const Case& row : {Case{0.02, 1.6f, 1.28f}, Case{0.05, 1.0f, 0.5f}, Case{0.1, 0, 0}, Case{0.25, 0, 0}}) {
+        SCOPED_TRACE(row.frame);
+        StencilMask* mask = MakeMask(Vector3(2, 2, 2));
+        Frames(1, 0);
+        const Engine::Transform* graph = mask->graph->transform();
+        EXPECT_FLOAT_EQ(mask->originalScale.x, 2);
+        EXPECT_FLOAT_EQ(graph->localScale().x, 2);
+        Frames(1, row.frame);
+        EXPECT_NEAR(graph->localScale().x, row.afterOne, 1e-4f);
+        EXPECT_NEAR(graph->localScale().z, row.afterOne, 1e-4f);
+        Frames(1, row.frame);
+        EXPECT_NEAR(graph->localScale().y, row.afterTwo, 1e-4f);
+    }
+}
+
+TEST_F(StencilMaskTest, TheLevelPlacesTheTaggedHidingSpotsAndObstaclesUnderTheirRooms) {
+    const Lockstep::AssetDatabase& db = Match::Testing::BotMatch::DefaultData();
+    const auto* map = db.Find<Match::ZudiduMapData>("Map");
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(map->hideMapDatas.empty());
+    GameObject* level = GameObject::Create("Level");
+    const std::vector<RoomView*> rooms = Game::RoomSetup::Build(*level, *map, {});
+    const std::vector<Game::HideView*> spots = Game::SeeThroughSetup::PlaceHidingSpots(*level, *map, db);
+    const std::vector<GameObject*> obstacles = Game::SeeThroughSetup::PlaceObstacles(*level, *map);
+
+    ASSERT_EQ(spots.size(), map->hideMapDatas.size());
+    int inRooms = 0;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        SCOPED_TRACE(i);
+        GameObject* spot = spots[i]->gameObject();
+        EXPECT_EQ(spot->tag(), "Hide");
+        const auto* collider = spot->GetComponent<Engine::BoxCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_TRUE(collider->isTrigger());
+        EXPECT_GT(collider->size().x, 0);
+        EXPECT_NE(spot->GetComponentInChildren<Renderer>(), nullptr);
+        const int room = Game::SeeThroughSetup::RoomAt(*map, map->hideMapDatas[i].transform.Position);
+        EXPECT_EQ(spot->parent(), room >= 0 ? Statics(rooms[room]->gameObject()) : level);
+        inRooms += room >= 0 ? 1 : 0;
+    }
+    EXPECT_GT(inRooms, 0);
+
+    std::size_t walls = 0;
+    for (const Lockstep::StaticCollider2D& collider : map->staticColliders)
+        walls += !collider.IsTrigger && collider.Layer == Game::SeeThroughSetup::ObstacleLayer ? 1 : 0;
+    ASSERT_GT(walls, 0u);
+    ASSERT_EQ(obstacles.size(), walls);
+    for (GameObject* obstacle : obstacles) {
+        SCOPED_TRACE(obstacle->name());
+        EXPECT_EQ(obstacle->tag(), "Obstacle");
+        const auto* collider = obstacle->GetComponent<Engine::Collider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_FALSE(collider->isTrigger());
+        EXPECT_NE(obstacle->GetComponentInChildren<Renderer>(), nullptr);
+        const bool underWalls = obstacle->parent()->name() == RoomView::WallsName;
+        EXPECT_TRUE(underWalls || obstacle->parent() == level);
+    }
+}
