@@ -3,9 +3,9 @@
 // presentation places them. Each lies in the room whose area (its trigger rectangles) holds
 // its position, else directly under the level.
 //   Hiding spots: one per bush of the map, "Hide <i>", under the room's "Statics" child,
-//   tagged "Hide", a trigger box of the
-//   bush's rectangle (its HideData's box extents, or a circle's diameter), a "Mesh" child with
-//   a renderer, and a HideView with the bush's data.
+//   tagged "Hide", with a trigger box of the bush's rectangle (its HideData's box extents; a
+//   sphere for a round bush), a "Mesh" child with a renderer, and a HideView with the bush's
+//   data.
 //   Obstacles: one per solid static collider on the walls' layer, "Obstacle <id>", tagged
 //   "Obstacle", under its room's "Walls" child, with a box or sphere collider of the
 //   collider's shape and a "Mesh" child with a renderer.
