@@ -5,6 +5,7 @@
 #include "game/views/AOEManager.h"
 #include "game/views/CameraRigSetup.h"
 #include "game/views/DestructibleSetup.h"
+#include "game/views/DoorSetup.h"
 #include "game/views/ExitSetup.h"
 #include "game/views/FXList.h"
 #include "game/views/FXManager.h"
@@ -54,9 +55,12 @@ void LevelPresentation::PlaceStaticDestructible(Engine::GameObject& container, c
     DestructibleSetup::Place(container, prop);
 }
 
-// The door views come with their own work; until then the level has none.
+void LevelPresentation::PlaceDoors(Engine::GameObject& level, const Match::ZudiduMapData& map,
+                                   const Lockstep::AssetDatabase& database) {
+    DoorSetup::Build(level, map, database);
+}
 
-void LevelPresentation::PlaceDoors(Engine::GameObject&, const Match::ZudiduMapData&, const Lockstep::AssetDatabase&) {}
+// The views of these map objects come with their own work; until then the level has none.
 
 void LevelPresentation::PlaceHidingSpots(Engine::GameObject& level, const Match::ZudiduMapData& map,
                                          const Lockstep::AssetDatabase& database) {
