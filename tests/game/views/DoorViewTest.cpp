@@ -184,6 +184,19 @@ TEST_F(DoorViewTest, TheDoorOpensAwayFromTheSideOfTheActorAndToThePositiveSideWh
     }
 }
 
+TEST_F(DoorViewTest, AShooterThatIsNoActorKnocksTheDoorToThePositiveSide) {
+    DoorView& door = *views[0];
+    for (const Match::EntityRef& shooter : {Match::EntityRef::None, DoorRef(1)}) {
+        SCOPED_TRACE(static_cast<int>(shooter.Type()));
+        EXPECT_EQ(door.SideOf(shooter), 1);
+        Hit(DoorRef(0), shooter);
+        FixedSteps(2);
+        EXPECT_LT(AngleTo(door, 1), 0.1f);
+        FixedSteps(1);
+        EXPECT_FALSE(Kinematic(door));
+    }
+}
+
 TEST_F(DoorViewTest, EventsOfOtherDoorsAreIgnoredAndTheVersionIsNotCompared) {
     DoorView& first = *views[0];
     DoorView& second = *views[1];
