@@ -60,8 +60,6 @@ void LevelPresentation::PlaceDoors(Engine::GameObject& level, const Match::Zudid
     DoorSetup::Build(level, map, database);
 }
 
-// The views of these map objects come with their own work; until then the level has none.
-
 void LevelPresentation::PlaceHidingSpots(Engine::GameObject& level, const Match::ZudiduMapData& map,
                                          const Lockstep::AssetDatabase& database) {
     SeeThroughSetup::PlaceHidingSpots(level, map, database);
