@@ -26,10 +26,12 @@ namespace Game {
 class LevelPresentation {
 public:
     static void Build(Engine::GameObject& level);
-
-private:
+    // The map's objects under the level's object (Build's last step; the views benchmark
+    // places them on a level of its own).
     static void PlaceMapObjects(Engine::GameObject& level, const Match::ZudiduMapData& map,
                                 const Lockstep::AssetDatabase& database);
+
+private:
     // One static prop of a room, under the room's "StaticDestructibles" child (before the
     // room view prepares the room's renderers).
     static void PlaceStaticDestructible(Engine::GameObject& container, const Match::DestructibleData& prop,

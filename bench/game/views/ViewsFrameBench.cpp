@@ -3,7 +3,8 @@
 // one engine frame (every view's update and after-update, the effects, the muzzle and tint
 // routines, the level's camera rig following an actor, and the in-match panel's own work:
 // ten interactable buttons following their objects on screen, both life bars moving, the
-// reticle following a target with its magazine fill). BM_ViewsFrame runs the match with
+// reticle following a target with its magazine fill), with the level's own views (rooms,
+// doors, static props, hiding spots and obstacles) in place. BM_ViewsFrame runs the match with
 // views, BM_MatchFrameWithoutViews the same match without them, so the difference is what the
 // views cost. Each reports the mean and the 99th percentile of the microseconds per frame and
 // the heap allocations per frame, counted after a warm-up of 10 s of match time (the goal for
@@ -30,10 +31,16 @@
 #include "game/views/ActorView.h"
 #include "game/views/CameraManager.h"
 #include "game/views/CameraRigSetup.h"
+#include "game/views/DestructibleView.h"
+#include "game/views/DoorView.h"
+#include "game/views/HideView.h"
+#include "game/views/LevelPresentation.h"
+#include "game/views/RoomView.h"
 #include "game/views/EntityViewSetup.h"
 #include "game/views/FXManager.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewTemplates.h"
+#include "sim/systems/data/ZudiduMapData.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/Resources.h"
@@ -132,7 +139,14 @@ std::unique_ptr<Scene> MakeScene(bool views) {
         Engine::GameObject::Create("AOE")->AddComponent<Game::AOEManager>();
         BuildPanel();
     }
-    Game::CameraManager* rig = views ? &Game::CameraRigSetup::Build(*Engine::GameObject::Create("Level")) : nullptr;
+    Engine::GameObject* level = Engine::GameObject::Create("Level");
+    Game::CameraManager* rig = views ? &Game::CameraRigSetup::Build(*level) : nullptr;
+    // The level's own views, as the level scene places them: rooms, doors, static props,
+    // hiding spots and obstacles.
+    if (views)
+        if (const Lockstep::Asset* map = scene->db->Find("Map"))
+            if (const auto* data = scene->db->FindById<Match::ZudiduMapData>(map->Id()))
+                Game::LevelPresentation::PlaceMapObjects(*level, *data, *scene->db);
     Engine::GameObject::Create("GameManager")->AddComponent<Game::GameManager>()->gameState = Game::GAMESTATES::GAMEPLAY;
     scene->match = std::make_unique<ViewsTesting::ViewedMatch>(7, 16, 0, views, scene->db.get());
     for (int32_t tick = 0; tick < WarmUpTicks; ++tick) {
@@ -177,6 +191,10 @@ void RunFrames(benchmark::State& state, bool views) {
     state.counters["p99_us"] = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["views"] = Lockstep::EntityViews::Count();
+    state.counters["level_views"] = static_cast<double>(Engine::FindObjectsOfType<Game::RoomView>().size() +
+                                                        Engine::FindObjectsOfType<Game::DoorView>().size() +
+                                                        Engine::FindObjectsOfType<Game::DestructibleView>().size() +
+                                                        Engine::FindObjectsOfType<Game::HideView>().size());
     state.counters["combat_events/frame"] = static_cast<double>(combatEvents) / static_cast<double>(state.iterations());
     // New view objects (entities coming into the frame, mostly projectiles), which allocate.
     state.counters["new_views/frame"] = static_cast<double>(Lockstep::EntityViews::Created() - createdBefore) /
