@@ -9,10 +9,10 @@
 #include "game/flow/common/CharacterPreview.h"
 #include "game/menus/internal/CharacterProgress.h"
 #include "game/menus/internal/MenuScreens.h"
+#include "game/menus/internal/MenuScroll.h"
 #include "game/progression/UserData.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -40,26 +40,11 @@ Widgets::ScrollBar& CarouselBar() {
 }
 
 // The bar's value and, with it, the carousel's position: the bar drives the scroll view.
-void CarouselSetBarValue(float value) {
-    Widgets::ScrollBar& bar = CarouselBar();
-    bar.SetValue(value);
-    if (std::shared_ptr<QRWScrollArea> area = Carousel::scroll.lock())
-        if (Widgets::ScrollView* view = area->ScrollView()) view->SetDragAmount(bar.value(), 0, false);
-}
+void CarouselSetBarValue(float value) { MenuScroll::SetBarValue(CarouselBar(), Carousel::scroll, value, false); }
 
 void CarouselMoveBarToward(float target) {
     const float value = CarouselBar().value();
     CarouselSetBarValue(value + (target - value) * Carousel::GlideFactor);
-}
-
-// The touch or the left mouse button is down.
-bool CarouselPointerHeld() { return Engine::Input::GetMouseButton(0) || Engine::Input::touchCount() > 0; }
-
-// Binds the character to a card as to a window: the card and each of its direct children.
-void CarouselBindCard(QRWElement& card, const Any& character) {
-    card.BindData(character);
-    for (int i = 0; i < card.ChildrenCount(); ++i)
-        if (std::shared_ptr<QRWElement> child = card.FindChild(i)) child->BindData(character);
 }
 
 const CharacterStruct& CarouselCharacterOf(const QRWElement& card) {
@@ -71,9 +56,6 @@ const CharacterStruct& CarouselCharacterOf(const QRWElement& card) {
 bool CarouselIsUnlocked(const CharacterData& characters, const std::optional<CharacterStruct>& character) {
     return character && character->key && characters.IsCharacterUnlocked(*character->key);
 }
-
-// Card i's scroll value for n cards. A single card stands at 0.
-float CarouselCardPosition(int i, int n) { return n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f; }
 
 // Half the step between two cards: the window of each card's scroll values. A single card
 // holds every value.
@@ -92,7 +74,7 @@ void CarouselCreateCards(QRWScrollArea& area) {
         if (!card) throw Base::NullReferenceException("No card made for " + character.key.value_or(""));
         card->SetId(character.charaName);
         UIUtils::SetPos(card.get(), static_cast<float>(i) * Carousel::CardSpacing * card->Width, 0);
-        CarouselBindCard(*card, Any(character));
+        MenuScroll::BindWithChildren(*card, Any(character));
         if (character.key && character.key == selected) Carousel::focus = static_cast<int>(i);
     }
 }
@@ -101,7 +83,7 @@ void CarouselCreateCards(QRWScrollArea& area) {
 // the selected card after opening, else the bar snapping to the card of the last value.
 void CarouselFollowPointer(int n, float half) {
     Widgets::ScrollBar& bar = CarouselBar();
-    if (CarouselPointerHeld()) {
+    if (MenuScroll::PointerHeld()) {
         // The bar shows where the finger has dragged the view.
         if (std::shared_ptr<QRWScrollArea> area = Carousel::scroll.lock())
             if (Widgets::ScrollView* view = area->ScrollView()) view->UpdateScrollbars();
@@ -175,7 +157,7 @@ void UI_CharactersMenu_CharactersMenu_Root::ReplaceScroll(QRWElement* root) {
     const int n = area->ChildrenCount();
     const float half = CarouselHalfStep(n);
     pos.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) pos[static_cast<std::size_t>(i)] = CarouselCardPosition(i, n);
+    for (int i = 0; i < n; ++i) pos[static_cast<std::size_t>(i)] = MenuScroll::ItemPosition(i, n);
     CarouselFollowPointer(n, half);
     for (int i = 0; i < n; ++i) {
         const float p = pos[static_cast<std::size_t>(i)];
