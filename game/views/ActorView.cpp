@@ -160,7 +160,7 @@ void ActorView::Start() {
     const Match::Actor* actor = Actor();
     if (frame == nullptr || actor == nullptr) return;
     entityRef = actor->EntityIndex();
-    isLocal = IsLocalPlayer(*actor);
+    isLocal = ViewIsLocalPlayer(*actor);
     nickname = GameManager::GetActorNicknameAsString(actor->Fields);
     const Match::ActorData* data = actor->Fields.actorData(*frame);
     if (isLocal) {

@@ -253,8 +253,6 @@ private:
     // The room rule at start: visible when a local player's actor shares one of its rooms;
     // a remote view that shares none starts hidden.
     void RoomVisibilityAtStart(const Match::Actor& actor);
-    // Whether the actor's player is one of this device's players.
-    static bool IsLocalPlayer(const Match::Actor& actor);
     // Both actors are in the exterior area.
     static bool BothOutside(const Match::Actor& first, const Match::Actor& second);
     // The next actor of a local player that the room's player slots list from `slot` on, with

@@ -33,11 +33,6 @@ namespace {
 
 GameplayUI& CombatDisplay() { return HUDManager::Instance()->gameplay; }
 
-bool CombatIsLocalPlayer(const Match::Actor& actor) {
-    Lockstep::Runner* runner = Lockstep::Runner::Default();
-    return runner != nullptr && runner->IsLocal(actor.Fields.player.Player());
-}
-
 // The kind of pack the actor uses or completes; NONE when its data is not an ameliorator's.
 Match::AMELIORATORS_TYPES CombatPackType(const Match::Actor& actor, const Match::Frame& frame) {
     const auto* pack = dynamic_cast<const Match::PickupDataAmeliorator*>(actor.Fields.currentAmelioratorData(frame));
@@ -182,7 +177,7 @@ void ActorView::OnActorDamaged(const Match::EventOnActorDamaged& e) {
 
     // The number over the victim, only on the device of the player who dealt the hit.
     const Match::Actor* shooter = frame->GetActor(Match::EntityRefActor(dmg.shooter));
-    if (shooter != nullptr && CombatIsLocalPlayer(*shooter)) {
+    if (shooter != nullptr && ViewIsLocalPlayer(*shooter)) {
         const DMG_TYPE type = e.onShield() ? DMG_TYPE::SHIELD : e.isCrit() ? DMG_TYPE::CRIT : DMG_TYPE::NEUTRAL;
         ShowDamageNumber(std::to_string(std::lround(ViewFloat(e.value()))), type);
         if (Engine::GameObject* reticles = reticlePanel.Get(); reticles != nullptr && reticles->transform()->childCount() > 0)
@@ -221,7 +216,7 @@ void ActorView::OnActorDied(const Match::EventOnActorDied& e) {
     if (frame == nullptr) return;
     const auto [victim, killer] = CombatActorsOf(*frame, dmg);
     // The marker over the inmate who killed the local player.
-    if (IsOwn(dmg.shooter) && victim != nullptr && killer != nullptr && CombatIsLocalPlayer(*victim) &&
+    if (IsOwn(dmg.shooter) && victim != nullptr && killer != nullptr && ViewIsLocalPlayer(*victim) &&
         killer->Fields.actorType == Match::ACTOR_TYPE::INMATE)
         if (Engine::GameObject* bounty = bountyContainer.Get()) bounty->SetActive(true);
 
@@ -275,7 +270,7 @@ void ActorView::OnCopRevenge(const Match::EventOnCopRevenge& e) {
     if (!IsOwn(e.actor())) return;
     const Match::Actor* actor = Actor();
     if (actor == nullptr) return;
-    isLocal = CombatIsLocalPlayer(*actor);
+    isLocal = ViewIsLocalPlayer(*actor);
     if (!isLocal) return;
     // The revenge effect plays in front of the main camera.
     Engine::Camera* camera = Engine::Camera::main();

@@ -46,11 +46,6 @@ VisRoomEvent VisFetch(const Match::EntityRef& actor, const Match::EntityRef& roo
 
 // ---- Shared pieces ----
 
-bool ActorView::IsLocalPlayer(const Match::Actor& actor) {
-    const Lockstep::Runner* runner = Lockstep::Runner::Default();
-    return runner != nullptr && runner->IsLocal(actor.Fields.player.Player());
-}
-
 bool ActorView::BothOutside(const Match::Actor& first, const Match::Actor& second) {
     return first.Fields.isInExterior && second.Fields.isInExterior;
 }
@@ -60,7 +55,7 @@ const Match::Actor* ActorView::NextLocalPlayerIn(Match::Frame& frame, const Matc
         const Match::EntityRef& ref = *room.Fields.players(slot++);
         if (ref == Match::EntityRef::None) continue;
         const Match::Actor* actor = frame.GetActor(Match::EntityRefActor(ref));
-        if (actor != nullptr && IsLocalPlayer(*actor)) return actor;
+        if (actor != nullptr && ViewIsLocalPlayer(*actor)) return actor;
     }
     return nullptr;
 }
@@ -141,7 +136,7 @@ bool ActorView::ShowWhenBothOutside(const Match::Actor* first, const Match::Acto
 void ActorView::OnRoomEnter(const Match::EventOnRoomEnter& e) {
     const VisRoomEvent event = VisFetch(e.actor(), e.room());
     if (event.actor == nullptr) return;
-    if (IsLocalPlayer(*event.actor)) {
+    if (ViewIsLocalPlayer(*event.actor)) {
         // The local player walked in: every actor the room lists comes into sight. His own
         // view has nothing to do.
         if (IsOwn(e.actor())) return;
@@ -165,7 +160,7 @@ void ActorView::OnRoomEnter(const Match::EventOnRoomEnter& e) {
 void ActorView::OnRoomExit(const Match::EventOnRoomExit& e) {
     const VisRoomEvent event = VisFetch(e.actor(), e.room());
     if (event.actor == nullptr) return;
-    if (IsLocalPlayer(*event.actor)) {
+    if (ViewIsLocalPlayer(*event.actor)) {
         // The local player walked out: the actors of that room he no longer shares a room
         // with go out of sight.
         const Match::Actor* own = Actor();

@@ -27,11 +27,6 @@ bool DestructibleEffectsWanted() {
     return Engine::QualitySettings::GetQualityLevel() >= 1;
 }
 
-bool DestructibleIsLocalPlayer(const Match::Actor& actor) {
-    const Lockstep::Runner* runner = Lockstep::Runner::Default();
-    return runner != nullptr && runner->IsLocal(actor.Fields.player.Player());
-}
-
 }  // namespace
 
 // ---- Creation and destruction ----
@@ -136,7 +131,7 @@ void DestructibleView::DestroyDestructible(const Match::EntityRef& actorRef) {
     if (frame == nullptr || actorRef._type != Match::EntityTypes::Actor) return;
     const Match::Actor* actor = frame->GetActor(Match::EntityRefActor(actorRef));
     if (actor == nullptr || DestructibleIsNone(actor->EntityRef())) return;
-    const bool local = DestructibleIsLocalPlayer(*actor);
+    const bool local = ViewIsLocalPlayer(*actor);
 
     Engine::Transform* own = transform();
     const Engine::Vector3 scale = own->lossyScale();

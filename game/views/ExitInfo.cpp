@@ -48,10 +48,9 @@ ExitInfo* ExitInfo::Level() {
 
 bool ExitInfo::IsLocalActor(const Match::EntityRef& actor) {
     Match::Frame* frame = ViewFrame();
-    Lockstep::Runner* runner = Lockstep::Runner::Default();
-    if (frame == nullptr || runner == nullptr || actor._type != Match::EntityTypes::Actor) return false;
+    if (frame == nullptr || actor._type != Match::EntityTypes::Actor) return false;
     const Match::Actor* record = frame->GetActor(Match::EntityRefActor(actor));
-    return record != nullptr && runner->IsLocal(record->Fields.player.Player());
+    return record != nullptr && ViewIsLocalPlayer(*record);
 }
 
 // ---- Lifecycle ----

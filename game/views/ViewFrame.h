@@ -23,4 +23,10 @@ inline Match::Frame* ViewFrame() {
     return const_cast<Match::Frame*>(static_cast<const Match::Frame*>(runner->CurrentFrame()));
 }
 
+// Whether the actor's player is one of this device's players (false while no runner runs).
+inline bool ViewIsLocalPlayer(const Match::Actor& actor) {
+    const Lockstep::Runner* runner = Lockstep::Runner::Default();
+    return runner != nullptr && runner->IsLocal(actor.Fields.player.Player());
+}
+
 }  // namespace Game

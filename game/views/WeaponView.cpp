@@ -122,10 +122,7 @@ void WeaponView::ShootGraph(const Match::WeaponData*, const Match::Actor& actor)
     auto sound = Framework::SoundManager::Instance()->Play(SoundFXOnShoot, transform());
     auto* clipList = dynamic_cast<Framework::PlayingSoundClipList*>(sound.get());
     if (clipList != nullptr && clipList->source() != nullptr) {
-        Match::Frame* frame = ViewFrame();
-        Lockstep::Runner* runner = Lockstep::Runner::Default();
-        (void)frame;
-        if (runner != nullptr && runner->IsLocal(actor.Fields.player.Player()))
+        if (ViewIsLocalPlayer(actor))
             clipList->source()->SetPriority(clipList->source()->priority() - LocalShotPriorityBoost);
     }
 }
