@@ -42,12 +42,18 @@ void LevelPresentation::Build(Engine::GameObject& level) {
 void LevelPresentation::PlaceMapObjects(Engine::GameObject& level, const Match::ZudiduMapData& map,
                                         const Lockstep::AssetDatabase& database) {
     ExitSetup::Build(level, map, database);
-    RoomSetup::Build(level, map, [&database](Engine::GameObject& container, const Match::DestructibleData& prop) {
-        PlaceStaticDestructible(container, prop, database);
-    });
+    // The hiding spots and obstacles lie under their rooms' children: they are placed before
+    // the room views, whose preparation copies the materials of the renderers it finds.
+    RoomSetup::Build(
+        level, map,
+        [&database](Engine::GameObject& container, const Match::DestructibleData& prop) {
+            PlaceStaticDestructible(container, prop, database);
+        },
+        [&](const std::vector<Engine::GameObject*>& rooms) {
+            PlaceHidingSpots(level, rooms, map, database);
+            PlaceObstacles(level, rooms, map, database);
+        });
     PlaceDoors(level, map, database);
-    PlaceHidingSpots(level, map, database);
-    PlaceObstacles(level, map, database);
 }
 
 void LevelPresentation::PlaceStaticDestructible(Engine::GameObject& container, const Match::DestructibleData& prop,
@@ -60,15 +66,15 @@ void LevelPresentation::PlaceDoors(Engine::GameObject& level, const Match::Zudid
     DoorSetup::Build(level, map, database);
 }
 
-void LevelPresentation::PlaceHidingSpots(Engine::GameObject& level, const Match::ZudiduMapData& map,
-                                         const Lockstep::AssetDatabase& database) {
-    SeeThroughSetup::PlaceHidingSpots(level, map, database);
+void LevelPresentation::PlaceHidingSpots(Engine::GameObject& level, const std::vector<Engine::GameObject*>& rooms,
+                                         const Match::ZudiduMapData& map, const Lockstep::AssetDatabase& database) {
+    SeeThroughSetup::PlaceHidingSpots(level, rooms, map, database);
 }
 
 // The map keeps no record of obstacles: the solid colliders on the walls' layer are them.
-void LevelPresentation::PlaceObstacles(Engine::GameObject& level, const Match::ZudiduMapData& map,
-                                       const Lockstep::AssetDatabase&) {
-    SeeThroughSetup::PlaceObstacles(level, map);
+void LevelPresentation::PlaceObstacles(Engine::GameObject& level, const std::vector<Engine::GameObject*>& rooms,
+                                       const Match::ZudiduMapData& map, const Lockstep::AssetDatabase&) {
+    SeeThroughSetup::PlaceObstacles(level, rooms, map);
 }
 
 }  // namespace Game

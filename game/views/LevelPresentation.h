@@ -10,6 +10,8 @@
 // the room's static props under its "StaticDestructibles" child, the doors, the hiding spots
 // (tagged "Hide") and the obstacles (tagged "Obstacle").
 
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 
 namespace Lockstep {
@@ -39,12 +41,13 @@ private:
     // The door views of the map's doors.
     static void PlaceDoors(Engine::GameObject& level, const Match::ZudiduMapData& map,
                            const Lockstep::AssetDatabase& database);
-    // The hiding spots, tagged "Hide".
-    static void PlaceHidingSpots(Engine::GameObject& level, const Match::ZudiduMapData& map,
-                                 const Lockstep::AssetDatabase& database);
-    // The obstacles the hiding mask sees through, tagged "Obstacle".
-    static void PlaceObstacles(Engine::GameObject& level, const Match::ZudiduMapData& map,
-                               const Lockstep::AssetDatabase& database);
+    // The hiding spots, tagged "Hide", under their rooms' objects (`rooms`, in the map's order,
+    // before the room views are added).
+    static void PlaceHidingSpots(Engine::GameObject& level, const std::vector<Engine::GameObject*>& rooms,
+                                 const Match::ZudiduMapData& map, const Lockstep::AssetDatabase& database);
+    // The obstacles the hiding mask sees through, tagged "Obstacle", likewise.
+    static void PlaceObstacles(Engine::GameObject& level, const std::vector<Engine::GameObject*>& rooms,
+                               const Match::ZudiduMapData& map, const Lockstep::AssetDatabase& database);
 };
 
 }  // namespace Game

@@ -43,21 +43,11 @@ bool SeeThroughShapeHolds(const Lockstep::Shape2DConfig& shape, const Lockstep::
     return std::fabs(localX) <= ViewFloat(shape.BoxExtents.X) && std::fabs(localY) <= ViewFloat(shape.BoxExtents.Y);
 }
 
-// The room object of the map's room `index` under the level, or null.
-Engine::GameObject* SeeThroughRoomObject(Engine::GameObject& level, int index) {
-    if (index < 0) return nullptr;
-    for (int i = 0; i < level.transform()->childCount(); ++i) {
-        Engine::GameObject* child = level.transform()->GetChild(i)->gameObject();
-        if (const RoomView* room = child->GetComponent<RoomView>(); room != nullptr && room->roomDataIndex == index)
-            return child;
-    }
-    return nullptr;
-}
-
 // The named child of the room's object, else the level.
-Engine::GameObject& SeeThroughContainer(Engine::GameObject& level, int room, const char* child) {
-    if (Engine::GameObject* object = SeeThroughRoomObject(level, room))
-        if (Engine::Transform* container = object->transform()->Find(child)) return *container->gameObject();
+Engine::GameObject& SeeThroughContainer(Engine::GameObject& level, const std::vector<Engine::GameObject*>& rooms, int room,
+                                        const char* child) {
+    if (room >= 0 && static_cast<std::size_t>(room) < rooms.size() && rooms[room] != nullptr)
+        if (Engine::Transform* container = rooms[room]->transform()->Find(child)) return *container->gameObject();
     return level;
 }
 
@@ -92,14 +82,14 @@ int SeeThroughSetup::RoomAt(const Match::ZudiduMapData& map, const Lockstep::FPV
     return -1;
 }
 
-std::vector<HideView*> SeeThroughSetup::PlaceHidingSpots(Engine::GameObject& level, const Match::ZudiduMapData& map,
-                                                         const Lockstep::AssetDatabase& database) {
+std::vector<HideView*> SeeThroughSetup::PlaceHidingSpots(Engine::GameObject& level, const std::vector<Engine::GameObject*>& rooms,
+                                                         const Match::ZudiduMapData& map, const Lockstep::AssetDatabase& database) {
     std::vector<HideView*> views;
     views.reserve(map.hideMapDatas.size());
     for (std::size_t i = 0; i < map.hideMapDatas.size(); ++i) {
         const Match::HideMapData& entry = map.hideMapDatas[i];
         Engine::GameObject* object = SeeThroughChild(
-            SeeThroughContainer(level, RoomAt(map, entry.transform.Position), RoomView::StaticsName), "Hide " + std::to_string(i));
+            SeeThroughContainer(level, rooms, RoomAt(map, entry.transform.Position), RoomView::StaticsName), "Hide " + std::to_string(i));
         object->SetTag("Hide");
         SeeThroughPlace(*object, entry.transform);
         const Match::HideData* data = database.FindByGuid<Match::HideData>(entry.dataGUID);
@@ -112,12 +102,14 @@ std::vector<HideView*> SeeThroughSetup::PlaceHidingSpots(Engine::GameObject& lev
     return views;
 }
 
-std::vector<Engine::GameObject*> SeeThroughSetup::PlaceObstacles(Engine::GameObject& level, const Match::ZudiduMapData& map) {
+std::vector<Engine::GameObject*> SeeThroughSetup::PlaceObstacles(Engine::GameObject& level,
+                                                                 const std::vector<Engine::GameObject*>& rooms,
+                                                                 const Match::ZudiduMapData& map) {
     std::vector<Engine::GameObject*> obstacles;
     for (const Lockstep::StaticCollider2D& collider : map.staticColliders) {
         if (collider.IsTrigger || collider.Layer != ObstacleLayer) continue;
         Engine::GameObject* object = SeeThroughChild(
-            SeeThroughContainer(level, RoomAt(map, collider.Transform.Position), RoomView::WallsName),
+            SeeThroughContainer(level, rooms, RoomAt(map, collider.Transform.Position), RoomView::WallsName),
             "Obstacle " + std::to_string(collider.Id));
         object->SetTag("Obstacle");
         SeeThroughPlace(*object, collider.Transform);

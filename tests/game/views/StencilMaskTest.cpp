@@ -323,9 +323,35 @@ TEST_F(StencilMaskTest, TheLevelPlacesTheTaggedHidingSpotsAndObstaclesUnderTheir
     ASSERT_NE(map, nullptr);
     ASSERT_FALSE(map->hideMapDatas.empty());
     GameObject* level = GameObject::Create("Level");
-    const std::vector<RoomView*> rooms = Game::RoomSetup::Build(*level, *map, {});
-    const std::vector<Game::HideView*> spots = Game::SeeThroughSetup::PlaceHidingSpots(*level, *map, db);
-    const std::vector<GameObject*> obstacles = Game::SeeThroughSetup::PlaceObstacles(*level, *map);
+    std::vector<Game::HideView*> spots;
+    std::vector<GameObject*> obstacles;
+    // The spots and obstacles are placed before the room views exist; here they draw with a
+    // material the scene pairs with a see-through one, as the level's content would.
+    const std::vector<RoomView*> rooms = Game::RoomSetup::Build(*level, *map, {}, [&](const std::vector<GameObject*>& roomObjects) {
+        spots = Game::SeeThroughSetup::PlaceHidingSpots(*level, roomObjects, *map, db);
+        obstacles = Game::SeeThroughSetup::PlaceObstacles(*level, roomObjects, *map);
+        for (Game::HideView* spot : spots) spot->gameObject()->GetComponentInChildren<Renderer>()->SetSharedMaterial(stone);
+        for (GameObject* obstacle : obstacles) obstacle->GetComponentInChildren<Renderer>()->SetSharedMaterial(stone);
+    });
+    // Each room prepared itself (the quality is set) with its spots' and obstacles' renderers,
+    // so the mask's swaps find their see-through copies.
+    const auto swapsWithinItsRoom = [&](GameObject* object, const char* child) {
+        const Engine::Transform* parent = object->transform()->parent();
+        if (parent == nullptr || parent->gameObject()->name() != child) return;
+        RoomView* room = parent->parent()->gameObject()->GetComponent<RoomView>();
+        ASSERT_NE(room, nullptr);
+        Renderer* renderer = object->GetComponentInChildren<Renderer>();
+        Material* roomCopy = renderer->sharedMaterial();
+        EXPECT_NE(roomCopy, stone);
+        UtilTest::LogCapture log;
+        room->SwapMat(*renderer, true);
+        EXPECT_EQ(renderer->sharedMaterial(), room->originalAndStencilMats.Forward()[roomCopy]);
+        room->SwapMat(*renderer, false);
+        EXPECT_EQ(renderer->sharedMaterial(), roomCopy);
+        for (const auto& line : log.lines) EXPECT_EQ(line.text.find("Error in swap mat"), std::string::npos) << line.text;
+    };
+    for (Game::HideView* spot : spots) swapsWithinItsRoom(spot->gameObject(), RoomView::StaticsName);
+    for (GameObject* obstacle : obstacles) swapsWithinItsRoom(obstacle, RoomView::WallsName);
 
     ASSERT_EQ(spots.size(), map->hideMapDatas.size());
     int inRooms = 0;
