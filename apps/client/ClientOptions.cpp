@@ -84,6 +84,8 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
         options.Unpaced = true;
     } else if (flag == "--menus") {
         options.Menus = true;
+    } else if (flag == "--full-room") {
+        options.FullRoom = true;
     } else if (flag == FramesFlag.Name) {
         if (auto error = MatchApp::ReadInteger(reader, FramesFlag, number)) return error;
         options.Frames = number;
@@ -122,7 +124,7 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
     }
     if (reader.HasInlineValue() && (flag == "--help" || flag == "-h" || flag == "--offline" || flag == "--fast" ||
                                     flag == "--json" || flag == "--quit-at-menu" || flag == "--unpaced" ||
-                                    flag == "--menus"))
+                                    flag == "--menus" || flag == "--full-room"))
         return std::string(flag) + " takes no value";
     return std::nullopt;
 }
@@ -168,6 +170,8 @@ Flags:
   --fast             once the match runs, frames follow each other without waiting
   --room-size N      the room size of every online configuration, 1 to 64 (default: the
                      data's); the master starts as soon as the room is full
+  --full-room        the master starts only once the room is full, with no matchmaking
+                     countdown (not in PROD)
   --cheats LIST      developer switches, comma-separated: useFastTimers, bypassSpawnInmates,
                      bypassSpawnCops, bypassSpawnPickups, godMod, noDamagesOnAI, noReload,
                      noAmmoBurn, goldEscape (not in PROD)

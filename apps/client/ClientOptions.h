@@ -30,6 +30,8 @@ struct ClientOptions {
     bool Fast = false;
     // Every online configuration's room size; empty: the data's.
     std::optional<int32_t> RoomSize;
+    // Online: the room's master counts no matchmaking time down; it starts once the room is full.
+    bool FullRoom = false;
     Match::Cheats Cheats;
     // Stop the (one) match at this verified tick; none: play each match to its game over.
     std::optional<int32_t> Ticks;

@@ -192,6 +192,9 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
             for (auto& config : lockstep->gameConfigs) config->simulationConfig.maxRealPlayers = static_cast<uint8_t>(*options.RoomSize);
         // The flags say where to play, whatever the player's A/B test group says.
         Game::Options::Instance()->useOfflineFlow = options.Offline;
+        // A developer switch: a production run keeps its countdown.
+        Game::Options::Instance()->useManualGameLaunch =
+            options.FullRoom && Framework::AppVersion::Environment() != Framework::AppVersion::ProductionEnvironment;
     }
     for (int32_t match = 0; !quit && result == 0 && match < options.Matches; ++match) {
         const MatchRun::Outcome outcome = run.Play();

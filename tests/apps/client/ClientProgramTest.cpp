@@ -55,9 +55,11 @@ TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
     Rooms::RoomServer server;
     ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
     const std::string rooms = "127.0.0.1:" + std::to_string(server.Port());
-    // A time-out far past the other's start-up, however busy the machine.
+    // The first client's room waits until the second is in (no countdown that could start it
+    // alone while the second starts up); the time-out is far past that start-up, however
+    // busy the machine.
     const Profile firstProfile, secondProfile;
-    const std::string flags = " --rooms " + rooms + " --room-size 2 --fast --ticks 600 --timeout 600 --data '" + Data +
+    const std::string flags = " --rooms " + rooms + " --room-size 2 --full-room --fast --ticks 600 --timeout 600 --data '" + Data +
                               "' --profile '" + firstProfile.Path() + "'";
     // The first client's states and result on one pipe.
     ChildProgram first("/bin/sh", {"-c", std::string(CELLBLOCK_CLIENT_PROGRAM) + flags + " 2>&1"});
@@ -70,7 +72,7 @@ TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
     std::vector<std::string> rest;
     std::thread reader([&] { rest = first.ReadUntil("tick "); });
     const AppTests::Outcome second =
-        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--fast", "--ticks", "600", "--timeout", "600",
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--full-room", "--fast", "--ticks", "600", "--timeout", "600",
                                               "--data", Data, "--profile", secondProfile.Path()},
                    true);
     if (second.exitCode != 0) first.Signal(SIGKILL);
@@ -88,18 +90,22 @@ TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
                                      "IN_ROOM", "STARTING_GAME", "LAUCHING_SIMULATION_ONLINE", "GAMEPLAY"})
         EXPECT_NE(std::find(firstStates.begin(), firstStates.end(), state), firstStates.end()) << state;
     EXPECT_NE(LineStarting(second.out, "LAUCHING_SIMULATION_ONLINE"), "");
+    // The second joined the first's room rather than making one of its own.
+    EXPECT_EQ(LineStarting(second.out, "CREATE_ROOM"), "");
     server.Stop();
 }
 
 // Two players of one room play one whole match each to its end, from two processes and two
 // profiles: both exit 0 with one game in their profile, and every tick both report the
-// checksum of agrees.
+// checksum of agrees. The room starts only once both are in (--full-room): with the fast
+// timers' half-second countdown, the first would otherwise start alone while the second
+// starts up, and each would play a match of its own.
 TEST(ClientProgram, TwoClientsPlayAWholeMatchTogetherAndAgreeOnEveryChecksum) {
     Rooms::RoomServer server;
     ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
     const std::string rooms = "127.0.0.1:" + std::to_string(server.Port());
     const Profile firstProfile, secondProfile;
-    const std::string flags = " --rooms " + rooms + " --room-size 2 --fast --cheats useFastTimers --json --timeout 600 --data '" +
+    const std::string flags = " --rooms " + rooms + " --room-size 2 --full-room --fast --cheats useFastTimers --json --timeout 600 --data '" +
                               Data + "' --profile '" + firstProfile.Path() + "'";
     ChildProgram first("/bin/sh", {"-c", std::string(CELLBLOCK_CLIENT_PROGRAM) + flags + " 2>&1"});
     const std::vector<std::string> waiting = first.ReadUntil("IN_ROOM");
@@ -107,7 +113,7 @@ TEST(ClientProgram, TwoClientsPlayAWholeMatchTogetherAndAgreeOnEveryChecksum) {
     std::vector<std::string> rest;
     std::thread reader([&] { rest = first.ReadUntil("{"); });
     const AppTests::Outcome second =
-        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--fast", "--cheats", "useFastTimers", "--json",
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--rooms", rooms, "--room-size", "2", "--full-room", "--fast", "--cheats", "useFastTimers", "--json",
                                               "--timeout", "600", "--data", Data, "--profile", secondProfile.Path()});
     if (second.exitCode != 0) first.Signal(SIGKILL);
     reader.join();
@@ -412,7 +418,7 @@ TEST(ClientProgram, TheHelpListsEveryFlagItTakes) {
         {"--profile", "/tmp/p"}, {"--env", "PROD"},   {"--input", "idle"},  {"--fast"},          {"--room-size", "2"},
         {"--cheats", "godMod"},  {"--matches", "2"},  {"--ticks", "60"},    {"--timeout", "5"},  {"--json"},
         {"--data", "/tmp/d"},    {"--frames", "10"},  {"--quit-at-menu"},   {"--unpaced"},       {"--menus"},
-        {"--help"}};
+        {"--full-room"},         {"--help"}};
     for (const auto& flag : flags) {
         SCOPED_TRACE(std::string(flag[0]));
         const std::size_t at = help.out.find("\n  " + std::string(flag[0]));
