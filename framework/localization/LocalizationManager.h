@@ -156,11 +156,15 @@ public:
 
 private:
     static HandlerList<>& LanguageChanged();
-    // The text of a value: itself for text, else its form in the current culture (kept in
-    // `held`).
+    // The text of a value: itself for text, the empty text for null, else its form in the
+    // current culture (kept in `held`).
     template <class V>
     static std::string_view TextOf(const V& value, std::string& held) {
-        if constexpr (std::is_convertible_v<const V&, std::string_view>) {
+        if constexpr (std::is_null_pointer_v<V>) {
+            return {};
+        } else if constexpr (std::is_pointer_v<V> && std::is_convertible_v<const V&, std::string_view>) {
+            return value ? std::string_view(value) : std::string_view();
+        } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
             return std::string_view(value);
         } else {
             held = Base::FormatArg(value).ToString();

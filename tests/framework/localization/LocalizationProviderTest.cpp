@@ -140,4 +140,44 @@ TEST_F(LocalizationProviderTest, AFileThatDoesNotDecodeIsLoggedAndTheOthersStill
     EXPECT_EQ(manager.Get("Bye"), "Bye");
 }
 
+TEST_F(LocalizationProviderTest, TheManagerStartsInTheDeviceLanguageAndReadsALanguageOnlyTheFirstTime) {
+    BindFiles({"Data/Localization/Texts.qrd"});
+    WriteFile("Data/Localization/GD/Texts.protoqrd", Entries{{"Hello", "GD hello"}});
+    WriteFile("Data/Localization/FR/Texts.protoqrd", Entries{{"Hello", "Bonjour"}});
+    WriteFile("Data/Localization/DE/Texts.protoqrd", Entries{{"Hello", "Hallo"}});
+    Framework::Localization::DeviceLanguage::systemLanguage = SystemLanguage::German;
+    LocalizationProviderOptimized provider;
+    provider.Init();
+    LocalizationManager manager(provider);
+    Framework::Localization::DeviceLanguage::systemLanguage = SystemLanguage::English;
+    EXPECT_EQ(manager.CurrentLanguage(), Language::GERMAN);
+    EXPECT_EQ(manager.Get("Hello"), "Hallo");
+
+    int raised = 0;
+    Language seen = LocalizationManager::Language_Invalid;
+    const Framework::Handler<> counting = [&] {
+        ++raised;
+        seen = manager.CurrentLanguage();
+    };
+    LocalizationManager::onLanguageChanged().Add(counting);
+    manager.SetLanguage(Language::GERMAN);
+    EXPECT_EQ(raised, 0);
+    manager.SetLanguage(Language::FRENCH);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(seen, Language::FRENCH);
+    EXPECT_EQ(manager.Get("Hello"), "Bonjour");
+    // Once read, a language's table is kept: going back does not read its files again.
+    provider.SetTable(Language::FRENCH, {{"Hello", "Salut"}});
+    manager.SetLanguage("DE");
+    manager.SetLanguage("FR");
+    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(manager.Get("Hello"), "Salut");
+    manager.SetLanguage("fr");  // no row has it: the GD language
+    EXPECT_EQ(manager.CurrentLanguage(), LocalizationManager::Language_GD);
+    EXPECT_EQ(manager.Get("Hello"), "GD hello");
+    EXPECT_EQ(manager.GetAllEntryForLang(Language::GERMAN).at("Hello"), "Hallo");
+    EXPECT_EQ(manager.Get("Hello"), "GD hello");
+    LocalizationManager::onLanguageChanged().Remove(counting);
+}
+
 }  // namespace
