@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/localization/LanguageUtils.h"
+#include "platform/base/CultureTable.h"
 #include "platform/base/Format.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST(LanguageUtils, NamesComeFromTheFirstFiveLetterCulture) {
         {"fr", "French", "français"},
         {"de", "German", "Deutsch"},  // de-CH comes first: the part in brackets goes whatever it is
         {"zh", "Chinese", "中文（中国）"},  // full-width brackets are no parenthesised part
-        {"sr", "", ""},                 // only sr-Latn-RS, which is longer
+        {"sr", "Serbian", "srpski"},    // sr-Latn-RS comes first but is longer
         {"xx", "", ""},
     };
     for (const Case& c : languages) {
@@ -115,8 +116,20 @@ TEST(LanguageUtils, TheCultureOfADeviceLanguageWritesNumbersItsWay) {
     EXPECT_EQ(french.Name(), "fr-FR");
     EXPECT_EQ(Base::FormatWith(french, "{0}", {1.5}), "1,5");
     const Base::Culture norwegian = LanguageUtils::ToCultureInfo(SystemLanguage::Norwegian);
-    EXPECT_EQ(norwegian.Name(), "no-NO");  // a code the platform has no culture for
+    EXPECT_EQ(norwegian.Name(), "no-NO");
     EXPECT_EQ(Base::FormatWith(norwegian, "{0}", {1.5}), "1.5");
+}
+
+TEST(LanguageUtils, EveryDeviceLanguagesCultureIsInThePlatformsTableInNameOrder) {
+    for (int n = 0; n <= static_cast<int>(SystemLanguage::Unknown); ++n) {
+        const std::string code = LanguageUtils::ToCultureCode(static_cast<SystemLanguage>(n));
+        const Base::CultureRecord* culture = Base::CultureTable::Find(code);
+        ASSERT_NE(culture, nullptr) << code;
+        EXPECT_FALSE(culture->neutral) << code;
+        EXPECT_EQ(culture->twoLetterISOLanguageName, code.substr(0, 2)) << code;
+    }
+    const auto all = Base::CultureTable::AllCultures();
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.name < b.name; }));
 }
 
 }  // namespace
