@@ -44,6 +44,13 @@ constexpr DefaultText kDefaultTexts[] = {
     // The main menu's online switch.
     {"online", "online", "online"},
     {"offline", "offline", "offline"},
+    // The trophy road's rewards and the character unlock pop-up.
+    {"{0} chest", "{0} chest", "{0} chest"},
+    {"Unlock : {0}", "Unlock : {0}", "Unlock : {0}"},
+    {"Collect", "Collect", "Collect"},
+    {"Next", "Next", "Next"},
+    {"{0} unlocked", "{0} unlocked", "{0} unlocked"},
+    {"You can now choose to play with {0}", "You can now choose to play with {0}", "You can now choose to play with {0}"},
     // The come-back reminders: titles, then the text they share.
     {"You're not guilty!", "You're not guilty!", "You're not guilty!"},
     {"A RIOT is happening!!", "A RIOT is happening!!", "A RIOT is happening!!"},

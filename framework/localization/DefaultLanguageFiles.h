@@ -3,8 +3,9 @@
 // and ENGLISH texts, at "Data/Localization/<id>/Texts.protoqrd", listed in the configuration
 // as "Data/Localization/Texts.qrd" under the localization binding. They hold the keys the
 // framework asks for (the time texts of the date formatters, "Common.Ready") and the game's
-// fixed texts (the online switch of the main menu, the come-back reminders). The files are
-// written from the table here by write-language-files; a test checks them against it.
+// fixed texts (the online switch of the main menu, the trophy road's rewards and unlocks, the
+// come-back reminders). The files are written from the table here by write-language-files; a
+// test checks them against it.
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // that allocate nothing (GetView, GetIndexedInto) and through the copying ones (Get,
 // GetIndexed). Lookups: 1,000,000 per iteration over 5,000 keys, half of them in the current
 // table, 30 % only in the fallback table, 20 % in neither. Substitutions: 100,000 per iteration
-// on 80-character texts with three placeholders. Reported per call: the time (ns/call) and the
+// on 80-character texts with three placeholders. Reported per call: the time (time/call) and the
 // heap allocations counted by the counting allocator (allocs/call; a hit through GetView
 // must make none).
 
@@ -73,7 +73,8 @@ BenchTables& Tables() {
 void ReportPerCall(benchmark::State& state, std::uint64_t allocations, std::int64_t callsPerIteration) {
     const double calls = static_cast<double>(state.iterations()) * static_cast<double>(callsPerIteration);
     state.counters["allocs/call"] = static_cast<double>(allocations) / calls;
-    state.counters["ns/call"] = benchmark::Counter(calls * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per call, shown with its prefix ("77.6n" s is 77.6 ns).
+    state.counters["time/call"] = benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void LookupView(benchmark::State& state) {

@@ -39,7 +39,7 @@ TEST(DefaultLanguageFiles, TheShippedFilesAreWhatTheTableWritesAndHoldTheFramewo
         ASSERT_TRUE(read && read->size() == 1) << path << ": " << error;
         const auto& values = *(*read)[0]->Values;
         for (const char* key : {"Time.ShortSecond", "Time.LongMonths", "Time.JustNow", "Time.Ago", "Time.Left",
-                                "Common.Ready", "online", "Escape NOW!"}) {
+                                "Common.Ready", "online", "Collect", "{0} unlocked", "Escape NOW!"}) {
             const auto* text = values.Find(key);
             ASSERT_NE(text, nullptr) << path << " " << key;
             EXPECT_FALSE(text->value_or("").empty()) << path << " " << key;
