@@ -32,13 +32,15 @@ protected:
         AssetsTest::TearDown();
     }
 
-    // The configuration lists these files under the localization binding (after another
-    // binding that does not count).
+    // The configuration lists these files under the localization binding, after an earlier
+    // localization binding that the later one replaces and a binding of another class.
     static void BindFiles(std::vector<std::string> files) {
         using Binding = Framework::SystemConfiguration::QrdBinding;
+        using Framework::Localization::LocalizationProviderOptimized;
         Framework::SystemCore::config().QrdBindings = std::vector<Binding>{
+            {LocalizationProviderOptimized::BindingClass, {"Wrong/Localization/Texts.qrd"}},
             {"Framework.Data.ABTestingDataManager", {"Data/ABTestingData.qrd"}},
-            {Framework::Localization::LocalizationProviderOptimized::BindingClass, std::move(files)},
+            {LocalizationProviderOptimized::BindingClass, std::move(files)},
         };
     }
     // The bytes of a language file: `records` records holding the entries (none: records

@@ -43,7 +43,6 @@ TEST_F(LocalizationProviderTest, APathIsRewrittenPerLanguageId) {
 }
 
 TEST_F(LocalizationProviderTest, InitReadsGDAsFallbackThenEnglishAndALaterFileWinsKeyByKey) {
-    BindFiles({"Wrong/Localization/Texts.qrd"});
     BindFiles({"Data/Localization/Base.qrd", "Data/Localization/Menus.qrd", "Data/Localization/Missing.qrd"});
     WriteFile("Data/Localization/GD/Base.protoqrd", Entries{{"Common.Ready", "GD ready"}, {"OnlyGD", "gd text"}, {"Empty", "gd fills in"}});
     WriteFile("Data/Localization/EN/Base.protoqrd", Entries{{"Common.Ready", "Ready"}, {"Title", "Base title"}, {"Empty", ""}}, 2);
@@ -52,6 +51,7 @@ TEST_F(LocalizationProviderTest, InitReadsGDAsFallbackThenEnglishAndALaterFileWi
     LocalizationProviderOptimized provider;
     EXPECT_EQ(provider.FallbackLanguage(), LocalizationManager::Language_Invalid);
     provider.Init();
+    EXPECT_EQ(provider.LocalizationFilesPaths().front(), "Data/Localization/Base.qrd");
     EXPECT_EQ(provider.LocalizationFilesPaths().size(), 3u);
     EXPECT_EQ(provider.FallbackLanguage(), LocalizationManager::Language_GD);
     EXPECT_EQ(provider.CurrentLanguage(), Language::ENGLISH);
