@@ -1,7 +1,8 @@
 #pragma once
 // Every component of a type in the loaded scenes, as FindObjectOfType (Runtime.h) finds the
 // first one: alive, no destroy scheduled, its object active in the hierarchy; in creation
-// order. Main thread only.
+// order. With `includeInactive`, components of inactive objects too (never those of a
+// template). Main thread only.
 
 #include <vector>
 
@@ -10,10 +11,11 @@
 namespace Engine {
 
 template <class T>
-std::vector<T*> FindObjectsOfType() {
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     for (Component* c : Runtime::Components()) {
-        if (c == nullptr || c->IsDestroyScheduled() || !c->gameObject()->activeInHierarchy()) continue;
+        if (c == nullptr || c->IsDestroyScheduled() || c->gameObject()->isTemplate()) continue;
+        if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
     }
     return found;

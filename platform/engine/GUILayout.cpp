@@ -37,17 +37,50 @@ std::string GUILayout::TextField(const std::string& text) {
     Internal::GuiState& gui = DrawingGui();
     std::string result = text;
     TakeAction(gui, ControlType::TextField, nullptr, &result);
-    gui.drawing.push_back(Control{ControlType::TextField, result, false});
+    gui.drawing.push_back(Control{ControlType::TextField, result, false, 0, 0, gui.enabled});
     return result;
 }
 
-bool GUILayout::Button(const std::string& text) {
+bool GUILayout::Button(const std::string& text) { return Button(text, 0, 0); }
+
+bool GUILayout::Button(const std::string& text, float width, float height) {
     Internal::GuiState& gui = DrawingGui();
-    const bool pressed = TakeAction(gui, ControlType::Button, &text, nullptr);
-    gui.drawing.push_back(Control{ControlType::Button, text, pressed});
+    const bool pressed = gui.enabled && TakeAction(gui, ControlType::Button, &text, nullptr);
+    gui.drawing.push_back(Control{ControlType::Button, text, pressed, width, height, gui.enabled});
     return pressed;
 }
 
-void GUILayout::Label(const std::string& text) { DrawingGui().drawing.push_back(Control{ControlType::Label, text, false}); }
+void GUILayout::Label(const std::string& text) { Label(text, 0, 0); }
+
+void GUILayout::Label(const std::string& text, float width, float height) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Control{ControlType::Label, text, false, width, height, gui.enabled});
+}
+
+namespace {
+
+void DrawLayoutMark(ControlType type) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Control{type, std::string(), false, 0, 0, gui.enabled});
+}
+
+}  // namespace
+
+void GUILayout::BeginHorizontal() { DrawLayoutMark(ControlType::BeginHorizontal); }
+void GUILayout::EndHorizontal() { DrawLayoutMark(ControlType::EndHorizontal); }
+void GUILayout::BeginVertical() { DrawLayoutMark(ControlType::BeginVertical); }
+void GUILayout::EndVertical() { DrawLayoutMark(ControlType::EndVertical); }
+void GUILayout::FlexibleSpace() { DrawLayoutMark(ControlType::FlexibleSpace); }
+
+Vector2 GUILayout::BeginScrollView(const Vector2& scrollPosition) {
+    DrawLayoutMark(ControlType::BeginScrollView);
+    return scrollPosition;
+}
+
+void GUILayout::EndScrollView() { DrawLayoutMark(ControlType::EndScrollView); }
+
+bool GUILayout::enabled() { return Internal::Gui().enabled; }
+
+void GUILayout::SetEnabled(bool value) { Internal::Gui().enabled = value; }
 
 }  // namespace Engine

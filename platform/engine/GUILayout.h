@@ -16,15 +16,37 @@
 
 #include <string>
 
+#include "platform/engine/Vector2.h"
+
 namespace Engine {
 
 class GUILayout {
 public:
     // The text of the field after this pass: `text`, or what the scripted user typed.
     static std::string TextField(const std::string& text);
-    // True in the pass where the scripted user pressed a button with this label.
+    // True in the pass where the scripted user pressed a button with this label (never while
+    // the GUI is disabled: the press then waits for an enabled button).
     static bool Button(const std::string& text);
+    // The same at a given width and height (0: the default size).
+    static bool Button(const std::string& text, float width, float height);
     static void Label(const std::string& text);
+    static void Label(const std::string& text, float width, float height);
+
+    // Groups: the controls between Begin and End are placed side by side (horizontal) or one
+    // under the other (vertical). A flexible space takes the room left in its group.
+    static void BeginHorizontal();
+    static void EndHorizontal();
+    static void BeginVertical();
+    static void EndVertical();
+    static void FlexibleSpace();
+    // A scroll view at the position given; answers the position after this pass (the
+    // scripted user never scrolls).
+    static Vector2 BeginScrollView(const Vector2& scrollPosition);
+    static void EndScrollView();
+
+    // Whether the controls drawn from now on take input; true at the start of each pass.
+    static bool enabled();
+    static void SetEnabled(bool value);
 };
 
 }  // namespace Engine

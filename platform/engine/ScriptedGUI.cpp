@@ -15,6 +15,7 @@ void BeginGuiPass() {
     GuiState& gui = Gui();
     gui.drawing.clear();
     gui.inPass = true;
+    gui.enabled = true;
 }
 
 void EndGuiPass() {
@@ -43,6 +44,13 @@ std::vector<std::string> ScriptedGUI::Labels() {
     std::vector<std::string> labels;
     for (const Control& control : Internal::Gui().lastPass)
         if (control.type == ControlType::Label) labels.push_back(control.text);
+    return labels;
+}
+
+std::vector<std::string> ScriptedGUI::Buttons() {
+    std::vector<std::string> labels;
+    for (const Control& control : Internal::Gui().lastPass)
+        if (control.type == ControlType::Button) labels.push_back(control.text);
     return labels;
 }
 

@@ -6,7 +6,8 @@
 // first control drawn that fits it (actions that fit the same control are used in the order
 // they were queued); an action waits over passes and frames until such a control is drawn. Every pass records its controls in drawing
 // order; LastPass holds those of the last pass that ended (a text field with the text it
-// gave back, a button with its label and whether it was pressed).
+// gave back, a button with its label and whether it was pressed, the layout marks of groups
+// and scroll views).
 //
 //   Engine::ScriptedGUI::Type("");
 //   Engine::ScriptedGUI::Press("Check");
@@ -23,11 +24,29 @@ namespace Engine {
 
 class ScriptedGUI {
 public:
-    enum class ControlType { TextField, Button, Label };
+    // Controls, then the layout marks: the start and end of a horizontal or vertical group
+    // or of a scroll view, and a flexible space.
+    enum class ControlType {
+        TextField,
+        Button,
+        Label,
+        BeginHorizontal,
+        EndHorizontal,
+        BeginVertical,
+        EndVertical,
+        BeginScrollView,
+        EndScrollView,
+        FlexibleSpace,
+    };
     struct Control {
         ControlType type = ControlType::Label;
         std::string text;
         bool pressed = false;  // buttons only
+        // The size asked for (0: the default size of the control).
+        float width = 0;
+        float height = 0;
+        // Drawn while the GUI was enabled (a disabled button cannot be pressed).
+        bool enabled = true;
         bool operator==(const Control&) const = default;
     };
 
@@ -39,6 +58,8 @@ public:
     static const std::vector<Control>& LastPass();
     // The texts of LastPass's labels, in drawing order.
     static std::vector<std::string> Labels();
+    // The labels of LastPass's buttons, in drawing order.
+    static std::vector<std::string> Buttons();
     // GUI passes ended since the last reset.
     static int PassCount();
 

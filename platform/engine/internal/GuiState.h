@@ -20,6 +20,7 @@ struct GuiState {
     std::vector<ScriptedGUI::Control> drawing;
     std::vector<ScriptedGUI::Control> lastPass;
     bool inPass = false;
+    bool enabled = true;  // GUILayout::enabled, true again at the start of each pass
     int passCount = 0;
 };
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/localization/LanguageUtils.h"
 #include "framework/localization/LocalizationManager.h"
@@ -29,6 +31,9 @@ TEST_F(LanguageTest, TheDeviceLanguageGivesItsSupportedLanguageAndEnglishOtherwi
         {SystemLanguage::Portuguese, Language::BRAZIL},
         {SystemLanguage::Turkish, Language::TURK},
         {SystemLanguage::Basque, Language::ENGLISH},
+        {SystemLanguage::Catalan, Language::ENGLISH},
+        {SystemLanguage::Dutch, Language::NETHERLANDS},
+        {SystemLanguage::Arabic, Language::ARAB},
         {SystemLanguage::Unknown, Language::ENGLISH},
     };
     for (const auto& [device, expected] : cases) {
@@ -60,6 +65,47 @@ TEST_F(LanguageTest, TheCountryIsTheCultureCodesCountryPart) {
     };
     for (const auto& [device, country] : cases)
         EXPECT_EQ(LanguageUtils::ToCountryIsoCode2Letters(device), country) << static_cast<int>(device);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LanguageTest, TheLanguageTableAnswersByLanguageAndByIdInItsOrder) {
+    const auto& rows = LocalizationManager::languageInfos();
+    ASSERT_EQ(rows.size(), 18u);
+    EXPECT_EQ(rows.front().id, "GD");
+    EXPECT_EQ(rows.front().flagSprite, "gb");
+    EXPECT_EQ(rows[6].id, "BR");
+    EXPECT_EQ(rows.back().id, "TR");
+
+    const LanguageInfo* brazil = LocalizationManager::GetLanguageInfo(Language::BRAZIL);
+    ASSERT_NE(brazil, nullptr);
+    EXPECT_EQ(brazil->flagSprite, "br");
+    EXPECT_EQ(brazil->nativeName, "Português");
+    EXPECT_EQ(LocalizationManager::GetLanguageInfo("TW"), LocalizationManager::GetLanguageInfo(Language::CHINESE_TRADITIONAL));
+    EXPECT_EQ(LocalizationManager::GetLanguageInfo("tw"), nullptr);
+    EXPECT_EQ(LocalizationManager::GetLanguageInfo(LocalizationManager::Language_Invalid), nullptr);
+
+    const std::pair<Language, std::optional<std::string>> codes[] = {
+        {Language::CHINESE_TRADITIONAL, "zh-TW"},
+        {Language::BRAZIL, "pt"},
+        {Language::ENGLISH, "en"},
+        {LocalizationManager::Language_GD, "GD"},
+        {LocalizationManager::Language_Invalid, std::nullopt},
+        {static_cast<Language>(17), std::nullopt},
+    };
+    for (const auto& [language, code] : codes)
+        EXPECT_EQ(LocalizationManager::GetGoogleAPICode(language), code) << static_cast<int>(language);
+}
+
+TEST_F(LanguageTest, TheAvailableLanguagesAreTheSeventeenNamesWithoutGD) {
+    const std::vector<std::string> names = LocalizationManager::Instance()->RetrieveAvailableLanguages();
+    ASSERT_EQ(names.size(), 17u);
+    EXPECT_EQ(names.front(), "ENGLISH");
+    EXPECT_EQ(names[13], "CHINESE_TRADITIONAL");
+    EXPECT_EQ(names.back(), "TURK");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "GD"), 0);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // Text lookup by key: tables, prefix, fallback and placeholders.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/localization/LocalizationManager.h"
+#include "platform/base/Culture.h"
+#include "platform/base/CultureTable.h"
+#include "platform/base/Exception.h"
 #include "tests/core/LogFixture.h"
 
 using Framework::Localization::Language;
@@ -109,6 +114,79 @@ TEST_F(LocalizationManagerTest, IndexedFormsNameTheValuesByPosition) {
     EXPECT_EQ(l10n->GetIndexed("Three", "a", "b"), "{2}-b-a");
     EXPECT_EQ(l10n->Get("Level", {{"0", "9"}}), "Level 9");
     EXPECT_EQ(l10n->GetIndexed("{0} is not a key", "x"), "x is not a key");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizationManagerTest, TheViewAndTheCopyingFormsGiveTheSameTexts) {
+    l10n->SetTable(Language::ENGLISH, {{"Common.Ready", "Ready"}, {"Cellblock.Common.Ready", "Ready!"},
+                                       {"Pair", "{name} has {count} {unit}"}, {"Three", "{2}-{1}-{0}"},
+                                       {"Ten", "{10}{1}{01}"}, {"Accent", "é{0}ü"}});
+    struct Case {
+        const char* prefix;
+        const char* key;
+        const char* text;
+    };
+    const Case lookups[] = {
+        {"", "Common.Ready", "Ready"}, {"Cellblock.", "Common.Ready", "Ready!"}, {"Cellblock.", "OnlyGD", "gd text"},
+        {"", "Empty", "gd fills in"},  {"", "not a key", "not a key"},           {"", "", ""},
+    };
+    for (const Case& c : lookups) {
+        l10n->projectPrefix = c.prefix;
+        EXPECT_EQ(l10n->GetView(c.key), c.text) << c.prefix << c.key;
+        EXPECT_EQ(l10n->Get(c.key), c.text) << c.prefix << c.key;
+    }
+    l10n->projectPrefix.clear();
+
+    std::string out = "left over";
+    const LocalizationManager::Pair pairs[] = {{"name", "Ann"}, {"count", "3"}, {"unit", "keys"}};
+    l10n->GetInto(out, "Pair", pairs);
+    EXPECT_EQ(out, "Ann has 3 keys");
+    EXPECT_EQ(l10n->Get("Pair", "name", "Ann", "count", "3", "unit", "keys"), out);
+    EXPECT_EQ(l10n->Get("Pair", LocalizationManager::Values{{"name", "Ann"}, {"count", "3"}, {"unit", "keys"}}), out);
+
+    const std::string_view values[] = {"a", "b", "c"};
+    l10n->GetIndexedInto(out, "Three", values);
+    EXPECT_EQ(out, "c-b-a");
+    EXPECT_EQ(l10n->GetIndexed("Three", "a", "b", "c"), out);
+    // "10" and "01" name no position of three values.
+    l10n->GetIndexedInto(out, "Ten", values);
+    EXPECT_EQ(out, "{10}b{01}");
+    EXPECT_EQ(l10n->GetIndexed("Ten", std::vector<std::string>{"a", "b", "c"}), out);
+    l10n->GetIndexedInto(out, "Accent", values);
+    EXPECT_EQ(out, "éaü");
+}
+
+TEST_F(LocalizationManagerTest, PairsMustHaveDifferentNames) {
+    l10n->SetTable(Language::ENGLISH, {{"Pair", "{a}{b}"}});
+    EXPECT_EQ(l10n->Get("Pair", "a", "1", "b", "2"), "12");
+    EXPECT_THROW(l10n->Get("Pair", "a", "1", "a", "2"), Base::ArgumentException);
+}
+
+TEST_F(LocalizationManagerTest, TheBoundEndsTheScanWithOneWarning) {
+    l10n->SetTable(Language::ENGLISH, {{"Self", "{0}"}});
+    std::string out;
+    const std::string_view values[] = {"x{0}"};
+    l10n->GetIndexedInto(out, "Self", values);
+    EXPECT_EQ(out, std::string(LocalizationManager::MaxReplacements, 'x') + "{0}");
+    EXPECT_EQ(Traced("Stopped after 1000 replacements"), 1);
+    logger->entries.clear();
+    EXPECT_EQ(l10n->GetIndexed("Self", "done"), "done");
+    EXPECT_EQ(Traced("Stopped after"), 0);
+}
+
+TEST_F(LocalizationManagerTest, ValuesOfOtherKindsAreWrittenInTheCurrentCulture) {
+    l10n->SetTable(Language::ENGLISH, {{"Stats", "{0} {1} {2}"}, {"Named", "{hp}/{max} {who}"}});
+    EXPECT_EQ(l10n->GetIndexed("Stats", 7, std::int64_t{8000000000}, 1.5f), "7 8000000000 1.5");
+    {
+        const Base::Culture french = *Base::CultureTable::GetCulture("fr-FR");
+        Base::CurrentCultureScope scope(french);
+        EXPECT_EQ(l10n->GetIndexed("Stats", 7, std::int64_t{8000000000}, 1.5f), "7 8000000000 1,5");
+        EXPECT_EQ(l10n->Get("Named", "hp", 2.5, "max", 10, "who", nullptr), "2,5/10 ");
+        EXPECT_EQ(l10n->GetIndexed("Stats", "a", 0.25, std::string("c")), "a 0,25 c");
+    }
 }
 
 }  // namespace

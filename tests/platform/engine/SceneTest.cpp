@@ -80,6 +80,9 @@ TEST_F(Scene, FindingEveryComponentOfATypeSkipsInactiveAndDoomedOnesInCreationOr
     Object::Destroy(doomed->gameObject());
     EXPECT_EQ(FindObjectsOfType<Probe>(), (std::vector<Probe*>{first, last}));
     EXPECT_TRUE(FindObjectsOfType<Marker>().empty());
+    // Asked for, inactive ones come too, but never a template's.
+    GameObject::CreateTemplate("template")->AddComponent<Probe>("t");
+    EXPECT_EQ(FindObjectsOfType<Probe>(true), (std::vector<Probe*>{first, hidden, last}));
 }
 
 TEST_F(Scene, DestroyingAComponentLeavesItsObject) {

@@ -116,4 +116,58 @@ TEST_F(ScriptedGUITest, ControlsOutsideAGuiPassAreRefused) {
     EXPECT_EQ(ScriptedGUI::PassCount(), 1);
 }
 
+// A row of sized buttons behind a flexible space, one disabled, then a scroll view of labels.
+class GroupedForm : public Engine::Behaviour {
+public:
+    int pressedA = 0;
+    int pressedB = 0;
+    bool allowB = false;
+    Engine::Vector2 scroll{0, 40};
+
+protected:
+    void OnGUI() override {
+        GUILayout::BeginHorizontal();
+        GUILayout::FlexibleSpace();
+        if (GUILayout::Button("A", 20, 10)) ++pressedA;
+        GUILayout::SetEnabled(allowB);
+        if (GUILayout::Button("B")) ++pressedB;
+        GUILayout::SetEnabled(true);
+        GUILayout::EndHorizontal();
+        scroll = GUILayout::BeginScrollView(scroll);
+        GUILayout::BeginVertical();
+        GUILayout::Label("row", 50, 6);
+        GUILayout::EndVertical();
+        GUILayout::EndScrollView();
+    }
+};
+
+TEST_F(ScriptedGUITest, GroupsSizesAndTheEnabledSwitchAreRecordedAndADisabledButtonWaits) {
+    auto* form = Make<GroupedForm>("grouped");
+    ScriptedGUI::Press("B");
+    ScriptedGUI::Press("A");
+    Step();
+    const std::vector<Control> drawn = {
+        {ControlType::BeginHorizontal, ""},
+        {ControlType::FlexibleSpace, ""},
+        {ControlType::Button, "A", true, 20, 10},
+        {ControlType::Button, "B", false, 0, 0, false},
+        {ControlType::EndHorizontal, ""},
+        {ControlType::BeginScrollView, ""},
+        {ControlType::BeginVertical, ""},
+        {ControlType::Label, "row", false, 50, 6},
+        {ControlType::EndVertical, ""},
+        {ControlType::EndScrollView, ""},
+    };
+    EXPECT_EQ(ScriptedGUI::LastPass(), drawn);
+    EXPECT_EQ(ScriptedGUI::Buttons(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(form->pressedA, 1);
+    EXPECT_EQ(form->pressedB, 0);
+    EXPECT_EQ(ScriptedGUI::PendingActions(), 1u);
+    EXPECT_EQ(form->scroll.y, 40);
+    form->allowB = true;
+    Step();
+    EXPECT_EQ(form->pressedB, 1);
+    EXPECT_EQ(ScriptedGUI::PendingActions(), 0u);
+}
+
 }  // namespace
