@@ -128,8 +128,11 @@ TEST_P(LossTest, WhatALossDoesDependsOnTheGroupOfStates) {
     if (c.gameAfter != c.game) {
         EXPECT_EQ(gameInfo, c.gameInfoAfter);
     }
+    const std::size_t heardBefore = states.size();
     Frame();
-    EXPECT_EQ(lockstep->connectionState, c.nextFrame);
+    // The first state the next frame enters: a quick server can take a reconnection further within that frame.
+    const std::string next = states.size() > heardBefore ? states[heardBefore] : Game::ToString(lockstep->connectionState);
+    EXPECT_EQ(next, Game::ToString(c.nextFrame));
 }
 
 INSTANTIATE_TEST_SUITE_P(
