@@ -12,9 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformHandle.h"
 
 namespace Framework::Data {
 class SoundData;
@@ -36,13 +35,8 @@ public:
     // The sound's record, or none.
     const SoundRecord& Data() const { return _data; }
     // The object the sound is attached to; nullptr for none or once the object is gone.
-    Engine::Transform* Emitter() const {
-        Engine::GameObject* object = _emitter.Get();
-        return object != nullptr ? object->transform() : nullptr;
-    }
-    void SetEmitter(Engine::Transform* emitter) {
-        _emitter = Engine::Handle<Engine::GameObject>(emitter != nullptr ? emitter->gameObject() : nullptr);
-    }
+    Engine::Transform* Emitter() const { return _emitter.Get(); }
+    void SetEmitter(Engine::Transform* emitter) { _emitter = Engine::TransformHandle(emitter); }
 
     std::string ClipName;
     float Volume = 1;
@@ -58,7 +52,7 @@ private:
     }
 
     SoundRecord _data;
-    Engine::Handle<Engine::GameObject> _emitter;
+    Engine::TransformHandle _emitter;
 };
 
 inline PlayInfo PlayInfo::CreateMusicInfo(std::string name) {

@@ -1,16 +1,15 @@
 #include "framework/app/SoundManager.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TransformHandle.h"
 
 namespace Framework {
 
 namespace {
 
-Engine::Handle<Engine::GameObject>& SoundCameraFollower() {
-    static Engine::Handle<Engine::GameObject> follower;
+Engine::TransformHandle& SoundCameraFollower() {
+    static Engine::TransformHandle follower;
     return follower;
 }
 
@@ -43,13 +42,15 @@ void SoundManager::AddSoundInterface(std::shared_ptr<ISoundManagerInterface> eng
         engines.push_back(std::move(engine));
 }
 
-Engine::Transform* SoundManager::mainCameraFollower() {
-    Engine::GameObject* follower = SoundCameraFollower().Get();
-    return follower != nullptr ? follower->transform() : nullptr;
+void SoundManager::RemoveSoundInterface(const ISoundManagerInterface* engine) {
+    std::vector<std::shared_ptr<ISoundManagerInterface>>& engines = Interfaces();
+    std::erase_if(engines, [engine](const std::shared_ptr<ISoundManagerInterface>& e) { return e.get() == engine; });
 }
 
+Engine::Transform* SoundManager::mainCameraFollower() { return SoundCameraFollower().Get(); }
+
 void SoundManager::SetMainCameraFollower(Engine::Transform* follower) {
-    SoundCameraFollower() = Engine::Handle<Engine::GameObject>(follower != nullptr ? follower->gameObject() : nullptr);
+    SoundCameraFollower() = Engine::TransformHandle(follower);
 }
 
 bool SoundManager::DeviceCanPlayAudio() { return DeviceCanPlayAudio(Engine::SystemInfo::deviceModel()); }

@@ -6,7 +6,8 @@
 // global signals go to every engine, in list order; the volumes read are the first engine's
 // (1 with no engine). The front keeps no settings of its own.
 //
-// Engines join the list with AddSoundInterface and stay for the rest of the run. The front
+// Engines join the list with AddSoundInterface and stay for the rest of the run, or, when they
+// are scene components, until they are destroyed. The front
 // also tells the handlers of SoundBankUpdated, then every engine, of updated sound banks.
 // Main thread only.
 //
@@ -51,6 +52,9 @@ public:
     // otherwise appends it.
     static void AddSoundInterface(std::shared_ptr<ISoundManagerInterface> engine, int priority);
     static const std::vector<std::shared_ptr<ISoundManagerInterface>>& interfaces() { return Interfaces(); }
+    // Takes an engine that is being destroyed out of the list (an engine that is a scene
+    // component cannot answer once its object is gone); nothing for one not in the list.
+    static void RemoveSoundInterface(const ISoundManagerInterface* engine);
 
     // The start-up of the sound system: a new persistent "MainCameraFollower" object that
     // keeps to the main camera (its transform becomes mainCameraFollower), the default engine
