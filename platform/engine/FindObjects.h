@@ -21,4 +21,16 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return found;
 }
 
+// FindObjectOfType, with includeInactive also on objects that are not active in the
+// hierarchy (never on a template).
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+    if (!includeInactive) return FindObjectOfType<T>();
+    for (Component* c : Runtime::Components()) {
+        if (c == nullptr || c->IsDestroyScheduled() || c->gameObject()->isTemplate()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
 }  // namespace Engine

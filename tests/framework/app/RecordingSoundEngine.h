@@ -1,7 +1,8 @@
 #pragma once
-// A sound engine for tests: knows the ids it is given and records every play it is asked for.
-// The ids in clipListIds play as clip-list sounds: each play makes an object carrying an
-// audio source, playing, and hands out a PlayingSoundClipList with that source.
+// A sound engine for tests: knows the ids it is given, records every play it is asked for and
+// keeps the volumes it is given. The ids in clipListIds play as clip-list sounds: each play
+// makes an object carrying an audio source, playing, and hands out a PlayingSoundClipList
+// with that source; other ids give a default handle without a source.
 
 #include <memory>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "framework/app/ISoundManagerInterface.h"
 #include "framework/app/PlayingSoundClipList.h"
+#include "framework/app/PlayingSoundDefault.h"
 #include "framework/app/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -36,6 +38,10 @@ public:
         return engine;
     }
 
+    float SFXVolume() const override { return sfxVolume; }
+    void SetSFXVolume(float value) override { sfxVolume = value; }
+    float BGMVolume() const override { return bgmVolume; }
+    void SetBGMVolume(float value) override { bgmVolume = value; }
     bool HasSoundId(const std::string& soundId) override { return known.count(soundId) > 0; }
     std::shared_ptr<Framework::PlayingSound> Play(const std::string& soundId, bool multipleInstances,
                                                   Engine::Transform* emitter, float delay) override {
@@ -51,20 +57,19 @@ public:
     std::set<std::string> known;
     std::set<std::string> clipListIds;
     std::vector<PlayRecord> plays;
+    float sfxVolume = 100;
+    float bgmVolume = 100;
 
 private:
     std::shared_ptr<Framework::PlayingSound> Handle(const std::string& soundId) {
         if (clipListIds.count(soundId) > 0) {
-            auto sound = std::make_shared<Framework::PlayingSoundClipList>();
-            sound->owner = this;
-            sound->name = soundId;
             auto* source = Engine::GameObject::Create("Sound " + soundId)->AddComponent<Engine::AudioSource>();
             source->Play();
-            sound->SetSource(source);
+            auto sound = std::make_shared<Framework::PlayingSoundClipList>(this, nullptr, source);
+            sound->name = soundId;
             return sound;
         }
-        auto sound = std::make_shared<Framework::PlayingSound>();
-        sound->owner = this;
+        auto sound = std::make_shared<Framework::PlayingSoundDefault>(this);
         sound->name = soundId;
         return sound;
     }

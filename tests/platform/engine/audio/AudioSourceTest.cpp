@@ -1,10 +1,14 @@
 // The audio source as recorded: clip, volume and priority within their ranges, playing, and
-// copies that start stopped; the delayed start and what stops it, and the play position kept
-// by a pause and rewound by a stop.
+// copies that start stopped with every setting; the delayed start and what stops it, the play
+// position kept by a pause and rewound by a stop, the playback clock and play at creation;
+// the mixers' exposed parameters and the listener search.
 
 #include "platform/engine/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioMixer.h"
 
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/GameObject.h"
@@ -104,4 +108,119 @@ TEST_F(AudioSourceTest, PauseKeepsThePlayPositionAndStopRewindsIt) {
     source->Play();
     EXPECT_FLOAT_EQ(source->time(), 0.0f) << "Play of a playing source starts over";
     EXPECT_EQ(source->playCount(), 5);
+}
+
+TEST_F(AudioSourceTest, CopiesTakeEverySettingAlong) {
+    auto* source = Make<AudioSource>("speaker");
+    auto* mixer = AssetObject::Create<AudioMixer>("Mixer");
+    AudioMixerGroup* group = mixer->CreateGroup("SFX");
+    source->SetPitch(1.25f);
+    source->SetMinDistance(2);
+    source->SetMaxDistance(40);
+    source->SetSpatialBlend(0.3f);
+    source->SetRolloffMode(AudioRolloffMode::Linear);
+    source->SetBypassReverbZones(true);
+    source->SetOutputAudioMixerGroup(group);
+    source->SetLoop(true);
+    auto* copy = Object::Instantiate(source->gameObject())->GetComponent<AudioSource>();
+    EXPECT_FLOAT_EQ(copy->pitch(), 1.25f);
+    EXPECT_EQ(copy->minDistance(), 2);
+    EXPECT_EQ(copy->maxDistance(), 40);
+    EXPECT_FLOAT_EQ(copy->spatialBlend(), 0.3f);
+    EXPECT_EQ(copy->rolloffMode(), AudioRolloffMode::Linear);
+    EXPECT_TRUE(copy->bypassReverbZones());
+    EXPECT_EQ(copy->outputAudioMixerGroup(), group);
+    EXPECT_EQ(copy->outputAudioMixerGroup()->audioMixer(), mixer);
+    EXPECT_TRUE(copy->loop());
+    EXPECT_FALSE(copy->isPlaying());
+}
+
+TEST_F(AudioSourceTest, APlayLastsTheClipsLengthOverItsPitchUnlessItLoopsOrTheLengthIsUnknown) {
+    const struct {
+        const char* what;
+        float length;
+        float pitch;
+        bool loop;
+        int framesPlaying;  // frames of 0.25 s after the play that end with it playing; -1: all 12
+    } cases[] = {{"one second", 1, 1, false, 3},
+                 {"one second at double pitch", 1, 2, false, 1},
+                 {"one second at half pitch", 1, 0.5f, false, 7},
+                 {"looping", 1, 1, true, -1},
+                 {"unknown length", 0, 1, false, -1}};
+    for (const auto& c : cases) {
+        auto* source = Make<AudioSource>(c.what);
+        source->SetClip(AssetObject::Create<AudioClip>(std::string("clip"), c.length));
+        source->SetPitch(c.pitch);
+        source->SetLoop(c.loop);
+        source->Play();  // between frames: the next frame's time counts
+        int frames = 0;
+        for (int i = 0; i < 12 && source->isPlaying(); ++i) {
+            Step();
+            if (source->isPlaying()) ++frames;
+        }
+        EXPECT_EQ(frames == 12 ? -1 : frames, c.framesPlaying) << c.what;
+        if (!source->isPlaying()) {
+            EXPECT_EQ(source->time(), 0.0f) << c.what << ": rewound";
+        }
+        if (c.loop) {
+            EXPECT_LT(source->time(), c.length) << c.what << ": wrapped round";
+        }
+    }
+    auto* delayed = Make<AudioSource>("delayed");
+    delayed->SetClip(AssetObject::Create<AudioClip>(std::string("short"), 0.5f));
+    delayed->PlayDelayed(0.5f);
+    Steps(2);
+    EXPECT_TRUE(delayed->isPlaying()) << "started after its delay";
+    Step();
+    EXPECT_TRUE(delayed->isPlaying());
+    Step();
+    EXPECT_FALSE(delayed->isPlaying()) << "half a second after its start";
+}
+
+TEST_F(AudioSourceTest, PlayAtCreationPlaysASourceWithAClipWhenItStartsRunning) {
+    auto* clip = AssetObject::Create<AudioClip>(std::string("clip"), 1);
+    GameObject* holder = GameObject::CreateTemplate("template");
+    auto* templateSource = holder->AddComponent<AudioSource>();
+    templateSource->SetClip(clip);
+    templateSource->SetPlayOnAwake(true);
+    auto* copy = Object::Instantiate(holder)->GetComponent<AudioSource>();
+    EXPECT_TRUE(copy->isPlaying()) << "the copy starts running";
+    EXPECT_FALSE(templateSource->isPlaying()) << "a template never runs";
+
+    GameObject* idle = GameObject::Create("idle");
+    idle->SetActive(false);
+    auto* silent = idle->AddComponent<AudioSource>();
+    silent->SetPlayOnAwake(true);
+    idle->SetActive(true);
+    EXPECT_FALSE(silent->isPlaying()) << "no clip";
+    silent->SetClip(clip);
+    idle->SetActive(false);
+    idle->SetActive(true);
+    EXPECT_TRUE(silent->isPlaying());
+}
+
+TEST_F(AudioSourceTest, MixersExposeTheirParametersAndListenersAreFoundActiveOrNot) {
+    auto* mixer = AssetObject::Create<AudioMixer>("Mixer");
+    float value = -1;
+    EXPECT_FALSE(mixer->SetFloat("Volume", 3));
+    EXPECT_FALSE(mixer->GetFloat("Volume", value));
+    EXPECT_EQ(value, -1);
+    mixer->ExposeParameter("Volume", 0);
+    EXPECT_TRUE(mixer->SetFloat("Volume", -6));
+    EXPECT_TRUE(mixer->GetFloat("Volume", value));
+    EXPECT_EQ(value, -6);
+    AudioMixerGroup* group = mixer->CreateGroup("Music");
+    EXPECT_EQ(group->name(), "Music");
+    Object::Destroy(mixer);
+    Step();
+    EXPECT_EQ(group->audioMixer(), nullptr);
+
+    EXPECT_EQ(AudioListener::Find(), nullptr);
+    GameObject::CreateTemplate("ears template")->AddComponent<AudioListener>();
+    EXPECT_EQ(AudioListener::Find(), nullptr) << "templates are no scene";
+    auto* ears = Make<AudioListener>("ears");
+    ears->gameObject()->SetActive(false);
+    EXPECT_EQ(AudioListener::Find(), ears);
+    Object::Destroy(ears->gameObject());
+    EXPECT_EQ(AudioListener::Find(), nullptr) << "its destroy is scheduled";
 }
