@@ -23,7 +23,8 @@ bool DivideOnce(std::vector<Line>& outline, std::vector<Node>& unused, float con
         std::vector<Line> parts = Assets::src::HullFunctions::GetDividedLine(line, candidates, outline, concavity);
         if (parts.empty()) continue;
         const int splitId = parts[0].nodes[1].id;
-        const auto used = std::find_if(unused.begin(), unused.end(), [splitId](const Node& n) { return n.id == splitId; });
+        const auto used =
+            std::find_if(unused.begin(), unused.end(), [splitId](const Node& n) { return n.id == splitId; });
         if (used != unused.end()) unused.erase(used);
         outline.push_back(parts[0]);
         outline.push_back(parts[1]);

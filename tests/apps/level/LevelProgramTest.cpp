@@ -174,8 +174,8 @@ TEST_F(LevelProgramTest, BakingAMapOfShortWallPiecesKeepsItsDoorwaysAndAMatchPla
     EXPECT_EQ(out, withoutWalls);
 
     fs::rename(baked, data / "map.json");
-    const AppTests::Outcome match =
-        AppTests::RunProgram(CELLBLOCK_MATCH_PROGRAM, {"--data", data.string(), "--ticks", "120", "--players", "4"}, true);
+    const AppTests::Outcome match = AppTests::RunProgram(
+        CELLBLOCK_MATCH_PROGRAM, {"--data", data.string(), "--ticks", "120", "--players", "4"}, true);
     EXPECT_EQ(match.exitCode, 0) << match.out;
     EXPECT_NE(match.out.find("Checksum: "), std::string::npos) << match.out;
 }

@@ -161,7 +161,8 @@ TEST_F(BakeWallsTest, AChainWithAGapSpansFromTheNearestToTheFarthestExtent) {
 TEST_F(BakeWallsTest, ReactiveAllWallsBringsTheWallsBackAndRemovesOneContainerPerCall) {
     Game::RoomView* room = Room();
     Game::RoomView* empty = Room();
-    const std::vector<StaticBoxCollider2D*> walls{Wall(room, {0, 0, 0}, {1, 1, 0.5f}), Wall(room, {1, 0, 0}, {1, 1, 0.5f})};
+    const std::vector<StaticBoxCollider2D*> walls{Wall(room, {0, 0, 0}, {1, 1, 0.5f}),
+                                                  Wall(room, {1, 0, 0}, {1, 1, 0.5f})};
     walls[1]->gameObject()->SetActive(false);
     BakeWalls::BakeAllCombinaisons();
     EXPECT_EQ(room->wallsCombinaison.size(), 1u) << "inactive walls are baked too";

@@ -105,7 +105,8 @@ TEST(HullFunctions, ASplitCrossingTheOutlineIsRefusedAndTheNextCandidateTaken) {
     EXPECT_EQ(parts[1].nodes[0].id, 3);
     EXPECT_EQ(candidates[1].cos, Assets::src::HullFunctions::GetCos(a, b, candidates[1]));
 
-    const std::vector<Line> blocking{Line({10, 2, 0.5f, 0}, {11, 8, 0.5f, 0}), Line({12, 0.5f, 2, 0}, {13, 9.5f, 2, 0})};
+    const std::vector<Line> blocking{Line({10, 2, 0.5f, 0}, {11, 8, 0.5f, 0}),
+                                     Line({12, 0.5f, 2, 0}, {13, 9.5f, 2, 0})};
     EXPECT_TRUE(Assets::src::HullFunctions::GetDividedLine(Line(a, b), candidates, blocking, 1).empty());
 }
 
