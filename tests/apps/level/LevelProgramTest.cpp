@@ -1,6 +1,6 @@
-// cellblock-level as a new user would try it: baking the walls of a map of short wall pieces
-// with doorways, and playing a match on the result; an outline of a small point file; and
-// every kind of bad input, after which nothing is written.
+// cellblock-level as a new user would try it (the program itself where it succeeds): baking
+// the walls of a map of short wall pieces with doorways, and playing a match on the result; an
+// outline of a small point file; and every kind of bad input, after which nothing is written.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -88,7 +88,7 @@ std::vector<std::pair<double, double>> Doorways(const std::vector<Box>& walls) {
     return doorways;
 }
 
-// The default map with every wall cut into pieces one unit long (the last one shorter).
+// The default map with every wall cut into equal pieces of one unit or a little more.
 void CutWalls(Json& document) {
     Json& map = MapAsset(document);
     Json colliders = Json::array();
@@ -101,12 +101,12 @@ void CutWalls(Json& document) {
         const Box w = BoxOf(c);
         const bool alongX = w.ex > w.ey;
         const double from = alongX ? w.x - w.ex : w.y - w.ey;
-        const double to = alongX ? w.x + w.ex : w.y + w.ey;
-        for (double start = from; start < to - 1e-9; start += 1) {
-            const double end = std::min(start + 1, to);
+        const double length = 2 * (alongX ? w.ex : w.ey);
+        const int count = std::max(1, static_cast<int>(std::floor(length)));
+        const double half = length / count / 2;
+        for (int k = 0; k < count; ++k) {
             Json piece = c;
-            const double middle = (start + end) / 2;
-            const double half = (end - start) / 2;
+            const double middle = from + (2 * k + 1) * half;
             piece["Transform"]["Position"] = alongX ? Json::array({middle, w.y}) : Json::array({w.x, middle});
             piece["Shape"]["BoxExtents"] = alongX ? Json::array({half, w.ey}) : Json::array({w.ex, half});
             piece["Id"] = id++;
@@ -144,8 +144,9 @@ TEST_F(LevelProgramTest, BakingAMapOfShortWallPiecesKeepsItsDoorwaysAndAMatchPla
     const std::size_t piecesIn = Walls(document).size();
 
     const fs::path baked = root / "baked.json";
-    const Ran run = Level({"bake-walls", (data / "map.json").string(), baked.string()});
-    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> words{"bake-walls", (data / "map.json").string(), baked.string()};
+    const AppTests::Outcome run = AppTests::RunProgram(CELLBLOCK_LEVEL_PROGRAM, words, true);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("Yard: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("walls: " + std::to_string(piecesIn) + " in, "), std::string::npos) << run.out;
 
@@ -184,8 +185,9 @@ TEST_F(LevelProgramTest, HullPrintsTheOutlineThenTheFreePoints) {
     const fs::path points = root / "points" / "square.json";
     fs::create_directories(points.parent_path());
     WriteText(points, "[[0, 0], [10, 0], [10, 10], [0, 10], [5, 5], [5, 1]]");
-    const Ran run = Level({"hull", points.string(), "--concavity", "0", "--scale=3"});
-    ASSERT_EQ(run.code, 0) << run.err;
+    const AppTests::Outcome run =
+        AppTests::RunProgram(CELLBLOCK_LEVEL_PROGRAM, {"hull", points.string(), "--concavity", "0", "--scale=3"});
+    ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out,
               "outline edges: 5\n"
               "  (10, 0) - (10, 10)\n"
