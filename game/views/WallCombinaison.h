@@ -3,21 +3,21 @@
 // them; nothing of the running game reads them.
 //   WALL_ORIENTATION  NONE, VERTICALE (the chain runs along x: its walls share one z),
 //                     HORIZONTALE (the chain runs along z: its walls share one x)
-//   WallCombinaison   combinaison, the wall colliders of one chain (empty when made), and
+//   WallCombinaison   combinaison, the static box colliders of one chain (empty when made), and
 //                     its orientation (NONE when made)
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Handle.h"
+#include "platform/sim_engine/StaticBoxCollider2D.h"
 
 namespace Game {
 
 enum class WALL_ORIENTATION : std::int32_t { NONE = 0, VERTICALE = 1, HORIZONTALE = 2 };
 
 struct WallCombinaison {
-    std::vector<Engine::Handle<Engine::BoxCollider>> combinaison;
+    std::vector<Engine::Handle<Lockstep::StaticBoxCollider2D>> combinaison;
     WALL_ORIENTATION orientation = WALL_ORIENTATION::NONE;
 };
 

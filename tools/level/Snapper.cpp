@@ -1,0 +1,24 @@
+#include "tools/level/Snapper.h"
+
+#include "framework/util/MathHelper.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Transform.h"
+
+namespace LevelTools {
+
+namespace {
+
+void SnapOne(Engine::GameObject* object) {
+    Engine::Transform* t = object->transform();
+    t->SetLocalPosition(Framework::MathHelper::Round(t->localPosition(), 1));
+    t->SetLocalRotation(Engine::Quaternion::identity());
+    for (Engine::GameObject* child : object->children())
+        if (child->activeInHierarchy()) SnapOne(child);
+}
+
+}  // namespace
+
+void Snapper::Snap() { SnapOne(gameObject()); }
+
+}  // namespace LevelTools
