@@ -52,6 +52,16 @@ std::string LineStarting(const std::string& out, const std::string& start) {
     return {};
 }
 
+// The first match's record of a run with these flags and --json; null (with a failure) when
+// the run fails.
+nlohmann::json FirstMatchAsJson(std::vector<std::string> flags) {
+    flags.push_back("--json");
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM, flags);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    if (run.exitCode != 0) return nullptr;
+    return nlohmann::json::parse(run.out)["matches"][0];
+}
+
 TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
     Rooms::RoomServer server;
     ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
@@ -138,11 +148,8 @@ TEST(ClientProgram, TwoClientsPlayAWholeMatchTogetherAndAgreeOnEveryChecksum) {
 TEST(ClientProgram, AWholeLocalFlowSavesItsResultsAndTheNextRunStartsFromThem) {
     const Profile profile;
     const std::vector<std::string> flags{"--offline", "--fast", "--cheats", "useFastTimers", "--data", Data, "--profile", profile.Path()};
-    std::vector<std::string> json = flags;
-    json.push_back("--json");
-    const AppTests::Outcome firstRun = RunProgram(CELLBLOCK_CLIENT_PROGRAM, json);
-    ASSERT_EQ(firstRun.exitCode, 0) << firstRun.out;
-    const nlohmann::json first = nlohmann::json::parse(firstRun.out)["matches"][0];
+    const nlohmann::json first = FirstMatchAsJson(flags);
+    ASSERT_FALSE(first.is_null());
     EXPECT_EQ(first["games"], 1);
     EXPECT_FALSE(first["info"].get<std::string>().empty());
     EXPECT_GT(first["checksums"].size(), 10u);
@@ -165,11 +172,8 @@ TEST(ClientProgram, AWholeLocalFlowSavesItsResultsAndTheNextRunStartsFromThem) {
 TEST(ClientProgram, ANewPlayersFirstMatchIsTheTutorialAndTheNextOneIsNot) {
     const Profile profile;
     const std::vector<std::string> flags{"--offline", "--env", "PROD", "--fast", "--data", Data, "--profile", profile.Path()};
-    std::vector<std::string> json = flags;
-    json.push_back("--json");
-    const AppTests::Outcome firstRun = RunProgram(CELLBLOCK_CLIENT_PROGRAM, json);
-    ASSERT_EQ(firstRun.exitCode, 0) << firstRun.out;
-    const nlohmann::json first = nlohmann::json::parse(firstRun.out)["matches"][0];
+    const nlohmann::json first = FirstMatchAsJson(flags);
+    ASSERT_FALSE(first.is_null());
     EXPECT_EQ(first["validatedTutos"], (std::vector<std::string>{"MoveTuto", "LookTuto", "ShootTuto"}));
 
     std::vector<std::string> next = flags;
