@@ -204,8 +204,10 @@ MatchRun::Outcome MatchRun::Play() {
     if (!FramesUntil([&] { return lockstep->connectionState == CONNECTION_STATE::GAMEPLAY; }, _options.Timeout))
         return Outcome::NoStart;
 
-    // The match: to the tick asked for, or to the local player's game over.
-    lockstep->stepEveryFrame = _options.Fast;
+    // The match: to the tick asked for, or to the local player's game over. The tutorial's
+    // steps keep the engine's time, so the first-time flow's match is played at its pace.
+    const bool fast = _options.Fast && !UserData::isFTUE();
+    lockstep->stepEveryFrame = fast;
     const auto reached = [&] { return target ? record.lastTick >= *target : over.has_value(); };
     while (!reached()) {
         if (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) {
@@ -214,7 +216,7 @@ MatchRun::Outcome MatchRun::Play() {
             return Outcome::EndedEarly;
         }
         if (scripted != nullptr) scripted->Feed();
-        Frame(_options.Fast);
+        Frame(fast);
     }
     lockstep->stepEveryFrame = false;
     if (target) return Outcome::Done;

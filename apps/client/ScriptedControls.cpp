@@ -1,6 +1,7 @@
 #include "apps/client/ScriptedControls.h"
 
 #include "apps/match/MatchData.h"
+#include "game/flow/hud/TutorialManager.h"
 #include "game/flow/input/LocalInput.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/VirtualInput.h"
@@ -30,6 +31,14 @@ ScriptedControls::ScriptedControls() : _humans(MapNavMesh()) {
 ScriptedControls::~ScriptedControls() {
     for (Game::VirtualAxis* axis : {&_horizontal, &_vertical, &_look}) axis->Remove();
     Engine::VirtualInput::SetButtonUp("Fire");
+    if (!_tutorialHeld.empty()) Engine::VirtualInput::SetButtonUp(_tutorialHeld);
+}
+
+std::string ScriptedControls::TutorialButton() {
+    const Game::TutorialManager* tutorial = Game::TutorialManager::Instance();
+    const Game::TutoData* step = tutorial != nullptr && tutorial->tutoInProgress ? tutorial->currentTuto() : nullptr;
+    if (step == nullptr || step->tutoType != Game::TUTO_TYPE::INPUT_MONITORING || step->axisOrInputs.empty()) return {};
+    return step->axisOrInputs.front();
 }
 
 void ScriptedControls::Feed() {
@@ -37,13 +46,17 @@ void ScriptedControls::Feed() {
     if (runner == nullptr || runner->LocalPlayers().empty()) return;
     _humans.SetFrame(runner->CurrentFrame());
     const Match::Input input = _humans.PollInput(runner->LocalPlayers().front()).first;
-    const bool fire = input.fire.IsDown();
+    const std::string tutorial = TutorialButton();
+    if (!_tutorialHeld.empty() && _tutorialHeld != tutorial) Engine::VirtualInput::SetButtonUp(_tutorialHeld);
+    _tutorialHeld = tutorial;
+    const bool fire = input.fire.IsDown() || tutorial == "Fire";
     _horizontal.Update(Float(input.movement.X));
     _vertical.Update(Float(input.movement.Y));
     if (fire)
         Engine::VirtualInput::SetButtonDown("Fire");
     else
         Engine::VirtualInput::SetButtonUp("Fire");
+    if (!tutorial.empty()) Engine::VirtualInput::SetButtonDown(tutorial);
     // The sampling turns by the look axis times its sensitivity, the other way round.
     const Game::LocalInput* sampling = Engine::FindObjectOfType<Game::LocalInput>();
     const float sensitivity = sampling == nullptr ? 2.0f : fire ? sampling->sensitivityWhileShooting : sampling->sensitivity;

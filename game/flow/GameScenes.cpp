@@ -9,6 +9,8 @@
 #include "game/progression/ChestManager.h"
 #include "game/flow/hud/HUDLayout.h"
 #include "game/flow/hud/PredictionCullingManager.h"
+#include "game/flow/hud/TutorialLayout.h"
+#include "game/flow/hud/TutorialSteps.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -30,7 +32,8 @@ void BuildFirstScene() {
     lockstep->offlineGameConfigs = GameConfigList::Load(GameConfigList::OfflineResource);
     auto* chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
     for (const char* path : ChestAssets) chests->AddChest(path);
-    HUDLayout::Build(HUDStyle::Instance());
+    HUDManager* hud = HUDLayout::Build(HUDStyle::Instance());
+    TutorialLayout::Build(*hud, TutorialSteps::Instance());
     GameScenes::firstScenePresentation();
 }
 

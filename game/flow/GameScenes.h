@@ -1,9 +1,10 @@
 #pragma once
 // The game's scenes, in build-index order: the first scene with the managers (the game
 // flow's object, the connection-state machine with the configuration lists of the client
-// data and the chest list with the chest kinds of the client data, and the heads-up
-// display) and the presentation the views library registers for it
-// (firstScenePresentation: the menus' character preview), "Init" with the game's entry
+// data and the chest list with the chest kinds of the client data, the heads-up display,
+// and the tutorial overlay over it with the steps of the client data) and the presentation
+// the views library registers for it (firstScenePresentation: the menus' character
+// preview), "Init" with the game's entry
 // object, and the level (build index 2, its name holding "Level") with its map-data object
 // (the simulation's "Map"), the match presentation the views library registers
 // (levelPresentation: its views' scene components, its exit views and escape panel), then

@@ -6,6 +6,7 @@
 #include "game/flow/LockstepVersion.h"
 #include "game/flow/common/ClientData.h"
 #include "game/flow/hud/HUDStyle.h"
+#include "game/flow/hud/TutorialSteps.h"
 
 namespace Game {
 
@@ -20,6 +21,9 @@ void RegisterLockstepDataReaders() {
         });
         ClientData::RegisterReader(HUDStyle::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
             return static_cast<Engine::Object*>(HUDStyle::Read(root, reader));
+        });
+        ClientData::RegisterReader(TutorialSteps::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
+            return static_cast<Engine::Object*>(TutorialSteps::Read(root, reader));
         });
     });
 }

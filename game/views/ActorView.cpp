@@ -89,12 +89,6 @@ void ActorView::Subscribe(void (ActorView::*handler)(const E&)) {
     _subscriptions.Add(this, handler);
 }
 
-template <class E>
-void ActorView::Ignore() {
-    // The handler of this event comes with its own work; the row keeps its place.
-    _subscriptions.AddEmpty<E>();
-}
-
 void ActorView::Awake() {
     entityViewRoot = Engine::Handle<Lockstep::EntityLink>(gameObject()->GetComponent<Lockstep::EntityLink>());
     BindParts();
@@ -112,21 +106,21 @@ void ActorView::Awake() {
     Subscribe<EventOnActorExitABush>(&ActorView::OnActorExitABush);
     Subscribe<EventOnWeaponFired>(&ActorView::OnFire);
     Subscribe<EventOnActorRoll>(&ActorView::OnRoll);
-    Ignore<EventOnPickupCollected>();
-    Ignore<EventOnActorMoneyChanged>();
+    Subscribe<EventOnPickupCollected>(&ActorView::OnPickupCollected);
+    Subscribe<EventOnActorMoneyChanged>(&ActorView::OnActorMoneyChanged);
     Subscribe<EventOnActorUsedAmeliorator>(&ActorView::OnActorUsedAmeliorator);
     Subscribe<EventOnActorCanceledAmeliorator>(&ActorView::OnActorCanceledAmeliorator);
     Subscribe<EventOnActorAmeliorated>(&ActorView::OnActorAmeliorated);
     Subscribe<EventOnActorDamaged>(&ActorView::OnActorDamaged);
     Subscribe<EventOnActorFragged>(&ActorView::OnActorFragged);
     Subscribe<EventOnCopRevenge>(&ActorView::OnCopRevenge);
-    Ignore<EventOnCopGetHelp>();
+    Subscribe<EventOnCopGetHelp>(&ActorView::OnCopGetHelp);
     Subscribe<EventOnKillNumberChanged>(&ActorView::OnKillNumberChanged);
     Subscribe<EventOnCopKillNumberChanged>(&ActorView::OnCopKillNumberChanged);
     Subscribe<EventOnRoomEnter>(&ActorView::OnRoomEnter);
     Subscribe<EventOnRoomExit>(&ActorView::OnRoomExit);
     Subscribe<EventOnActorDied>(&ActorView::OnActorDied);
-    Ignore<EventOnActorWin>();
+    Subscribe<EventOnActorWin>(&ActorView::OnActorWin);
 }
 
 void ActorView::BindParts() {

@@ -20,10 +20,10 @@
 // Every frame after all updates (GAMEPLAY only) the view drives the animator from the
 // simulated movement and aim, turns the model and the weapon, keeps the revenge and chopper
 // arrows over the actor, and plays the escape move (ActorViewAnimation.cpp). The handlers of
-// hits, deaths, kills, healing and rolls (ActorViewCombat.cpp) and of hiding places, bushes
-// and rooms (ActorViewVisibility.cpp) live beside the weapon handlers; those of pickups,
-// money and the escape come with their own work, and until then those events reach no code.
-// A trigger name the animator lacks is skipped with one error log.
+// hits, deaths, kills, healing and rolls (ActorViewCombat.cpp), of hiding places, bushes
+// and rooms (ActorViewVisibility.cpp) and of pickups, money, the win and the cops' call for
+// help (ActorViewEscape.cpp) live beside the weapon handlers. A trigger name the animator
+// lacks is skipped with one error log.
 
 #include <cstdint>
 #include <functional>
@@ -222,6 +222,19 @@ public:
     // The character material's colour that tints an actor hidden in a bush; white is no tint.
     static constexpr std::string_view HideColorProperty = "_HideColor";
 
+    // ---- Pickup, money, win and call-for-help handlers ----
+    void OnPickupCollected(const Match::EventOnPickupCollected& e);
+    void OnActorMoneyChanged(const Match::EventOnActorMoneyChanged& e);
+    void OnActorWin(const Match::EventOnActorWin& e);
+    void OnCopGetHelp(const Match::EventOnCopGetHelp& e);
+    // The escape walk of the goldEscape mode: the exit's ladder becomes the target, turned
+    // toward the view, and the point on the ground below it the place the walk heads for.
+    void SetEscapePoint();
+    // Waits the escape animation's time, then hides the winner's view.
+    Engine::Routine IOnActorWin();
+    // The camera manager onto the exit's helicopter camera (the end of the escape move).
+    static void SwitchToChopperCamera();
+
     // ---- Animation, arrows and escape move (after all updates) ----
     void HandleAnimations();
     void MoveArrow(Engine::GameObject* arrow, const Engine::Vector3& targetPos);
@@ -248,8 +261,6 @@ private:
     void BindParts();
     template <class E>
     void Subscribe(void (ActorView::*handler)(const E&));
-    template <class E>
-    void Ignore();
     // The room rule at start: visible when a local player's actor shares one of its rooms;
     // a remote view that shares none starts hidden.
     void RoomVisibilityAtStart(const Match::Actor& actor);
@@ -267,6 +278,8 @@ private:
     // Shows the actor when both actors are in the exterior area (first may be absent), and
     // says whether it did.
     bool ShowWhenBothOutside(const Match::Actor* first, const Match::Actor& second);
+    // Removes the entity link from the view's object, when it still carries one.
+    void DestroyEntityLink();
     // The hiding-place rule: visible while the actor is in no hiding place.
     void RefreshHideVisibility(const Match::EntityRef& actor);
     Engine::Routine FadeReticle();

@@ -14,7 +14,6 @@
 #include "game/flow/LevelManagerLockstep.h"
 #include "game/flow/assets/TimersDataAsset.h"
 #include "game/flow/common/Options.h"
-#include "game/views/CameraManager.h"
 #include "game/views/ViewFrame.h"
 #include "game/views/WeaponView.h"
 #include "platform/engine/Animation.h"
@@ -217,9 +216,7 @@ void ActorView::MoveToEscapePoint() {
     const Engine::Animation* animation = ladder != nullptr ? ladder->GetComponent<Engine::Animation>() : nullptr;
     // Without the ladder's animation there is nothing to wait for.
     const float wait = animation != nullptr ? animation->clipLength() : 0;
-    QuorScript::ScriptUtils::CallDelayed(wait, [] {
-        if (CameraManager::Exists()) CameraManager::Instance()->SwitchCamera(true);
-    });
+    QuorScript::ScriptUtils::CallDelayed(wait, [] { SwitchToChopperCamera(); });
 }
 
 }  // namespace Game

@@ -4,10 +4,13 @@
 #include <numbers>
 #include <string>
 
+#include "game/views/CameraIntro.h"
 #include "game/views/CameraManager.h"
 #include "game/views/CustomMatrix.h"
+#include "game/views/RoomView.h"
 #include "game/views/TP.h"
 #include "game/views/TopDown.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 
@@ -57,6 +60,20 @@ CameraManager& CameraRigSetup::Build(Engine::GameObject& level) {
     topDown->matrix = Engine::Handle<CustomMatrix>(matrix);
     topDown->inputToForwardRemap = {0, 1, 0, TopDownLookAhead};
     return *manager;
+}
+
+CameraIntro& CameraRigSetup::BuildIntro(Engine::GameObject& level) {
+    Engine::GameObject* root = CameraRigChild(level, "CameraIntro");
+    auto* intro = root->AddComponent<CameraIntro>();
+    Engine::GameObject* object = CameraRigChild(*root, "IntroCamera");
+    object->transform()->SetLocalPosition({0, IntroHeight, 0});
+    intro->cam = Engine::Handle<Engine::Camera>(object->AddComponent<Engine::Camera>());
+    auto* flyOver = object->AddComponent<Engine::Animation>();
+    flyOver->AddClip("FlyOver", FlyOverClipLength);
+    intro->animation = Engine::Handle<Engine::Animation>(flyOver);
+    intro->highlightRoom = Engine::Handle<RoomView>(level.GetComponentInChildren<RoomView>(true));
+    object->SetActive(false);
+    return *intro;
 }
 
 }  // namespace Game

@@ -4,6 +4,10 @@
 // camera, the default shoulder camera, and its input reference) and the "TopDown" (its camera
 // with the blended projection). The top-down preset comes last, so it is the one a first run
 // starts with.
+//
+// BuildIntro adds the intro camera beside it: the object "CameraIntro" under the level
+// (CameraIntro) with its camera "IntroCamera" (inactive) carrying the fly-over clip "FlyOver",
+// highlighting the first room view under the level (the rooms are placed before).
 
 namespace Engine {
 class GameObject;
@@ -11,6 +15,7 @@ class GameObject;
 
 namespace Game {
 
+class CameraIntro;
 class CameraManager;
 
 class CameraRigSetup {
@@ -22,7 +27,11 @@ public:
     static constexpr float TopDownBack = 8;
     static constexpr float TopDownLookAhead = 4;
 
+    static constexpr float FlyOverClipLength = 5;
+    static constexpr float IntroHeight = 30;
+
     static CameraManager& Build(Engine::GameObject& level);
+    static CameraIntro& BuildIntro(Engine::GameObject& level);
 };
 
 }  // namespace Game

@@ -50,7 +50,15 @@ ExitInfo* ExitSetup::Build(Engine::GameObject& level, const Match::ZudiduMapData
     panel->chopperYPosFly = ChopperYPosFly;
     panel->chopperYPosCalled = ChopperYPosCalled;
     Engine::GameObject* camera = ExitChild(*chopper, "ChopperCam");
-    camera->AddComponent<CameraChopper>();
+    auto* endClips = camera->AddComponent<Engine::Animation>();
+    endClips->AddClip(CameraChopper::VictoryClip, EndClipLength);
+    endClips->AddClip(CameraChopper::DefeatClip, EndClipLength);
+    auto* chopperCamera = camera->AddComponent<CameraChopper>();
+    Engine::GameObject* pivot = ExitChild(*camera, "XRotator");
+    chopperCamera->XRotator = Engine::Handle<Engine::GameObject>(pivot);
+    chopperCamera->screenShake = Engine::Handle<Engine::GameObject>(ExitChild(*pivot, "ScreenShake"));
+    chopperCamera->reference = Engine::Handle<Engine::GameObject>(ExitChild(*camera, "Reference"));
+    chopperCamera->target = Engine::Handle<Engine::GameObject>(chopper);
     panel->defaultChopperCam = Engine::Handle<Engine::GameObject>(camera);
     panel->exitLadders.push_back(Engine::Handle<Engine::GameObject>(ExitChild(*root, "Ladder")));
     return panel;

@@ -3,7 +3,8 @@
 // of the map, in the map's order (index i for the i-th exit, at its place, with its exit
 // data's holder), and the escape panel (ExitInfo) with its information panel (gather bar
 // "Fill" and price "Price"), helicopter model "Chopper" (its leaving clip "Leave"), the
-// helicopter camera "ChopperCam" (CameraChopper) on it, and one ladder. All are children of
+// helicopter camera "ChopperCam" (CameraChopper, with its end clips "Victory" and "Defeat",
+// its pivot "XRotator" and the helicopter as its target) on it, and one ladder. All are children of
 // the level's object; the level manager deactivates the panel when it starts.
 
 #include "platform/engine/GameObject.h"
@@ -22,6 +23,7 @@ public:
     static constexpr float ExitInfosPosZFTUE = -3;
     static constexpr float ExitInfosPosZ = 0;
     static constexpr float LeaveClipLength = 3;
+    static constexpr float EndClipLength = 3;
 
     static ExitInfo* Build(Engine::GameObject& level, const Match::ZudiduMapData& map, const Lockstep::AssetDatabase& database);
 };

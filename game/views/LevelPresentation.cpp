@@ -37,6 +37,7 @@ void LevelPresentation::Build(Engine::GameObject& level) {
     const Lockstep::MapData* mapData = level.GetComponent<Lockstep::MapData>();
     if (const auto* map = mapData != nullptr ? database->FindById<Match::ZudiduMapData>(mapData->mapAssetId) : nullptr)
         PlaceMapObjects(level, *map, *database);
+    CameraRigSetup::BuildIntro(level);
 }
 
 void LevelPresentation::PlaceMapObjects(Engine::GameObject& level, const Match::ZudiduMapData& map,

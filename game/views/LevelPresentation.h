@@ -8,7 +8,8 @@
 // the level carries a map-data object, the map's objects are placed under the level's object:
 // the exit views and the escape panel (ExitSetup), one room view per room (RoomSetup) with
 // the room's static props under its "StaticDestructibles" child, the doors, the hiding spots
-// (tagged "Hide") and the obstacles (tagged "Obstacle").
+// (tagged "Hide") and the obstacles (tagged "Obstacle"). The intro camera comes last, on
+// the first room.
 
 #include <vector>
 

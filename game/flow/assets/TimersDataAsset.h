@@ -55,6 +55,11 @@ public:
 
     // Null (logged) when the resource is missing.
     static TimersDataAsset* Instance();
+    // The field of Instance, or `fallback` without one.
+    static float ValueOr(float TimersDataAsset::*field, float fallback) {
+        const TimersDataAsset* timers = Instance();
+        return timers != nullptr ? timers->*field : fallback;
+    }
 
     // fadeInTime + defaultFadeDuration - 0.1: what screen switches wait (0.8 by default).
     float safeSwitchTime() const { return fadeInTime + defaultFadeDuration - 0.1f; }

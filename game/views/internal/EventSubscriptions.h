@@ -20,11 +20,6 @@ public:
             if (V* live = self.Get()) (live->*handler)(e);
         }));
     }
-    // A subscription whose handler does nothing: the row keeps its place.
-    template <class E>
-    void AddEmpty() {
-        Keep<E>(E::OnRaised.Add([](E&) {}));
-    }
     void Clear() {
         for (const auto& remove : _remove) remove();
         _remove.clear();

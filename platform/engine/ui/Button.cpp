@@ -15,7 +15,10 @@ void Button::AddClickHandler(std::function<void()> handler) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (!IsInteractable()) return;
+    if (IsInteractable()) InvokeClick();
+}
+
+void Button::InvokeClick() {
     const std::vector<std::function<void()>> handlers = _onClick;
     for (const auto& handler : handlers) {
         try {

@@ -2,7 +2,7 @@
 // A button of the rectangle-based UI: a click sent to its object (PointerEvents::Click) calls
 // its click handlers, in the order they were added, while the button is interactable: its own
 // flag is on and every fade group on its object and above it lets interaction through
-// (FadeGroup.h). A handler that throws is logged through the engine's log handler and the
+// (FadeGroup.h); code can raise the click itself (InvokeClick). A handler that throws is logged through the engine's log handler and the
 // others are still called; handlers added or removed by a handler count from the next click.
 
 #include <functional>
@@ -24,6 +24,9 @@ public:
     void AddClickHandler(std::function<void()> handler);
     void RemoveAllClickHandlers() { _onClick.clear(); }
     int clickHandlerCount() const { return static_cast<int>(_onClick.size()); }
+    // Raises the click as code does: the handlers are called whether or not the button is
+    // interactable.
+    void InvokeClick();
 
     void OnPointerClick(const PointerEventData& eventData) override;
 

@@ -21,6 +21,7 @@ std::unique_ptr<Component> Image::Clone() const {
     copy->_sprite = _sprite;
     copy->_color = _color;
     copy->_fillAmount = _fillAmount;
+    copy->_raycastTarget = _raycastTarget;
     return copy;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // An image of the rectangle-based UI: a picture drawn over its object's rect layout. Nothing
 // is drawn: its sprite (a texture, or none), colour and fill amount (the shown share of the
-// picture, 0 to 1; a value outside is clamped) are kept and read back; its size is its rect
-// layout's rectangle; switching it off (SetEnabled) hides it.
+// picture, 0 to 1; a value outside is clamped) and whether it catches pointer presses are
+// kept and read back; its size is its rect layout's rectangle; switching it off
+// (SetEnabled) hides it.
 
 #include <memory>
 
@@ -31,6 +32,9 @@ public:
     void SetColor(const Color& value) { _color = value; }
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float value);
+    // Whether the image catches pointer presses over it (true by default).
+    bool raycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
     std::unique_ptr<Component> Clone() const override;
 
@@ -38,6 +42,7 @@ private:
     Handle<Texture2D> _sprite;
     Color _color = Color::white();
     float _fillAmount = 1;
+    bool _raycastTarget = true;
 };
 
 }  // namespace Engine::UI

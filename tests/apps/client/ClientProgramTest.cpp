@@ -3,7 +3,8 @@
 // second started once the first is in its room), and play one whole match each to its end;
 // an unreachable server exits 1 with a message after the time-out; the help and bad flags; a
 // local match as JSON, moved by the scripted player; the step lines a player would see; whole
-// local flows whose results carry over to the next run on the same folder; with --menus, the
+// local flows whose results carry over to the next run on the same folder; a new player's
+// tutorial match in production, then a normal one; with --menus, the
 // front end's visit before the match, in the JSON and in the step lines.
 
 #include <gtest/gtest.h>
@@ -49,6 +50,16 @@ std::string LineStarting(const std::string& out, const std::string& start) {
         at = end + 1;
     }
     return {};
+}
+
+// The first match's record of a run with these flags and --json; null (with a failure) when
+// the run fails.
+nlohmann::json FirstMatchAsJson(std::vector<std::string> flags) {
+    flags.push_back("--json");
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM, flags);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    if (run.exitCode != 0) return nullptr;
+    return nlohmann::json::parse(run.out)["matches"][0];
 }
 
 TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
@@ -143,11 +154,8 @@ TEST(ClientProgram, TwoClientsPlayAWholeMatchTogetherAndAgreeOnEveryChecksum) {
 TEST(ClientProgram, AWholeLocalFlowSavesItsResultsAndTheNextRunStartsFromThem) {
     const Profile profile;
     const std::vector<std::string> flags{"--offline", "--fast", "--cheats", "useFastTimers", "--data", Data, "--profile", profile.Path()};
-    std::vector<std::string> json = flags;
-    json.push_back("--json");
-    const AppTests::Outcome firstRun = RunProgram(CELLBLOCK_CLIENT_PROGRAM, json);
-    ASSERT_EQ(firstRun.exitCode, 0) << firstRun.out;
-    const nlohmann::json first = nlohmann::json::parse(firstRun.out)["matches"][0];
+    const nlohmann::json first = FirstMatchAsJson(flags);
+    ASSERT_FALSE(first.is_null());
     EXPECT_EQ(first["games"], 1);
     EXPECT_FALSE(first["info"].get<std::string>().empty());
     EXPECT_GT(first["checksums"].size(), 10u);
@@ -163,6 +171,23 @@ TEST(ClientProgram, AWholeLocalFlowSavesItsResultsAndTheNextRunStartsFromThem) {
     EXPECT_NE(menu.find("| trophies " + std::to_string(first["trophiesAfter"].get<int>()) + " |"), std::string::npos) << menu;
     const std::string last = secondRun.out.substr(secondRun.out.rfind('\n', secondRun.out.size() - 2) + 1);
     EXPECT_EQ(last.rfind("tick ", 0), 0u) << "the checksum line comes last\n" << secondRun.out;
+}
+
+// A new player in production: the first match is the tutorial, whose steps the scripted
+// player completes; the next run on that folder plays a normal match.
+TEST(ClientProgram, ANewPlayersFirstMatchIsTheTutorialAndTheNextOneIsNot) {
+    const Profile profile;
+    const std::vector<std::string> flags{"--offline", "--env", "PROD", "--fast", "--data", Data, "--profile", profile.Path()};
+    const nlohmann::json first = FirstMatchAsJson(flags);
+    ASSERT_FALSE(first.is_null());
+    EXPECT_EQ(first["validatedTutos"], (std::vector<std::string>{"MoveTuto", "LookTuto", "ShootTuto"}));
+
+    std::vector<std::string> next = flags;
+    next.insert(next.end(), {"--ticks", "120"});
+    const AppTests::Outcome secondRun = RunProgram(CELLBLOCK_CLIENT_PROGRAM, next, true);
+    ASSERT_EQ(secondRun.exitCode, 0) << secondRun.out;
+    EXPECT_NE(secondRun.out.find("using config GameConfig_Offline\n"), std::string::npos) << secondRun.out;
+    EXPECT_EQ(secondRun.out.find("GameConfig_Offline_Tutorial"), std::string::npos);
 }
 
 TEST(ClientProgram, AnUnreachableServerExitsOneWithAMessageAfterTheTimeout) {

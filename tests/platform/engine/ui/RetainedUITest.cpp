@@ -1,5 +1,5 @@
 // The retained UI's surfaces, fade groups, texts, images, raw images and buttons keep what they are told,
-// and copies of an object keep it too.
+// and copies of an object keep it too; the text box's fitter; the editor-bound event.
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "platform/engine/AssetObject.h"
+#include "platform/engine/EditorEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayoutSurface.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RectLayout.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/ContentSizeFitter.h"
 #include "platform/engine/ui/FadeGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/PointerEvents.h"
@@ -104,6 +107,10 @@ TEST_F(RetainedUITest, AnImageKeepsItsSpriteColourAndClampedFill) {
     EXPECT_FALSE(copy->enabled());
     image->SetFillAmount(-1);
     EXPECT_EQ(image->fillAmount(), 0.0f);
+    // It catches presses until told not to, and a copy keeps that.
+    EXPECT_TRUE(image->raycastTarget());
+    image->SetRaycastTarget(false);
+    EXPECT_FALSE(Object::Instantiate(image->gameObject())->GetComponent<Image>()->raycastTarget());
 }
 
 TEST_F(RetainedUITest, ARawImageKeepsItsTargetUntilTheTargetIsDestroyed) {
@@ -150,12 +157,53 @@ TEST_F(RetainedUITest, AClickCallsTheHandlersOnlyWhileTheButtonAndItsGroupsAreIn
     group->SetInteractable(true);
     PointerEvents::Click(object, click);
     EXPECT_TRUE(calls.empty());
+    // Code raises the click whatever the button's state; removed handlers are not called.
+    button->InvokeClick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    button->RemoveAllClickHandlers();
+    button->InvokeClick();
+    EXPECT_EQ(calls.size(), 2u);
 
     button->SetEnabled(true);
     button->SetInteractable(false);
     const auto* copy = Object::Instantiate(object)->GetComponent<Button>();
     EXPECT_FALSE(copy->interactable());
     EXPECT_EQ(copy->clickHandlerCount(), 0);
+}
+
+TEST_F(RetainedUITest, AFitterSizesItsTextBoxToTheLongestLineAndTheLineCountOneAxisAtATime) {
+    GameObject* box = GameObject::Create("Box");
+    auto* layout = box->AddComponent<RectLayout>();
+    layout->SetSizeDelta({10, 10});
+    auto* text = box->AddComponent<Text>();
+    text->SetFontSize(20);
+    auto* fitter = box->AddComponent<ContentSizeFitter>();
+    text->SetText("Move\n<color=red>the stick</color>");
+    fitter->SetLayoutHorizontal();
+    EXPECT_EQ(layout->sizeDelta(), (Vector2{9 * 0.5f * 20, 10})) << "the markup is not measured";
+    fitter->SetLayoutVertical();
+    EXPECT_EQ(layout->sizeDelta(), (Vector2{9 * 0.5f * 20, 2 * 1.2f * 20}));
+    text->SetText("");
+    fitter->SetLayoutHorizontal();
+    fitter->SetLayoutVertical();
+    EXPECT_EQ(layout->sizeDelta(), (Vector2{0, 0}));
+}
+
+TEST(EditorEventTest, RaisingMakesTheCallsInOrderAndAFailingOneStopsNoOther) {
+    EditorEvent event;
+    EXPECT_TRUE(event.empty());
+    std::vector<int> calls;
+    event.AddPersistentListener([&] {
+        calls.push_back(1);
+        throw std::runtime_error("binding failed");
+    });
+    event.AddPersistentListener(nullptr);
+    event.AddPersistentListener([&] { calls.push_back(2); });
+    EXPECT_EQ(event.persistentListenerCount(), 2);
+    const EditorEvent copy = event;
+    event.Invoke();
+    copy.Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 1, 2}));
 }
 
 }  // namespace
