@@ -1,8 +1,11 @@
 #include "platform/engine/Animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 namespace Engine {
 
@@ -108,12 +111,37 @@ void Animator::NotifyState(AnimatorStateEvent moment, std::string_view stateName
     }
 }
 
+namespace {
+
+Transform* AnimatorFindBone(Transform* parent, const std::string& name) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        Transform* child = parent->GetChild(i);
+        if (child->gameObject()->name() == name) return child;
+        if (Transform* found = AnimatorFindBone(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Animator::SetBoneName(HumanBodyBones bone, std::string name) {
+    (bone == HumanBodyBones::LeftHand ? _leftHand : _rightHand) = std::move(name);
+}
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    const std::string& name = bone == HumanBodyBones::LeftHand ? _leftHand : _rightHand;
+    if (name.empty()) return nullptr;
+    return AnimatorFindBone(const_cast<Animator*>(this)->transform(), name);
+}
+
 std::unique_ptr<Component> Animator::Clone() const {
     auto copy = std::make_unique<Animator>();
     copy->_cullingMode = _cullingMode;
     copy->_parameters = _parameters;
     copy->_values = _values;
     copy->_layerWeights = _layerWeights;
+    copy->_leftHand = _leftHand;
+    copy->_rightHand = _rightHand;
     for (const AttachedBehaviour& entry : _behaviours)
         if (auto cloned = entry.behaviour->Clone()) copy->_behaviours.push_back({entry.state, std::move(cloned)});
     return copy;

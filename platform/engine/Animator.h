@@ -4,8 +4,11 @@
 // of its controller (by name and by name hash: floats, integers, bools and triggers, with
 // their current values and how many times each trigger was set), its layers' weights, the
 // cross-fades it was asked for, and the behaviours attached to its states, which the host of
-// the animation calls through NotifyState. Copies take the settings, the parameters with
-// their values, the layers and copies of the behaviours along; not the cross-fade record.
+// the animation calls through NotifyState. Its hand bones are objects of its own hierarchy,
+// named in its avatar: GetBoneTransform finds the first one of that name below the
+// animator's object (depth first), or none. Copies take the settings, the parameters with
+// their values, the layers, the bone names and copies of the behaviours along; not the
+// cross-fade record.
 //
 // Setting or reading a parameter the controller lacks does nothing (a read gives the
 // default) and logs the warning "Parameter '<name>' does not exist." once per name hash.
@@ -22,6 +25,11 @@
 namespace Engine {
 
 enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
+
+// The bones an animator's avatar names (the hands only).
+enum class HumanBodyBones { LeftHand = 17, RightHand = 18 };
+
+class Transform;
 
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
@@ -112,6 +120,12 @@ public:
     // machine's path hash.
     void NotifyState(AnimatorStateEvent moment, std::string_view stateName, int layerIndex = 0);
 
+    // ---- Bones ----
+    // Names the object of the animator's hierarchy that is that bone; an empty name, none.
+    void SetBoneName(HumanBodyBones bone, std::string name);
+    // The bone's object below the animator's object; null when unnamed or not found.
+    Transform* GetBoneTransform(HumanBodyBones bone) const;
+
     std::unique_ptr<Component> Clone() const override;
 
 private:
@@ -155,6 +169,8 @@ private:
     std::vector<AnimatorCrossFade> _crossFades;
     std::vector<AttachedBehaviour> _behaviours;
     mutable std::vector<int> _warned;
+    std::string _leftHand;
+    std::string _rightHand;
 };
 
 }  // namespace Engine

@@ -26,6 +26,9 @@ namespace Engine {
 class Collider2D;
 
 class Collider;
+struct Collision;
+struct ControllerColliderHit;
+class CharacterController;
 
 namespace Internal {
 class RoutineScheduler;
@@ -80,6 +83,10 @@ protected:
     // colliders, one of the two being a trigger.
     virtual void OnTriggerEnter(Collider* other) { (void)other; }
     virtual void OnTriggerExit(Collider* other) { (void)other; }
+    // A solid contact of this object's rigid body begins (physics/Collision.h).
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    // This object's character controller ran into a collider during a Move.
+    virtual void OnControllerColliderHit(const ControllerColliderHit& hit) { (void)hit; }
 
 private:
     friend class Runtime;
@@ -88,6 +95,7 @@ private:
     friend class Physics2D;
     friend class Internal::RoutineScheduler;
     friend class Internal::PhysicsStep;
+    friend class CharacterController;
     bool _enabled = true;
     int _routineCount = 0;  // routines this behaviour hosts
 };

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Vector3.h"
 
 namespace Engine {
 
@@ -25,6 +27,11 @@ public:
     // The rigid body of the collider's object or of its nearest ancestor that has one, or
     // nullptr.
     Rigidbody* attachedRigidbody() const;
+    // The point of the collider's shape (physics/ColliderShape.h) nearest to the position:
+    // the position itself when inside; the position for a collider without a shape.
+    Vector3 ClosestPoint(const Vector3& position) const;
+    // The world box around the shape; zero size at the object's position without a shape.
+    Bounds bounds() const;
 
 protected:
     Collider() = default;

@@ -54,6 +54,22 @@ public:
     static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& results,
                                      int layerMask = AllLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into the caller's buffer, never more than its size: the first `size` colliders
+    // found, in creation order; returns how many were written.
+    static int OverlapSphereNonAlloc(const Vector3& position, float radius, Collider** results, int size,
+                                     int layerMask = AllLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // The pair no longer meets in solid contacts, character-controller moves and trigger
+    // contacts (ignore false: meets again). Kept until Runtime::Reset; a destroyed collider's
+    // pairs stop mattering.
+    static void IgnoreCollision(const Collider* a, const Collider* b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider* a, const Collider* b);
+    // The acceleration of dynamic bodies that use gravity (default (0, -9.81, 0)).
+    static Vector3 gravity();
+    static void SetGravity(const Vector3& value);
+    // Queries read the transforms as they are at each call: nothing to bring up to date.
+    static void SyncTransforms() {}
 };
 
 }  // namespace Engine

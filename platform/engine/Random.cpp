@@ -88,4 +88,12 @@ Vector2 Random::insideUnitCircle() {
     }
 }
 
+Vector3 Random::onUnitSphere() {
+    for (;;) {
+        const Vector3 point(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float squared = point.sqrMagnitude();
+        if (squared <= 1.0f && squared > 1e-6f) return point / std::sqrt(squared);
+    }
+}
+
 }  // namespace Engine

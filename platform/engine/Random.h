@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
 
 namespace Engine {
 
@@ -21,6 +22,9 @@ public:
     // A uniform point of the unit disc (its edge included), drawn by rejection from the
     // square around it.
     static Vector2 insideUnitCircle();
+    // A uniform point of the unit sphere's surface: a point of the ball drawn by rejection
+    // from the cube around it (too near the centre drawn again), brought to length 1.
+    static Vector3 onUnitSphere();
 };
 
 }  // namespace Engine

@@ -329,6 +329,7 @@ void Runtime::RunFixedSteps() {
             break;
         }
         clocks.fixedTime += clocks.fixedDeltaTime;
+        ++clocks.fixedStepCount;
         FlagScope fixed(clocks.inFixedStep);
         ForEachBehaviour(true, [](Behaviour* b) { b->FixedUpdate(); });
         Internal::PhysicsStep::Run(static_cast<float>(clocks.fixedDeltaTime));
@@ -413,5 +414,9 @@ void Runtime::Reset() {
     Haptics::Reset();
     UnhandledExceptions::Reset();
 }
+
+namespace Internal {
+std::int64_t FixedStepCount() { return State().clocks.fixedStepCount; }
+}  // namespace Internal
 
 }  // namespace Engine

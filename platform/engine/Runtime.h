@@ -50,6 +50,7 @@ namespace Engine {
 namespace Internal {
 class PhysicsStep;
 }
+class CharacterController;
 
 class Runtime {
 public:
@@ -91,6 +92,7 @@ private:
     friend class AssetObject;
     friend class Physics2D;
     friend class Internal::PhysicsStep;
+    friend class CharacterController;
     friend class Camera;
     friend class Renderer;
     friend class SceneManager;

@@ -10,11 +10,14 @@
 //   Time::time has advanced by the seconds since the wait began; never while timeScale is 0.
 //   The object only holds the duration, so one object serves many waits.
 // - WaitForSecondsRealtime: the same in unscaled real time.
+// - WaitForFixedUpdate: the routine step of the first frame in which a fixed step (its
+//   FixedUpdate hooks and physics) has run since the wait began.
 // - WaitUntil(predicate): at once when the predicate holds already; otherwise the routine
 //   step of the first later frame in which it holds (tested once per frame). An exception of
 //   the predicate is thrown into the routine at its co_await.
 
 #include <coroutine>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -74,6 +77,25 @@ private:
 using WaitForSeconds = Internal::SecondsWait<Internal::WaitKind::Seconds>;
 // Unscaled real time (Time::realtimeSinceStartup).
 using WaitForSecondsRealtime = Internal::SecondsWait<Internal::WaitKind::SecondsRealtime>;
+
+namespace Internal {
+// Fixed steps run since the start; defined by the runtime.
+std::int64_t FixedStepCount();
+}  // namespace Internal
+
+// The object keeps the step count of its last wait, so one object serves many waits.
+class WaitForFixedUpdate {
+public:
+    Internal::WaitAwaiter operator co_await() const noexcept {
+        _start = Internal::FixedStepCount();
+        return {Internal::WaitKind::Predicate, 0,
+                [](const void* p) { return Internal::FixedStepCount() > static_cast<const WaitForFixedUpdate*>(p)->_start; },
+                this};
+    }
+
+private:
+    mutable std::int64_t _start = 0;
+};
 
 // Predicate: callable as `bool()` (const). The wait object must outlive the wait; it does
 // when awaited as a temporary (`co_await WaitUntil([&] { return done; })`) or as a named

@@ -80,6 +80,8 @@ struct Clocks {
     double fixedDeltaTime = 0.02;
     double fixedTime = 0;
     bool inFixedStep = false;
+    // Fixed steps run since the start.
+    std::int64_t fixedStepCount = 0;
 };
 
 struct RuntimeState {

@@ -4,38 +4,56 @@
 #include <cmath>
 
 #include "platform/engine/BoxCollider.h"
+#include "platform/engine/UprightCollider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SphereCollider.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/physics/CharacterController.h"
 
 namespace Engine::Internal {
 
-namespace {
-
-Lockstep::FP ColliderShapeFixed(double value) {
+Lockstep::FP GroundFixed(double value) {
     return Lockstep::FP::FromRaw(std::llround(value * static_cast<double>(Lockstep::FP::RawOne)));
 }
 
-Lockstep::FPVector2 ColliderShapeGround(const Vector3& point) {
-    return {ColliderShapeFixed(point.x), ColliderShapeFixed(point.z)};
+Lockstep::FPVector2 GroundPoint(const Vector3& point) { return {GroundFixed(point.x), GroundFixed(point.z)}; }
+
+ColliderShape CylinderShape(const Vector3& center, float radius, float height) {
+    radius = std::fabs(radius);
+    const float half = std::max(std::fabs(height) * 0.5f, radius);
+    ColliderShape shape;
+    shape.ground = Lockstep::detail::MakeCircle(GroundPoint(center), GroundFixed(radius));
+    shape.bottom = center.y - half;
+    shape.top = center.y + half;
+    return shape;
+}
+
+ColliderShape SphereShape(const Vector3& center, float radius) {
+    return CylinderShape(center, radius, 2 * std::fabs(radius));
+}
+
+namespace {
+
+ColliderShape UprightShape(const UprightCollider& collider, const Vector3& position) {
+    const Transform* t = collider.gameObject()->transform();
+    const Vector3 scale = t->lossyScale();
+    const float ground = std::max(std::fabs(scale.x), std::fabs(scale.z));
+    const Vector3 center = position + t->rotation() * Vector3::Scale(collider.center(), scale);
+    return CylinderShape(center, collider.radius() * ground, collider.height() * std::fabs(scale.y));
 }
 
 }  // namespace
 
-ColliderShape SphereShape(const Vector3& center, float radius) {
-    radius = std::fabs(radius);
-    ColliderShape shape;
-    shape.ground = Lockstep::detail::MakeCircle(ColliderShapeGround(center), ColliderShapeFixed(radius));
-    shape.bottom = center.y - radius;
-    shape.top = center.y + radius;
-    return shape;
+ColliderShape ControllerShapeAt(const CharacterController& controller, const Vector3& position) {
+    return UprightShape(controller, position);
 }
 
 std::optional<ColliderShape> ShapeOf(const Collider& collider) {
     const Transform* t = collider.gameObject()->transform();
     const Quaternion rotation = t->rotation();
     const Vector3 scale = t->lossyScale();
+    if (const auto* upright = dynamic_cast<const UprightCollider*>(&collider)) return UprightShape(*upright, t->position());
     if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
         const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
         const Vector3 center = t->position() + rotation * Vector3::Scale(sphere->center(), scale);
@@ -50,9 +68,9 @@ std::optional<ColliderShape> ShapeOf(const Collider& collider) {
     const Vector3 axis = rotation * Vector3(1, 0, 0);
     const double heading = std::atan2(static_cast<double>(axis.z), static_cast<double>(axis.x));
     ColliderShape shape;
-    shape.ground = Lockstep::detail::MakeBox(ColliderShapeGround(center),
-                                             {ColliderShapeFixed(half.x), ColliderShapeFixed(half.z)},
-                                             ColliderShapeFixed(heading));
+    shape.ground = Lockstep::detail::MakeBox(GroundPoint(center),
+                                             {GroundFixed(half.x), GroundFixed(half.z)},
+                                             GroundFixed(heading));
     shape.bottom = center.y - half.y;
     shape.top = center.y + half.y;
     return shape;

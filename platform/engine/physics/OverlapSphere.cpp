@@ -14,9 +14,13 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     return found;
 }
 
-int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& results,
-                                   int layerMask, QueryTriggerInteraction triggers) {
-    results.clear();
+namespace {
+
+// Calls `found` with each collider under the filters that meets the sphere, in creation
+// order, until it returns false.
+template <class Found>
+void OverlapSphereEach(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
+                       Found&& found) {
     const Internal::ColliderShape sphere = Internal::SphereShape(position, radius);
     for (Component* c : Runtime::Components()) {
         auto* collider = dynamic_cast<Collider*>(c);
@@ -24,9 +28,31 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::v
         if (!collider->gameObject()->activeInHierarchy() || (layerMask & (1 << collider->layer())) == 0) continue;
         if (collider->isTrigger() && triggers == QueryTriggerInteraction::Ignore) continue;
         const std::optional<Internal::ColliderShape> shape = Internal::ShapeOf(*collider);
-        if (shape && Internal::Overlaps(sphere, *shape)) results.push_back(collider);
+        if (shape && Internal::Overlaps(sphere, *shape) && !found(collider)) return;
     }
+}
+
+}  // namespace
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& results,
+                                   int layerMask, QueryTriggerInteraction triggers) {
+    results.clear();
+    OverlapSphereEach(position, radius, layerMask, triggers, [&](Collider* collider) {
+        results.push_back(collider);
+        return true;
+    });
     return static_cast<int>(results.size());
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, Collider** results, int size,
+                                   int layerMask, QueryTriggerInteraction triggers) {
+    int count = 0;
+    if (results == nullptr || size <= 0) return 0;
+    OverlapSphereEach(position, radius, layerMask, triggers, [&](Collider* collider) {
+        results[count++] = collider;
+        return count < size;
+    });
+    return count;
 }
 
 }  // namespace Engine

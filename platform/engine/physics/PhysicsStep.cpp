@@ -9,7 +9,9 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/ColliderShape.h"
 #include "platform/engine/physics/HingeJoint.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -26,16 +28,14 @@ struct StepContact {
 struct StepCandidate {
     Collider* collider;
     Rigidbody* body;
+    // What makes the collider move: its rigid body, or the controller itself; null for none.
+    const void* mover;
     ColliderShape shape;
 };
 
 using StepKey = std::pair<std::uint64_t, std::uint64_t>;
 
-std::uint64_t StepId(const Handle<Collider>& h) {
-    return (static_cast<std::uint64_t>(h.Id().index) << 32) | h.Id().generation;
-}
-
-StepKey StepKeyOf(const StepContact& c) { return {StepId(c.a), StepId(c.b)}; }
+StepKey StepKeyOf(const StepContact& c) { return {ColliderKey(c.a.Get()), ColliderKey(c.b.Get())}; }
 
 struct StepLists {
     std::vector<StepCandidate> candidates;
@@ -63,6 +63,7 @@ bool StepHas(const std::vector<StepKey>& sorted, const StepKey& key) {
 void PhysicsStep::Run(float dt) {
     TurnJoints(dt);
     WakeMovedBodies();
+    MoveBodies(dt);
     FindContacts();
     ReportContacts();
 }
@@ -74,6 +75,8 @@ void PhysicsStep::Reset() {
     lists.current.clear();
     lists.previousKeys.clear();
     lists.currentKeys.clear();
+    ResetCollisionFilter();
+    ResetBodyContacts();
 }
 
 void PhysicsStep::TurnJoints(float dt) {
@@ -99,7 +102,11 @@ void PhysicsStep::FindContacts() {
         auto* collider = dynamic_cast<Collider*>(c);
         if (collider == nullptr || !StepLive(collider) || !collider->enabled()) continue;
         std::optional<ColliderShape> shape = ShapeOf(*collider);
-        if (shape) lists.candidates.push_back({collider, collider->attachedRigidbody(), *shape});
+        if (!shape) continue;
+        Rigidbody* body = collider->attachedRigidbody();
+        const void* mover = body;
+        if (dynamic_cast<const CharacterController*>(collider) != nullptr) mover = collider;
+        lists.candidates.push_back({collider, body, mover, *shape});
     }
     const std::size_t count = lists.candidates.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -107,9 +114,13 @@ void PhysicsStep::FindContacts() {
         for (std::size_t j = i + 1; j < count; ++j) {
             const StepCandidate& b = lists.candidates[j];
             if (!a.collider->isTrigger() && !b.collider->isTrigger()) continue;
-            if ((a.body == nullptr && b.body == nullptr) || a.body == b.body) continue;
+            if ((a.mover == nullptr && b.mover == nullptr) || a.mover == b.mover) continue;
+            if (Physics::GetIgnoreCollision(a.collider, b.collider)) continue;
             const StepContact contact{Handle<Collider>(a.collider), Handle<Collider>(b.collider)};
-            const bool awake = (a.body != nullptr && !a.body->IsSleeping()) || (b.body != nullptr && !b.body->IsSleeping());
+            const auto awakeSide = [](const StepCandidate& side) {
+                return side.mover != nullptr && (side.body == nullptr || side.mover != side.body || !side.body->IsSleeping());
+            };
+            const bool awake = awakeSide(a) || awakeSide(b);
             const bool touching = awake ? Overlaps(a.shape, b.shape) : StepHas(lists.previousKeys, StepKeyOf(contact));
             if (!touching) continue;
             lists.current.push_back(contact);

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Game::ActorsManager;
+using Game::PhysicsWorld::ActorsManager;
 using Game::MainPlayer;
 
 // An actor of that world as far as the lower libraries read it.

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ILogHandler.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "tests/platform/engine/EngineFixture.h"
 
 using namespace Engine;
@@ -149,3 +150,27 @@ TEST_F(AnimatorTest, StateBehavioursHearEachMomentOfTheirOwnStateAndCopiesGetThe
     copy->NotifyState(AnimatorStateEvent::Enter, "Run", 0);
     EXPECT_EQ(notes, std::vector<std::string>{"enter:0"});
 }
+
+namespace {
+
+TEST_F(AnimatorTest, HandBonesAreFoundByNameInTheAnimatorsOwnHierarchy) {
+    GameObject* model = GameObject::Create("model");
+    auto* animator = model->AddComponent<Animator>();
+    GameObject* arm = GameObject::Create("arm");
+    arm->SetParent(model);
+    GameObject* hand = GameObject::Create("B_prop_R");
+    hand->SetParent(arm);
+    GameObject::Create("B_prop_L");  // outside the model
+    animator->SetBoneName(HumanBodyBones::RightHand, "B_prop_R");
+    animator->SetBoneName(HumanBodyBones::LeftHand, "B_prop_L");
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::RightHand), hand->transform());
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftHand), nullptr);
+
+    GameObject* copy = Object::Instantiate(model);
+    Transform* copied = copy->GetComponent<Animator>()->GetBoneTransform(HumanBodyBones::RightHand);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, hand->transform()) << "a copy finds its own bone";
+    EXPECT_EQ(copied->parent()->parent(), copy->transform());
+}
+
+}  // namespace

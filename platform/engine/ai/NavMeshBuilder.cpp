@@ -1,0 +1,62 @@
+#include "platform/engine/ai/NavMeshBuilder.h"
+
+#include "platform/engine/Time.h"
+#include "platform/engine/physics/ColliderShape.h"
+
+namespace Engine::AI {
+
+bool NavMeshBuildOperation::isDone() const {
+    if (Time::frameCount() < _doneFrame) return false;
+    if (!_applied) {
+        _applied = true;
+        if (NavMeshData* data = _data.Get()) {
+            data->_sourceBounds = _sourceBounds;
+            data->_mesh = _mesh;
+        }
+    }
+    return true;
+}
+
+bool NavMeshBuilder::Build(const std::vector<NavMeshBuildSource>& sources, const Bounds& box, Bounds& sourceBounds,
+                           std::shared_ptr<Lockstep::NavMesh>& mesh) {
+    const Vector3 lo = box.min(), hi = box.max();
+    if (!(hi.x > lo.x) || !(hi.z > lo.z)) return false;
+    auto built = std::make_shared<Lockstep::NavMesh>();
+    Lockstep::NavMeshArea floor;
+    floor.Points = {Internal::GroundPoint({lo.x, 0, lo.z}), Internal::GroundPoint({hi.x, 0, lo.z}),
+                    Internal::GroundPoint({hi.x, 0, hi.z}), Internal::GroundPoint({lo.x, 0, hi.z})};
+    built->Areas.push_back(std::move(floor));
+    if (!built->Build()) return false;
+    mesh = std::move(built);
+    if (sources.empty()) {
+        sourceBounds = box;
+        return true;
+    }
+    sourceBounds = Bounds(sources.front().position, Vector3::zero());
+    for (const NavMeshBuildSource& source : sources) {
+        sourceBounds.Encapsulate(Bounds(source.position, Vector3(std::abs(source.size.x), std::abs(source.size.y),
+                                                                 std::abs(source.size.z))));
+    }
+    return true;
+}
+
+bool NavMeshBuilder::UpdateNavMeshData(NavMeshData* data, const NavMeshBuildSettings& settings,
+                                       const std::vector<NavMeshBuildSource>& sources, const Bounds& localBounds) {
+    (void)settings;
+    if (data == nullptr) return false;
+    return Build(sources, localBounds, data->_sourceBounds, data->_mesh);
+}
+
+std::shared_ptr<NavMeshBuildOperation> NavMeshBuilder::UpdateNavMeshDataAsync(
+    NavMeshData* data, const NavMeshBuildSettings& settings, const std::vector<NavMeshBuildSource>& sources,
+    const Bounds& localBounds) {
+    (void)settings;
+    if (data == nullptr) return nullptr;
+    auto operation = std::make_shared<NavMeshBuildOperation>();
+    if (!Build(sources, localBounds, operation->_sourceBounds, operation->_mesh)) return nullptr;
+    operation->_data = Handle<NavMeshData>(data);
+    operation->_doneFrame = Time::frameCount() + 1;
+    return operation;
+}
+
+}  // namespace Engine::AI
