@@ -1,5 +1,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Sdk {
 
 AnalyticsSdk& AnalyticsSdk::Instance() {
@@ -13,7 +15,7 @@ void AnalyticsSdk::Reset() {
         std::lock_guard guard(sdk._lock);
         sdk._deviceId.clear();
         sdk._started = false;
-        sdk._userProperties = nullptr;
+        sdk._userProperties.clear();
     }
     sdk._calls.Clear();
 }
@@ -38,16 +40,16 @@ void AnalyticsSdk::EndSession() { _calls.Add("EndSession"); }
 
 void AnalyticsSdk::LogEvent(const std::string& name) { _calls.Add("LogEvent", {name}); }
 
-void AnalyticsSdk::LogEvent(const std::string& name, const nlohmann::json& properties) {
-    _calls.Add("LogEvent", {name, properties.dump()});
+void AnalyticsSdk::LogEvent(const std::string& name, const std::string& propertiesJson) {
+    _calls.Add("LogEvent", {name, propertiesJson});
 }
 
-void AnalyticsSdk::SetUserProperties(const nlohmann::json& properties) {
+void AnalyticsSdk::SetUserProperties(const std::string& propertiesJson) {
     {
         std::lock_guard guard(_lock);
-        _userProperties = properties;
+        _userProperties = propertiesJson;
     }
-    _calls.Add("SetUserProperties", {properties.dump()});
+    _calls.Add("SetUserProperties", {propertiesJson});
 }
 
 void AnalyticsSdk::LogRevenue(const std::string& productId, int quantity, double price, const std::string& receipt,
@@ -57,9 +59,9 @@ void AnalyticsSdk::LogRevenue(const std::string& productId, int quantity, double
 
 void AnalyticsSdk::LogRevenue(const std::string& productId, int quantity, double price, const std::string& receipt,
                               const std::string& receiptSignature, const std::string& revenueType,
-                              const nlohmann::json& eventProperties) {
+                              const std::string& eventPropertiesJson) {
     _calls.Add("LogRevenue", {productId, std::to_string(quantity), nlohmann::json(price).dump(), receipt,
-                              receiptSignature, revenueType, eventProperties.dump()});
+                              receiptSignature, revenueType, eventPropertiesJson});
 }
 
 std::string AnalyticsSdk::GetDeviceId() const {
@@ -77,7 +79,7 @@ bool AnalyticsSdk::Started() const {
     return _started;
 }
 
-nlohmann::json AnalyticsSdk::UserProperties() const {
+std::string AnalyticsSdk::UserProperties() const {
     std::lock_guard guard(_lock);
     return _userProperties;
 }
