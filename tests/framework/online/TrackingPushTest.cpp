@@ -91,6 +91,8 @@ TEST_F(TrackingPushTest, APushIsJsonWithTheAppTheTrackingIdAndEachEventsKeysAndT
     tracking->PushEvents({direct});
     RunUntil([&] { return Pushes().size() == 2; });
     EXPECT_EQ(Pushes()[1]["events"][0]["creationTime"], 1700000000000);
+    // The stored id served: no UUID was asked for.
+    for (const Backend::RecordedRequest& sent : backend.Requests()) EXPECT_EQ(sent.path, "/prod-events");
 }
 
 TEST_F(TrackingPushTest, MoreThanFiftyGoOnTheNextFrameAndFewerWaitForThePeriod) {
