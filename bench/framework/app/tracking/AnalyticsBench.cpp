@@ -1,7 +1,9 @@
 // Analytics and logging costs:
 // - one event with five properties through the analytics manager, the priority filter fed
 //   (a tree with per-event priorities) and the backend path on: time and heap bytes per
-//   event once warm (the queued event's own texts included);
+//   event once warm (the queued event's own texts included). Argument 1: the event also
+//   passes the filter to the product-analytics SDK (user properties rebuilt, the recording
+//   stand-in keeping each call); 0: the SDK path is switched off (AuthorizeEvents);
 // - messages from four threads at once through the log front to the framework's four
 //   loggers (console, file, crash reports, log cache): messages per second. The console
 //   passes warnings and above only, so the trace messages measured do not flood the output.
@@ -31,6 +33,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Runtime.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "testing/CountingAllocator.h"
 
 namespace {
@@ -64,6 +67,7 @@ void SetUpAnalytics() {
 void LogEventFiveProperties(benchmark::State& state) {
     SetUpAnalytics();
     AnalyticsManager* manager = AnalyticsManager::Instance();
+    manager->AuthorizeEvents = state.range(0) != 0;
     Online::TrackingService* service = Online::TrackingService::Instance();
     TrackingProperties properties;
     properties.Set("level", 12);
@@ -81,6 +85,7 @@ void LogEventFiveProperties(benchmark::State& state) {
         if (service->Events().size() > 900) {
             service->ForceFlushEvents();
             Engine::Runtime::RunFrame();
+            Sdk::AnalyticsSdk::Reset();
         }
         state.ResumeTiming();
         const std::uint64_t before = Testing::CountingAllocator::AllocatedBytes();
@@ -90,7 +95,7 @@ void LogEventFiveProperties(benchmark::State& state) {
     }
     state.counters["bytes_per_event"] = events > 0 ? static_cast<double>(bytes) / static_cast<double>(events) : 0;
 }
-BENCHMARK(LogEventFiveProperties)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LogEventFiveProperties)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void FourThreadsThroughFourLoggers(benchmark::State& state) {
     SetUpAnalytics();
