@@ -26,6 +26,7 @@
 #include "platform/social/SocialSdk.h"
 #include "tests/core/TempFolder.h"
 #include "tests/framework/online/StandInServiceTest.h"
+#include "tests/framework/user/UserRecordInstall.h"
 
 namespace {
 
@@ -167,6 +168,37 @@ TEST_F(AnalyticsManagerTest, FixedPropertiesBeatFillersAndAThrowingFillerIsLogge
     manager->Reset();
     manager->LogEvent("Round");
     EXPECT_FALSE(nlohmann::json::parse(Sdk::AnalyticsSdk::Instance().UserProperties()).contains("Level"));
+}
+
+TEST_F(AnalyticsManagerTest, TheUserRecordAddsItsPropertiesAndTheInstallOnesOnlyWithARecord) {
+    const std::vector<std::string> install{"Network", "Campaign", "AdGroup", "Creative", "Reattribution Network",
+                                           "Reattribution Campaign", "Reattribution AdGroup", "Reattribution Creative"};
+    const auto sent = [&] {
+        manager->LogEvent("Round");
+        return nlohmann::json::parse(Sdk::AnalyticsSdk::Instance().UserProperties());
+    };
+    GameLogicProvider::Reset();
+    EXPECT_FALSE(sent().contains("GameLanguage"));
+
+    const std::shared_ptr<User::QRUserData> user = UserTests::InstallUserRecord();
+    ASSERT_TRUE(user);
+    user->SetAdvertisingId("");
+    nlohmann::json properties = sent();
+    EXPECT_TRUE(properties.contains("GameLanguage"));
+    EXPECT_FALSE(properties.contains("Advertising ID"));
+    for (const std::string& key : install) EXPECT_FALSE(properties.contains(key)) << key;
+
+    user->SetAdvertisingId("ad-1");
+    auto record = std::make_shared<User::InstallData>();
+    record->SetNetwork("net");
+    user->SetInstall(record);
+    properties = sent();
+    EXPECT_EQ(properties["Advertising ID"], "ad-1");
+    EXPECT_EQ(properties["Network"], "net");
+    for (const std::string& key : install) EXPECT_TRUE(properties.contains(key)) << key;
+    EXPECT_EQ(properties["Reattribution Creative"], "");
+    GameLogicProvider::Reset();
+    Save::SaveManager::Instance().RemoveStorage("QRUser");
 }
 
 TEST_F(AnalyticsManagerTest, ABugFromAWorkerThreadIsLoggedThereAndSentOnTheMainThread) {
