@@ -252,8 +252,9 @@ TEST_F(AnalyticsManagerTest, APurchaseReachesItsThreeReceiversAndTheKeyIsNeverLo
     for (const std::string& message : logger->Messages()) EXPECT_EQ(message.find(key), std::string::npos) << message;
 
     SystemCore::config().amplitudeId.clear();
+    const int before = logger->Count("Cannot instantiate Amplitude without proper AppId");
     manager->InitAmplitude();
-    EXPECT_EQ(logger->Count("Cannot instantiate Amplitude without proper AppId"), 1);
+    EXPECT_EQ(logger->Count("Cannot instantiate Amplitude without proper AppId"), before + 1);
 }
 
 }  // namespace
