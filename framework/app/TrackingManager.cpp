@@ -34,6 +34,11 @@ void TrackingManager::LogOrderedEvent(const std::string& name, const OrderedProp
 }
 
 void TrackingManager::Record(const std::string& name, const Properties& properties, std::vector<std::string> order) {
+    if (Manager != nullptr) {
+        Manager->OnEvent(name, properties, order);
+        _events.push_back({name, properties, std::move(order)});
+        return;
+    }
     UpdateUserProperties();
     _events.push_back({name, properties, std::move(order)});
     if (BackendEvents) BackendEvents(name, properties);
@@ -51,9 +56,11 @@ void TrackingManager::LogBug(const std::string& errorType, const Pair& p1, const
     for (const Pair* pair : {&p1, &p2, &p3})
         if (!pair->first.empty()) text += "\n" + pair->first + ": " + pair->second;
     Log::ErrorCategory("Bug", "{0}", text);
-    Properties properties{{"type", errorType}};
-    AddNamed(properties, {&p1, &p2, &p3});
-    Loom::QueueOnMainThread([properties = std::move(properties)] { Instance()->LogEvent("[BUG]", properties); });
+    // "type" first, then the named parameters in their order.
+    OrderedProperties properties{{"type", errorType}};
+    for (const Pair* pair : {&p1, &p2, &p3})
+        if (!pair->first.empty()) properties.push_back(*pair);
+    Loom::QueueOnMainThread([properties = std::move(properties)] { Instance()->LogOrderedEvent("[BUG]", properties); });
 }
 
 void TrackingManager::UpdateUserProperties() {
@@ -68,6 +75,7 @@ void TrackingManager::UpdateUserProperties() {
     if (PatchVersionSource)
         if (const std::optional<int> version = PatchVersionSource())
             _userProperties.Set("PatchVersion", std::to_string(*version));
+    if (Manager != nullptr) Manager->AddOwnProperties(_userProperties);
     _userProperties.Set("DeviceModel", Engine::SystemInfo::deviceModel());
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// The analytics front: events with a property map and the user properties. This form
-// records what it is told (Events, UserProperties) and hands each event to the backend's
-// tracking service when that has registered itself (BackendEvents).
+// The analytics front: events with a property map and the user properties. It records what
+// it is told (Events, UserProperties) and hands each event on: to the analytics manager
+// when one has installed itself behind the front (Manager, from a library above this one),
+// else to the backend's tracking service when that has registered itself (BackendEvents).
 //
 //   Framework::TrackingManager::Instance()->LogEvent("PatchingStarted", {{"Id", "hotfix"}});
 //
-// The user properties are rebuilt before every event (UpdateUserProperties): cleared, filled
-// by the registered fillers (FillCustomProperties; the game adds the player's properties),
-// then the manager's own are set over them. They keep the order in which they were set.
+// Without a manager the user properties are rebuilt before every event; with one, before
+// every event its filter lets through (UpdateUserProperties): cleared, filled by the
+// registered fillers (FillCustomProperties; the game adds the player's properties), then the
+// fixed ones and the manager's own are set over them. They keep the order in which they
+// were set.
 //
 // The patch version comes from whoever registers PatchVersionSource (the patch system, which
 // sits above this library). Main thread only.
@@ -50,6 +53,23 @@ public:
     // The backend's tracking service while one is in use; empty otherwise.
     static inline std::function<void(const std::string& name, const Properties& properties)> BackendEvents;
 
+    // What the analytics manager takes from the front.
+    class Receiver {
+    public:
+        virtual ~Receiver() = default;
+        // An event, its properties in `order`.
+        virtual void OnEvent(const std::string& name, const Properties& properties,
+                             const std::vector<std::string>& order) = 0;
+        // Adds the manager's own user properties (after the fixed ones, before "DeviceModel").
+        virtual void AddOwnProperties(UserPropertyMap& properties) = 0;
+    };
+    // The analytics manager once one has installed itself; nullptr otherwise.
+    static inline Receiver* Manager = nullptr;
+
+    // Whether events also go to the backend's event service through the manager; copied by
+    // the start-up from the entry component's setting.
+    bool useTrackingService = false;
+
     void LogEvent(const std::string& name, const Properties& properties);
     void LogOrderedEvent(const std::string& name, const OrderedProperties& properties);
     // The pairs whose name is not empty as the properties.
@@ -61,10 +81,12 @@ public:
     static void LogBug(const std::string& errorType, const Pair& p1 = {}, const Pair& p2 = {}, const Pair& p3 = {});
     // The fillers of the user properties, called with the map in the order they were added.
     EventAccess<UserPropertyMap&> FillCustomProperties() { return {_fillers, EventAccess<UserPropertyMap&>::Adding::Combine}; }
+    // Removes every filler.
+    void ClearFillers() { _fillers.Clear(); }
     // Clears the user properties; calls the fillers in order (one that throws is logged
     // under "Tracking" and ends the filling); then sets, over what the fillers set,
     // "BuildNumber" and "BuildName" (the application's build and version name),
-    // "PatchVersion" when there is a patch version, and "DeviceModel".
+    // "PatchVersion" when there is a patch version, the manager's own, and "DeviceModel".
     void UpdateUserProperties();
 
     const std::vector<Event>& Events() const { return _events; }

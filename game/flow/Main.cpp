@@ -8,6 +8,7 @@
 #include "core/TaskQueue.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/TrackingManager.h"
+#include "framework/app/tracking/AnalyticsManager.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/user/QRUser.h"
 #include "game/flow/GameManager.h"
@@ -47,6 +48,8 @@ std::vector<std::string> Main::WindowFiles() {
 
 void Main::Awake() {
     Instance = this;
+    // The tracking start and end reach the analytics manager.
+    Framework::AnalyticsManager::InstallStartupHooks();
     MainBase::Awake();
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
 }

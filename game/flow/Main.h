@@ -2,7 +2,8 @@
 // The game's entry object, in the scene "Init": the framework's start-up component with the
 // game's steps added. It survives later scene loads.
 //
-// - Creation: Instance = this; the framework's start-up sequence; the screen never sleeps.
+// - Creation: Instance = this; the start-up's analytics session hooks go to the analytics
+//   manager; the framework's start-up sequence; the screen never sleeps.
 // - InitializeGameConfig: MainConfigGame::Init with the configuration record.
 // - FillGameQueue: the save pass-phrase complements become the one complement setting; the
 //   window file "UI/MainMenu" is loaded at once; with displayLoadingScreen the screen

@@ -18,6 +18,12 @@ std::string SystemInfo::deviceModel() {
 void SystemInfo::SetDeviceModel(std::string value) {
     WithFacts([&](Internal::Facts& f) { f.deviceModel = std::move(value); });
 }
+std::string SystemInfo::operatingSystem() {
+    return WithFacts([](Internal::Facts& f) { return f.operatingSystem; });
+}
+void SystemInfo::SetOperatingSystem(std::string value) {
+    WithFacts([&](Internal::Facts& f) { f.operatingSystem = std::move(value); });
+}
 std::string SystemInfo::deviceUniqueIdentifier() {
     return WithFacts([](Internal::Facts& f) { return f.deviceUniqueIdentifier; });
 }

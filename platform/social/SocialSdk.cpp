@@ -44,6 +44,7 @@ void SocialSdk::Reset() {
     sdk._appRequests.clear();
     sdk._shares.clear();
     sdk._graphCalls.clear();
+    sdk._purchases.clear();
     sdk._loginCalls.clear();
     sdk._appRequestCalls.clear();
     sdk._shareCalls.clear();
@@ -264,6 +265,16 @@ void SocialSdk::FeedShare(ShareCall share, ShareCallback callback) {
 void SocialSdk::LogAppEvent(std::string name, std::optional<float> valueToSum, nlohmann::json parameters) {
     std::lock_guard guard(_lock);
     _appEvents.push_back({std::move(name), valueToSum, std::move(parameters)});
+}
+
+void SocialSdk::LogPurchase(float amount, std::string currency, nlohmann::json parameters) {
+    std::lock_guard guard(_lock);
+    _purchases.push_back({amount, std::move(currency), std::move(parameters)});
+}
+
+std::vector<SocialSdk::Purchase> SocialSdk::Purchases() const {
+    std::lock_guard guard(_lock);
+    return _purchases;
 }
 
 std::optional<AccessToken> SocialSdk::CurrentAccessToken() const {

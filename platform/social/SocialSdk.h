@@ -15,7 +15,7 @@
 // path with the query ("me?fields=name"), else for its path without the query ("me"); a
 // leading "/" does not count. A path without a script answers the error "No scripted answer
 // for <path>". The dialogs answer what was scripted for them (a cancelled result when
-// nothing was). App events, Graph requests and dialogs are recorded.
+// nothing was). App events, purchases, Graph requests and dialogs are recorded.
 //
 // Answers come at once, on the calling thread, or on a worker thread of their own when
 // SetAnswerOnWorkerThread(true) (the call returns once the answer has run), as a platform
@@ -71,6 +71,11 @@ public:
         std::optional<float> valueToSum;
         nlohmann::json parameters;  // an object: name -> text or number
     };
+    struct Purchase {
+        float amount = 0;
+        std::string currency;
+        nlohmann::json parameters;  // an object, or null for none
+    };
 
     static SocialSdk& Instance();
     // Logs out, forgets every script, record and issued token, answers on the caller again.
@@ -95,6 +100,7 @@ public:
     std::vector<AppRequestCall> AppRequestCalls() const;
     std::vector<ShareCall> ShareCalls() const;
     std::vector<AppEvent> AppEvents() const;
+    std::vector<Purchase> Purchases() const;
     int InitCalls() const;
     int Activations() const;
     // Every token issued so far; shared with the backends that check tokens.
@@ -114,6 +120,8 @@ public:
                     std::string data, std::string title, AppRequestCallback callback);
     void FeedShare(ShareCall share, ShareCallback callback);
     void LogAppEvent(std::string name, std::optional<float> valueToSum, nlohmann::json parameters);
+    // A purchase of `amount` in `currency` (a three-letter code), with its parameters.
+    void LogPurchase(float amount, std::string currency, nlohmann::json parameters = nullptr);
     std::optional<AccessToken> CurrentAccessToken() const;
 
 private:
@@ -137,6 +145,7 @@ private:
     std::vector<AppRequestCall> _appRequestCalls;
     std::vector<ShareCall> _shareCalls;
     std::vector<AppEvent> _appEvents;
+    std::vector<Purchase> _purchases;
     int _initCalls = 0;
     int _activations = 0;
     std::shared_ptr<IssuedTokens> _tokens = std::make_shared<IssuedTokens>();

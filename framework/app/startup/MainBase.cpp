@@ -318,6 +318,7 @@ void MainBase::InitializeTracking() {
             [this](TrackingManager::UserPropertyMap& properties) { FillTrackingProperties(properties); });
     if (StartupHooks::AnalyticsSessionStart) StartupHooks::AnalyticsSessionStart();
     if (StartupHooks::AttributionStart) StartupHooks::AttributionStart(*gameObject());
+    TrackingManager::Instance()->useTrackingService = useTrackingService;
 }
 
 void MainBase::OnGameStarted() {

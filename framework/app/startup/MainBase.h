@@ -30,7 +30,7 @@
 // messaging, then the event "Framework Initialized" with "duration", the seconds since the
 // creation. When the queue ends come the game's own end handlers, then InitializeTracking
 // (FillTrackingProperties becomes the tracking manager's user-properties filler, the
-// analytics session and attribution start), then OnGameStarted (local saving allowed, the
+// analytics session and attribution start, useTrackingService is copied to the manager), then OnGameStarted (local saving allowed, the
 // event "Loading End" with its "duration"). In each frame in which the back key (Escape) goes
 // down, BackButtonProcess is called; the destruction ends the analytics session. Main thread
 // only.
@@ -79,6 +79,9 @@ public:
     std::string mainScene;
     // The UI camera is disabled at start.
     bool disableUIRootCamera = false;
+    // Analytics events also go to the backend's event service; copied to the tracking
+    // manager when tracking starts.
+    bool useTrackingService = false;
     // The on-screen log viewer; found or made by the "InitReporter" step when not set.
     Engine::Handle<Engine::LogViewer> reporter;
 

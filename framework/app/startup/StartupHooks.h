@@ -3,11 +3,16 @@
 // function those libraries set, and a step whose function is empty does nothing. The entry
 // component calls them at its steps (see MainBase.h):
 //
-//   StartupHooks::PushAndCrashStart = [] { FirebaseHelper::InitFirebase(); };
+//   StartupHooks::AnalyticsSessionStart = [] { ... };
+//
+// PushAndCrashStart is the app-services SDK's start (FirebaseHelper::InitFirebase) unless
+// replaced; Reset gives it back.
 //
 // Main thread only.
 
 #include <functional>
+
+#include "framework/app/FirebaseHelper.h"
 
 namespace Engine {
 class GameObject;
@@ -17,7 +22,7 @@ namespace Framework {
 
 struct StartupHooks {
     // "InitialSetups" a: push messaging with its crash-reporting companion.
-    static inline std::function<void()> PushAndCrashStart;
+    static inline std::function<void()> PushAndCrashStart = &FirebaseHelper::InitFirebase;
     // "HockeyAppHelper": the crash/feedback reporter, with the entry object.
     static inline std::function<void(Engine::GameObject& entry)> CrashFeedbackReporter;
     // "FrameworkEnd": launch events and links, then push messaging with the entry object.
@@ -31,9 +36,9 @@ struct StartupHooks {
     // InitAds: installs the adapter when the advertisement manager has none.
     static inline std::function<void()> AdsStart;
 
-    // Empties every function.
+    // Empties every function but PushAndCrashStart, which is the SDK's start again.
     static void Reset() {
-        PushAndCrashStart = nullptr;
+        PushAndCrashStart = &FirebaseHelper::InitFirebase;
         CrashFeedbackReporter = nullptr;
         LaunchEvents = nullptr;
         PushMessaging = nullptr;

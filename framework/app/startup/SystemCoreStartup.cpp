@@ -21,6 +21,8 @@
 #include "core/util/TypeInfo.h"
 #include "core/util/TypeRegistry.h"
 #include "framework/app/AppVersion.h"
+#include "framework/app/FabricLogger.h"
+#include "framework/app/LogCache.h"
 #include "framework/app/TrustedClock.h"
 #include "framework/app/startup/ConfigurationFile.h"
 #include "framework/assets/AssetManager.h"
@@ -147,10 +149,19 @@ void SystemCoreStartup::InitLog() {
         _allLogFileLogger.reset();
         Log::WarningCategory(LogId, "Could not open the log file {0}: {1}", path, std::string(e.what()));
     }
+    loggers.push_back(std::make_shared<FabricLogger>());
+    auto cache = std::make_shared<LogCache>(20, 10);
+    cache->SetLogEnabled(true);
+    cache->SetShowStacktrace(true);
+    cache->SetFilterLogType(LogSeverity::Log);
+    loggers.push_back(std::move(cache));
     // Loggers the program registered before its start (its own, a test's recorder) stay,
-    // after the framework's; the console's is the framework's own.
+    // after the framework's; the console's, the crash reports' and the cache's are the
+    // framework's own.
     for (std::shared_ptr<Logger>& earlier : Log::Loggers())
-        if (dynamic_cast<EngineLogger*>(earlier.get()) == nullptr) loggers.push_back(std::move(earlier));
+        if (dynamic_cast<EngineLogger*>(earlier.get()) == nullptr && dynamic_cast<FabricLogger*>(earlier.get()) == nullptr &&
+            dynamic_cast<LogCache*>(earlier.get()) == nullptr)
+            loggers.push_back(std::move(earlier));
     Log::Initialize(config.MainComponent.Get(), std::move(loggers), ConfiguredLogCategories(config));
     Log::SetCategoryFormat("[{1}]: {2}");
     Log::SetIsMasterBuild(true);

@@ -95,12 +95,14 @@ public:
     // layout size, UI root and cameras, the packed-file lookup (with compressed assets),
     // StartOnlineTreeUpdate.
     void InitializeFramework();
-    // The loggers: the engine console's and the file logger on the persistent folder's
-    // "FileLoggers/Log.txt" (both at every level, with stack traces), handed to the log
-    // front with the configured categories, the entry component as host; categories
-    // printed as "[key]: message", debug messages dropped. Loggers registered before (other
-    // than an engine console's) stay after these. A log file that cannot be opened
-    // is logged and the start goes on with the console alone.
+    // The loggers, in this order: the engine console's and the file logger on the persistent
+    // folder's "FileLoggers/Log.txt" (both at every level, with stack traces), the crash
+    // reports' (FabricLogger) and the in-memory cache of 20 lines and 10 errors (LogCache,
+    // at every level, with stack traces), handed to the log front with the configured
+    // categories, the entry component as host; categories printed as "[key]: message",
+    // debug messages dropped. Loggers registered before (other than one of these kinds) stay
+    // after these. A log file that cannot be opened is logged and the start goes on
+    // without it.
     void InitLog();
     FileLogger* allLogFileLogger() const { return _allLogFileLogger.get(); }
     // Each binding's class is looked up by name and its public static AddDataFile called once

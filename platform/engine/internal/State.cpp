@@ -50,6 +50,7 @@ Facts Facts::Defaults() {
     facts.deviceName = gethostname(host, sizeof host - 1) == 0 && host[0] != '\0' ? host : "unknown";
     struct utsname system {};
     facts.deviceModel = uname(&system) == 0 ? std::string(system.sysname) + " " + system.machine : "unknown";
+    facts.operatingSystem = uname(&system) == 0 ? std::string(system.sysname) + " " + system.release : "unknown";
     facts.deviceUniqueIdentifier = MachineIdentifier(facts.deviceName);
     return facts;
 }

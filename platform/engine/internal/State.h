@@ -35,6 +35,7 @@ struct Facts {
     std::string identifier = "com.varnok.cellblock";
     std::string deviceName;
     std::string deviceModel;
+    std::string operatingSystem;
     std::string deviceUniqueIdentifier;
     std::string advertisingId;
     bool advertisingTrackingEnabled = false;

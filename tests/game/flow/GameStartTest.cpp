@@ -174,6 +174,10 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartScreensTest,
                          ::testing::Values(ScreensCase{false, false}, ScreensCase{true, false}, ScreensCase{true, true}));
 
 TEST_F(GameStartTest, TheABTestsAreAssignedBeforeTheTrackingStarts) {
+    // The front hands events to the backend hook itself only while no analytics manager
+    // stands behind it (one may be left by an earlier test of this program).
+    Framework::TrackingManager::Receiver* const manager = Framework::TrackingManager::Manager;
+    Framework::TrackingManager::Manager = nullptr;
     bool fillerAtAssignment = true;
     Framework::TrackingManager::BackendEvents = [&](const std::string& name, const Framework::TrackingManager::Properties&) {
         if (name == "abtestassigned")
@@ -182,6 +186,7 @@ TEST_F(GameStartTest, TheABTestsAreAssignedBeforeTheTrackingStarts) {
     StartGame();
     ASSERT_TRUE(RunUntil([&] { return main != nullptr && main->GameStarted(); }));
     Framework::TrackingManager::BackendEvents = nullptr;
+    Framework::TrackingManager::Manager = manager;
     EXPECT_FALSE(fillerAtAssignment);
     Framework::TrackingManager::Instance()->UpdateUserProperties();
     EXPECT_TRUE(Framework::TrackingManager::Instance()->UserProperties().ContainsKey("totalFrags"));

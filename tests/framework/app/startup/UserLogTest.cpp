@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/EngineLogger.h"
 #include "core/FileLogger.h"
 #include "core/Log.h"
 #include "tests/core/TempFolder.h"
+#include "framework/app/FabricLogger.h"
+#include "framework/app/LogCache.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/SystemCoreStartup.h"
 #include "framework/online/BlobStorage.h"
@@ -102,6 +105,22 @@ TEST(UserLogBlobNameTest, TheNameIsTheProfilesDebugFolderTheFileAndTheTimeToTheS
               "P/debug/Logs-2024-03-05-07-08-09.txt.gz");
     EXPECT_EQ(SystemCoreStartup::UserLogBlobName("p1", "Logs-old", Base::DateTime(987, 12, 31, 23, 59, 58)),
               "p1/debug/Logs-old-0987-12-31-23-59-58.txt.gz");
+}
+
+TEST_F(UserLogTest, TheFrameworkStartsTheConsoleTheFileTheCrashReportsAndTheCacheLoggersInOrder) {
+    const std::vector<std::shared_ptr<Logger>> loggers = Log::Loggers();
+    ASSERT_GE(loggers.size(), 4u);
+    EXPECT_NE(dynamic_cast<EngineLogger*>(loggers[0].get()), nullptr);
+    EXPECT_EQ(loggers[1].get(), startup->allLogFileLogger());
+    EXPECT_NE(dynamic_cast<FabricLogger*>(loggers[2].get()), nullptr);
+    auto* cache = dynamic_cast<LogCache*>(loggers[3].get());
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(LogCache::Instance(), cache);
+    EXPECT_EQ(cache->allHistoryCount(), 20);
+    EXPECT_EQ(cache->errorAndExceptionCount(), 10);
+    EXPECT_TRUE(cache->logEnabled());
+    EXPECT_TRUE(cache->showStacktrace());
+    EXPECT_EQ(cache->filterLogType(), LogSeverity::Log);
 }
 
 TEST_F(UserLogTest, BothLogFilesAreStoredGzippedUnderTheProfilesDebugNamesAndEachStepIsLogged) {
