@@ -51,6 +51,7 @@ Facts Facts::Defaults() {
     struct utsname system {};
     facts.deviceModel = uname(&system) == 0 ? std::string(system.sysname) + " " + system.machine : "unknown";
     facts.deviceUniqueIdentifier = MachineIdentifier(facts.deviceName);
+    facts.graphicsDeviceName = "llvmpipe";
     return facts;
 }
 

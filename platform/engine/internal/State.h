@@ -25,6 +25,7 @@ namespace Engine::Internal {
 
 struct Facts {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    bool platformSet = false;
     bool isEditor = false;
     bool isPlaying = true;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -35,6 +36,7 @@ struct Facts {
     std::string identifier = "com.varnok.cellblock";
     std::string deviceName;
     std::string deviceModel;
+    std::string graphicsDeviceName;
     std::string deviceUniqueIdentifier;
     std::string advertisingId;
     bool advertisingTrackingEnabled = false;
