@@ -8,6 +8,8 @@
 #include "platform/base/Thread.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GL.h"
+#include "platform/engine/Graphics.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Haptics.h"
 #include "platform/engine/RenderSettings.h"
@@ -305,11 +307,16 @@ void Runtime::RunFrame() {
     Application::AnswerAdvertisingIdentifierRequests();
     SceneManager::RunOperations();
     RunFixedSteps();
+    ForEachBehaviour(true, [](Behaviour* b) {
+        if (b->_started) return;
+        b->_started = true;
+        b->Start();
+    });
     ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
     RoutineScheduler::ResumeFrameWaiters();
     ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); });
     ForEachBehaviour(true, [](Behaviour* b) {
-        if (auto* camera = dynamic_cast<Camera*>(b); camera != nullptr && camera->targetTexture() != nullptr) camera->Render();
+        if (auto* camera = dynamic_cast<Camera*>(b)) camera->Render();
     });
     for (int pass = 0; pass < state.guiPasses; ++pass) {
         Internal::BeginGuiPass();
@@ -408,6 +415,9 @@ void Runtime::Reset() {
     Input::Reset();
     VirtualInput::Reset();
     QualitySettings::Reset();
+    Camera::ResetRenderEvents();
+    Graphics::ClearScreenCopies();
+    GL::Reset();
     TouchScreenKeyboard::Reset();
     ScriptedGUI::Reset();
     Haptics::Reset();
