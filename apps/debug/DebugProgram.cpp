@@ -79,7 +79,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     std::string error;
     const std::optional<DebugCommandLine> line = ParseDebugCommandLine(arguments, error);
     if (!line) {
-        err << "cellblock-debug: " << error << "\n" << Usage();
+        err << "cellblock-debug: " << error << "\nRun 'cellblock-debug --help' for the commands.\n";
         return 2;
     }
     if (line->help) {

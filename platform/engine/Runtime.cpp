@@ -180,9 +180,21 @@ void Runtime::ForEachBehaviour(bool runningOnly, Hook&& hook) {
 
 void Runtime::SendToBehaviours(GameObject* gameObject, const std::function<void(Behaviour*)>& hook) {
     if (gameObject == nullptr || gameObject->IsDestroyScheduled() || !gameObject->activeInHierarchy()) return;
-    // A hook may add components; those wait for the next report.
-    const std::vector<Component*> components = gameObject->GetComponents();
-    for (Component* c : components) {
+    // A hook may add components; those wait for the next report. The list is copied into a
+    // buffer kept per nesting level (a hook may report to another object), so the cameras'
+    // reports each frame allocate nothing once warm.
+    RuntimeState& state = State();
+    const std::size_t level = state.reportDepth;
+    if (state.reportBuffers.size() <= level) state.reportBuffers.emplace_back();
+    state.reportBuffers[level].assign(gameObject->_components.begin(), gameObject->_components.end());
+    ++state.reportDepth;
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{state.reportDepth};
+    // A nested report may grow the outer list of buffers, so each one is reached by its level.
+    for (std::size_t i = 0; i < state.reportBuffers[level].size(); ++i) {
+        Component* c = state.reportBuffers[level][i];
         if (c->_behaviour == nullptr || c->IsDestroyScheduled()) continue;
         Behaviour* b = c->_behaviour;
         Guarded(b, [&] { hook(b); });

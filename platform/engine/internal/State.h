@@ -93,6 +93,9 @@ struct RuntimeState {
     bool inFrame = false;
     bool destroying = false;
     int hookDepth = 0;  // hooks running (Reset is refused inside one)
+    // The components copied for each nesting level of Runtime::SendToBehaviours, kept warm.
+    std::vector<std::vector<Component*>> reportBuffers;
+    std::size_t reportDepth = 0;
     int guiPasses = 1;
 
     // The loaded scenes in load order (each load gets a new handle), the active one, the

@@ -77,7 +77,7 @@ TEST(DebugProgramTest, AnUnknownCommandOrFlagOrAMissingModelExitsTwoWithTheReaso
         EXPECT_EQ(run.code, 2) << c.reason;
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("cellblock-debug: " + c.reason), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find("Usage: cellblock-debug"), std::string::npos);
+        EXPECT_NE(run.err.find("cellblock-debug --help"), std::string::npos);
     }
 }
 

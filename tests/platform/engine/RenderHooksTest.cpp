@@ -165,6 +165,36 @@ TEST_F(RenderHooksTest, EachFrameRendersTheRunningCamerasInCreationOrderInsideTh
     EXPECT_EQ(log, (std::vector<std::string>{"pre", "post 0"}));
 }
 
+// Renders another camera from its own object's pre-render report.
+class NestedRender : public Behaviour {
+public:
+    explicit NestedRender(Camera* other) : other(other) {}
+    Camera* other;
+
+protected:
+    void OnPreRender() override { other->Render(); }
+};
+
+TEST_F(RenderHooksTest, ARenderInsideAnotherCamerasReportReachesEveryBehaviourOfBoth) {
+    GameObject* inner = GameObject::Create("Inner");
+    auto* innerCamera = inner->AddComponent<Camera>();
+    innerCamera->SetEnabled(false);  // renders on demand only
+    inner->AddComponent<RenderListener>(&log);
+    GameObject* outer = GameObject::Create("Outer");
+    auto* outerCamera = outer->AddComponent<Camera>();
+    outer->AddComponent<NestedRender>(innerCamera);
+    outer->AddComponent<RenderListener>(&log)->tint = 0.5f;
+    log.clear();
+    // The first report nested in another (the buffers of both levels made here), then again.
+    for (int frame = 0; frame < 2; ++frame) {
+        Runtime::RunFrame();
+        EXPECT_EQ(log, (std::vector<std::string>{"pre", "post 0", "pre", "post 5"}));
+        log.clear();
+    }
+    EXPECT_EQ(innerCamera->renderCount(), 2);
+    EXPECT_EQ(outerCamera->renderCount(), 2);
+}
+
 TEST_F(RenderHooksTest, CopiesToTheScreenAndImmediateQuadsAreRecorded) {
     RenderTexture* picture = RenderTexture::GetTemporary(4, 4);
     int passesRun = 0;
