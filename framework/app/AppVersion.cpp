@@ -26,6 +26,14 @@ bool AppVersion::IsPlaying() { return !Engine::Application::isEditor() || Engine
 
 bool AppVersion::IsEditor() { return Engine::Application::isEditor(); }
 
+bool AppVersion::IsAndroid() {
+    return !Engine::Application::platformIsSet() || Engine::Application::platform() == Engine::RuntimePlatform::Android;
+}
+
+bool AppVersion::IsIPhone() {
+    return Engine::Application::platformIsSet() && Engine::Application::platform() == Engine::RuntimePlatform::IPhonePlayer;
+}
+
 std::string AppVersion::VersionName() { return VersionNameValue(); }
 void AppVersion::SetVersionName(std::string value) { VersionNameValue() = std::move(value); }
 

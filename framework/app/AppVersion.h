@@ -14,6 +14,12 @@ public:
     static bool IsPlaying();
     // Whether the application runs inside the engine's editor; false in a device build.
     static bool IsEditor();
+    // Whether the platform is Android: the shipped build's platform, so true unless the
+    // program or a test has set the engine's platform, then whether that is Android.
+    static bool IsAndroid();
+    // Whether the platform is iOS: false unless the engine's platform is set to the iPhone
+    // player.
+    static bool IsIPhone();
 
     // The application's version name ("1.4.2"); a setting of the program, empty until set.
     static std::string VersionName();

@@ -149,6 +149,7 @@ void ActorView::OnDestroy() {
 // ---- Start ----
 
 void ActorView::Start() {
+    if (_started) return;  // the engine's start, or the first update's
     _started = true;
     Match::Frame* frame = ViewFrame();
     const Match::Actor* actor = Actor();

@@ -257,7 +257,7 @@ protected:
 
 private:
     static Framework::HandlerList<ActorView&>& SpawnedList();
-    void Start();
+    void Start() override;
     void BindParts();
     template <class E>
     void Subscribe(void (ActorView::*handler)(const E&));

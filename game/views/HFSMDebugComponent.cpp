@@ -8,6 +8,8 @@
 namespace Game {
 
 void HFSMDebugComponent::Start() {
+    if (_started) return;  // the engine's start, the first update's, or a direct call
+    _started = true;
     Match::Frame* frame = ViewFrame();
     if (frame == nullptr) return;
     auto* link = gameObject()->GetComponent<Lockstep::EntityLink>();

@@ -26,14 +26,11 @@ public:
     const Lockstep::HFSMData& Data() const { return _hfsmData; }
 
     // The start (see above); without a running runner it does nothing.
-    void Start();
+    void Start() override;
 
 protected:
     void Update() override {
-        if (!_started) {
-            _started = true;
-            Start();
-        }
+        if (!_started) Start();
     }
 
 private:

@@ -11,6 +11,7 @@ void HideView::Update() {
 }
 
 void HideView::Start() {
+    if (_started) return;  // the engine's start, or the first update's
     _started = true;
     roomview = {};
     for (const Engine::GameObject* o = gameObject(); o != nullptr; o = o->parent())

@@ -24,11 +24,11 @@ public:
     bool started() const { return _started; }
 
 protected:
-    // The view starts in its first update (the engine stand-in has no start hook).
+    // The view starts once: at the engine's start, or in its first update.
     void Update() override;
 
 private:
-    void Start();
+    void Start() override;
     bool _started = false;
 };
 

@@ -67,7 +67,6 @@ void PickupView::OnDestroy() {
 
 void PickupView::Update() {
     if (!_started) {
-        _started = true;
         Start();
         if (!gameObject()->activeSelf()) return;
     }
@@ -79,6 +78,8 @@ void PickupView::Update() {
 }
 
 void PickupView::Start() {
+    if (_started) return;  // the engine's start, or the first update's
+    _started = true;
     Match::Frame* frame = ViewFrame();
     const Match::Pickup* record = Pickup();
     if (frame == nullptr || record == nullptr) {

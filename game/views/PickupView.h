@@ -107,7 +107,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Start();
+    void Start() override;
     // Whether the local player's actor is listed in the room's player slots.
     static bool LocalPlayerIsIn(Match::Frame& frame, const Match::EntityRef& room);
     Match::PICKUP_TYPES Kind() const;

@@ -32,7 +32,13 @@ RuntimePlatform Application::platform() {
     return WithFacts([](Internal::Facts& f) { return f.platform; });
 }
 void Application::SetPlatform(RuntimePlatform value) {
-    WithFacts([&](Internal::Facts& f) { f.platform = value; });
+    WithFacts([&](Internal::Facts& f) {
+        f.platform = value;
+        f.platformSet = true;
+    });
+}
+bool Application::platformIsSet() {
+    return WithFacts([](Internal::Facts& f) { return f.platformSet; });
 }
 bool Application::isEditor() {
     return WithFacts([](Internal::Facts& f) { return f.isEditor; });

@@ -24,6 +24,9 @@ public:
     // Default LinuxPlayer.
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform value);
+    // Whether SetPlatform was called since the last reset (the program or a test chose the
+    // platform).
+    static bool platformIsSet();
     // Default false.
     static bool isEditor();
     static void SetIsEditor(bool value);

@@ -1,7 +1,8 @@
 #pragma once
 // A component with the engine's hooks and the host of resumable routines.
 //
-// Hooks run on the main thread: Awake inside AddComponent; FixedUpdate once per fixed step
+// Hooks run on the main thread: Awake inside AddComponent; Start once, in the first frame in
+// which the behaviour runs, before the Update hooks of that frame; FixedUpdate once per fixed step
 // that falls due in a frame (before Update; see Runtime); Update once per frame, LateUpdate
 // once per frame after every Update and the frame's routines, and OnGUI once per GUI pass while the behaviour is enabled, its object is active in the hierarchy
 // and no destroy is scheduled; the application events (pause, focus, quit) for every live
@@ -57,6 +58,7 @@ protected:
     Behaviour() = default;
 
     virtual void Awake() {}
+    virtual void Start() {}
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
@@ -98,6 +100,7 @@ private:
     friend class CharacterController;
     bool _enabled = true;
     int _routineCount = 0;  // routines this behaviour hosts
+    bool _started = false;  // Start has run
 };
 
 }  // namespace Engine

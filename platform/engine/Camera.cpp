@@ -29,11 +29,50 @@ std::vector<Camera*> Camera::allCameras() {
     return found;
 }
 
+namespace {
+
+struct CameraRenderEvents {
+    int nextKey = 1;
+    std::vector<std::pair<int, Camera::RenderHandler>> before;
+    std::vector<std::pair<int, Camera::RenderHandler>> after;
+};
+
+CameraRenderEvents& RenderEvents() {
+    static CameraRenderEvents events;
+    return events;
+}
+
+int AddRenderHandler(std::vector<std::pair<int, Camera::RenderHandler>>& list, Camera::RenderHandler handler) {
+    if (!handler) return 0;
+    const int key = RenderEvents().nextKey++;
+    list.emplace_back(key, std::move(handler));
+    return key;
+}
+
+void RaiseRenderEvent(const std::vector<std::pair<int, Camera::RenderHandler>>& list, Camera& camera) {
+    const std::vector<std::pair<int, Camera::RenderHandler>> handlers = list;  // as they stand now
+    for (const auto& entry : handlers) entry.second(camera);
+}
+
+}  // namespace
+
+int Camera::AddBeforeRender(RenderHandler handler) { return AddRenderHandler(RenderEvents().before, std::move(handler)); }
+void Camera::RemoveBeforeRender(int key) {
+    std::erase_if(RenderEvents().before, [key](const auto& entry) { return entry.first == key; });
+}
+int Camera::AddAfterRender(RenderHandler handler) { return AddRenderHandler(RenderEvents().after, std::move(handler)); }
+void Camera::RemoveAfterRender(int key) {
+    std::erase_if(RenderEvents().after, [key](const auto& entry) { return entry.first == key; });
+}
+void Camera::ResetRenderEvents() { RenderEvents() = CameraRenderEvents{}; }
+
 void Camera::Render() {
     ++_renders;
+    RaiseRenderEvent(RenderEvents().before, *this);
     Runtime::SendToBehaviours(gameObject(), [](Behaviour* b) { b->OnPreRender(); });
     RenderPicture();
     Runtime::SendToBehaviours(gameObject(), [](Behaviour* b) { b->OnPostRender(); });
+    RaiseRenderEvent(RenderEvents().after, *this);
 }
 
 void Camera::RenderPicture() {

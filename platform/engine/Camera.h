@@ -10,11 +10,12 @@
 // Conversions of a point behind a perspective camera are mirrored, as the projection gives
 // them.
 //
-// Rendering draws no scene: Render tells the behaviours of the camera's object (OnPreRender),
+// Rendering draws no scene: Render raises the global before-render event, tells the behaviours
+// of the camera's object (OnPreRender),
 // clears the picture to the background colour (only with the clear flag SolidColor or
 // Skybox), runs it through the enabled image effects of the camera's object (ImageEffect), in order, into
 // the target texture; without a target the picture goes to the screen, where nothing keeps
-// it; then the behaviours hear OnPostRender. Render works on a disabled camera too: that is
+// it; then the behaviours hear OnPostRender and the global after-render event runs. Render works on a disabled camera too: that is
 // how a camera renders one frame on demand. The culling mask names the layers the camera
 // sees (bit n for layer n; all by default).
 //
@@ -24,6 +25,8 @@
 // ResetProjectionMatrix. Every conversion below goes through the projection in use.
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -79,6 +82,18 @@ public:
 
     // Renders once (see above).
     void Render();
+
+    // The global events around every camera's render, with the camera: Add returns the
+    // handler's key (never 0) for Remove; handlers run in the order added. A handler added or
+    // removed while the event runs takes effect from the next render. Runtime::Reset drops
+    // every handler.
+    using RenderHandler = std::function<void(Camera& camera)>;
+    static int AddBeforeRender(RenderHandler handler);
+    static void RemoveBeforeRender(int key);
+    static int AddAfterRender(RenderHandler handler);
+    static void RemoveAfterRender(int key);
+    // Runtime side: drops the handlers.
+    static void ResetRenderEvents();
     // How many times Render ran.
     int renderCount() const { return _renders; }
 

@@ -6,8 +6,19 @@
 
 namespace Engine {
 
+namespace {
+std::vector<Graphics::ScreenCopy>& ScreenCopyRecord() {
+    static std::vector<Graphics::ScreenCopy> copies;
+    return copies;
+}
+}  // namespace
+
 void Graphics::Blit(const RenderTexture* source, RenderTexture* destination) {
-    if (source == nullptr || destination == nullptr) return;
+    if (source == nullptr) return;
+    if (destination == nullptr) {
+        ScreenCopyRecord().push_back({Handle<RenderTexture>(const_cast<RenderTexture*>(source)), {}, AllPasses});
+        return;
+    }
     const float w = static_cast<float>(destination->width());
     const float h = static_cast<float>(destination->height());
     for (int y = 0; y < destination->height(); ++y)
@@ -16,8 +27,17 @@ void Graphics::Blit(const RenderTexture* source, RenderTexture* destination) {
 }
 
 void Graphics::Blit(const RenderTexture* source, RenderTexture* destination, const Material* material, int pass) {
-    if (source == nullptr || destination == nullptr) return;
+    if (source == nullptr) return;
+    if (destination == nullptr) {
+        ScreenCopyRecord().push_back({Handle<RenderTexture>(const_cast<RenderTexture*>(source)),
+                                      Handle<Material>(const_cast<Material*>(material)), pass});
+        return;
+    }
     const Shader* shader = material != nullptr ? material->shader() : nullptr;
+    if (shader != nullptr && pass == AllPasses && shader->passCount() > 0) {
+        for (int i = 0; i < shader->passCount(); ++i) (*shader->pass(i))(*source, *destination, *material);
+        return;
+    }
     const Shader::Pass* run = shader != nullptr ? shader->pass(pass) : nullptr;
     if (run == nullptr) {
         Blit(source, destination);
@@ -25,5 +45,9 @@ void Graphics::Blit(const RenderTexture* source, RenderTexture* destination, con
     }
     (*run)(*source, *destination, *material);
 }
+
+const std::vector<Graphics::ScreenCopy>& Graphics::ScreenCopies() { return ScreenCopyRecord(); }
+
+void Graphics::ClearScreenCopies() { ScreenCopyRecord().clear(); }
 
 }  // namespace Engine

@@ -12,6 +12,7 @@ struct QualityState {
     std::vector<std::string> names{"Low", "Medium", "High"};
     int current = 2;
     int switches = 0;
+    bool lastExpensive = false;
 };
 
 QualityState& SharedQualityState() {
@@ -32,15 +33,17 @@ void QualitySettings::SetNames(std::vector<std::string> names) {
 int QualitySettings::GetQualityLevel() { return SharedQualityState().current; }
 
 void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
-    (void)applyExpensiveChanges;
     QualityState& state = SharedQualityState();
     if (index < 0 || index >= static_cast<int>(state.names.size()))
         throw Base::ArgumentOutOfRangeException("index", "There is no quality level " + std::to_string(index) + ".");
     state.current = index;
     ++state.switches;
+    state.lastExpensive = applyExpensiveChanges;
 }
 
 int QualitySettings::switchCount() { return SharedQualityState().switches; }
+
+bool QualitySettings::lastSwitchAppliedExpensiveChanges() { return SharedQualityState().lastExpensive; }
 
 void QualitySettings::Reset() { SharedQualityState() = QualityState{}; }
 

@@ -18,10 +18,13 @@ public:
     // The index of the level in force; -1 without levels.
     static int GetQualityLevel();
     // Switches to the level (an index outside the levels is an out-of-range error).
-    // applyExpensiveChanges is accepted for the callers' sake; nothing here is expensive.
+    // Nothing here is expensive: whether the expensive changes were asked for at once is
+    // recorded.
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
     // How many times SetQualityLevel switched since the last reset.
     static int switchCount();
+    // Whether the last switch asked for its expensive changes at once (false before one).
+    static bool lastSwitchAppliedExpensiveChanges();
 
     // The default levels. Runtime::Reset calls it.
     static void Reset();

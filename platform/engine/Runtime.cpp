@@ -8,6 +8,8 @@
 #include "platform/base/Thread.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GL.h"
+#include "platform/engine/Graphics.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Haptics.h"
 #include "platform/engine/RenderSettings.h"
@@ -178,9 +180,21 @@ void Runtime::ForEachBehaviour(bool runningOnly, Hook&& hook) {
 
 void Runtime::SendToBehaviours(GameObject* gameObject, const std::function<void(Behaviour*)>& hook) {
     if (gameObject == nullptr || gameObject->IsDestroyScheduled() || !gameObject->activeInHierarchy()) return;
-    // A hook may add components; those wait for the next report.
-    const std::vector<Component*> components = gameObject->GetComponents();
-    for (Component* c : components) {
+    // A hook may add components; those wait for the next report. The list is copied into a
+    // buffer kept per nesting level (a hook may report to another object), so the cameras'
+    // reports each frame allocate nothing once warm.
+    RuntimeState& state = State();
+    const std::size_t level = state.reportDepth;
+    if (state.reportBuffers.size() <= level) state.reportBuffers.emplace_back();
+    state.reportBuffers[level].assign(gameObject->_components.begin(), gameObject->_components.end());
+    ++state.reportDepth;
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{state.reportDepth};
+    // A nested report may grow the outer list of buffers, so each one is reached by its level.
+    for (std::size_t i = 0; i < state.reportBuffers[level].size(); ++i) {
+        Component* c = state.reportBuffers[level][i];
         if (c->_behaviour == nullptr || c->IsDestroyScheduled()) continue;
         Behaviour* b = c->_behaviour;
         Guarded(b, [&] { hook(b); });
@@ -305,11 +319,16 @@ void Runtime::RunFrame() {
     Application::AnswerAdvertisingIdentifierRequests();
     SceneManager::RunOperations();
     RunFixedSteps();
+    ForEachBehaviour(true, [](Behaviour* b) {
+        if (b->_started) return;
+        b->_started = true;
+        b->Start();
+    });
     ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
     RoutineScheduler::ResumeFrameWaiters();
     ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); });
     ForEachBehaviour(true, [](Behaviour* b) {
-        if (auto* camera = dynamic_cast<Camera*>(b); camera != nullptr && camera->targetTexture() != nullptr) camera->Render();
+        if (auto* camera = dynamic_cast<Camera*>(b)) camera->Render();
     });
     for (int pass = 0; pass < state.guiPasses; ++pass) {
         Internal::BeginGuiPass();
@@ -409,6 +428,9 @@ void Runtime::Reset() {
     Input::Reset();
     VirtualInput::Reset();
     QualitySettings::Reset();
+    Camera::ResetRenderEvents();
+    Graphics::ClearScreenCopies();
+    GL::Reset();
     TouchScreenKeyboard::Reset();
     ScriptedGUI::Reset();
     Haptics::Reset();

@@ -14,14 +14,15 @@
 //    fixedTime then skips to time, so a long stall does not replay every step. After the
 //    FixedUpdate hooks of a step, the 3D physics steps (joints and trigger contacts, see
 //    physics/PhysicsStep.h).
-//    Then Update of every running behaviour, in creation order (behaviours added during this
-//    step get their first Update in the next frame).
+//    Then Start of every running behaviour that has not started yet, then Update of every
+//    running behaviour, in creation order (behaviours added during these steps get their
+//    Start and first Update in the next frame).
 // 4. Routines waiting for the next frame, for seconds that are due, or for a predicate
 //    that now holds, in the order they began waiting. Routines of a behaviour whose destroy
 //    is scheduled are not resumed any more (here or in step 7); step 8 stops them.
 // 5. LateUpdate of every running behaviour, in creation order; then Render of every running
-//    camera that draws into a target texture, in creation order (what draws to the screen is
-//    kept nowhere, so it is not rendered).
+//    camera, in creation order (what draws to the screen is kept nowhere, only its copies to
+//    the screen are recorded; see Graphics and GL).
 // 6. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass; each
 //    pass is one pass of the immediate-mode GUI (GUILayout).
 // 7. End of frame: the EndOfFrame waiters, in order; a wait begun here ends at the end of
@@ -61,7 +62,8 @@ public:
     // For tests: destroys every object (their OnDisable/OnDestroy run) and routine, and puts
     // back the ambient colour, the clocks, the system clock, the facts, the input and the
     // virtual-input registry, the random seed, the profiler, the quality levels, the GUI
-    // passes, the scripted GUI and the console's records. The log-handler slot stays.
+    // passes, the scripted GUI, the console's records, the cameras' render events, the copies to
+    // the screen and the immediate-mode batches. The log-handler slot stays.
     // Refused from inside a frame or a routine.
     static void Reset();
 

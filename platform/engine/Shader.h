@@ -37,6 +37,11 @@ public:
     // nullptr for a pass the shader does not have.
     const Pass* pass(int index) const;
 
+    // The highest level of detail of the shader's sub-shaders that may be used; -1 (the
+    // default) sets no limit. Nothing is drawn here, so the value is only kept.
+    int maximumLOD() const { return _maximumLOD; }
+    void SetMaximumLOD(int value) { _maximumLOD = value; }
+
     static constexpr int geometryQueue = 2000;
     int renderQueue() const { return _renderQueue; }
     void SetRenderQueue(int value) { _renderQueue = value; }
@@ -54,6 +59,7 @@ private:
     std::vector<Pass> _passes;
     bool _supported = true;
     int _renderQueue = geometryQueue;
+    int _maximumLOD = -1;
     std::vector<std::pair<std::string, std::string>> _tags;
     Handle<AssetObject> _fallback;  // a shader
 };

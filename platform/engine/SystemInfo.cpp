@@ -31,4 +31,11 @@ void SystemInfo::SetDeviceUniqueIdentifier(std::string value) {
     WithFacts([&](Internal::Facts& f) { f.deviceUniqueIdentifier = std::move(value); });
 }
 
+std::string SystemInfo::graphicsDeviceName() {
+    return WithFacts([](Internal::Facts& f) { return f.graphicsDeviceName; });
+}
+void SystemInfo::SetGraphicsDeviceName(std::string value) {
+    WithFacts([&](Internal::Facts& f) { f.graphicsDeviceName = std::move(value); });
+}
+
 }  // namespace Engine

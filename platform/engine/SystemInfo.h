@@ -18,6 +18,10 @@ public:
     static void SetOperatingSystem(std::string value);
     static std::string deviceUniqueIdentifier();
     static void SetDeviceUniqueIdentifier(std::string value);
+    // The graphics processor's name ("Adreno (TM) 640"); default "llvmpipe", the host's
+    // software renderer.
+    static std::string graphicsDeviceName();
+    static void SetGraphicsDeviceName(std::string value);
 };
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 #include "framework/app/startup/AssetsListProcessor.h"
 #include "framework/assets/patch/PatchModule.h"
 #include "framework/data/DataModule.h"
-#include "framework/diagnostics/DiagnosticsModule.h"
+#include "framework/diagnostics/debug/DiagnosticsModule.h"
 #include "framework/script/host/ScriptManagerModule.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/ui/toolkit/ToolkitModule.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/base/Format.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Waits.h"
 
@@ -53,10 +54,6 @@ std::string FramerateMonitor::GetDisplayString() {
     return FormatWhole(averageFPS);
 }
 
-std::string FramerateMonitor::FormatWhole(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return std::to_string(static_cast<long long>(std::round(static_cast<double>(value))));
-}
+std::string FramerateMonitor::FormatWhole(float value) { return Base::Format("{0:0}", {value}); }
 
 }  // namespace Framework::Diagnostics

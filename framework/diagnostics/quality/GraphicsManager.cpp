@@ -1,6 +1,7 @@
 #include "framework/diagnostics/quality/GraphicsManager.h"
 
 #include "core/Log.h"
+#include "platform/engine/Application.h"
 
 namespace Framework::Diagnostics {
 
@@ -14,11 +15,15 @@ void GraphicsManager::Awake() {
     for (const MatStencilTuple& tuple : matStencilTuples) {
         const Engine::Material* original = tuple.original.Get();
         if (original == nullptr) continue;
-        if (!matTupleDic.emplace(original->GetInstanceID(), tuple.stencilVariant).second) {
-            Log::Error("GraphicsManager: the material {0} has a see-through variant already", original->name());
-            return;
-        }
+        auto [entry, added] = matTupleDic.emplace(original->GetInstanceID(), tuple.stencilVariant);
+        if (added) continue;
+        if (entry->second.Get() != tuple.stencilVariant.Get())
+            Log::Warning("GraphicsManager: the see-through variant of the material {0} is replaced", original->name());
+        entry->second = tuple.stencilVariant;
     }
+    if (Engine::ShaderVariantCollection* shaders = preloadedShaders.Get()) shaders->WarmUp();
+    else Log::Warning("GraphicsManager: no preloaded shaders to warm up");
+    Engine::Application::SetTargetFrameRate(framerate);
 }
 
 }  // namespace Framework::Diagnostics

@@ -1,9 +1,13 @@
 #pragma once
-// The scene's graphics settings: the pairs of a material and its see-through (stencil)
-// variant, given to the manager with its scene. At its creation the manager adds every pair
-// to the class-wide map matTupleDic (never emptied), which the room views read when the
-// quality changes. A material already in the map is refused: the error is logged and the
-// rest of that creation's pairs are not added. Main thread only.
+// The scene's graphics settings. At its creation the manager adds each pair of a material and
+// its see-through (stencil) variant to the class-wide map matTupleDic (never emptied), which
+// the room views read when the quality changes; then it warms up the preloaded shader variants
+// and gives the engine its target frame rate.
+//
+// A material already in the map (a second pair of it, or a level loaded again with its
+// manager) has its variant replaced, with a warning when the variant differs; the warm-up and
+// the frame rate are always done. Without preloaded shaders the warm-up is skipped with a
+// warning. Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -13,6 +17,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ShaderVariantCollection.h"
 
 namespace Framework::Diagnostics {
 
@@ -24,9 +29,17 @@ public:
     };
 
     GraphicsManager() = default;
-    explicit GraphicsManager(std::vector<MatStencilTuple> tuples) : matStencilTuples(std::move(tuples)) {}
+    explicit GraphicsManager(std::vector<MatStencilTuple> tuples, Engine::Handle<Engine::ShaderVariantCollection> shaders = {},
+                             std::int32_t rate = 60)
+        : framerate(rate), preloadedShaders(std::move(shaders)), matStencilTuples(std::move(tuples)) {}
 
+    // The target frame rate given to the engine at the creation.
+    std::int32_t framerate = 60;
+    // The shader variants compiled ahead of use at the creation.
+    Engine::Handle<Engine::ShaderVariantCollection> preloadedShaders;
     std::vector<MatStencilTuple> matStencilTuples;
+    // Kept for the scene; nothing reads it.
+    bool strictDeviceNameCheck = false;
 
     // Material to see-through material, keyed by the original's instance id (never reused).
     static inline std::map<std::int64_t, Engine::Handle<Engine::Material>> matTupleDic;

@@ -52,6 +52,7 @@ Facts Facts::Defaults() {
     facts.deviceModel = uname(&system) == 0 ? std::string(system.sysname) + " " + system.machine : "unknown";
     facts.operatingSystem = uname(&system) == 0 ? std::string(system.sysname) + " " + system.release : "unknown";
     facts.deviceUniqueIdentifier = MachineIdentifier(facts.deviceName);
+    facts.graphicsDeviceName = "llvmpipe";
     return facts;
 }
 

@@ -25,6 +25,7 @@ namespace Engine::Internal {
 
 struct Facts {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    bool platformSet = false;
     bool isEditor = false;
     bool isPlaying = true;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -36,6 +37,7 @@ struct Facts {
     std::string deviceName;
     std::string deviceModel;
     std::string operatingSystem;
+    std::string graphicsDeviceName;
     std::string deviceUniqueIdentifier;
     std::string advertisingId;
     bool advertisingTrackingEnabled = false;
@@ -94,6 +96,9 @@ struct RuntimeState {
     bool inFrame = false;
     bool destroying = false;
     int hookDepth = 0;  // hooks running (Reset is refused inside one)
+    // The components copied for each nesting level of Runtime::SendToBehaviours, kept warm.
+    std::vector<std::vector<Component*>> reportBuffers;
+    std::size_t reportDepth = 0;
     int guiPasses = 1;
 
     // The loaded scenes in load order (each load gets a new handle), the active one, the

@@ -19,6 +19,7 @@
 #include "game/flow/common/ExitPanel.h"
 #include "game/flow/common/Options.h"
 #include "game/progression/UserData.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -159,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, MenuTest,
                                            MenuCase{true, true, true, 0.02f}));
 
 TEST_F(GameManagerTest, EachMatchmakingStartsAFreshRecordAndReportsTheQuality) {
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);  // no device tier: the level in force
     auto* quality = Engine::GameObject::Create("Quality")->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
     Game::UserData::EOGinfo.totalFrags = 4;
     Game::UserData::EOGinfo.bestWeaponDict["Revolver"] = 1.6f;

@@ -12,6 +12,7 @@
 
 #include "framework/app/TrackingManager.h"
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
+#include "platform/engine/Application.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/toolkit/widgets/QRWImage.h"
 #include "game/flow/GameManager.h"
@@ -198,6 +199,7 @@ protected:
     void SetUp() override {
         MainMenuSwitchesTest::SetUp();
         Framework::Diagnostics::QualitySettingsManager::isInitialized = false;
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);  // no device tier: the level in force
         quality = Engine::GameObject::Create("Quality")->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
     }
     void TearDown() override {

@@ -17,6 +17,7 @@
 #include "game/views/ActorView.h"
 #include "game/views/TintModifier.h"
 #include "game/views/ViewFrame.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Haptics.h"
 #include "platform/engine/ui/RichText.h"
@@ -334,6 +335,7 @@ TEST_F(ActorViewCombatTest, OnlyHitsOnTheLocalPlayersActorCountAsItsLostHealth) 
 }
 
 TEST_F(ActorViewCombatTest, ADeathShowsItsEffectByQualityTierAndBloodSwitchAndHidesTheView) {
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);  // no device tier: the level in force
     auto* quality = Engine::GameObject::Create("Quality")->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
     Start();
     const std::vector<ActorView*> others = Others(4);

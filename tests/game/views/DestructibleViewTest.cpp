@@ -13,6 +13,7 @@
 #include "game/views/DestructibleSetup.h"
 #include "game/views/DestructibleView.h"
 #include "game/views/ViewFrame.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
@@ -181,6 +182,7 @@ TEST_F(DestructibleViewTest, TheSparkleOfARarePropIsClonedFromThePoolAndGivenBac
 }
 
 TEST_F(DestructibleViewTest, TheDestructionEffectsPlayAboveTheLowestQualityWhenTheActorIsKnown) {
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);  // no device tier: the level in force
     auto* quality = Engine::GameObject::Create("Quality")->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
     Game::FXManager* fx = EffectsWith("CrateBits");
     const Match::EntityRef actor = Remote()->Actor()->EntityRef();

@@ -14,6 +14,7 @@
 #include "game/flow/assets/ClientDataAssets.h"
 #include "game/flow/hud/GameplayUI.h"
 #include "game/views/PickupView.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/Transform.h"
 #include "platform/sim/Log.h"
@@ -277,6 +278,7 @@ TEST_F(PickupViewTest, ButtonsShowTheChestIconForALootBoxTheWeaponsIconForAWeapo
 }
 
 TEST_F(PickupViewTest, ACollectionPlaysItsSoundAlwaysAndItsEffectAboveTheLowestQuality) {
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);  // no device tier: the level in force
     auto* quality = Engine::GameObject::Create("Quality")->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
     auto sounds = SoundTesting::RecordingSoundEngine::Register({"PickupTestCollect"});
     const std::vector<PickupView*> views = Pickups();

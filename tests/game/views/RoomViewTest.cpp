@@ -21,6 +21,7 @@
 #include "game/views/BiDictionnary.h"
 #include "game/views/RoomSetup.h"
 #include "game/views/RoomView.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
@@ -102,6 +103,7 @@ protected:
         GraphicsManager::matTupleDic.clear();
         Engine::StaticBatchingUtility::Clear();
         Game::Options::Instance()->useVisibility = true;
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);  // no device tier: the level in force
         quality = GameObject::Create("Quality")->AddComponent<QualitySettingsManager>();
     }
     void TearDown() override {
@@ -394,6 +396,7 @@ protected:
         rooms[B] = indoor[1];
         rooms[Y] = outdoor[0];
         rooms[Y2] = outdoor[1];
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);  // no device tier: the level in force
         GameObject::Create("Quality")->AddComponent<QualitySettingsManager>();
         for (int which = 0; which < ViewCount; ++which) {
             level[which] = MakeRoom("Room " + std::to_string(which));

@@ -18,6 +18,7 @@
 #include "game/views/LookAtCamera.h"
 #include "game/views/MissHitbox.h"
 #include "game/views/ProjectileView.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Camera.h"
@@ -90,6 +91,7 @@ protected:
         }
         fx = Engine::GameObject::Create("FX")->AddComponent<Game::FXManager>(
             std::vector<Game::FXResource>{{EnvFX, true, false}, {BodyFX, true, false}});
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);  // no device tier: the level in force
         quality = Engine::GameObject::Create("Quality")->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
         quality->ApplyQuality(2);
         Engine::GameObject* object = Engine::GameObject::Create("Projectile 4");

@@ -19,6 +19,7 @@
 #include "game/views/RoomView.h"
 #include "game/views/SeeThroughSetup.h"
 #include "game/views/StencilMask.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Clock.h"
@@ -56,6 +57,7 @@ protected:
         Engine::StaticBatchingUtility::Clear();
         GameObject::Create("GameManager")->AddComponent<Game::GameManager>();
         Game::GameManager::SetGameState(Game::GAMESTATES::GAMEPLAY, Game::GAMESTATES_INFO::NONE);
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);  // no device tier: the level in force
         GameObject::Create("Quality")->AddComponent<QualitySettingsManager>();
         stone = MakeMaterial("Stone");
         Material* seeThrough = MakeMaterial("StoneSeeThrough");

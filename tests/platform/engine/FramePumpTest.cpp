@@ -1,5 +1,10 @@
 // The frame pump: the clocks it advances, the order of its steps and the application events.
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/base/Exception.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
@@ -207,6 +212,38 @@ TEST_F(FramePump, SceneLoadedHandlersHearEachLoadInOrderUntilRemoved) {
     heard.clear();
     SceneManager::LoadScene("Yard");
     EXPECT_TRUE(heard.empty());
+}
+
+// Notes its start and updates; may add another behaviour in its first update.
+class FramePumpStarter : public Behaviour {
+public:
+    explicit FramePumpStarter(std::string label) : label(std::move(label)) {}
+    std::string label;
+    std::function<void()> onFirstUpdate;
+
+protected:
+    void Start() override { Note(label + ".start"); }
+    void Update() override {
+        Note(label + ".update");
+        if (onFirstUpdate) std::exchange(onFirstUpdate, nullptr)();
+    }
+};
+
+TEST_F(FramePump, StartRunsOnceBeforeTheFirstUpdateOfTheFrameInWhichTheBehaviourRuns) {
+    auto* a = GameObject::Create("a")->AddComponent<FramePumpStarter>("a");
+    auto* c = GameObject::Create("c")->AddComponent<FramePumpStarter>("c");
+    c->SetEnabled(false);
+    a->onFirstUpdate = [] { GameObject::Create("b")->AddComponent<FramePumpStarter>("b"); };
+    auto* late = GameObject::Create("late")->AddComponent<FramePumpStarter>("late");
+    EXPECT_TRUE(Trace().empty());  // not at the creation
+    Step();
+    Step();
+    c->SetEnabled(true);
+    Step();
+    (void)late;
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"1.a.start", "1.late.start", "1.a.update", "1.late.update",
+                                                 "2.b.start", "2.a.update", "2.late.update", "2.b.update",
+                                                 "3.c.start", "3.a.update", "3.c.update", "3.late.update", "3.b.update"}));
 }
 
 }  // namespace

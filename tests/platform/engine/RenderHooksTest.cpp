@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/GL.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Graphics.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Shader.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/RenderSettings.h"
@@ -68,7 +72,7 @@ TEST_F(RenderHooksTest, TheEnableNoticeFollowsAddingEnablingAndActivation) {
     EXPECT_EQ(log, (std::vector<std::string>{"enable", "disable", "enable", "disable", "enable", "disable"}));
 }
 
-TEST_F(RenderHooksTest, ADisabledCameraRendersOnDemandBetweenItsObjectsHooksAndFramesRenderOnlyRunningTargetCameras) {
+TEST_F(RenderHooksTest, ADisabledCameraRendersOnDemandBetweenItsObjectsHooksAndFramesRenderEveryRunningCamera) {
     GameObject* o = GameObject::Create("Render");
     auto* camera = o->AddComponent<Camera>();
     auto* l = o->AddComponent<RenderListener>(&log);
@@ -85,8 +89,8 @@ TEST_F(RenderHooksTest, ADisabledCameraRendersOnDemandBetweenItsObjectsHooksAndF
     EXPECT_EQ(target->GetPixel(1, 1), (Color{0, 1, 0, 1}));
     EXPECT_EQ(RenderSettings::ambientSkyColor(), RenderSettings::DefaultAmbientSkyColor);
 
-    // Frames: a disabled camera does not render, an enabled one with a target does, one
-    // without a target does not.
+    // Frames: a disabled camera does not render, an enabled one does, with a target or
+    // without (to the screen).
     auto* screen = GameObject::Create("Screen")->AddComponent<Camera>();
     Runtime::RunFrame();
     EXPECT_EQ(camera->renderCount(), 1);
@@ -94,7 +98,7 @@ TEST_F(RenderHooksTest, ADisabledCameraRendersOnDemandBetweenItsObjectsHooksAndF
     Runtime::RunFrame();
     Runtime::RunFrame();
     EXPECT_EQ(camera->renderCount(), 3);
-    EXPECT_EQ(screen->renderCount(), 0);
+    EXPECT_EQ(screen->renderCount(), 3);
 
     // Depth and Nothing keep the picture.
     camera->SetBackgroundColor({1, 0, 0, 1});
@@ -139,3 +143,91 @@ TEST_F(RenderHooksTest, ARendererTellsItsObjectWhenItIsSeenAndWhenNoLonger) {
 }
 
 }  // namespace
+
+TEST_F(RenderHooksTest, EachFrameRendersTheRunningCamerasInCreationOrderInsideTheGlobalEvents) {
+    auto* first = GameObject::Create("First")->AddComponent<Camera>();
+    auto* off = GameObject::Create("Off")->AddComponent<Camera>();
+    off->SetEnabled(false);
+    auto* second = GameObject::Create("Second")->AddComponent<Camera>();
+    second->gameObject()->AddComponent<RenderListener>(&log);
+    const auto name = [](const Camera& c) { return c.gameObject()->name(); };
+    const int before = Camera::AddBeforeRender([&](Camera& c) { log.push_back("before " + name(c)); });
+    const int after = Camera::AddAfterRender([&](Camera& c) { log.push_back("after " + name(c)); });
+    log.clear();
+    Runtime::RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"before First", "after First", "before Second", "pre", "post 0", "after Second"}));
+    EXPECT_EQ(first->renderCount(), 1);
+    EXPECT_EQ(off->renderCount(), 0);
+    Camera::RemoveBeforeRender(before);
+    Camera::RemoveAfterRender(after);
+    log.clear();
+    Runtime::RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "post 0"}));
+}
+
+// Renders another camera from its own object's pre-render report.
+class NestedRender : public Behaviour {
+public:
+    explicit NestedRender(Camera* other) : other(other) {}
+    Camera* other;
+
+protected:
+    void OnPreRender() override { other->Render(); }
+};
+
+TEST_F(RenderHooksTest, ARenderInsideAnotherCamerasReportReachesEveryBehaviourOfBoth) {
+    GameObject* inner = GameObject::Create("Inner");
+    auto* innerCamera = inner->AddComponent<Camera>();
+    innerCamera->SetEnabled(false);  // renders on demand only
+    inner->AddComponent<RenderListener>(&log);
+    GameObject* outer = GameObject::Create("Outer");
+    auto* outerCamera = outer->AddComponent<Camera>();
+    outer->AddComponent<NestedRender>(innerCamera);
+    outer->AddComponent<RenderListener>(&log)->tint = 0.5f;
+    log.clear();
+    // The first report nested in another (the buffers of both levels made here), then again.
+    for (int frame = 0; frame < 2; ++frame) {
+        Runtime::RunFrame();
+        EXPECT_EQ(log, (std::vector<std::string>{"pre", "post 0", "pre", "post 5"}));
+        log.clear();
+    }
+    EXPECT_EQ(innerCamera->renderCount(), 2);
+    EXPECT_EQ(outerCamera->renderCount(), 2);
+}
+
+TEST_F(RenderHooksTest, CopiesToTheScreenAndImmediateQuadsAreRecorded) {
+    RenderTexture* picture = RenderTexture::GetTemporary(4, 4);
+    int passesRun = 0;
+    auto* shader = AssetObject::Create<Shader>("Two passes", std::vector<Shader::Pass>{
+        [&](const RenderTexture&, RenderTexture&, const Material&) { ++passesRun; },
+        [&](const RenderTexture&, RenderTexture&, const Material&) { passesRun += 10; }});
+    auto* material = AssetObject::Create<Material>(shader);
+    Graphics::Blit(picture, nullptr);
+    Graphics::Blit(picture, nullptr, material);
+    Graphics::Blit(nullptr, nullptr);  // nothing to copy
+    ASSERT_EQ(Graphics::ScreenCopies().size(), 2u);
+    EXPECT_EQ(Graphics::ScreenCopies()[0].source.Get(), picture);
+    EXPECT_EQ(Graphics::ScreenCopies()[0].material.Get(), nullptr);
+    EXPECT_EQ(Graphics::ScreenCopies()[1].material.Get(), material);
+    EXPECT_EQ(Graphics::ScreenCopies()[1].pass, Graphics::AllPasses);
+    EXPECT_EQ(passesRun, 0);  // nothing is drawn on the screen
+    RenderTexture* target = RenderTexture::GetTemporary(4, 4);
+    Graphics::Blit(picture, target, material);  // every pass, in order
+    EXPECT_EQ(passesRun, 11);
+
+    GL::Vertex3(9, 9, 9);  // outside a batch: ignored
+    GL::Begin(GL::QUADS);
+    GL::Vertex3(1, 2, 0);
+    GL::Color({0, 1, 0, 1});
+    GL::Vertex3(3, 4, 0);
+    GL::End();
+    GL::End();
+    ASSERT_EQ(GL::Batches().size(), 1u);
+    ASSERT_EQ(GL::Batches()[0].vertices.size(), 2u);
+    EXPECT_EQ(GL::Batches()[0].vertices[0].color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(GL::Batches()[0].vertices[1].position, (Vector3{3, 4, 0}));
+    EXPECT_EQ(GL::Batches()[0].vertices[1].color, (Color{0, 1, 0, 1}));
+    Runtime::Reset();
+    EXPECT_TRUE(Graphics::ScreenCopies().empty());
+    EXPECT_TRUE(GL::Batches().empty());
+}

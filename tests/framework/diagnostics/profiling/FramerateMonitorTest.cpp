@@ -113,7 +113,8 @@ TEST(FramerateMonitorFormat, WholeNumbersHalvesAwayFromZero) {
         float value;
         const char* text;
     } cases[] = {{58.4f, "58"}, {3.5f, "4"}, {69.4f, "69"}, {2.5f, "3"}, {-2.5f, "-3"}, {0, "0"},
-                 {std::numeric_limits<float>::quiet_NaN(), "NaN"}};
+                 {-0.4f, "0"}, {0x1p64f, "18446744073709551616"},  // beyond a 64-bit integer
+                 {std::numeric_limits<float>::quiet_NaN(), "NaN"}, {std::numeric_limits<float>::infinity(), "Infinity"}};
     for (const auto& c : cases) EXPECT_EQ(FramerateMonitor::FormatWhole(c.value), c.text) << c.value;
 }
 

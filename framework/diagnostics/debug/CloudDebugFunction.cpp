@@ -1,4 +1,4 @@
-#include "framework/diagnostics/CloudDebugFunction.h"
+#include "framework/diagnostics/debug/CloudDebugFunction.h"
 
 #include "core/Log.h"
 #include "core/util/Registration.h"

@@ -1,8 +1,8 @@
-#include "framework/diagnostics/ScriptExecGUI.h"
+#include "framework/diagnostics/debug/ScriptExecGUI.h"
 
 #include "core/util/Registration.h"
-#include "framework/diagnostics/CloudDebugFunction.h"
-#include "framework/diagnostics/CloudDebugFunctionManager.h"
+#include "framework/diagnostics/debug/CloudDebugFunction.h"
+#include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "platform/base/Exception.h"

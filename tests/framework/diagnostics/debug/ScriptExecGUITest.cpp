@@ -1,15 +1,15 @@
 // The script editor's debug-window state and the cloud debug functions it works on.
 
-#include "framework/diagnostics/ScriptExecGUI.h"
+#include "framework/diagnostics/debug/ScriptExecGUI.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "framework/diagnostics/CloudDebugFunction.h"
-#include "framework/diagnostics/CloudDebugFunctionManager.h"
-#include "framework/diagnostics/DiagnosticsModule.h"
+#include "framework/diagnostics/debug/CloudDebugFunction.h"
+#include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
+#include "framework/diagnostics/debug/DiagnosticsModule.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/script/runtime/FunctionDefinition.h"
 #include "framework/ui/screens/UIManager.h"

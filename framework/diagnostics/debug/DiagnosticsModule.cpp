@@ -1,12 +1,12 @@
-#include "framework/diagnostics/DiagnosticsModule.h"
+#include "framework/diagnostics/debug/DiagnosticsModule.h"
 
 #include <mutex>
 
 #include "core/util/Registration.h"
 #include "core/util/TypeRegistry.h"
-#include "framework/diagnostics/CloudDebugFunction.h"
-#include "framework/diagnostics/CloudDebugFunctionManager.h"
-#include "framework/diagnostics/ScriptExecGUI.h"
+#include "framework/diagnostics/debug/CloudDebugFunction.h"
+#include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
+#include "framework/diagnostics/debug/ScriptExecGUI.h"
 #include "framework/ui/UIModule.h"
 
 namespace Framework::Diagnostics {

@@ -1,7 +1,7 @@
-#include "framework/diagnostics/CloudDebugFunctionManager.h"
+#include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
 
 #include "core/util/Registration.h"
-#include "framework/diagnostics/CloudDebugFunction.h"
+#include "framework/diagnostics/debug/CloudDebugFunction.h"
 
 namespace Framework::Diagnostics {
 

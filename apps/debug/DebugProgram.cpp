@@ -1,0 +1,108 @@
+#include "apps/debug/DebugProgram.h"
+
+#include <optional>
+
+#include "framework/diagnostics/quality/DevicePerformanceDetection.h"
+#include "framework/diagnostics/quality/QualitySettingsManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SystemInfo.h"
+
+namespace DebugApp {
+
+namespace {
+
+using Framework::Diagnostics::DevicePerformanceDetection;
+using Framework::Diagnostics::QualitySettingsManager;
+
+struct DebugCommandLine {
+    std::string command;
+    std::vector<std::string> operands;
+    bool ios = false;
+    bool help = false;
+};
+
+// The command line, or the reason it cannot be taken.
+std::optional<DebugCommandLine> ParseDebugCommandLine(const std::vector<std::string>& arguments, std::string& error) {
+    DebugCommandLine line;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help") line.help = true;
+        else if (argument == "--ios") line.ios = true;
+        else if (argument.size() > 1 && argument.rfind("--", 0) == 0) {
+            error = "unknown flag '" + argument + "'";
+            return std::nullopt;
+        } else if (line.command.empty()) line.command = argument;
+        else line.operands.push_back(argument);
+    }
+    if (line.help) return line;
+    if (line.command.empty()) {
+        error = "no command";
+        return std::nullopt;
+    }
+    if (line.command != "tier" && line.command != "detect" && line.command != "tables") {
+        error = "unknown command '" + line.command + "'";
+        return std::nullopt;
+    }
+    if (line.ios && line.command != "tier") {
+        error = "--ios goes with tier only";
+        return std::nullopt;
+    }
+    const std::size_t wanted = line.command == "tables" ? 0 : 1;
+    if (line.operands.size() < wanted || (wanted == 1 && line.operands[0].empty())) {
+        error = line.command + " needs a device model";
+        return std::nullopt;
+    }
+    if (line.operands.size() > wanted) {
+        error = wanted == 0 ? "tables takes no model" : "one model at a time (quote a model name with spaces)";
+        return std::nullopt;
+    }
+    return line;
+}
+
+// The tier of the model by the Android rule, or by the iOS rule as the device's own model.
+void PrintTier(const std::string& model, bool ios, std::ostream& out) {
+    QualitySettingsManager manager;  // not placed in a scene: only its classification is used
+    std::int32_t tier = 0;
+    if (ios) {
+        Engine::Application::SetIsEditor(false);
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+        Engine::SystemInfo::SetDeviceModel(model);
+        tier = manager.ChooseQualityLevelFromDeviceSpecs({});
+    } else {
+        tier = manager.ChooseQualityLevelFromDeviceSpecs(model);
+    }
+    out << "tier " << tier << " (" << (manager.isKnownPhone ? "known" : "unknown") << " model)\n";
+}
+
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const std::optional<DebugCommandLine> line = ParseDebugCommandLine(arguments, error);
+    if (!line) {
+        err << "cellblock-debug: " << error << "\nRun 'cellblock-debug --help' for the commands.\n";
+        return 2;
+    }
+    if (line->help) {
+        out << Usage();
+        return 0;
+    }
+    if (line->command == "tier") PrintTier(line->operands[0], line->ios, out);
+    else if (line->command == "detect") out << "level " << DevicePerformanceDetection::DetectQualityLevelOf(line->operands[0]) << "\n";
+    else
+        for (const std::string& duplicate : QualitySettingsManager::DuplicatesAndroid()) out << duplicate << "\n";
+    return 0;
+}
+
+std::string Usage() {
+    return "Usage: cellblock-debug COMMAND [ARGUMENTS]\n"
+           "The developer console of the device-quality tools.\n"
+           "  tier MODEL [--ios]  the render-quality tier (0 low, 1 medium, 2 high) of a device model\n"
+           "                      by the Android tables (the iOS tables with --ios), and whether\n"
+           "                      the tables know it\n"
+           "  detect MODEL        the performance level of a device model (3 high, 2 normal, 1 other)\n"
+           "  tables              the entries of the Android tier tables that stand in two lists\n"
+           "  --help              show this text\n"
+           "Quote a model name with spaces: cellblock-debug tier \"xiaomi mi 8\"\n";
+}
+
+}  // namespace DebugApp

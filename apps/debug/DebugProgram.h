@@ -1,0 +1,20 @@
+#pragma once
+// cellblock-debug, the developer console of the device-quality tools:
+//   tier MODEL [--ios]  the render-quality tier of a device model by the Android rule (by the
+//                       iOS rule with --ios), and whether the tables know the model
+//   detect MODEL        the performance level of a device model (3, 2 or 1)
+//   tables              the Android tier tables' entries that stand in two lists
+//   --help              the usage, and nothing else
+// A model name with spaces is one argument (quoted). Exit 0 on success, 2 for a command line
+// it cannot take (an unknown command or flag, a missing model), with the reason on err.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace DebugApp {
+
+int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+std::string Usage();
+
+}  // namespace DebugApp

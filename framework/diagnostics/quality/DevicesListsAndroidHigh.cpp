@@ -1,0 +1,52 @@
+// The Android models of tier 1, in search order.
+#include "framework/diagnostics/quality/DevicesLists_Android.h"
+
+namespace Framework::Diagnostics {
+
+const std::array<std::string_view, 281> DevicesLists_Android::highQuality = {
+    "sm-a515f", "sm-a515u", "sm-a515u1", "sm-a515w", "sm-s515dl", "sm-a5160", "alcatel 6823y", "sm-t657k",
+    "realme rmx4957", "sm-g167ds", "htc 9l7k", "tecno ls4", "redmi note 9 pro", "lge lm-q207", "htc 6h0i",
+    "alcatel 6048d", "redmi note 8t", "cph2218", "realme rmx8155", "sony h9939", "oneplus a6093", "lg-k202",
+    "htc 5f8v", "redmi note 5 pro", "asus_z194gz", "lge lm-g049", "alcatel 5156x", "asus_z410pa",
+    "infinix x144", "realme rmx9475", "vivo 2403", "xiaomi redmi 5c", "tecno ku5", "lenovo l70", "vivo 7430",
+    "asus_i282du", "zte blade l62", "lg-k709", "motorola moto e(3) lite", "nokia 4.1 plus", "#pixel",
+    "infinix x703", "realme rmx6240", "sm-a147ds", "tcl 6074d", "asus_z265ap", "lg-h778", "vivo 7265",
+    "meizu m7 s", "pixel 2 xl", "oppo cph2705", "sony f3255", "sm-p486s", "lge lm-x223", "sm-n008f",
+    "sony d0593", "tcl 8908d", "cph4879", "tecno br1", "infinix x308", "lg-m161", "motorola moto z(6) lite",
+    "vivo 5145", "cph2355", "lg-d159", "oneplus a3308", "asus_z706ag", "oppo cph6555", "wiko lenny3 lite",
+    "infinix x530", "htc 0z5b", "sm-e797f", "asus_x897ow", "tecno bw1", "vivo 1187", "xiaomi redmi 3a",
+    "cph2355", "sm-a878s", "lge lm-g710", "sm-j051u1", "huawei knq-lx1", "sm-m068m", "infinix x162",
+    "cph9720", "lge lm-v834", "pixel xl", "alcatel 0053d", "huawei qai-lx2", "asus_x968bk", "huawei iqb-lx2",
+    "pixel 2", "tecno bd3", "sm-t679l", "nokia 4.7 plus", "sm-p560fn", "lge lm-x476", "oneplus h4640",
+    "meizu m7x", "nokia 0.3", "meizu m3 s", "htc 6o8d", "xiaomi redmi 0s", "motorola moto z lite",
+    "sm-c398w", "sony g7011", "sm-e286u1", "huawei ifx-al00", "alcatel 0815a", "sm-j1840", "tecno br1",
+    "wiko view6 plus", "alcatel 0360y", "lg-d024", "lg-d570", "oneplus h0061", "htc 8p7d", "htc 0f0t",
+    "huawei sne-lx1", "oppo cph3174", "cph4131", "lg-m005", "huawei alg-lx3", "lenovo p36-78f", "sm-n017n",
+    "realme rmx4133", "oneplus a5131", "sm-c018s", "tcl 8475d", "sm-f708n", "nokia 2.0", "sm-e784s",
+    "lenovo a39a", "wiko sunny3", "wiko sunny4", "zte blade l16", "lg-m527", "cph7531", "sm-j485f",
+    "sm-c334u", "nokia 9.8", "alcatel 7459x", "sm-e549u1", "meizu m6 s", "vivo 2586", "lge lm-x476",
+    "oppo cph2333", "lg-k849", "huawei lxk-l29", "oppo cph0641", "sm-g085ds", "xiaomi redmi 5s",
+    "sony f0885", "realme rmx0918", "zte blade a18", "oppo cph1263", "sony g1582", "oneplus a4465",
+    "alcatel 6851d", "lg-m444", "samsung galaxy tab s6 lite sm-p615", "realme rmx9904", "zte blade a68s",
+    "tcl 9872d", "oneplus h9262", "meizu m6x", "oneplus a5085", "wiko harry2 lite", "wiko harry6",
+    "realme rmx5208", "realme rmx0949", "cph0748", "tcl 7795x", "htc 9g0u", "sc-03l", "oneplus a8305",
+    "sony f3790", "alcatel 8521d", "htc 3k8s", "redmi note 4s", "infinix x987", "htc 4j9b", "vivo 3365",
+    "realme rmx0212", "sm-m405f", "htc 7s6r", "tcl 6564d", "motorola moto e(6) lite", "alcatel 5690x",
+    "oneplus a9515", "lge lm-x813", "zte blade v63s", "sm-n980w", "tecno ra5", "huawei gjd-tl10",
+    "vivo 9210", "realme rmx7373", "lg-h053", "lge lm-k036", "oppo cph2705", "alcatel 4005x", "wiko view1",
+    "sm-e596w", "oneplus h9341", "xiaomi redmi 7s", "oneplus a3490", "asus_i579ku", "cph8315", "lenovo a85",
+    "oppo cph0758", "sm-s7860", "alcatel 8147d", "tcl 6114d", "lge lm-q574", "infinix x281", "lge lm-k606",
+    "htc 3v3v", "sm-j011u1", "redmi note 3t", "redmi note 2 pro", "sony h8061", "sm-c0900", "redmi note 1t",
+    "nokia 0.0 plus", "htc 8t4x", "realme rmx3785", "xiaomi mi a2", "vivo 2370", "zte blade v79", "htc 8t4x",
+    "sony g7987", "lenovo t99a", "lg-m344", "vivo 6185", "tcl 1863x", "nokia 6.6", "infinix x870",
+    "sm-j768n", "alcatel 5225y", "zte blade a35", "sm-g113n", "tcl 4052x", "tcl 8711x", "zte blade a14",
+    "sm-s3490", "lge lm-g896", "huawei oko-lx1", "lge lm-x224", "oppo cph6736", "realme rmx5717",
+    "zte blade v59 pro", "lenovo a14a", "oppo cph5906", "vivo 6185", "alcatel 3132d", "realme rmx6940",
+    "oppo cph1784", "oneplus a0695", "xiaomi redmi 5a", "htc 0n2d", "huawei fdo-tl10", "realme rmx2543",
+    "sm-e389l", "wiko jerry5 plus", "zte blade l20 pro", "htc 1t9c", "wiko view5", "oppo cph8134",
+    "xiaomi redmi 1a", "tecno kb2", "motorola moto z power", "realme rmx6405", "sm-m593u", "redmi note 4 se",
+    "oppo cph4605", "alcatel 4472x", "motorola moto e play", "redmi note 2t", "asus_x771xt",
+    "zte blade v12 pro", "lenovo k99a", "xiaomi redmi 5a",
+};
+
+}  // namespace Framework::Diagnostics
