@@ -1,32 +1,11 @@
 #include "framework/app/AppLaunchEvent.h"
 
+#include "core/util/JsonText.h"
 #include "framework/app/LaunchArgumentHelper.h"
 
 namespace Framework {
 
 namespace {
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
-
 // A text stays as it is; anything else becomes its JSON text.
 std::string TextOf(const Any& value) {
     if (auto text = value.TryGet<std::string>()) return *text;
@@ -34,7 +13,10 @@ std::string TextOf(const Any& value) {
     if (auto flag = value.TryGet<bool>()) return *flag ? "true" : "false";
     const std::string text = value.ToString();
     const bool number = !text.empty() && text.find_first_not_of("+-0123456789.eE") == std::string::npos;
-    return number ? text : JsonString(text);
+    if (number) return text;
+    std::string quoted;
+    AppendJsonString(quoted, text);
+    return quoted;
 }
 }  // namespace
 
