@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "framework/app/AppLaunch.h"
 #include "framework/app/FirebaseHelper.h"
 
 namespace Engine {
@@ -26,7 +27,7 @@ struct StartupHooks {
     // "HockeyAppHelper": the crash/feedback reporter, with the entry object.
     static inline std::function<void(Engine::GameObject& entry)> CrashFeedbackReporter;
     // "FrameworkEnd": launch events and links, then push messaging with the entry object.
-    static inline std::function<void()> LaunchEvents;
+    static inline std::function<void()> LaunchEvents = &AppLaunch::Initialize;
     static inline std::function<void(Engine::GameObject& entry)> PushMessaging;
     // The tracking start: the analytics session, then attribution with the entry object.
     static inline std::function<void()> AnalyticsSessionStart;
@@ -36,11 +37,12 @@ struct StartupHooks {
     // InitAds: installs the adapter when the advertisement manager has none.
     static inline std::function<void()> AdsStart;
 
-    // Empties every function but PushAndCrashStart, which is the SDK's start again.
+    // Empties every function but PushAndCrashStart and LaunchEvents, which are the SDK's
+    // start and the launch events' start again.
     static void Reset() {
         PushAndCrashStart = &FirebaseHelper::InitFirebase;
         CrashFeedbackReporter = nullptr;
-        LaunchEvents = nullptr;
+        LaunchEvents = &AppLaunch::Initialize;
         PushMessaging = nullptr;
         AnalyticsSessionStart = nullptr;
         AttributionStart = nullptr;
