@@ -126,3 +126,12 @@ TEST_F(AppLaunchTest, ListenerOnceCountsAndResetDeliversTheStartLinkAgain) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(AppLaunchTest, WithoutAnUpdateLoopAnEventIsDroppedWithAWarning) {
+    SystemCore::Updater = {};
+    AppLaunch::TriggerNotifEvent(std::string("n1"), "x://h?a=1", nullptr);
+    EXPECT_EQ(LoggedWith("No update loop: event dropped: Notif - x://h?a=1"), 1);
+    EXPECT_EQ(AppLaunch::lastLaunchEvent(), nullptr);
+}
+}  // namespace
