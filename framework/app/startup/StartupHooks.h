@@ -12,7 +12,9 @@
 
 #include <functional>
 
+#include "framework/app/AppLaunch.h"
 #include "framework/app/FirebaseHelper.h"
+#include "framework/app/PushNotifHelper.h"
 
 namespace Engine {
 class GameObject;
@@ -26,8 +28,8 @@ struct StartupHooks {
     // "HockeyAppHelper": the crash/feedback reporter, with the entry object.
     static inline std::function<void(Engine::GameObject& entry)> CrashFeedbackReporter;
     // "FrameworkEnd": launch events and links, then push messaging with the entry object.
-    static inline std::function<void()> LaunchEvents;
-    static inline std::function<void(Engine::GameObject& entry)> PushMessaging;
+    static inline std::function<void()> LaunchEvents = &AppLaunch::Initialize;
+    static inline std::function<void(Engine::GameObject& entry)> PushMessaging = &PushNotifHelper::Initialize;
     // The tracking start: the analytics session, then attribution with the entry object.
     static inline std::function<void()> AnalyticsSessionStart;
     static inline std::function<void(Engine::GameObject& entry)> AttributionStart;
@@ -36,12 +38,13 @@ struct StartupHooks {
     // InitAds: installs the adapter when the advertisement manager has none.
     static inline std::function<void()> AdsStart;
 
-    // Empties every function but PushAndCrashStart, which is the SDK's start again.
+    // Empties every function but PushAndCrashStart, LaunchEvents and PushMessaging, which
+    // are the SDK's start, the launch events' start and the push entry point again.
     static void Reset() {
         PushAndCrashStart = &FirebaseHelper::InitFirebase;
         CrashFeedbackReporter = nullptr;
-        LaunchEvents = nullptr;
-        PushMessaging = nullptr;
+        LaunchEvents = &AppLaunch::Initialize;
+        PushMessaging = &PushNotifHelper::Initialize;
         AnalyticsSessionStart = nullptr;
         AttributionStart = nullptr;
         AnalyticsSessionEnd = nullptr;

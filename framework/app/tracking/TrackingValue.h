@@ -21,6 +21,7 @@
 #include <variant>
 
 #include "core/util/Dictionary.h"
+#include "core/util/JsonText.h"
 #include "framework/data/TimeSpanFormatter.h"
 #include "platform/base/DateTime.h"
 
@@ -70,7 +71,5 @@ using TrackingProperties = Dictionary<std::string, TrackingValue>;
 
 // The map as one compact JSON object, in its order, appended to `out`.
 void AppendTrackingJson(std::string& out, const TrackingProperties& properties);
-// A text as a JSON string, appended to `out`.
-void AppendJsonString(std::string& out, std::string_view text);
 
 }  // namespace Framework
