@@ -226,6 +226,8 @@ public:
     void AnimationStep();
     // The main player's auto-aim target.
     void FindTarget();
+    // The actor's position raised along its own up axis by height.
+    Engine::Vector3 AimingPoint() const;
 
     // Positions of the drops: the actor's position raised by height.
     Engine::Vector3 DropPosition() const;

@@ -16,6 +16,8 @@ void Actor::AnimationStep() {}
 
 void Actor::FindTarget() {}
 
+Engine::Vector3 Actor::AimingPoint() const { return transform()->position() + transform()->up() * height; }
+
 void Actor::AddForce(const Engine::Vector3& force, const Engine::Vector3& hitPoint) {
     (void)force;
     (void)hitPoint;
