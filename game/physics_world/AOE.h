@@ -5,12 +5,13 @@
 // props set theirs off.
 
 #include <array>
-#include <set>
+#include <vector>
 #include <string>
 
 #include "game/flow/common/HitEffectModel.h"
 #include "game/physics_world/IDamaging.h"
 #include "platform/engine/AssetObject.h"
+#include "platform/engine/Routine.h"
 
 namespace Engine {
 class Collider;
@@ -32,12 +33,21 @@ public:
     float delay = 0.2f;
     bool canHitOwner = true;
     std::array<Engine::Collider*, 32> sweeps{};
-    std::set<const Engine::Collider*> alreadyScannedColliders;
+    // Colliders already handled in the current blast (a small list: at most the bypassed ones
+    // and the 32 found; its storage is kept between blasts).
+    std::vector<const Engine::Collider*> alreadyScannedColliders;
 
     // An actor's stopping distance with this effect as its weapon's.
     float Range() const override { return range - 0.3f; }
     HitEffectModel& hitEffectModel() override { return blastEffectModel; }
+    // Blasts at once, or after `delay` on the parameters' routine host (never when the
+    // shooter is gone by then).
     void Fire(DamagingObjectFireParams params) override;
+    // The blast: at the start position, or at the shooter for a zero one.
+    void Check(const DamagingObjectFireParams& params);
+
+private:
+    Engine::Routine FireDelayed(DamagingObjectFireParams params, std::vector<Engine::Collider*> bypass);
 };
 
 }  // namespace Game::PhysicsWorld

@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/common/Options.h"
 #include "game/physics_world/Actor.h"
+#include "game/physics_world/HierarchyLookup.h"
 #include "game/physics_world/HitEffectParams.h"
 #include "game/physics_world/LevelManager.h"
 #include "game/physics_world/Weapon.h"
@@ -30,15 +31,6 @@ namespace {
 constexpr float ImpactPullBack = 0.05f;
 // The most a shot leaves to the right of its shooter.
 constexpr float MostRightOffset = 0.2f;
-
-IDamageable* FirstDamageableIn(const Engine::GameObject* object) {
-    for (Engine::Component* c : object->GetComponents())
-        if (auto* damageable = dynamic_cast<IDamageable*>(c)) return damageable;
-    const Engine::Transform* t = object->transform();
-    for (int i = 0; i < t->childCount(); ++i)
-        if (IDamageable* found = FirstDamageableIn(t->GetChild(i)->gameObject())) return found;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -127,7 +119,7 @@ Engine::Vector3 Projectile::CorrectImpact(const Engine::Vector3& hitNormal, floa
 void Projectile::OnCollisionEnter(const Engine::Collision& collision) {
     if (!alive) return;
     Engine::Collider* touched = collision.collider;
-    IDamageable* damageable = touched != nullptr ? FirstDamageableIn(touched->gameObject()) : nullptr;
+    IDamageable* damageable = touched != nullptr ? FirstInHierarchy<IDamageable>(touched->gameObject()) : nullptr;
     const Engine::Vector3 n = lastValidForward.normalized();
     const Engine::ContactPoint& contact = collision.GetContact(0);
     auto* actorHit = dynamic_cast<Actor*>(damageable);

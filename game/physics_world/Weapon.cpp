@@ -8,6 +8,7 @@
 #include "framework/app/PlayingSoundClipList.h"
 #include "framework/app/SoundManager.h"
 #include "game/physics_world/Actor.h"
+#include "game/physics_world/HierarchyLookup.h"
 #include "game/progression/UserData.h"
 #include "game/views/CameraManager.h"
 #include "platform/engine/Animator.h"
@@ -25,15 +26,6 @@ namespace {
 // count down).
 constexpr int MainPlayerShotPriorityBoost = 32;
 
-IDamaging* FirstDamagingIn(const Engine::GameObject* object) {
-    for (Engine::Component* c : object->GetComponents())
-        if (auto* damaging = dynamic_cast<IDamaging*>(c)) return damaging;
-    const Engine::Transform* t = object->transform();
-    for (int i = 0; i < t->childCount(); ++i)
-        if (IDamaging* found = FirstDamagingIn(t->GetChild(i)->gameObject())) return found;
-    return nullptr;
-}
-
 }  // namespace
 
 bool Weapon::Compare(const Weapon* w1, const Weapon* w2) {
@@ -49,7 +41,7 @@ IDamaging* Weapon::damagingObject() {
     if (auto* direct = dynamic_cast<IDamaging*>(container))
         _damagingObject = direct;
     else if (auto* object = dynamic_cast<Engine::GameObject*>(container))
-        _damagingObject = FirstDamagingIn(object);
+        _damagingObject = FirstInHierarchy<IDamaging>(object);
     return _damagingObject;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/game/physics_world/ActorWorldFixture.h"
+#include "tests/game/physics_world/HitProbe.h"
 
 namespace {
 
@@ -27,28 +28,6 @@ using Game::PhysicsWorld::DamagingObjectFireParams;
 using Game::PhysicsWorld::Projectile;
 using Game::PhysicsWorld::WeaponData;
 using Engine::Vector3;
-
-// A wall that records the hits and pushes it receives.
-class HitProbe final : public Engine::Behaviour,
-                       public Game::PhysicsWorld::IDamageable,
-                       public Game::PhysicsWorld::IPushable {
-public:
-    float HP() const override { return 100; }
-    void HP(float) override {}
-    bool alive() const override { return true; }
-    void alive(bool) override {}
-    void GetHit(Actor*, float value, const std::string&) override { damages.push_back(value); }
-    void Die(Game::IActor*, const std::string&) override {}
-    void AddForce(const Vector3& force, const Vector3& hitPoint) override {
-        forces.push_back(force);
-        points.push_back(hitPoint);
-    }
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<HitProbe>(); }
-
-    std::vector<float> damages;
-    std::vector<Vector3> forces;
-    std::vector<Vector3> points;
-};
 
 // An area effect that records what sets it off.
 class BlastProbe final : public Game::PhysicsWorld::IDamaging {
