@@ -218,17 +218,43 @@ public:
     void AddMoney(std::int32_t v);
 
     // ---- Control and weapon slots: the control's and the slots' own code fills these in ----
-    // Puts a copy of the template in its slot; an empty template is skipped.
-    void AddWeapon(Weapon* weaponTemplate);
+    // Slot 0 holds a melee weapon (one whose damaging object is an area effect), slots 1 and
+    // 2 ranged ones; each slot holds the actor's own copy under weaponContainer, inactive
+    // unless in hand. Taking a weapon in: a melee one into slot 0; a ranged one adds its
+    // ammunition to the same weapon (up to twice its start), else fills a free slot, else
+    // replaces the slot in hand (slot 1 with a melee weapon in hand) and is taken in hand.
+    // A free-slot weapon is taken in hand only when the hand is empty or holds melee. The
+    // template or pickup weapon given stays where it is; none is skipped.
+    void AddWeapon(Weapon* addedWeap);
+    // A fresh copy (full ammunition, bound, inactive) into the slot; a weapon already there
+    // is dropped as its pickup and destroyed.
+    void AssignNewWeaponToSlot(const Weapon* newWeap, int slot);
+    // Takes the slot's weapon in hand; false when the slot is empty or already in hand.
+    bool SwitchWeapon(int index);
+    void RemoveWeapon(const Weapon* weapon);
+    void RemoveWeapon(int weaponSlot);
+    // A weapon in hand with no ammunition left is removed and the highest occupied slot taken
+    // in hand (none when every slot is empty).
+    void DropEmptyWeapon();
+    // The pickup test: for melee, whether slot 0 is free (sameMeleeWeapon when it holds the
+    // same weapon); for ranged, whether a ranged slot is free or holds the same weapon.
+    bool HasSameWeaponOrEmptySlot(const Weapon* weap, bool& sameMeleeWeapon) const;
+    static bool IsMelee(Weapon* weapon);
+    // Ammunition of the weapon in hand: 0 without one, the largest int when unlimited.
+    std::int32_t Ammo() const;
     // One frame of a bot, of the main player's input, of the animation and facing.
     void BotStep();
     void InputStep();
     void AnimationStep();
     // The main player's auto-aim target.
     void FindTarget();
+    // The actor's position raised along its own up axis by height.
+    Engine::Vector3 AimingPoint() const;
 
     // Positions of the drops: the actor's position raised by height.
     Engine::Vector3 DropPosition() const;
+    // Spawns the weapon's pickup at the drop position (none for a weapon without one).
+    void DropPickupOf(const Weapon* w) const;
 
 protected:
     void Awake() override;

@@ -103,16 +103,18 @@ void Actor::GetHit(Actor* shooter, float value, const std::string& weaponID) {
 
 bool Actor::CreditsKill(const Actor* victim, const Actor* killer) { return killer != nullptr && killer != victim; }
 
+void Actor::DropPickupOf(const Weapon* w) const {
+    PickupsData* pickups = PickupsData::Instance();
+    if (w == nullptr || pickups == nullptr) return;
+    if (auto found = pickups->pickupTemplatesByWeaponName.find(w->weaponName());
+        found != pickups->pickupTemplatesByWeaponName.end())
+        PickupsData::Spawn(DropPosition(), found->second.Get());
+}
+
 void Actor::DropAll() {
     const Engine::Vector3 at = DropPosition();
     PickupsData* pickups = PickupsData::Instance();
-    for (const Engine::Handle<Weapon>& slot : inventory) {
-        const Weapon* w = slot.Get();
-        if (w == nullptr || pickups == nullptr) continue;
-        if (auto found = pickups->pickupTemplatesByWeaponName.find(w->weaponName());
-            found != pickups->pickupTemplatesByWeaponName.end())
-            PickupsData::Spawn(at, found->second.Get());
-    }
+    for (const Engine::Handle<Weapon>& slot : inventory) DropPickupOf(slot.Get());
     if (type == ACTOR_TYPES::INMATE && pickups != nullptr) PickupsData::Spawn(at, pickups->healthPackPickup.Get());
     if (type == ACTOR_TYPES::COP || (type == ACTOR_TYPES::INMATE && IsBot())) {
         const ActorsManager* manager = ActorsManager::Instance();

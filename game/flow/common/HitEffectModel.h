@@ -1,10 +1,46 @@
 #pragma once
-// The description of what a hit does in the engine-physics match world. The simulation's
-// projectile view holds an empty one and reads nothing of it; that world gives it its
-// damage and push effects.
+// The description of what a hit does: damage and a push, each with a power that follows the
+// distance of the hit (linear between the two ends of a distance interval, flat outside it),
+// and a heal part that no hit uses. Holders set it in the scene or asset; the engine-physics
+// match world applies it to what its projectiles and blasts reach. The simulation's projectile
+// view holds an empty one and reads nothing of it.
+
+#include <optional>
+
+#include "platform/engine/Vector2.h"
 
 namespace Game {
 
-struct HitEffectModel {};
+class HitEffectModel {
+public:
+    class DistBasedEffectModel {
+    public:
+        virtual ~DistBasedEffectModel() = default;
+        Engine::Vector2 rangeInterval{};  // nearest and farthest distance
+        Engine::Vector2 powerInterval{};  // power at the nearest and at the farthest distance
+        // The power at that distance: the first power when the interval or the powers are
+        // equal, otherwise linear over the interval and flat outside it.
+        virtual float CalculateEffect(float hitDist) const;
+    };
+    class DamageEffect final : public DistBasedEffectModel {};
+    class PushEffect final : public DistBasedEffectModel {};
+    class HealEffect {
+    public:
+        bool usePercentage = true;
+        float percentage = 0;
+        float amount = 0;
+        bool removeEffects = false;
+    };
+
+    bool damages = false;
+    std::optional<DamageEffect> damageEffect;
+    bool push = false;
+    std::optional<PushEffect> pushEffect;
+    bool heal = false;
+    std::optional<HealEffect> healEffect;
+
+    // Heals nobody: no hit of this world heals.
+    void ApplyHeal() const {}
+};
 
 }  // namespace Game

@@ -329,6 +329,7 @@ TEST_F(ActorTest, TheLowerLibrariesReadTheActorAsTheMainPlayer) {
     Actor* player = MakeActor("player", ActorType::INMATE, ActorController::MAIN_PLAYER);
     ASSERT_EQ(Game::MainPlayer::Get(), player);
     Weapon* pistol = Arm(*player, 1, "Pistol");
+    pistol->currentAmmo = 1;  // an empty weapon in hand is dropped
     player->weaponInHand = Engine::Handle<Weapon>(pistol);
     player->motionField = Engine::Vector3(1, 0, 2);
     auto* yard = Engine::GameObject::Create("yard")->AddComponent<Game::PhysicsWorld::Room>();
