@@ -1,6 +1,5 @@
 #include "game/views/EntityViewSetup.h"
 
-#include "game/views/ProjectileView.h"
 #include "game/views/DestructibleSetup.h"
 #include "game/views/ViewTemplates.h"
 #include "sim/state/Frame.h"
@@ -46,7 +45,7 @@ void EntityViewSetup::Register() {
                                               const Lockstep::EntityView*) { ViewTemplates::DressPickupView(object); });
     Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::Projectile),
                                            [](Engine::GameObject& object, const Lockstep::EntityId&,
-                                              const Lockstep::EntityView*) { object.AddComponent<ProjectileView>(); });
+                                              const Lockstep::EntityView*) { ViewTemplates::DressProjectileView(object); });
     Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::DynamicDestructible),
                                            [](Engine::GameObject& object, const Lockstep::EntityId& entity,
                                               const Lockstep::EntityView*) { DestructibleSetup::DressDynamic(object, entity); });

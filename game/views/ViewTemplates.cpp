@@ -5,6 +5,7 @@
 #include "game/flow/hud/MovingReticle.h"
 #include "game/views/ActorView.h"
 #include "game/views/PickupView.h"
+#include "game/views/ProjectileView.h"
 #include "game/views/WeaponView.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/ConstraintSource.h"
@@ -93,6 +94,13 @@ void ViewTemplates::DressPickupView(Engine::GameObject& object) {
     // The gather bar starts empty.
     PanelImage(PanelChild(&object, "GatherBar"), PickupView::FillName, {1, 0.85f, 0.2f, 1})->SetFillAmount(0);
     object.AddComponent<PickupView>();
+}
+
+void ViewTemplates::DressProjectileView(Engine::GameObject& object) {
+    // The view's own defaults name no effect of the list: every impact would only log.
+    auto* view = object.AddComponent<ProjectileView>();
+    view->FXOnEnvImpact = "FxImpactBulletFire";
+    view->FXOnBodyImpact = "FxImpactBloodRed";
 }
 
 Engine::GameObject* ViewTemplates::MakeCharacterModel(const std::string& name) {

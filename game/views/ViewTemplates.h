@@ -26,6 +26,8 @@ public:
     static void DressActorView(Engine::GameObject& object);
     // Adds the pickup view's gather bar (empty) below the object, then the PickupView itself.
     static void DressPickupView(Engine::GameObject& object);
+    // A projectile's view, with the impact effects of the default effects list.
+    static void DressProjectileView(Engine::GameObject& object);
     // A character model template of that name.
     static Engine::GameObject* MakeCharacterModel(const std::string& name);
     // A weapon model template for the weapon data's id.

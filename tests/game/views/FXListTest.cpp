@@ -1,5 +1,6 @@
 // The effects list of the client data: the default file's effects and settings make the
-// pool, each listed effect gets a default resource, a list that does not read stays absent,
+// pool, each listed effect gets a default resource, a projectile's view names listed impact
+// effects, a list that does not read stays absent,
 // and the views module has the level carry the presentation.
 
 #include "game/views/FXList.h"
@@ -15,6 +16,7 @@
 #include "game/views/TintModifier.h"
 #include "platform/sim_engine/EntityViewUpdater.h"
 #include "game/views/FXManager.h"
+#include "game/views/ProjectileView.h"
 #include "game/views/ViewTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -49,6 +51,23 @@ TEST_F(FXListTest, TheDefaultListMakesThePoolOfTheViewsEffects) {
         fx->PlayFX(name, Engine::Vector3(0, 0, 5));
         EXPECT_EQ(fx->StatusOf(name), Game::LoadingStatus::LOADED) << name;
     }
+}
+
+TEST_F(FXListTest, AProjectileViewsImpactEffectsAreInTheDefaultList) {
+    Game::ClientData::RegisterFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data/client");
+    Game::FXList* list = Game::FXList::Instance();
+    ASSERT_NE(list, nullptr);
+    Engine::GameObject* object = Engine::GameObject::Create("Projectile");
+    Game::ViewTemplates::DressProjectileView(*object);
+    const auto* view = object->GetComponent<Game::ProjectileView>();
+    ASSERT_NE(view, nullptr);
+    const auto listed = [&](const std::string& name) {
+        for (const Game::FXResource& fx : list->availableFXs)
+            if (fx.name == name) return true;
+        return false;
+    };
+    EXPECT_TRUE(listed(view->FXOnEnvImpact)) << view->FXOnEnvImpact;
+    EXPECT_TRUE(listed(view->FXOnBodyImpact)) << view->FXOnBodyImpact;
 }
 
 TEST_F(FXListTest, AListThatDoesNotReadStaysAbsent) {
