@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/ColliderShape.h"
+#include "platform/engine/physics/PhysicsScene.h"
 
 namespace Engine {
 
@@ -24,6 +27,18 @@ bool ControllerSolid(const Collider* c, const CharacterController* self) {
     return c != nullptr && c != self && !c->IsDestroyScheduled() && c->enabled() && !c->isTrigger() &&
            c->gameObject() != self->gameObject() && c->gameObject()->activeInHierarchy() &&
            !Physics::GetIgnoreCollision(self, c);
+}
+
+// The colliders a move may meet, kept between moves.
+std::vector<std::int32_t>& ControllerCandidates() {
+    static std::vector<std::int32_t> candidates;
+    return candidates;
+}
+
+// The larger side of the shape's ground box.
+float ControllerGroundSize(const Internal::ColliderShape& shape) {
+    return std::max(Internal::GroundFloat(shape.ground.Max.X - shape.ground.Min.X),
+                    Internal::GroundFloat(shape.ground.Max.Y - shape.ground.Min.Y));
 }
 
 }  // namespace
@@ -71,10 +86,31 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Vector3 position = start + motion;
     CollisionFlags flags = CollisionFlags::None;
     _hits.clear();
+    Internal::PhysicsScene& scene = Internal::PhysicsScene::Get();
+    const std::uint64_t placedAt = scene.Place();
+    const std::vector<Internal::SceneCollider>& colliders = scene.Colliders();
+    // The colliders near where the controller is, asked again (for those after the last one
+    // looked at) once pushes took it more than half the room away.
+    std::vector<std::int32_t>& near = ControllerCandidates();
+    float room = 0;
+    Vector3 askedAt;
+    std::size_t k = 0;
+    std::int32_t last = -1;
+    const auto ask = [&] {
+        const Internal::ColliderShape here = Internal::ControllerShapeAt(*this, position);
+        room = ControllerGroundSize(here);
+        askedAt = position;
+        scene.Near(here, room, near);
+        k = static_cast<std::size_t>(std::upper_bound(near.begin(), near.end(), last) - near.begin());
+    };
     for (int pass = 0; pass < controllerPasses; ++pass) {
         bool pushed = false;
-        for (Component* c : Runtime::Components()) {
-            auto* other = dynamic_cast<Collider*>(c);
+        last = -1;
+        ask();
+        for (; k < near.size(); ++k) {
+            const std::int32_t i = near[k];
+            last = i;
+            Collider* other = colliders[static_cast<std::size_t>(i)].collider;
             if (!ControllerSolid(other, this)) continue;
             ControllerColliderHit hit;
             if (!PushOut(other, before.bottom, before.top, position, flags, hit)) continue;
@@ -83,6 +119,11 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                 return h.collider == other;
             });
             if (!known) _hits.push_back(hit);
+            const float dx = position.x - askedAt.x, dz = position.z - askedAt.z;
+            if (dx * dx + dz * dz > room * room * 0.25f) {
+                ask();
+                --k;
+            }
         }
         if (!pushed) break;
     }
@@ -97,6 +138,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         _hits.push_back(floor);
     }
     t->SetPosition(position);
+    scene.Moved(t, placedAt);
     const float dt = Time::deltaTime();
     _velocity = dt > 0 ? (position - start) / dt : Vector3::zero();
     _flags = flags;
