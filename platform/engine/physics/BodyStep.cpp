@@ -76,25 +76,12 @@ void BodyResolve(Rigidbody* body, const SceneCollider& own, float previousBottom
     const std::vector<SceneCollider>& colliders = scene.Colliders();
     Collider* self = own.collider;
     Transform* t = body->gameObject()->transform();
+    const std::optional<ColliderShape> start = ShapeOf(*self, own.kind);
+    if (!start) return;
     std::uint64_t placedAt = scene.Place();
-    float room = 0;
-    Vector3 askedAt;
-    std::size_t k = 0;
-    std::int32_t last = -1;
-    const auto ask = [&] {
-        const std::optional<ColliderShape> here = ShapeOf(*self, own.kind);
-        lists.near.clear();
-        if (!here) return;
-        room = std::max(GroundFloat(here->ground.Max.X - here->ground.Min.X),
-                        GroundFloat(here->ground.Max.Y - here->ground.Min.Y));
-        askedAt = t->position();
-        scene.Near(*here, room, lists.near);
-        k = static_cast<std::size_t>(std::upper_bound(lists.near.begin(), lists.near.end(), last) - lists.near.begin());
-    };
-    ask();
-    for (; k < lists.near.size(); ++k) {
-        const std::int32_t index = lists.near[k];
-        last = index;
+    NearColliders near(lists.near);
+    near.Ask(*start, t->position());
+    for (std::int32_t index = near.Next(); index >= 0; index = near.Next()) {
         const SceneCollider& entry = colliders[static_cast<std::size_t>(index)];
         Collider* other = entry.collider;
         if (!BodySolid(other) || entry.body == body || Physics::GetIgnoreCollision(self, other)) continue;
@@ -126,11 +113,7 @@ void BodyResolve(Rigidbody* body, const SceneCollider& own, float previousBottom
             lists.entered.push_back({Handle<Collider>(self), Handle<Collider>(other), relative, contact});
         scene.Moved(t, placedAt);
         placedAt = scene.Place();
-        const Vector3 moved = t->position() - askedAt;
-        if (moved.x * moved.x + moved.z * moved.z > room * room * 0.25f) {
-            ask();
-            --k;
-        }
+        near.Follow(t->position(), [&] { return *ShapeOf(*self, own.kind); });
     }
     const std::optional<ColliderShape> mine = ShapeOf(*self, own.kind);
     if (!mine || mine->bottom > 0) return;

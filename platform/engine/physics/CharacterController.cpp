@@ -35,12 +35,6 @@ std::vector<std::int32_t>& ControllerCandidates() {
     return candidates;
 }
 
-// The larger side of the shape's ground box.
-float ControllerGroundSize(const Internal::ColliderShape& shape) {
-    return std::max(Internal::GroundFloat(shape.ground.Max.X - shape.ground.Min.X),
-                    Internal::GroundFloat(shape.ground.Max.Y - shape.ground.Min.Y));
-}
-
 }  // namespace
 
 bool CharacterController::PushOut(Collider* other, float previousBottom, float previousTop, Vector3& position,
@@ -89,27 +83,11 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Internal::PhysicsScene& scene = Internal::PhysicsScene::Get();
     const std::uint64_t placedAt = scene.Place();
     const std::vector<Internal::SceneCollider>& colliders = scene.Colliders();
-    // The colliders near where the controller is, asked again (for those after the last one
-    // looked at) once pushes took it more than half the room away.
-    std::vector<std::int32_t>& near = ControllerCandidates();
-    float room = 0;
-    Vector3 askedAt;
-    std::size_t k = 0;
-    std::int32_t last = -1;
-    const auto ask = [&] {
-        const Internal::ColliderShape here = Internal::ControllerShapeAt(*this, position);
-        room = ControllerGroundSize(here);
-        askedAt = position;
-        scene.Near(here, room, near);
-        k = static_cast<std::size_t>(std::upper_bound(near.begin(), near.end(), last) - near.begin());
-    };
+    Internal::NearColliders near(ControllerCandidates());
     for (int pass = 0; pass < controllerPasses; ++pass) {
         bool pushed = false;
-        last = -1;
-        ask();
-        for (; k < near.size(); ++k) {
-            const std::int32_t i = near[k];
-            last = i;
+        near.Ask(Internal::ControllerShapeAt(*this, position), position);
+        for (std::int32_t i = near.Next(); i >= 0; i = near.Next()) {
             Collider* other = colliders[static_cast<std::size_t>(i)].collider;
             if (!ControllerSolid(other, this)) continue;
             ControllerColliderHit hit;
@@ -119,11 +97,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                 return h.collider == other;
             });
             if (!known) _hits.push_back(hit);
-            const float dx = position.x - askedAt.x, dz = position.z - askedAt.z;
-            if (dx * dx + dz * dz > room * room * 0.25f) {
-                ask();
-                --k;
-            }
+            near.Follow(position, [&] { return Internal::ControllerShapeAt(*this, position); });
         }
         if (!pushed) break;
     }

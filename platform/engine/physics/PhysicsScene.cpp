@@ -188,6 +188,14 @@ void PhysicsScene::Along(const Vector3& origin, const Vector3& direction, float 
     });
 }
 
+void NearColliders::AskAfterLast(const ColliderShape& shape, const Vector3& at) {
+    _room = std::max(GroundFloat(shape.ground.Max.X - shape.ground.Min.X),
+                     GroundFloat(shape.ground.Max.Y - shape.ground.Min.Y));
+    _askedAt = at;
+    PhysicsScene::Get().Near(shape, _room, _found);
+    _next = static_cast<std::size_t>(std::upper_bound(_found.begin(), _found.end(), _last) - _found.begin());
+}
+
 void PhysicsScene::Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) {
     Place();
     _host->Contacts(found);

@@ -87,4 +87,35 @@ private:
     float _tiltReach = 0;
 };
 
+// The colliders near a shape that moves while they are looked at (a controller's or a body's
+// pushes), one by one in ascending order. The room asked around the shape is its larger
+// ground side; once the shape is more than half of that away from where they were asked,
+// those after the last one handed out are asked again.
+class NearColliders {
+public:
+    explicit NearColliders(std::vector<std::int32_t>& storage) : _found(storage) {}
+    // Starts again from the first one near the shape, whose object stands at `at`.
+    void Ask(const ColliderShape& shape, const Vector3& at) {
+        _last = -1;
+        AskAfterLast(shape, at);
+    }
+    // The next place in PhysicsScene::Colliders(), or -1.
+    std::int32_t Next() { return _next < _found.size() ? (_last = _found[_next++]) : -1; }
+    // The object now stands at `at`; `shape` gives the shape there.
+    template <class Shape>
+    void Follow(const Vector3& at, Shape&& shape) {
+        const float dx = at.x - _askedAt.x, dz = at.z - _askedAt.z;
+        if (dx * dx + dz * dz > _room * _room * 0.25f) AskAfterLast(shape(), at);
+    }
+
+private:
+    void AskAfterLast(const ColliderShape& shape, const Vector3& at);
+
+    std::vector<std::int32_t>& _found;
+    std::size_t _next = 0;
+    std::int32_t _last = -1;
+    float _room = 0;
+    Vector3 _askedAt;
+};
+
 }  // namespace Engine::Internal
