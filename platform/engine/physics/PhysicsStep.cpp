@@ -129,7 +129,8 @@ void PhysicsStep::FindContacts() {
     const auto awakeSide = [](const StepCandidate& side) {
         return side.mover != nullptr && (side.body == nullptr || side.mover != side.body || !side.body->IsSleeping());
     };
-    // Whether the pair may be in contact at all, and whether a side is awake.
+    // Keeps the pair when it is in contact: with a side awake, when it meets (`meets`: its
+    // footprints do); with every side asleep, when it was in contact in the last step.
     const auto consider = [&](std::int32_t first, std::int32_t second, bool meets) {
         const StepCandidate& a = lists.candidates[static_cast<std::size_t>(first)];
         const StepCandidate& b = lists.candidates[static_cast<std::size_t>(second)];
