@@ -5,15 +5,22 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/internal/SceneVersions.h"
 
 namespace Engine {
 
 class BoxCollider final : public Collider {
 public:
     const Vector3& size() const { return _size; }
-    void SetSize(const Vector3& value) { _size = value; }
+    void SetSize(const Vector3& value) {
+        _size = value;
+        Internal::GeometryChanged();
+    }
     const Vector3& center() const { return _center; }
-    void SetCenter(const Vector3& value) { _center = value; }
+    void SetCenter(const Vector3& value) {
+        _center = value;
+        Internal::GeometryChanged();
+    }
 
     std::unique_ptr<Component> Clone() const override {
         auto copy = std::make_unique<BoxCollider>();

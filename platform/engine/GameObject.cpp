@@ -10,6 +10,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/internal/SceneVersions.h"
 
 namespace Engine {
 
@@ -106,6 +107,7 @@ void GameObject::SetParent(GameObject* parent) {
         if (_parent != nullptr) _parent->_children.push_back(this);
         RefreshHierarchyState();
     });
+    Internal::StructureChanged();
 }
 
 GameObject* GameObject::GetChild(int index) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/GameObject.h"
@@ -9,6 +11,8 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/internal/Slabs.h"
+#include "platform/engine/physics/IPhysicsHost.h"
+#include "platform/engine/physics/PhysicsScene.h"
 
 namespace Engine {
 
@@ -48,15 +52,26 @@ bool HitBox(BoxCollider* box, const Ray& ray, float maxDistance, int layerMask, 
     return true;
 }
 
+// The boxes a ray may hit, kept between casts.
+std::vector<std::int32_t>& RayCandidates() {
+    static std::vector<std::int32_t> candidates;
+    return candidates;
+}
+
 }  // namespace
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
     hit = RaycastHit{};
     bool found = false;
-    for (Component* c : Runtime::Components()) {
+    Internal::PhysicsScene& scene = Internal::PhysicsScene::Get();
+    std::vector<std::int32_t>& near = RayCandidates();
+    scene.Along(ray.origin, ray.direction, maxDistance, near);
+    const std::vector<Internal::SceneCollider>& colliders = scene.Colliders();
+    for (const std::int32_t i : near) {
         RaycastHit candidate;
-        if (!HitBox(dynamic_cast<BoxCollider*>(c), ray, maxDistance, layerMask, triggers, candidate)) continue;
+        auto* box = static_cast<BoxCollider*>(colliders[static_cast<std::size_t>(i)].collider);
+        if (!HitBox(box, ray, maxDistance, layerMask, triggers, candidate)) continue;
         if (found && candidate.distance >= hit.distance) continue;
         hit = candidate;
         found = true;
@@ -67,11 +82,20 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
-    for (Component* c : Runtime::Components()) {
+    Internal::PhysicsScene& scene = Internal::PhysicsScene::Get();
+    std::vector<std::int32_t>& near = RayCandidates();
+    scene.Along(ray.origin, ray.direction, maxDistance, near);
+    const std::vector<Internal::SceneCollider>& colliders = scene.Colliders();
+    for (const std::int32_t i : near) {
         RaycastHit hit;
-        if (HitBox(dynamic_cast<BoxCollider*>(c), ray, maxDistance, layerMask, triggers, hit)) hits.push_back(hit);
+        auto* box = static_cast<BoxCollider*>(colliders[static_cast<std::size_t>(i)].collider);
+        if (HitBox(box, ray, maxDistance, layerMask, triggers, hit)) hits.push_back(hit);
     }
     return hits;
 }
+
+void Physics::SyncTransforms() { Internal::PhysicsScene::Get().Place(); }
+
+void Physics::SetHost(std::shared_ptr<IPhysicsHost> host) { Internal::PhysicsScene::Get().SetHost(std::move(host)); }
 
 }  // namespace Engine

@@ -1,10 +1,12 @@
 #pragma once
-// Queries against the scene's colliders: enabled ones on objects active in the hierarchy.
+// Queries against the scene's colliders: enabled ones on objects active in the hierarchy,
+// among those the ground world (physics/IPhysicsHost.h) finds near the query.
 // Ray casts: only box colliders take part, as boxes of size × the object's scale around their
 // centre, turned with the object. Sphere overlaps: box and sphere colliders, in the shapes of
 // the 3D physics step (physics/ColliderShape.h).
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Collider.h"
@@ -13,6 +15,8 @@
 #include "platform/engine/Vector3.h"
 
 namespace Engine {
+
+class IPhysicsHost;
 
 // What a ray hit; all zero (no collider) on a miss.
 struct RaycastHit {
@@ -68,8 +72,13 @@ public:
     // The acceleration of dynamic bodies that use gravity (default (0, -9.81, 0)).
     static Vector3 gravity();
     static void SetGravity(const Vector3& value);
-    // Queries read the transforms as they are at each call: nothing to bring up to date.
-    static void SyncTransforms() {}
+    // Queries read the transforms as they are at each call: the ground world
+    // (physics/IPhysicsHost.h) is brought up to date first when anything moved. This does
+    // it at once.
+    static void SyncTransforms();
+    // The ground world that finds which colliders may meet; nullptr puts the engine's own
+    // back (so does Runtime::Reset).
+    static void SetHost(std::shared_ptr<IPhysicsHost> host);
 };
 
 }  // namespace Engine

@@ -22,6 +22,7 @@
 #include "platform/engine/internal/GuiState.h"
 #include "platform/engine/physics/PhysicsStep.h"
 #include "platform/engine/internal/RoutineScheduler.h"
+#include "platform/engine/internal/SceneVersions.h"
 #include "platform/engine/internal/State.h"
 #include "platform/base/WebTransfers.h"
 
@@ -101,6 +102,7 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     gameObject->_components.push_back(c);
     c->_order = state.components.size();
     state.components.push_back(c);
+    Internal::StructureChanged();
     if (Behaviour* b = c->_behaviour; b != nullptr && awake && !gameObject->isTemplate()) Awake(b);
 }
 
@@ -114,6 +116,7 @@ void Runtime::ScheduleDestroy(Object* object) {
     if (object == nullptr || object->_destroyScheduled || state.objects.Get(object->_id) != object) return;
     object->_destroyScheduled = true;
     state.destroyQueue.push_back(object->_id);
+    Internal::StructureChanged();
 }
 
 bool Runtime::IsRunning(const Component* component) {
@@ -282,6 +285,7 @@ void Runtime::Free(Component* component) {
     if (component->_order < state.components.size() && state.components[component->_order] == component)
         state.components[component->_order] = nullptr;
     std::unique_ptr<Object> owned = state.objects.Remove(component->_id);
+    Internal::StructureChanged();
 }
 
 void Runtime::Free(GameObject* gameObject) {
@@ -293,6 +297,7 @@ void Runtime::Free(GameObject* gameObject) {
     }
     if (gameObject->_parent != nullptr) std::erase(gameObject->_parent->_children, gameObject);
     std::unique_ptr<Object> owned = state.objects.Remove(gameObject->_id);
+    Internal::StructureChanged();
 }
 
 // ---- The frame pump ---------------------------------------------------------------------
@@ -414,6 +419,7 @@ void Runtime::Reset() {
     Internal::SeedRandom(state.random, 0);
     Internal::ResetProfiler();
     Internal::ResetPhysics2D();
+    Internal::StructureChanged();
     Internal::PhysicsStep::Reset();
     Internal::ResetLayerNames();
     RenderSettings::SetAmbientSkyColor(RenderSettings::DefaultAmbientSkyColor);

@@ -6,15 +6,22 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/internal/SceneVersions.h"
 
 namespace Engine {
 
 class SphereCollider final : public Collider {
 public:
     float radius() const { return _radius; }
-    void SetRadius(float value) { _radius = value; }
+    void SetRadius(float value) {
+        _radius = value;
+        Internal::GeometryChanged();
+    }
     const Vector3& center() const { return _center; }
-    void SetCenter(const Vector3& value) { _center = value; }
+    void SetCenter(const Vector3& value) {
+        _center = value;
+        Internal::GeometryChanged();
+    }
 
     std::unique_ptr<Component> Clone() const override {
         auto copy = std::make_unique<SphereCollider>();

@@ -1,4 +1,5 @@
 #include "platform/engine/Transform.h"
+#include "platform/engine/internal/SceneVersions.h"
 
 #include <algorithm>
 #include <vector>
@@ -51,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         _localScale = worldScale;
     }
+    Internal::GeometryChanged();
 }
 
 int Transform::childCount() const { return _gameObject->childCount(); }
@@ -110,6 +112,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& value) {
     const Transform* p = parent();
     _localPosition = p != nullptr ? p->InverseTransformPoint(value) : value;
+    Internal::GeometryChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -121,6 +124,7 @@ void Transform::SetRotation(const Quaternion& value) {
     const Transform* p = parent();
     const Quaternion unit = Quaternion::Normalize(value);
     _localRotation = p != nullptr ? Quaternion::Normalize(Quaternion::Inverse(p->rotation()) * unit) : unit;
+    Internal::GeometryChanged();
 }
 
 void Transform::SetForward(const Vector3& direction) {

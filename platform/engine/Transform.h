@@ -14,6 +14,7 @@
 
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/internal/SceneVersions.h"
 
 namespace Engine {
 
@@ -54,13 +55,25 @@ public:
 
     // ---- Local placement ----
     const Vector3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& value) { _localPosition = value; }
+    void SetLocalPosition(const Vector3& value) {
+        _localPosition = value;
+        Internal::GeometryChanged();
+    }
     const Quaternion& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& value) { _localRotation = Quaternion::Normalize(value); }
+    void SetLocalRotation(const Quaternion& value) {
+        _localRotation = Quaternion::Normalize(value);
+        Internal::GeometryChanged();
+    }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        _localRotation = Quaternion::Euler(degrees);
+        Internal::GeometryChanged();
+    }
     const Vector3& localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& value) { _localScale = value; }
+    void SetLocalScale(const Vector3& value) {
+        _localScale = value;
+        Internal::GeometryChanged();
+    }
 
     // ---- World placement ----
     Vector3 position() const;

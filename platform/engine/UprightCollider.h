@@ -5,17 +5,27 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/internal/SceneVersions.h"
 
 namespace Engine {
 
 class UprightCollider : public Collider {
 public:
     float radius() const { return _radius; }
-    void SetRadius(float value) { _radius = value; }
+    void SetRadius(float value) {
+        _radius = value;
+        Internal::GeometryChanged();
+    }
     float height() const { return _height; }
-    void SetHeight(float value) { _height = value; }
+    void SetHeight(float value) {
+        _height = value;
+        Internal::GeometryChanged();
+    }
     const Vector3& center() const { return _center; }
-    void SetCenter(const Vector3& value) { _center = value; }
+    void SetCenter(const Vector3& value) {
+        _center = value;
+        Internal::GeometryChanged();
+    }
 
 protected:
     UprightCollider() = default;

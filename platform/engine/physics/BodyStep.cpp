@@ -14,6 +14,7 @@
 #include "platform/engine/physics/ColliderShape.h"
 #include "platform/engine/physics/Collision.h"
 #include "platform/engine/physics/HingeJoint.h"
+#include "platform/engine/physics/PhysicsScene.h"
 #include "platform/engine/physics/PhysicsStep.h"
 #include "platform/engine/physics/Rigidbody.h"
 
@@ -36,8 +37,10 @@ struct BodyEnter {
 
 struct BodyLists {
     std::vector<Rigidbody*> bodies;
-    std::vector<Collider*> solids;
-    std::vector<Collider*> own;
+    // Places in PhysicsScene::Colliders().
+    std::vector<std::int32_t> solids;
+    std::vector<std::int32_t> own;
+    std::vector<std::int32_t> near;
     std::vector<BodyContactKey> previous;  // sorted
     std::vector<BodyContactKey> current;   // sorted once the step's contacts are in
     std::vector<BodyEnter> entered;
@@ -66,12 +69,24 @@ Vector3 BodyWithoutApproach(const Vector3& velocity, const Vector3& normal) {
 }
 
 // Keeps one collider of a moving body out of the others and the floor; records the contacts.
-void BodyResolve(Rigidbody* body, Collider* self, float previousBottom, BodyLists& lists) {
+// The colliders near it are asked again (for those after the last one looked at) once pushes
+// took it more than half the room away.
+void BodyResolve(Rigidbody* body, const SceneCollider& own, float previousBottom, BodyLists& lists) {
+    PhysicsScene& scene = PhysicsScene::Get();
+    const std::vector<SceneCollider>& colliders = scene.Colliders();
+    Collider* self = own.collider;
     Transform* t = body->gameObject()->transform();
-    for (Collider* other : lists.solids) {
-        if (other->attachedRigidbody() == body || Physics::GetIgnoreCollision(self, other)) continue;
-        const std::optional<ColliderShape> mine = ShapeOf(*self);
-        const std::optional<ColliderShape> theirs = ShapeOf(*other);
+    const std::optional<ColliderShape> start = ShapeOf(*self, own.kind);
+    if (!start) return;
+    std::uint64_t placedAt = scene.Place();
+    NearColliders near(lists.near);
+    near.Ask(*start, t->position());
+    for (std::int32_t index = near.Next(); index >= 0; index = near.Next()) {
+        const SceneCollider& entry = colliders[static_cast<std::size_t>(index)];
+        Collider* other = entry.collider;
+        if (!BodySolid(other) || entry.body == body || Physics::GetIgnoreCollision(self, other)) continue;
+        const std::optional<ColliderShape> mine = ShapeOf(*self, own.kind);
+        const std::optional<ColliderShape> theirs = ShapeOf(*other, entry.kind);
         if (!mine || !theirs || mine->bottom > theirs->top || theirs->bottom > mine->top) continue;
         Lockstep::detail::Contact2D ground;
         if (!Lockstep::detail::Collide(mine->ground, theirs->ground, ground)) continue;
@@ -96,14 +111,18 @@ void BodyResolve(Rigidbody* body, Collider* self, float previousBottom, BodyList
         lists.current.push_back(key);
         if (!std::binary_search(lists.previous.begin(), lists.previous.end(), key))
             lists.entered.push_back({Handle<Collider>(self), Handle<Collider>(other), relative, contact});
+        scene.Moved(t, placedAt);
+        placedAt = scene.Place();
+        near.Follow(t->position(), [&] { return *ShapeOf(*self, own.kind); });
     }
-    const std::optional<ColliderShape> mine = ShapeOf(*self);
+    const std::optional<ColliderShape> mine = ShapeOf(*self, own.kind);
     if (!mine || mine->bottom > 0) return;
     ContactPoint contact;
     contact.thisCollider = self;
     contact.normal = Vector3(0, 1, 0);
     contact.separation = mine->bottom;
     t->SetPosition(t->position() + Vector3(0, -mine->bottom, 0));
+    scene.Moved(t, placedAt);
     contact.point = Vector3(t->position().x, 0, t->position().z);
     const Vector3 relative = body->velocity();
     body->SetVelocity(BodyWithoutApproach(body->velocity(), contact.normal));
@@ -142,25 +161,29 @@ void PhysicsStep::MoveBodies(float dt) {
     lists.entered.clear();
     lists.bodies.clear();
     lists.solids.clear();
-    for (Component* c : Runtime::Components()) {
-        if (auto* body = dynamic_cast<Rigidbody*>(c); body != nullptr && BodyMoves(body)) lists.bodies.push_back(body);
-        if (auto* collider = dynamic_cast<Collider*>(c); collider != nullptr && BodySolid(collider))
-            lists.solids.push_back(collider);
-    }
+    PhysicsScene& scene = PhysicsScene::Get();
+    for (Rigidbody* body : scene.Bodies())
+        if (BodyMoves(body)) lists.bodies.push_back(body);
+    const std::vector<SceneCollider>& colliders = scene.Colliders();
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+        if (BodySolid(colliders[i].collider)) lists.solids.push_back(static_cast<std::int32_t>(i));
     for (Rigidbody* body : lists.bodies) {
         lists.own.clear();
-        for (Collider* collider : lists.solids)
-            if (collider->attachedRigidbody() == body) lists.own.push_back(collider);
+        for (const std::int32_t i : lists.solids)
+            if (colliders[static_cast<std::size_t>(i)].body == body) lists.own.push_back(i);
         float bottom = 0;
         bool any = false;
-        for (Collider* collider : lists.own) {
-            if (const std::optional<ColliderShape> shape = ShapeOf(*collider)) {
+        for (const std::int32_t i : lists.own) {
+            const SceneCollider& own = colliders[static_cast<std::size_t>(i)];
+            if (const std::optional<ColliderShape> shape = ShapeOf(*own.collider, own.kind)) {
                 bottom = any ? std::min(bottom, shape->bottom) : shape->bottom;
                 any = true;
             }
         }
+        const std::uint64_t placedAt = scene.Place();
         body->Integrate(dt);
-        for (Collider* collider : lists.own) BodyResolve(body, collider, bottom, lists);
+        scene.Moved(body->gameObject()->transform(), placedAt);
+        for (const std::int32_t i : lists.own) BodyResolve(body, colliders[static_cast<std::size_t>(i)], bottom, lists);
     }
     std::sort(lists.current.begin(), lists.current.end());
     // The hooks may change the world: each side is looked up again before its report.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/ColliderShape.h"
+#include "platform/engine/physics/PhysicsScene.h"
 
 namespace Engine {
 
@@ -24,6 +27,12 @@ bool ControllerSolid(const Collider* c, const CharacterController* self) {
     return c != nullptr && c != self && !c->IsDestroyScheduled() && c->enabled() && !c->isTrigger() &&
            c->gameObject() != self->gameObject() && c->gameObject()->activeInHierarchy() &&
            !Physics::GetIgnoreCollision(self, c);
+}
+
+// The colliders a move may meet, kept between moves.
+std::vector<std::int32_t>& ControllerCandidates() {
+    static std::vector<std::int32_t> candidates;
+    return candidates;
 }
 
 }  // namespace
@@ -71,10 +80,15 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     Vector3 position = start + motion;
     CollisionFlags flags = CollisionFlags::None;
     _hits.clear();
+    Internal::PhysicsScene& scene = Internal::PhysicsScene::Get();
+    const std::uint64_t placedAt = scene.Place();
+    const std::vector<Internal::SceneCollider>& colliders = scene.Colliders();
+    Internal::NearColliders near(ControllerCandidates());
     for (int pass = 0; pass < controllerPasses; ++pass) {
         bool pushed = false;
-        for (Component* c : Runtime::Components()) {
-            auto* other = dynamic_cast<Collider*>(c);
+        near.Ask(Internal::ControllerShapeAt(*this, position), position);
+        for (std::int32_t i = near.Next(); i >= 0; i = near.Next()) {
+            Collider* other = colliders[static_cast<std::size_t>(i)].collider;
             if (!ControllerSolid(other, this)) continue;
             ControllerColliderHit hit;
             if (!PushOut(other, before.bottom, before.top, position, flags, hit)) continue;
@@ -83,6 +97,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
                 return h.collider == other;
             });
             if (!known) _hits.push_back(hit);
+            near.Follow(position, [&] { return Internal::ControllerShapeAt(*this, position); });
         }
         if (!pushed) break;
     }
@@ -97,6 +112,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         _hits.push_back(floor);
     }
     t->SetPosition(position);
+    scene.Moved(t, placedAt);
     const float dt = Time::deltaTime();
     _velocity = dt > 0 ? (position - start) / dt : Vector3::zero();
     _flags = flags;

@@ -23,7 +23,9 @@ ColliderShape CylinderShape(const Vector3& center, float radius, float height) {
     radius = std::fabs(radius);
     const float half = std::max(std::fabs(height) * 0.5f, radius);
     ColliderShape shape;
-    shape.ground = Lockstep::detail::MakeCircle(GroundPoint(center), GroundFixed(radius));
+    shape.outline = Lockstep::Shape2DConfig::Circle(GroundFixed(radius));
+    shape.place.Position = GroundPoint(center);
+    shape.ground = Lockstep::detail::PlaceShape(shape.outline, shape.place);
     shape.bottom = center.y - half;
     shape.top = center.y + half;
     return shape;
@@ -49,30 +51,62 @@ ColliderShape ControllerShapeAt(const CharacterController& controller, const Vec
     return UprightShape(controller, position);
 }
 
-std::optional<ColliderShape> ShapeOf(const Collider& collider) {
+ColliderKind KindOf(const Collider& collider) {
+    if (dynamic_cast<const UprightCollider*>(&collider) != nullptr) return ColliderKind::Upright;
+    if (dynamic_cast<const SphereCollider*>(&collider) != nullptr) return ColliderKind::Sphere;
+    if (dynamic_cast<const BoxCollider*>(&collider) != nullptr) return ColliderKind::Box;
+    return ColliderKind::None;
+}
+
+std::optional<ColliderShape> ShapeOf(const Collider& collider) { return ShapeOf(collider, KindOf(collider)); }
+
+namespace {
+
+// How far the corners of the box (half sizes `half` turned by `rotation`) reach out of the
+// outline of half sizes (half.x, half.z) turned by `heading` on the ground.
+float ShapeTiltReach(const Quaternion& rotation, const Vector3& half, double heading) {
+    const float c = static_cast<float>(std::cos(heading)), s = static_cast<float>(std::sin(heading));
+    float reach = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 local((corner & 1) != 0 ? half.x : -half.x, (corner & 2) != 0 ? half.y : -half.y,
+                            (corner & 4) != 0 ? half.z : -half.z);
+        const Vector3 p = rotation * local;
+        const float u = std::max(std::fabs(p.x * c + p.z * s) - half.x, 0.0f);
+        const float v = std::max(std::fabs(-p.x * s + p.z * c) - half.z, 0.0f);
+        reach = std::max(reach, std::sqrt(u * u + v * v));
+    }
+    return reach;
+}
+
+}  // namespace
+
+std::optional<ColliderShape> ShapeOf(const Collider& collider, ColliderKind kind) {
+    if (kind == ColliderKind::None) return std::nullopt;
     const Transform* t = collider.gameObject()->transform();
+    if (kind == ColliderKind::Upright) return UprightShape(static_cast<const UprightCollider&>(collider), t->position());
     const Quaternion rotation = t->rotation();
     const Vector3 scale = t->lossyScale();
-    if (const auto* upright = dynamic_cast<const UprightCollider*>(&collider)) return UprightShape(*upright, t->position());
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    if (kind == ColliderKind::Sphere) {
+        const auto& sphere = static_cast<const SphereCollider&>(collider);
         const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-        const Vector3 center = t->position() + rotation * Vector3::Scale(sphere->center(), scale);
-        return SphereShape(center, sphere->radius() * largest);
+        const Vector3 center = t->position() + rotation * Vector3::Scale(sphere.center(), scale);
+        return SphereShape(center, sphere.radius() * largest);
     }
-    const auto* box = dynamic_cast<const BoxCollider*>(&collider);
-    if (box == nullptr) return std::nullopt;
-    const Vector3 center = t->position() + rotation * Vector3::Scale(box->center(), scale);
-    const Vector3 half = Vector3(std::fabs(box->size().x * scale.x), std::fabs(box->size().y * scale.y),
-                                 std::fabs(box->size().z * scale.z)) * 0.5f;
+    const auto& box = static_cast<const BoxCollider&>(collider);
+    const Vector3 center = t->position() + rotation * Vector3::Scale(box.center(), scale);
+    const Vector3 half = Vector3(std::fabs(box.size().x * scale.x), std::fabs(box.size().y * scale.y),
+                                 std::fabs(box.size().z * scale.z)) * 0.5f;
     // The heading: where the box's own x axis points on the ground.
     const Vector3 axis = rotation * Vector3(1, 0, 0);
     const double heading = std::atan2(static_cast<double>(axis.z), static_cast<double>(axis.x));
     ColliderShape shape;
-    shape.ground = Lockstep::detail::MakeBox(GroundPoint(center),
-                                             {GroundFixed(half.x), GroundFixed(half.z)},
-                                             GroundFixed(heading));
+    shape.outline = Lockstep::Shape2DConfig::Box({GroundFixed(half.x), GroundFixed(half.z)});
+    shape.place.Position = GroundPoint(center);
+    shape.place.Rotation = GroundFixed(heading);
+    shape.ground = Lockstep::detail::PlaceShape(shape.outline, shape.place);
     shape.bottom = center.y - half.y;
     shape.top = center.y + half.y;
+    shape.tiltReach = ShapeTiltReach(rotation, half, heading);
     return shape;
 }
 

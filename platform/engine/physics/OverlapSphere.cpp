@@ -1,9 +1,12 @@
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/physics/ColliderShape.h"
+#include "platform/engine/physics/PhysicsScene.h"
 
 namespace Engine {
 
@@ -22,12 +25,17 @@ template <class Found>
 void OverlapSphereEach(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
                        Found&& found) {
     const Internal::ColliderShape sphere = Internal::SphereShape(position, radius);
-    for (Component* c : Runtime::Components()) {
-        auto* collider = dynamic_cast<Collider*>(c);
-        if (collider == nullptr || collider->IsDestroyScheduled() || !collider->enabled()) continue;
+    Internal::PhysicsScene& scene = Internal::PhysicsScene::Get();
+    static std::vector<std::int32_t> near;
+    scene.Near(sphere, 0, near);
+    const std::vector<Internal::SceneCollider>& colliders = scene.Colliders();
+    for (const std::int32_t i : near) {
+        const Internal::SceneCollider& entry = colliders[static_cast<std::size_t>(i)];
+        Collider* collider = entry.collider;
+        if (collider->IsDestroyScheduled() || !collider->enabled()) continue;
         if (!collider->gameObject()->activeInHierarchy() || (layerMask & (1 << collider->layer())) == 0) continue;
         if (collider->isTrigger() && triggers == QueryTriggerInteraction::Ignore) continue;
-        const std::optional<Internal::ColliderShape> shape = Internal::ShapeOf(*collider);
+        const std::optional<Internal::ColliderShape> shape = Internal::ShapeOf(*collider, entry.kind);
         if (shape && Internal::Overlaps(sphere, *shape) && !found(collider)) return;
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/ColliderShape.h"
 #include "platform/engine/physics/HingeJoint.h"
+#include "platform/engine/physics/PhysicsScene.h"
 #include "platform/engine/physics/Rigidbody.h"
 
 namespace Engine::Internal {
@@ -37,8 +38,19 @@ using StepKey = std::pair<std::uint64_t, std::uint64_t>;
 
 StepKey StepKeyOf(const StepContact& c) { return {ColliderKey(c.a.Get()), ColliderKey(c.b.Get())}; }
 
+// A contact of the step with the candidates' places, for the order of the reports.
+struct StepFound {
+    std::int32_t first;
+    std::int32_t second;
+    StepContact contact;
+};
+
 struct StepLists {
     std::vector<StepCandidate> candidates;
+    // Per place in PhysicsScene::Colliders(): the candidate's place, or -1.
+    std::vector<std::int32_t> slots;
+    std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+    std::vector<StepFound> found;
     std::vector<StepContact> previous;
     std::vector<StepContact> current;
     std::vector<StepKey> previousKeys;  // sorted
@@ -71,24 +83,26 @@ void PhysicsStep::Run(float dt) {
 void PhysicsStep::Reset() {
     StepLists& lists = StepListsNow();
     lists.candidates.clear();
+    lists.slots.clear();
+    lists.pairs.clear();
+    lists.found.clear();
     lists.previous.clear();
     lists.current.clear();
     lists.previousKeys.clear();
     lists.currentKeys.clear();
     ResetCollisionFilter();
     ResetBodyContacts();
+    PhysicsScene::Get().Reset();
 }
 
 void PhysicsStep::TurnJoints(float dt) {
-    for (Component* c : Runtime::Components()) {
-        if (auto* joint = dynamic_cast<HingeJoint*>(c); joint != nullptr && StepLive(joint)) joint->Step(dt);
-    }
+    for (HingeJoint* joint : PhysicsScene::Get().Joints())
+        if (StepLive(joint)) joint->Step(dt);
 }
 
 void PhysicsStep::WakeMovedBodies() {
-    for (Component* c : Runtime::Components()) {
-        if (auto* body = dynamic_cast<Rigidbody*>(c); body != nullptr && StepLive(body)) body->WakeIfMoved();
-    }
+    for (Rigidbody* body : PhysicsScene::Get().Bodies())
+        if (StepLive(body)) body->WakeIfMoved();
 }
 
 void PhysicsStep::FindContacts() {
@@ -98,34 +112,59 @@ void PhysicsStep::FindContacts() {
     lists.current.clear();
     lists.currentKeys.clear();
     lists.candidates.clear();
-    for (Component* c : Runtime::Components()) {
-        auto* collider = dynamic_cast<Collider*>(c);
-        if (collider == nullptr || !StepLive(collider) || !collider->enabled()) continue;
-        std::optional<ColliderShape> shape = ShapeOf(*collider);
+    lists.found.clear();
+    PhysicsScene& scene = PhysicsScene::Get();
+    const std::vector<SceneCollider>& colliders = scene.Colliders();
+    lists.slots.assign(colliders.size(), -1);
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        const SceneCollider& entry = colliders[i];
+        Collider* collider = entry.collider;
+        if (!StepLive(collider) || !collider->enabled()) continue;
+        std::optional<ColliderShape> shape = ShapeOf(*collider, entry.kind);
         if (!shape) continue;
-        Rigidbody* body = collider->attachedRigidbody();
-        const void* mover = body;
-        if (dynamic_cast<const CharacterController*>(collider) != nullptr) mover = collider;
-        lists.candidates.push_back({collider, body, mover, *shape});
+        const void* mover = entry.controller ? static_cast<const void*>(collider) : entry.body;
+        lists.slots[i] = static_cast<std::int32_t>(lists.candidates.size());
+        lists.candidates.push_back({collider, entry.body, mover, *shape});
     }
-    const std::size_t count = lists.candidates.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const StepCandidate& a = lists.candidates[i];
-        for (std::size_t j = i + 1; j < count; ++j) {
-            const StepCandidate& b = lists.candidates[j];
-            if (!a.collider->isTrigger() && !b.collider->isTrigger()) continue;
-            if ((a.mover == nullptr && b.mover == nullptr) || a.mover == b.mover) continue;
-            if (Physics::GetIgnoreCollision(a.collider, b.collider)) continue;
-            const StepContact contact{Handle<Collider>(a.collider), Handle<Collider>(b.collider)};
-            const auto awakeSide = [](const StepCandidate& side) {
-                return side.mover != nullptr && (side.body == nullptr || side.mover != side.body || !side.body->IsSleeping());
-            };
-            const bool awake = awakeSide(a) || awakeSide(b);
-            const bool touching = awake ? Overlaps(a.shape, b.shape) : StepHas(lists.previousKeys, StepKeyOf(contact));
-            if (!touching) continue;
-            lists.current.push_back(contact);
-            lists.currentKeys.push_back(StepKeyOf(contact));
-        }
+    const auto awakeSide = [](const StepCandidate& side) {
+        return side.mover != nullptr && (side.body == nullptr || side.mover != side.body || !side.body->IsSleeping());
+    };
+    // Keeps the pair when it is in contact: with a side awake, when it meets (`meets`: its
+    // footprints do); with every side asleep, when it was in contact in the last step.
+    const auto consider = [&](std::int32_t first, std::int32_t second, bool meets) {
+        const StepCandidate& a = lists.candidates[static_cast<std::size_t>(first)];
+        const StepCandidate& b = lists.candidates[static_cast<std::size_t>(second)];
+        if (!a.collider->isTrigger() && !b.collider->isTrigger()) return;
+        if ((a.mover == nullptr && b.mover == nullptr) || a.mover == b.mover) return;
+        if (Physics::GetIgnoreCollision(a.collider, b.collider)) return;
+        const StepContact contact{Handle<Collider>(a.collider), Handle<Collider>(b.collider)};
+        const bool awake = awakeSide(a) || awakeSide(b);
+        const bool touching = awake ? meets && Overlaps(a.shape, b.shape) : StepHas(lists.previousKeys, StepKeyOf(contact));
+        if (touching) lists.found.push_back({first, second, contact});
+    };
+    // The pairs whose footprints meet, then those of sleeping bodies that were in contact:
+    // they keep it wherever their footprints are.
+    scene.Contacts(lists.pairs);
+    for (const auto& [i, j] : lists.pairs) {
+        const std::int32_t a = lists.slots[static_cast<std::size_t>(i)], b = lists.slots[static_cast<std::size_t>(j)];
+        if (a >= 0 && b >= 0) consider(a, b, true);
+    }
+    const std::size_t meeting = lists.found.size();
+    for (const StepContact& c : lists.previous) {
+        const std::int32_t i = scene.IndexOf(c.a.Get()), j = scene.IndexOf(c.b.Get());
+        if (i < 0 || j < 0) continue;
+        const std::int32_t a = lists.slots[static_cast<std::size_t>(i)], b = lists.slots[static_cast<std::size_t>(j)];
+        if (a < 0 || b < 0 || a >= b) continue;
+        const bool listed = std::any_of(lists.found.begin(), lists.found.begin() + static_cast<std::ptrdiff_t>(meeting),
+                                        [&](const StepFound& f) { return f.first == a && f.second == b; });
+        if (!listed) consider(a, b, false);
+    }
+    std::sort(lists.found.begin(), lists.found.end(), [](const StepFound& x, const StepFound& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
+    for (const StepFound& f : lists.found) {
+        lists.current.push_back(f.contact);
+        lists.currentKeys.push_back(StepKeyOf(f.contact));
     }
     std::sort(lists.currentKeys.begin(), lists.currentKeys.end());
 }

@@ -1,0 +1,122 @@
+#include "platform/engine/physics/GroundWorld.h"
+
+#include <algorithm>
+
+#include "platform/sim/Hit2D.h"
+#include "platform/sim/PhysicsLayers.h"
+
+namespace Engine::Internal {
+
+namespace {
+
+constexpr const char* groundLayer = "Default";
+
+// A body's entity names its footprint.
+Lockstep::EntityId GroundEntity(std::int32_t index) { return {index, 1, 1}; }
+
+}  // namespace
+
+GroundWorld::GroundWorld() : _world(static_cast<Lockstep::IPhysicsHost&>(*this)) {}
+
+const Lockstep::PhysicsLayers& GroundWorld::GetPhysicsLayers() const { return Lockstep::PhysicsLayers::Default(); }
+
+void GroundWorld::Place(std::span<const GroundFootprint> footprints) {
+    _bodyOf.assign(footprints.size(), -1);
+    _bodyFootprint.clear();
+    _bodyPlaces.clear();
+    _bodies.clear();
+    _nextStaticFootprints.clear();
+    _nextStaticIndices.clear();
+    for (std::size_t i = 0; i < footprints.size(); ++i) {
+        const GroundFootprint& footprint = footprints[i];
+        if (footprint.shape.ShapeType == Lockstep::Shape2DType::None) continue;
+        const auto index = static_cast<std::int32_t>(i);
+        if (!footprint.moves) {
+            _nextStaticFootprints.push_back(footprint);
+            _nextStaticIndices.push_back(index);
+            continue;
+        }
+        _bodyOf[i] = static_cast<std::int32_t>(_bodies.size());
+        _bodyFootprint.push_back(index);
+        _bodyPlaces.push_back(footprint.place);
+        _bodies.push_back(Lockstep::DynamicBody::CreateDynamic(footprint.shape, Lockstep::FP::One));
+    }
+    if (_nextStaticFootprints != _staticFootprints || _nextStaticIndices != _staticIndices) {
+        std::swap(_staticFootprints, _nextStaticFootprints);
+        std::swap(_staticIndices, _nextStaticIndices);
+        BuildStatics();
+    }
+    _world.Invalidate();
+}
+
+void GroundWorld::Move(std::int32_t index, const GroundFootprint& footprint) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _bodyOf.size()) return;
+    const std::int32_t slot = _bodyOf[static_cast<std::size_t>(index)];
+    if (slot >= 0 && footprint.moves && footprint.shape.ShapeType != Lockstep::Shape2DType::None) {
+        _bodyPlaces[static_cast<std::size_t>(slot)] = footprint.place;
+        _bodies[static_cast<std::size_t>(slot)].Shape = footprint.shape.WithBroadRadius();
+        _world.Invalidate();
+        return;
+    }
+    // A footprint that changes side (or a static one that moved): the whole list again.
+    std::vector<GroundFootprint> all(_bodyOf.size());
+    for (std::size_t i = 0; i < _bodyFootprint.size(); ++i) {
+        GroundFootprint& body = all[static_cast<std::size_t>(_bodyFootprint[i])];
+        body.shape = _bodies[i].Shape;
+        body.place = _bodyPlaces[i];
+        body.moves = true;
+    }
+    for (std::size_t i = 0; i < _staticIndices.size(); ++i) all[static_cast<std::size_t>(_staticIndices[i])] = _staticFootprints[i];
+    all[static_cast<std::size_t>(index)] = footprint;
+    Place(all);
+}
+
+void GroundWorld::BuildStatics() {
+    _staticRecords.resize(_staticFootprints.size());
+    for (std::size_t i = 0; i < _staticFootprints.size(); ++i) {
+        Lockstep::StaticCollider2D& record = _staticRecords[i];
+        record.Shape = _staticFootprints[i].shape;
+        record.Transform = _staticFootprints[i].place;
+        record.Layer = groundLayer;
+        record.IsTrigger = false;
+        record.Id = _staticIndices[i];
+    }
+    _statics.Build(_staticRecords, GetPhysicsLayers());
+}
+
+void GroundWorld::GetBodies(std::vector<Lockstep::PhysicsBodyEntry>& bodies) {
+    for (std::size_t i = 0; i < _bodies.size(); ++i)
+        bodies.push_back({GroundEntity(_bodyFootprint[i]), &_bodyPlaces[i], &_bodies[i]});
+}
+
+void GroundWorld::Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::Transform2D& place,
+                          std::vector<std::int32_t>& found) {
+    found.clear();
+    const Lockstep::HitCollection2D hits = _world.OverlapShape(place, shape, Lockstep::PhysicsWorld2D::AllLayers);
+    for (const Lockstep::Hit2D& hit : hits) found.push_back(hit.IsStatic() ? hit.StaticColliderId : hit.Entity.Index);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+bool GroundWorld::FilterStaticContact(Lockstep::StaticContact2D& contact) {
+    const std::int32_t a = contact.Body.Entity.Index, b = contact.Collider->Id;
+    if (_pairs != nullptr) _pairs->emplace_back(std::min(a, b), std::max(a, b));
+    return false;
+}
+
+bool GroundWorld::FilterDynamicContact(Lockstep::DynamicContact2D& contact) {
+    const std::int32_t a = contact.A.Entity.Index, b = contact.B.Entity.Index;
+    if (_pairs != nullptr) _pairs->emplace_back(std::min(a, b), std::max(a, b));
+    return false;
+}
+
+void GroundWorld::Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) {
+    found.clear();
+    _pairs = &found;
+    _world.Step();
+    _pairs = nullptr;
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+}  // namespace Engine::Internal

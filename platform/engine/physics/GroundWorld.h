@@ -1,0 +1,67 @@
+#pragma once
+// The engine's own ground world (IPhysicsHost): the moving footprints are bodies of a 2D
+// physics world of the simulation package, the others the static colliders of its static
+// world (built again only when they change), all on one layer that meets itself. Overlaps
+// are the 2D world's queries; contacts are the pairs its step finds (its broad phase along
+// x for the bodies, the static world's grid for the statics), none of them resolved: the
+// 2D world moves nothing (no gravity, no velocity).
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/physics/IPhysicsHost.h"
+#include "platform/sim/DynamicBody.h"
+#include "platform/sim/IPhysicsHost.h"
+#include "platform/sim/PhysicsWorld2D.h"
+#include "platform/sim/SimulationConfig.h"
+#include "platform/sim/StaticCollider2D.h"
+#include "platform/sim/StaticWorld2D.h"
+
+namespace Engine::Internal {
+
+class GroundWorld final : public Engine::IPhysicsHost, private Lockstep::IPhysicsHost {
+public:
+    GroundWorld();
+
+    void Place(std::span<const GroundFootprint> footprints) override;
+    void Move(std::int32_t index, const GroundFootprint& footprint) override;
+    void Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::Transform2D& place,
+                 std::vector<std::int32_t>& found) override;
+    void Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) override;
+
+private:
+    // The 2D world's side.
+    void GetBodies(std::vector<Lockstep::PhysicsBodyEntry>& bodies) override;
+    const Lockstep::StaticWorld2D* GetStaticWorld() const override { return &_statics; }
+    const Lockstep::PhysicsLayers& GetPhysicsLayers() const override;
+    const Lockstep::PhysicsSettings& GetPhysicsSettings() const override { return _settings; }
+    Lockstep::FP GetDeltaTime() const override { return Lockstep::FP::One; }
+    const Lockstep::PhysicsMaterial* FindPhysicsMaterial(Lockstep::AssetRefT<Lockstep::PhysicsMaterial>) const override {
+        return nullptr;
+    }
+    Lockstep::PhysicsWorld2D& Physics() override { return _world; }
+    bool FilterStaticContact(Lockstep::StaticContact2D& contact) override;
+    bool FilterDynamicContact(Lockstep::DynamicContact2D& contact) override;
+
+    void BuildStatics();
+
+    Lockstep::PhysicsSettings _settings;
+    // Per footprint: its body's slot, or -1 for a static one (or one without a shape).
+    std::vector<std::int32_t> _bodyOf;
+    std::vector<std::int32_t> _bodyFootprint;
+    std::vector<Lockstep::Transform2D> _bodyPlaces;
+    std::vector<Lockstep::DynamicBody> _bodies;
+    // The static footprints with their indices, as last built into the static world.
+    std::vector<GroundFootprint> _staticFootprints;
+    std::vector<std::int32_t> _staticIndices;
+    std::vector<GroundFootprint> _nextStaticFootprints;
+    std::vector<std::int32_t> _nextStaticIndices;
+    std::vector<Lockstep::StaticCollider2D> _staticRecords;
+    Lockstep::StaticWorld2D _statics;
+    std::vector<std::pair<std::int32_t, std::int32_t>>* _pairs = nullptr;
+    Lockstep::PhysicsWorld2D _world;
+};
+
+}  // namespace Engine::Internal

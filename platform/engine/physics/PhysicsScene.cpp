@@ -1,0 +1,219 @@
+#include "platform/engine/physics/PhysicsScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/internal/SceneVersions.h"
+#include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/GroundWorld.h"
+#include "platform/engine/physics/HingeJoint.h"
+#include "platform/engine/physics/Rigidbody.h"
+
+namespace Engine::Internal {
+
+namespace {
+
+// How far a ray's ground path is widened on each side, beyond what tilted boxes need:
+// room for the rounding between the ray's floats and the outlines' fixed point.
+constexpr float sceneRayMargin = 0.01f;
+
+bool SceneUnderController(const Collider& collider) {
+    for (const Transform* t = collider.gameObject()->transform(); t != nullptr; t = t->parent())
+        if (t->gameObject()->GetComponent<CharacterController>() != nullptr) return true;
+    return false;
+}
+
+}  // namespace
+
+PhysicsScene& PhysicsScene::Get() {
+    static PhysicsScene scene;
+    return scene;
+}
+
+PhysicsScene::PhysicsScene() : _host(std::make_shared<GroundWorld>()) {}
+
+void PhysicsScene::Refresh() {
+    const std::uint64_t structure = SceneVersionsNow().structure;
+    if (structure == _structure) return;
+    _colliders.clear();
+    _bodies.clear();
+    _joints.clear();
+    for (Component* c : Runtime::Components()) {
+        if (c == nullptr) continue;
+        if (auto* collider = dynamic_cast<Collider*>(c)) {
+            SceneCollider entry;
+            entry.collider = collider;
+            entry.kind = KindOf(*collider);
+            entry.controller = dynamic_cast<CharacterController*>(collider) != nullptr;
+            entry.body = collider->attachedRigidbody();
+            entry.moves = entry.body != nullptr || SceneUnderController(*collider);
+            _colliders.push_back(entry);
+        } else if (auto* body = dynamic_cast<Rigidbody*>(c)) {
+            _bodies.push_back(body);
+        } else if (auto* joint = dynamic_cast<HingeJoint*>(c)) {
+            _joints.push_back(joint);
+        }
+    }
+    _byAddress.clear();
+    for (std::size_t i = 0; i < _colliders.size(); ++i)
+        _byAddress.emplace_back(_colliders[i].collider, static_cast<std::int32_t>(i));
+    std::sort(_byAddress.begin(), _byAddress.end());
+    _structure = structure;
+    _geometry = ~std::uint64_t{0};
+}
+
+const std::vector<SceneCollider>& PhysicsScene::Colliders() {
+    Refresh();
+    return _colliders;
+}
+
+const std::vector<Rigidbody*>& PhysicsScene::Bodies() {
+    Refresh();
+    return _bodies;
+}
+
+const std::vector<HingeJoint*>& PhysicsScene::Joints() {
+    Refresh();
+    return _joints;
+}
+
+std::int32_t PhysicsScene::IndexOf(const Collider* collider) {
+    Refresh();
+    const auto at = std::lower_bound(_byAddress.begin(), _byAddress.end(), std::make_pair(collider, std::int32_t{0}),
+                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return at != _byAddress.end() && at->first == collider ? at->second : -1;
+}
+
+void PhysicsScene::PlaceOne(std::size_t index) {
+    const SceneCollider& entry = _colliders[index];
+    GroundFootprint& footprint = _footprints[index];
+    footprint = GroundFootprint{};
+    footprint.moves = entry.moves;
+    const std::optional<ColliderShape> shape = ShapeOf(*entry.collider, entry.kind);
+    if (!shape) return;
+    footprint.shape = shape->outline;
+    footprint.place = shape->place;
+    const float minX = GroundFloat(shape->ground.Min.X), minZ = GroundFloat(shape->ground.Min.Y);
+    const float maxX = GroundFloat(shape->ground.Max.X), maxZ = GroundFloat(shape->ground.Max.Y);
+    if (!_any) {
+        _minX = minX, _minZ = minZ, _maxX = maxX, _maxZ = maxZ;
+        _any = true;
+    } else {
+        _minX = std::min(_minX, minX), _minZ = std::min(_minZ, minZ);
+        _maxX = std::max(_maxX, maxX), _maxZ = std::max(_maxZ, maxZ);
+    }
+    _tiltReach = std::max(_tiltReach, shape->tiltReach);
+}
+
+std::uint64_t PhysicsScene::Place() {
+    Refresh();
+    const std::uint64_t geometry = SceneVersionsNow().geometry;
+    if (geometry == _geometry) return geometry;
+    _footprints.resize(_colliders.size());
+    _any = false;
+    _tiltReach = 0;
+    for (std::size_t i = 0; i < _colliders.size(); ++i) PlaceOne(i);
+    _host->Place(_footprints);
+    _geometry = geometry;
+    return geometry;
+}
+
+void PhysicsScene::Moved(const Transform* moved, std::uint64_t placedAt) {
+    const SceneVersions& now = SceneVersionsNow();
+    // Components came or went meanwhile: the next query places everything again.
+    if (moved == nullptr || now.structure != _structure) return;
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        if (!_colliders[i].collider->transform()->IsChildOf(moved)) continue;
+        const GroundFootprint before = _footprints[i];
+        PlaceOne(i);
+        if (!(_footprints[i] == before)) _host->Move(static_cast<std::int32_t>(i), _footprints[i]);
+    }
+    if (placedAt == _geometry) _geometry = now.geometry;
+}
+
+void PhysicsScene::Near(const ColliderShape& shape, float margin, std::vector<std::int32_t>& found) {
+    Place();
+    const Lockstep::FP grow = GroundFixed(std::max(margin, 0.0f));
+    const Lockstep::FPVector2 min = shape.ground.Min, max = shape.ground.Max;
+    Lockstep::Transform2D place;
+    place.Position = {(min.X + max.X) / Lockstep::FP::FromRaw(2 * Lockstep::FP::RawOne),
+                      (min.Y + max.Y) / Lockstep::FP::FromRaw(2 * Lockstep::FP::RawOne)};
+    const Lockstep::Shape2DConfig box = Lockstep::Shape2DConfig::Box(
+        {(max.X - min.X) / Lockstep::FP::FromRaw(2 * Lockstep::FP::RawOne) + grow,
+         (max.Y - min.Y) / Lockstep::FP::FromRaw(2 * Lockstep::FP::RawOne) + grow});
+    _host->Overlap(box, place, found);
+}
+
+void PhysicsScene::Along(const Vector3& origin, const Vector3& direction, float maxDistance,
+                         std::vector<std::int32_t>& found) {
+    Place();
+    found.clear();
+    if (!_any) return;
+    const float length = direction.magnitude();
+    if (!(length > 0)) {
+        // No way to tell where it goes: every box.
+        for (std::size_t i = 0; i < _colliders.size(); ++i)
+            if (_colliders[i].kind == ColliderKind::Box) found.push_back(static_cast<std::int32_t>(i));
+        return;
+    }
+    const float gx = direction.x / length, gz = direction.z / length;
+    const float ground = std::sqrt(gx * gx + gz * gz);
+    float reach = std::isnan(maxDistance) ? std::numeric_limits<float>::infinity() : maxDistance * ground;
+    if (!(reach > 0)) reach = 0;
+    // Nothing lies farther than the farthest corner of the box around every footprint.
+    const float farX = std::max(std::fabs(_minX - origin.x), std::fabs(_maxX - origin.x));
+    const float farZ = std::max(std::fabs(_minZ - origin.z), std::fabs(_maxZ - origin.z));
+    reach = std::min(reach, std::sqrt(farX * farX + farZ * farZ));
+    const float margin = sceneRayMargin + _tiltReach;
+    Lockstep::Transform2D place;
+    Lockstep::Shape2DConfig shape;
+    if (reach <= margin || ground <= 0) {
+        place.Position = GroundPoint(origin);
+        shape = Lockstep::Shape2DConfig::Circle(GroundFixed(reach + margin));
+    } else {
+        const float half = reach * 0.5f;
+        place.Position = GroundPoint(origin + Vector3(gx / ground, 0, gz / ground) * half);
+        place.Rotation = GroundFixed(std::atan2(static_cast<double>(gz), static_cast<double>(gx)));
+        shape = Lockstep::Shape2DConfig::Box({GroundFixed(half + margin), GroundFixed(margin)});
+    }
+    _host->Overlap(shape, place, found);
+    std::erase_if(found, [this](std::int32_t i) {
+        return i < 0 || static_cast<std::size_t>(i) >= _colliders.size() ||
+               _colliders[static_cast<std::size_t>(i)].kind != ColliderKind::Box;
+    });
+}
+
+void NearColliders::AskAfterLast(const ColliderShape& shape, const Vector3& at) {
+    _room = std::max(GroundFloat(shape.ground.Max.X - shape.ground.Min.X),
+                     GroundFloat(shape.ground.Max.Y - shape.ground.Min.Y));
+    _askedAt = at;
+    PhysicsScene::Get().Near(shape, _room, _found);
+    _next = static_cast<std::size_t>(std::upper_bound(_found.begin(), _found.end(), _last) - _found.begin());
+}
+
+void PhysicsScene::Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) {
+    Place();
+    _host->Contacts(found);
+}
+
+void PhysicsScene::SetHost(std::shared_ptr<IPhysicsHost> host) {
+    _host = host != nullptr ? std::move(host) : std::make_shared<GroundWorld>();
+    _geometry = ~std::uint64_t{0};
+}
+
+void PhysicsScene::Reset() {
+    _colliders.clear();
+    _byAddress.clear();
+    _bodies.clear();
+    _joints.clear();
+    _footprints.clear();
+    _structure = ~std::uint64_t{0};
+    SetHost(nullptr);
+}
+
+}  // namespace Engine::Internal

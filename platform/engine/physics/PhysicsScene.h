@@ -1,0 +1,121 @@
+#pragma once
+// What the 3D physics knows of the scene between its walks: the colliders, rigid bodies and
+// hinge joints in creation order (made again only when components come or go, so no query
+// walks every component), and the colliders' footprints as placed in the ground world
+// (IPhysicsHost), placed again before a query or a step when anything moved since.
+//
+// Moves the physics makes itself (a controller's Move, a body's step) tell Moved, which
+// places again only the footprints under what moved. Lists handed out stay valid until
+// components come or go: callers do not keep them across behaviour hooks. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Collider.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/physics/ColliderShape.h"
+#include "platform/engine/physics/IPhysicsHost.h"
+
+namespace Engine {
+class HingeJoint;
+class Rigidbody;
+class Transform;
+}  // namespace Engine
+
+namespace Engine::Internal {
+
+struct SceneCollider {
+    Collider* collider = nullptr;
+    ColliderKind kind = ColliderKind::None;
+    bool controller = false;
+    // The collider's attached rigid body.
+    Rigidbody* body = nullptr;
+    // Its footprint moves: it has a rigid body or lies under a character controller.
+    bool moves = false;
+};
+
+class PhysicsScene {
+public:
+    static PhysicsScene& Get();
+
+    const std::vector<SceneCollider>& Colliders();
+    const std::vector<Rigidbody*>& Bodies();
+    const std::vector<HingeJoint*>& Joints();
+    // The collider's place in Colliders(), or -1.
+    std::int32_t IndexOf(const Collider* collider);
+
+    // Places the footprints when anything moved since they were; returns the scene's
+    // geometry version they now stand for (for Moved).
+    std::uint64_t Place();
+    // Tells that since `placedAt` (what Place returned) only `moved` and what lies under it
+    // have moved (or been turned).
+    void Moved(const Transform* moved, std::uint64_t placedAt);
+
+    // Indices in Colliders(), ascending, that may meet the shape's ground box grown by
+    // `margin` on each side; never leaves out one that does.
+    void Near(const ColliderShape& shape, float margin, std::vector<std::int32_t>& found);
+    // Indices of the box colliders the ray may hit within `maxDistance`.
+    void Along(const Vector3& origin, const Vector3& direction, float maxDistance, std::vector<std::int32_t>& found);
+    // The pairs of indices whose footprints meet, at least one moving, ascending.
+    void Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found);
+
+    // nullptr puts the engine's own ground world back.
+    void SetHost(std::shared_ptr<IPhysicsHost> host);
+    // Forgets everything and puts the engine's own ground world back (Runtime::Reset).
+    void Reset();
+
+private:
+    PhysicsScene();
+    void Refresh();
+    // Works out the footprint of one collider, widening the ground box around them all.
+    void PlaceOne(std::size_t index);
+
+    std::shared_ptr<IPhysicsHost> _host;
+    std::vector<SceneCollider> _colliders;
+    std::vector<std::pair<const Collider*, std::int32_t>> _byAddress;  // sorted
+    std::vector<Rigidbody*> _bodies;
+    std::vector<HingeJoint*> _joints;
+    std::vector<GroundFootprint> _footprints;
+    // What the footprints stand for; the lists are of `_structure`.
+    std::uint64_t _structure = ~std::uint64_t{0};
+    std::uint64_t _geometry = ~std::uint64_t{0};
+    // The ground box of every footprint, and how far a box reaches out of its outline at most.
+    float _minX = 0, _minZ = 0, _maxX = 0, _maxZ = 0;
+    bool _any = false;
+    float _tiltReach = 0;
+};
+
+// The colliders near a shape that moves while they are looked at (a controller's or a body's
+// pushes), one by one in ascending order. The room asked around the shape is its larger
+// ground side; once the shape is more than half of that away from where they were asked,
+// those after the last one handed out are asked again.
+class NearColliders {
+public:
+    explicit NearColliders(std::vector<std::int32_t>& storage) : _found(storage) {}
+    // Starts again from the first one near the shape, whose object stands at `at`.
+    void Ask(const ColliderShape& shape, const Vector3& at) {
+        _last = -1;
+        AskAfterLast(shape, at);
+    }
+    // The next place in PhysicsScene::Colliders(), or -1.
+    std::int32_t Next() { return _next < _found.size() ? (_last = _found[_next++]) : -1; }
+    // The object now stands at `at`; `shape` gives the shape there.
+    template <class Shape>
+    void Follow(const Vector3& at, Shape&& shape) {
+        const float dx = at.x - _askedAt.x, dz = at.z - _askedAt.z;
+        if (dx * dx + dz * dz > _room * _room * 0.25f) AskAfterLast(shape(), at);
+    }
+
+private:
+    void AskAfterLast(const ColliderShape& shape, const Vector3& at);
+
+    std::vector<std::int32_t>& _found;
+    std::size_t _next = 0;
+    std::int32_t _last = -1;
+    float _room = 0;
+    Vector3 _askedAt;
+};
+
+}  // namespace Engine::Internal
