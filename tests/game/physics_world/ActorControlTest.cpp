@@ -96,6 +96,21 @@ TEST_F(ActorControlTest, SticksAreRemappedClampedAndTurnedIntoTheCamerasFrame) {
     }
 }
 
+TEST_F(ActorControlTest, TheDistanceWalkedCountsTheMoveAlongTheGround) {
+    struct Case {
+        float h;
+        float walked;  // in one frame of 0.1 s at speed 4
+    };
+    MakePlayer();
+    for (const Case& c : {Case{0, 0}, Case{1, 0.4f}}) {
+        controls->Sticks(c.h, 0);
+        Advance(0.1f);
+        Game::UserData::EOGinfo.distanceWalked = 0;
+        Advance(0.1f);
+        EXPECT_NEAR(Game::UserData::EOGinfo.distanceWalked, c.walked, 1e-4f) << "stick " << c.h;
+    }
+}
+
 TEST_F(ActorControlTest, SpeedAndStoppingDistanceFollowTheWeaponInHand) {
     struct Case {
         const char* name;
