@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 #include "framework/util/EngineHelper.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/physics_world/AOE.h"
 #include "game/physics_world/Actor.h"
+#include "game/physics_world/HierarchyPath.h"
 
 namespace Game::PhysicsWorld {
 
@@ -16,10 +18,36 @@ namespace {
 constexpr int MeleeSlot = 0;
 constexpr int RangedSlots[] = {1, 2};
 
+// A copy's handle that names something of the source's own tree names the same place in the
+// copy's tree (the engine copies handles as they are); other handles stay.
+template <class T>
+void Retarget(Engine::Handle<T>& handle, const Engine::GameObject* source, const Engine::GameObject* copy) {
+    const HierarchyPath path = HierarchyPath::Of(source, handle);
+    if (path.empty()) return;
+    if constexpr (std::is_same_v<T, Engine::GameObject>)
+        handle = Engine::Handle<T>(path.Follow(copy));
+    else
+        handle = path.template FollowTo<T>(copy);
+}
+
+void RetargetOwnParts(Weapon& copy, const Weapon& source) {
+    const Engine::GameObject* from = source.gameObject();
+    const Engine::GameObject* to = copy.gameObject();
+    Retarget(copy.muzzle, from, to);
+    Retarget(copy.muzzleEmitter, from, to);
+    Retarget(copy.caseEmitter, from, to);
+    for (Engine::Handle<Engine::GameObject>& hidden : copy.toHide) Retarget(hidden, from, to);
+}
+
 }  // namespace
 
 bool Actor::IsMelee(Weapon* weapon) {
     return weapon != nullptr && dynamic_cast<AOE*>(weapon->damagingObject()) != nullptr;
+}
+
+bool Actor::HoldsRangedWeapon() const {
+    Weapon* w = weaponInHand.Get();
+    return w != nullptr && !IsMelee(w);
 }
 
 std::int32_t Actor::Ammo() const {
@@ -82,6 +110,7 @@ void Actor::AssignNewWeaponToSlot(const Weapon* newWeap, int slot) {
     copy->transform()->SetLocalPosition({0, 0, 0});
     copy->transform()->SetLocalRotation({});
     copy->transform()->SetLocalScale({1, 1, 1});
+    RetargetOwnParts(*weapon, *newWeap);
     weapon->Init(this);
     copy->SetActive(false);
     entry = Engine::Handle<Weapon>(weapon);

@@ -246,6 +246,7 @@ std::unique_ptr<Engine::Component> Weapon::Clone() const {
     copy->muzzleEmitter = muzzleEmitter;
     copy->caseEmitter = caseEmitter;
     copy->toHide = toHide;
+    copy->icon = icon;
     copy->data = data;
     copy->reloadWeaponData = reloadWeaponData;
     copy->configure = configure;

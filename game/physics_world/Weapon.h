@@ -22,6 +22,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -43,6 +44,8 @@ public:
     Engine::Handle<Engine::ParticleSystem> muzzleEmitter;
     Engine::Handle<Engine::ParticleSystem> caseEmitter;
     std::vector<Engine::Handle<Engine::GameObject>> toHide;
+    // The weapon's icon picture.
+    Engine::Handle<Engine::Texture2D> icon;
     WeaponData* data = nullptr;
     bool reloadWeaponData = false;
     bool configure = false;

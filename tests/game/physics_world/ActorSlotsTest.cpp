@@ -9,6 +9,7 @@
 #include "game/physics_world/AOE.h"
 #include "game/physics_world/Weapon.h"
 #include "game/physics_world/WeaponData.h"
+#include "platform/engine/ParticleSystem.h"
 #include "tests/game/physics_world/ActorWorldFixture.h"
 
 namespace {
@@ -129,6 +130,39 @@ TEST_F(ActorSlotsTest, ThePickupTestAnswersForAFreeSlotOrTheSameWeapon) {
     EXPECT_TRUE(actor->HasSameWeaponOrEmptySlot(Gun("Rifle"), sameMelee));
     EXPECT_FALSE(sameMelee);
     EXPECT_FALSE(actor->HasSameWeaponOrEmptySlot(Gun("Shotgun"), sameMelee));
+}
+
+TEST_F(ActorSlotsTest, ASlotCopyNamesItsOwnMuzzleEmittersAndHiddenParts) {
+    Weapon* gun = Gun("Rifle");
+    Engine::GameObject* source = gun->gameObject();
+    const auto part = [source](const char* name, Engine::GameObject* under) {
+        Engine::GameObject* o = Engine::GameObject::CreateTemplate(name);
+        o->SetParent(under != nullptr ? under : source);
+        return o;
+    };
+    Engine::GameObject* muzzle = part("Muzzle", nullptr);
+    auto* flash = part("Flash", muzzle)->AddComponent<Engine::ParticleSystem>();
+    auto* cases = part("Case", nullptr)->AddComponent<Engine::ParticleSystem>();
+    Engine::GameObject* body = part("Body", nullptr);
+    Engine::GameObject* elsewhere = Engine::GameObject::Create("Elsewhere");
+    gun->muzzle = Engine::Handle<Engine::GameObject>(muzzle);
+    gun->muzzleEmitter = Engine::Handle<Engine::ParticleSystem>(flash);
+    gun->caseEmitter = Engine::Handle<Engine::ParticleSystem>(cases);
+    gun->toHide = {Engine::Handle<Engine::GameObject>(body), Engine::Handle<Engine::GameObject>(elsewhere)};
+
+    actor->AddWeapon(gun);
+    const Weapon* copy = actor->inventory[1].Get();
+    ASSERT_NE(copy, nullptr);
+    const Engine::Transform* root = copy->gameObject()->transform();
+    const auto within = [root](const Engine::GameObject* o, const char* name) {
+        return o != nullptr && o->name() == name && o->transform()->IsChildOf(root);
+    };
+    EXPECT_TRUE(within(copy->muzzle.Get(), "Muzzle"));
+    EXPECT_TRUE(within(copy->muzzleEmitter.Get() != nullptr ? copy->muzzleEmitter.Get()->gameObject() : nullptr, "Flash"));
+    EXPECT_TRUE(within(copy->caseEmitter.Get() != nullptr ? copy->caseEmitter.Get()->gameObject() : nullptr, "Case"));
+    ASSERT_EQ(copy->toHide.size(), 2u);
+    EXPECT_TRUE(within(copy->toHide[0].Get(), "Body"));
+    EXPECT_EQ(copy->toHide[1].Get(), elsewhere) << "an object outside the weapon stays";
 }
 
 }  // namespace
