@@ -479,6 +479,15 @@ HitCollection2D PhysicsWorld2D::OverlapShape(const Transform2D& transform, const
     return Overlap(detail::PlaceShape(shape, transform), layerMask, options);
 }
 
+void PhysicsWorld2D::OverlapShape(const Transform2D& transform, const Shape2DConfig& shape, uint32_t layerMask,
+                                  HitCollection2D& into, QueryOptions options) {
+    if (shape.ShapeType != Shape2DType::Circle && shape.ShapeType != Shape2DType::Box) {
+        into.Clear();
+        return;
+    }
+    Overlap(detail::PlaceShape(shape, transform), layerMask, options, into);
+}
+
 namespace {
 
 // Whether a body may reach the box [min, max]: its bounds when placed, widened by the skin,
@@ -569,13 +578,19 @@ WorldShape2D PhysicsWorld2D::ShapeNow(const State& s, size_t index) {
 }
 
 HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t layerMask, QueryOptions options) {
+    HitCollection2D hits;
+    Overlap(query, layerMask, options, hits);
+    return hits;
+}
+
+void PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t layerMask, QueryOptions options, HitCollection2D& hits) {
     State& s = *_state;
     if (!s.Valid && !s.Stepping) {
         Refresh();
     }
-    HitCollection2D hits;
+    hits.Clear();
     if (query.Type == Shape2DType::None) {
-        return hits;
+        return;
     }
     const StaticWorld2D* world = _host.GetStaticWorld();
     if (options.HitStatics && world != nullptr) {
@@ -612,7 +627,6 @@ HitCollection2D PhysicsWorld2D::Overlap(const WorldShape2D& query, uint32_t laye
             hits.Add(hit);
         }
     }
-    return hits;
 }
 
 template <class Found>

@@ -76,6 +76,10 @@ public:
     // Everything overlapping the shape placed by the transform.
     HitCollection2D OverlapShape(const Transform2D& transform, const Shape2DConfig& shape, uint32_t layerMask,
                                  QueryOptions options = {});
+    // The same into a collection the caller keeps: once it has held as many hits, the query
+    // allocates nothing.
+    void OverlapShape(const Transform2D& transform, const Shape2DConfig& shape, uint32_t layerMask, HitCollection2D& into,
+                      QueryOptions options = {});
     // The nearest hit of the ray from `origin` along `direction` (normalised here) for
     // `distance`, or none (none for a zero direction).
     std::optional<Hit2D> Raycast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask,
@@ -104,6 +108,7 @@ private:
     void Resolve();
     static detail::WorldShape2D ShapeNow(const State& s, size_t index);
     HitCollection2D Overlap(const detail::WorldShape2D& query, uint32_t layerMask, QueryOptions options);
+    void Overlap(const detail::WorldShape2D& query, uint32_t layerMask, QueryOptions options, HitCollection2D& hits);
     HitCollection2D Cast(FPVector2 origin, FPVector2 direction, FP distance, uint32_t layerMask, QueryOptions options,
                          bool firstOnly);
     // Calls found(static collider or nullptr, its index or -1, body entry or nullptr, cast) for every collider the

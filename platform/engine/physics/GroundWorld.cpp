@@ -92,8 +92,8 @@ void GroundWorld::GetBodies(std::vector<Lockstep::PhysicsBodyEntry>& bodies) {
 void GroundWorld::Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::Transform2D& place,
                           std::vector<std::int32_t>& found) {
     found.clear();
-    const Lockstep::HitCollection2D hits = _world.OverlapShape(place, shape, Lockstep::PhysicsWorld2D::AllLayers);
-    for (const Lockstep::Hit2D& hit : hits) found.push_back(hit.IsStatic() ? hit.StaticColliderId : hit.Entity.Index);
+    _world.OverlapShape(place, shape, Lockstep::PhysicsWorld2D::AllLayers, _hits);
+    for (const Lockstep::Hit2D& hit : _hits) found.push_back(hit.IsStatic() ? hit.StaticColliderId : hit.Entity.Index);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
 }

@@ -62,6 +62,8 @@ private:
     Lockstep::StaticWorld2D _statics;
     std::vector<std::pair<std::int32_t, std::int32_t>>* _pairs = nullptr;
     Lockstep::PhysicsWorld2D _world;
+    // The near query's hits, kept so that a query allocates nothing once warm.
+    Lockstep::HitCollection2D _hits;
 };
 
 }  // namespace Engine::Internal
