@@ -20,7 +20,9 @@ void LocalNotificationGUI::Show() {
         if (_instance == nullptr) _instance = holder->AddComponent<LocalNotificationGUI>();
     }
     _instance->currentScreen = UI::UIManager::Instance()->SwitchScreen(ScreenName, ScreenLayer);
-    if (UI::Finger* finger = UI::Finger::Instance()) finger->LockControl(LockId);
+    // One lock however often it is shown: Close takes one away.
+    UI::Finger* finger = UI::Finger::Instance();
+    if (finger != nullptr && !finger->IsLockedById(LockId)) finger->LockControl(LockId);
 }
 
 void LocalNotificationGUI::Close() {

@@ -1,7 +1,7 @@
 #pragma once
 // The local-notification debug screen: a component on the update-loop object of the system
 // core while it is shown. Show switches the UI to the empty black debug window on layer 1000
-// and locks touch input under "LocalNotificationGUI"; Close unlocks, closes the window and
+// and locks touch input under "LocalNotificationGUI" (once, however often it is shown); Close unlocks, closes the window and
 // removes the component. Nothing in the game opens it; tools may. Main thread only.
 
 #include <memory>
