@@ -5,8 +5,10 @@
 //
 //   Engine::GameObject::Create("Main")->AddComponent<Game::Main>();
 //
-// The creation records the local time and the screen's resolution. The sequence is sixteen
-// steps, each timed under its mark in Profiler(), in this order: "InitialSetups" (push and
+// The creation makes local notifications go to the Android plug-in
+// (LocalNotificationAdapter_Android::Install) and records the local time and the screen's
+// resolution. The sequence is sixteen steps, each timed under its mark in Profiler(), in this
+// order: "InitialSetups" (push and
 // crash start; no engine stack traces on plain messages and warnings; the Java bridge's debug
 // output off; the "lastLoadScene" log property of every scene loaded from then on;
 // HandleUnhandledException for every exception that escapes a behaviour, routine or task;
