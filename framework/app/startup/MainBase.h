@@ -5,10 +5,11 @@
 //
 //   Engine::GameObject::Create("Main")->AddComponent<Game::Main>();
 //
-// The creation makes local notifications go to the Android plug-in
-// (LocalNotificationAdapter_Android::Install) and records the local time and the screen's
-// resolution. The sequence is sixteen steps, each timed under its mark in Profiler(), in this
-// order: "InitialSetups" (push and crash start; no engine stack traces on plain messages and warnings; the Java bridge's debug
+// Its creation first sends local notifications to the Android plug-in
+// (LocalNotificationAdapter_Android::Install).
+// The creation records the local time and the screen's resolution. The sequence is sixteen
+// steps, each timed under its mark in Profiler(), in this order: "InitialSetups" (push and
+// crash start; no engine stack traces on plain messages and warnings; the Java bridge's debug
 // output off; the "lastLoadScene" log property of every scene loaded from then on;
 // HandleUnhandledException for every exception that escapes a behaviour, routine or task;
 // background loading at high priority; 60 frames per second; the on-screen keyboard shows its
