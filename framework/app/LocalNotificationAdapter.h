@@ -1,10 +1,13 @@
 #pragma once
 // The bridge from the local-notification manager to the device's notification system. The
-// base does nothing and knows no notification; RecordingNotificationAdapter, the one this
-// program runs over, keeps what it is handed in memory (nothing leaves the process), so
-// tools and tests can read what the device would show.
+// base does nothing and knows no notification. Its kinds: the Android plug-in's adapter
+// (LocalNotificationAdapter_Android, in a library above this one), which the application
+// runs over, and RecordingNotificationAdapter, which keeps what it is handed in memory
+// (nothing leaves the process), for tools and tests.
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,10 @@ public:
     virtual ~LocalNotificationAdapter() = default;
     // The notifications handed to the system and not cancelled.
     virtual std::vector<std::shared_ptr<LocalNotificationEvent>> GetSystemNotifications() const { return {}; }
+    virtual std::vector<std::shared_ptr<LocalNotificationEvent>> GetSystemNotifications(LocalNotificationEvent::Status type) const {
+        (void)type;
+        return {};
+    }
     // Hands the notification to the system (its fire delay computed now).
     virtual void Schedule(const std::shared_ptr<LocalNotificationEvent>& notif, const Base::DateTime& now) {
         (void)notif;
@@ -29,6 +36,12 @@ public:
     virtual void ClearBadges() {}
     virtual void Cancel(const std::string& id) { (void)id; }
     virtual void CancelAll() {}
+
+    // A tap on a notification that opened the application: traced, the analytics event
+    // "LocalNotifClicked" with "id", and, when there is data or a URL, a notification launch
+    // event with the id, the URL and the data.
+    static void TriggerClickedNotif(const std::string& id, const std::string& url,
+                                    const std::optional<std::map<std::string, std::string>>& additionalData);
 };
 
 class RecordingNotificationAdapter final : public LocalNotificationAdapter {

@@ -20,8 +20,13 @@ bool Repeats(int frame, int last) { return frame >= last && frame <= last + 2; }
 
 }  // namespace
 
-LocalNotificationManager::LocalNotificationManager()
-    : _adapter(std::make_unique<RecordingNotificationAdapter>()), _onPause([this](bool pause) { OnAppPause(pause); }) {}
+LocalNotificationManager::LocalNotificationManager() : _onPause([this](bool pause) { OnAppPause(pause); }) {
+    SetAdapter(MakeAdapter ? MakeAdapter() : nullptr);
+}
+
+void LocalNotificationManager::SetAdapter(std::unique_ptr<LocalNotificationAdapter> adapter) {
+    _adapter = adapter ? std::move(adapter) : std::make_unique<RecordingNotificationAdapter>();
+}
 
 LocalNotificationManager::~LocalNotificationManager() {
     if (SystemUpdaterComponent* updater = SystemCore::Updater.Get()) updater->OnPauseEvent().Remove(_onPause);
@@ -102,6 +107,10 @@ void LocalNotificationManager::SchedulePendingNotifications() {
         }
         summary += "- '" + id + "' in " + std::to_string(static_cast<std::int64_t>(fireDelay)) + "s\n";
         ++count;
+        if (LocalizedText) {
+            notif->title = LocalizedText(notif->title);
+            notif->body = LocalizedText(notif->body);
+        }
         if (notif->body.empty()) notif->body = notif->title;
         notif->status = LocalNotificationEvent::Status::SystemPending;
         _adapter->Schedule(notif, now);

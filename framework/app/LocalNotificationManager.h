@@ -5,16 +5,20 @@
 // reminder to come back after a day counts from the last time the player left.
 //
 // Pause (OnAppPause(true), from the update loop's pause event): onSchedulingRegister, then
-// every pending notification whose fire delay lies in (0, 2147483647) seconds is handed to
-// the adapter (an empty body takes the title) and the others are dropped with a trace; the
-// pending list is emptied. Resume (OnAppPause(false)): the system notifications not marked to
-// survive are cancelled, the badges cleared, then onSchedulingUnregister. The update loop
-// raises its pause event for a pause and again for the loss of focus, so a pause or resume in
-// the frame of the last one handled, or up to 2 frames after it, is ignored (frames 0 to 2 of
-// a run too).
+// every pending notification whose fire delay lies in (0, 2147483647) seconds gets its title
+// and body localized (an empty body takes the title) and is handed to the adapter; the others
+// are dropped with a trace; the pending list is emptied. Resume (OnAppPause(false)): the
+// system notifications not marked to survive are cancelled, the badges cleared, then
+// onSchedulingUnregister. The update loop raises its pause event for a pause and again for
+// the loss of focus, so a pause or resume in the frame of the last one handled, or up to 2
+// frames after it, is ignored (frames 0 to 2 of a run too).
 //
-// The adapter is a RecordingNotificationAdapter: nothing leaves the process. Main thread only.
+// The adapter is made at construction by MakeAdapter, which the library of the Android
+// adapter sets at start-up; without it, a RecordingNotificationAdapter (nothing leaves the
+// process). Texts are localized through LocalizedText, which the localization library sets;
+// without it they stay as written. Main thread only.
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -37,6 +41,11 @@ public:
     // The frames of the last pause and of the last resume handled; 0 at start.
     static inline int lastNotifExecutionFramePause = 0;
     static inline int lastNotifExecutionFrameUnpause = 0;
+
+    // The adapter a new manager runs over; empty: a RecordingNotificationAdapter.
+    static inline std::function<std::unique_ptr<LocalNotificationAdapter>()> MakeAdapter;
+    // The text of a localization key (the key itself when it has none); empty: no lookup.
+    static inline std::function<std::string(const std::string& key)> LocalizedText;
 
     LocalNotificationManager();
     ~LocalNotificationManager();
@@ -67,12 +76,14 @@ public:
     EventAccess<LocalNotificationManager&> onSchedulingUnregister() { return {_unregister, EventAccess<LocalNotificationManager&>::Adding::Combine}; }
 
     const Dictionary<std::string, NotificationPtr>& pendingNotifications() const { return _pending; }
-    RecordingNotificationAdapter& adapter() { return *_adapter; }
+    LocalNotificationAdapter& adapter() { return *_adapter; }
+    // Replaces the adapter (start-up, tests); the old one's notifications are not carried over.
+    void SetAdapter(std::unique_ptr<LocalNotificationAdapter> adapter);
 
 private:
     void CancelImpl(const std::string& id, bool silent);
 
-    std::unique_ptr<RecordingNotificationAdapter> _adapter;
+    std::unique_ptr<LocalNotificationAdapter> _adapter;
     Dictionary<std::string, NotificationPtr> _pending;
     SchedulingEvent _register;
     SchedulingEvent _unregister;

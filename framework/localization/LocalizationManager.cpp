@@ -1,6 +1,7 @@
 #include "framework/localization/LocalizationManager.h"
 
 #include "core/Log.h"
+#include "framework/app/LocalNotificationManager.h"
 #include "framework/localization/LocalizationProviderOptimized.h"
 #include "platform/base/Exception.h"
 
@@ -133,7 +134,10 @@ Language LocalizationManager::GetSystemLanguage() {
     }
 }
 
-LocalizationManager::LocalizationManager() : LocalizationManager(*LocalizationProviderOptimized::Instance()) {}
+LocalizationManager::LocalizationManager() : LocalizationManager(*LocalizationProviderOptimized::Instance()) {
+    // The texts of local notifications come from the shared manager from now on.
+    LocalNotificationManager::LocalizedText = [](const std::string& key) { return Instance()->Get(key); };
+}
 
 LocalizationManager::LocalizationManager(ILocalizationProvider& provider) : _provider(&provider) {
     SetLanguage(GetSystemLanguage());

@@ -34,6 +34,8 @@ void AnalyticsSdk::Init(const std::string& apiKey) {
     _calls.Add("Init", {apiKey});
 }
 
+void AnalyticsSdk::SetUserId(const std::string& userId) { _calls.Add("SetUserId", {userId}); }
+
 void AnalyticsSdk::StartSession() { _calls.Add("StartSession"); }
 
 void AnalyticsSdk::EndSession() { _calls.Add("EndSession"); }

@@ -36,6 +36,7 @@ public:
                     const std::string& receiptSignature, const std::string& revenueType,
                     const std::string& eventPropertiesJson);
     std::string GetDeviceId() const;
+    void SetUserId(const std::string& userId);
 
     // --- For tests ---
     void SetDeviceId(std::string id);

@@ -14,6 +14,7 @@
 #include "framework/app/startup/StartupHooks.h"
 #include "framework/app/startup/StartupModule.h"
 #include "framework/app/LocalNotificationManager.h"
+#include "framework/app/notifications/LocalNotificationAdapter_Android.h"
 #include "framework/app/TrustedClock.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/SystemCoreStartup.h"
@@ -90,6 +91,8 @@ AssetManager::Processors MainBase::Processors() {
 
 void MainBase::Awake() {
     _startDate = Base::Clock::Now();
+    // Local notifications go to the Android plug-in.
+    LocalNotificationAdapter_Android::Install();
     _initialResolution = Engine::Screen::currentResolution();
     PrepareGameLoading();
     Engine::Object::DontDestroyOnLoad(gameObject());

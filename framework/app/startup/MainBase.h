@@ -5,6 +5,8 @@
 //
 //   Engine::GameObject::Create("Main")->AddComponent<Game::Main>();
 //
+// Its creation first sends local notifications to the Android plug-in
+// (LocalNotificationAdapter_Android::Install).
 // The creation records the local time and the screen's resolution. The sequence is sixteen
 // steps, each timed under its mark in Profiler(), in this order: "InitialSetups" (push and
 // crash start; no engine stack traces on plain messages and warnings; the Java bridge's debug

@@ -46,6 +46,7 @@ AnalyticsManager::AnalyticsManager() {
 void AnalyticsManager::InstallStartupHooks() {
     StartupHooks::AnalyticsSessionStart = [] { Instance()->StartSession(); };
     StartupHooks::AnalyticsSessionEnd = [] { Instance()->EndSession(); };
+    StartupHooks::AttributionStart = [](Engine::GameObject& entry) { Instance()->InitAdjust(&entry); };
 }
 
 void AnalyticsManager::OnOnlineConfigUpdate() {

@@ -20,9 +20,19 @@
 //
 // The product-analytics SDK is started once, at construction, with the configuration's
 // amplitudeId (never written to the log). Main thread only, except LogBug on the front.
+//
+// Attribution (InitAdjust, the start-up's attribution step): the attribution SDK is
+// configured on its scene component and started once the social network's login layer is
+// ready. Its answers go into the user record's install attribution: the first one stays for
+// the record's life, a different later one only sets the re-attribution fields, and
+// "Expired Attributions" is ignored. Its device id becomes the product-analytics user id as
+// soon as both exist, and a deferred deep link becomes a launch event.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +42,13 @@
 #include "framework/app/TrackingManager.h"
 #include "framework/app/tracking/TrackingValue.h"
 #include "framework/online/Event.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/sdk/AttributionSdk.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Framework {
 
@@ -110,8 +126,26 @@ public:
                  const std::vector<std::string>& order) override;
     void AddOwnProperties(TrackingManager::UserPropertyMap& properties) override;
 
-    // Sets the start-up's analytics hooks (session start and end) to this manager.
+    // Sets the start-up's analytics hooks (session start and end, attribution start) to this
+    // manager.
     static void InstallStartupHooks();
+
+    // ---- Attribution ----
+    static constexpr const char* ExpiredAttributions = "Expired Attributions";
+    // Starts attribution; `root` receives the SDK's component when the scene has none.
+    void InitAdjust(Engine::GameObject* root);
+    // Waits, frame by frame and without limit, for the social network's interface, then for
+    // the initial login to be done and that interface initialised; then runs onEnd.
+    static Engine::Routine WaitFacebookInitialization(std::function<void()> onEnd);
+    // Stores an attribution answer in the user record (waiting for the record to exist).
+    static Engine::Routine SaveAttribution(Sdk::Attribution attribution);
+    // The attribution device id as the product-analytics user id, once both exist.
+    static void TryApplyAdjustIdToAmplitudeUserId();
+    static void OnAdjustDeferredDeeplinkCallback(const std::string& link);
+    // The second attribution service's entry points: nothing is linked behind them.
+    void InitTenjin() {}
+    void DeferredDeeplinkCallback(const std::map<std::string, std::string>& data) { (void)data; }
+    void OnResumeTenjin() {}
 
 private:
     friend class Singleton<AnalyticsManager>;
@@ -135,6 +169,9 @@ private:
     std::string _propertiesText;
     std::string _userPropertiesText;
     Handler<> _configHandler;
+    // The attribution SDK's component and configuration of this run.
+    Engine::Handle<Sdk::AttributionComponent> _adjust;
+    std::optional<Sdk::AttributionConfig> _adjustConfig;
 };
 
 }  // namespace Framework

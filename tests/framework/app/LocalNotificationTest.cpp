@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ protected:
         UpdateLoopTest::SetUp();
         Base::Clock::SetSource([this] { return now; });
         manager = LocalNotificationManager::Instance();
+        auto adapter = std::make_unique<RecordingNotificationAdapter>();
+        recording = adapter.get();
+        manager->SetAdapter(std::move(adapter));
         manager->CancelAll();
         LocalNotificationManager::lastNotifExecutionFramePause = 0;
         LocalNotificationManager::lastNotifExecutionFrameUnpause = 0;
@@ -36,6 +40,7 @@ protected:
             manager->onSchedulingUnregister().Remove(h);
         }
         manager->CancelAll();
+        LocalNotificationManager::LocalizedText = nullptr;
         SystemCore::Updater = {};
         Base::Clock::ResetSource();
         UpdateLoopTest::TearDown();
@@ -45,14 +50,14 @@ protected:
     // What the system holds: "id in <whole seconds>s".
     std::vector<std::string> Scheduled() const {
         std::vector<std::string> found;
-        for (const auto& s : manager->adapter().scheduled())
+        for (const auto& s : recording->scheduled())
             found.push_back(s.notif->id + " in " + std::to_string(static_cast<long long>(s.fireDelay + 0.5)) + "s");
         return found;
     }
     Handler<LocalNotificationManager&> Note(std::vector<std::string>& journal, std::string what) {
-        Handler<LocalNotificationManager&> h([&journal, what](LocalNotificationManager& m) {
+        Handler<LocalNotificationManager&> h([this, &journal, what](LocalNotificationManager& m) {
             journal.push_back(what + " " + std::to_string(m.pendingNotifications().Count()) + " pending, " +
-                              std::to_string(m.adapter().scheduled().size()) + " scheduled");
+                              std::to_string(recording->scheduled().size()) + " scheduled");
         });
         handlers.push_back(h);
         return h;
@@ -60,6 +65,7 @@ protected:
 
     std::int64_t now = start;
     LocalNotificationManager* manager = nullptr;
+    RecordingNotificationAdapter* recording = nullptr;
     std::vector<Handler<LocalNotificationManager&>> handlers;
 };
 
@@ -76,8 +82,8 @@ TEST_F(LocalNotificationTest, APauseSchedulesWhatIsPendingWithTheDelayLeftAndDro
     EXPECT_EQ(Scheduled(), (std::vector<std::string>{"comeBack24 in 70s", "fromPause in 100s"}));
     EXPECT_EQ(manager->pendingNotifications().Count(), 0u);  // the dropped ones too
     // An empty body shows the title.
-    EXPECT_EQ(manager->adapter().scheduled()[1].notif->body, "From pause");
-    EXPECT_EQ(manager->adapter().scheduled()[0].notif->status, LocalNotificationEvent::Status::SystemPending);
+    EXPECT_EQ(recording->scheduled()[1].notif->body, "From pause");
+    EXPECT_EQ(recording->scheduled()[0].notif->status, LocalNotificationEvent::Status::SystemPending);
     EXPECT_EQ(LoggedWith("Fire date expired"), 2);
 }
 
@@ -125,6 +131,75 @@ TEST_F(LocalNotificationTest, TheUpdateLoopsPauseEventReachesTheManagerOnce) {
     Engine::Runtime::SendFocus(false);  // the same trip to the background
     EXPECT_EQ(Scheduled(), std::vector<std::string>{"comeBack48 in 172810s"});
     EXPECT_EQ(LocalNotificationManager::lastNotifExecutionFramePause, 3);
+}
+
+TEST_F(LocalNotificationTest, TitleAndBodyAreLocalizedAndAnEmptyLocalizedBodyTakesTheTitle) {
+    LocalNotificationManager::LocalizedText = [](const std::string& key) {
+        if (key == "Notif.Title") return std::string("Come back!");
+        if (key == "Notif.Empty") return std::string();
+        return key;
+    };
+    manager->Send("a", "Notif.Title", "Notif.Empty")->SetFireDelayFromPause(10);
+    manager->Send("b", "Plain", "Body")->SetFireDelayFromPause(10);
+    manager->OnAppPause(true);
+    ASSERT_EQ(recording->scheduled().size(), 2u);
+    EXPECT_EQ(recording->scheduled()[0].notif->title + "/" + recording->scheduled()[0].notif->body, "Come back!/Come back!");
+    EXPECT_EQ(recording->scheduled()[1].notif->title + "/" + recording->scheduled()[1].notif->body, "Plain/Body");
+}
+
+TEST_F(LocalNotificationTest, FireDatesAndDelays) {
+    const Base::DateTime pauseAt = Base::DateTime::FromUnixMs(start + 30'000);
+    struct Case {
+        const char* name;
+        std::function<void(LocalNotificationEvent&)> set;
+        double delayAtPause;
+        std::int64_t fireMs;  // since start
+    };
+    const Case cases[] = {
+        {"from now", [](LocalNotificationEvent& e) { e.SetFireDelayFromNow(100); }, 70, 100'000},
+        {"from pause", [](LocalNotificationEvent& e) { e.SetFireDelayFromPause(100); }, 100, 130'000},
+        {"at a date", [](LocalNotificationEvent& e) { e.SetFireDate(Base::DateTime::FromUnixMs(start + 60'000)); }, 30, 60'000},
+        {"constructed with seconds", [](LocalNotificationEvent& e) { e = LocalNotificationEvent("x", "t", "b", 45); }, 15, 45'000},
+    };
+    for (const Case& c : cases) {
+        now = start;
+        LocalNotificationEvent e;
+        c.set(e);
+        now = pauseAt.ToUnixMs();
+        EXPECT_DOUBLE_EQ(e.ComputeFireDelay(), c.delayAtPause) << c.name;
+        EXPECT_EQ(e.ComputeFireDate().ToUnixMs(), start + c.fireMs) << c.name;
+    }
+}
+
+TEST_F(LocalNotificationTest, DeepLinksAreThePathAndTheQueryOfTheParameters) {
+    const std::string shop = "shop";
+    const std::vector<std::string> pairs = {"item", "3", "odd"};
+    const LaunchArgumentHelper::UntypedDictionary dict = {{Any(std::string("a")), Any(std::string("1"))}, {Any(std::string("n")), Any(2)}};
+    struct Case {
+        std::function<void(LocalNotificationEvent&)> set;
+        std::string customInfo;
+    };
+    const Case cases[] = {
+        {[&](LocalNotificationEvent& e) { e.SetDeepLink(&shop, &dict); }, "shop?a=1&n=2"},
+        {[&](LocalNotificationEvent& e) { e.SetDeepLink(&shop, &pairs); }, "shop?item=3"},
+        {[&](LocalNotificationEvent& e) { e.SetDeepLinkPath(shop); }, "shop"},
+        {[&](LocalNotificationEvent& e) { e.SetDeepLinkParameters(&pairs); }, "?item=3"},
+        {[&](LocalNotificationEvent& e) { e.SetDeepLinkParameters(static_cast<const LaunchArgumentHelper::UntypedDictionary*>(nullptr)); }, ""},
+    };
+    for (const Case& c : cases) {
+        LocalNotificationEvent e;
+        e.customInfo = "old";
+        c.set(e);
+        EXPECT_EQ(e.customInfo, c.customInfo);
+        EXPECT_EQ(e.GetDeepLink(), LaunchArgumentHelper::DefaultAppLinkUrl() + c.customInfo);
+    }
+}
+
+TEST_F(LocalNotificationTest, AnEventSendsItselfToTheManager) {
+    auto notif = std::make_shared<LocalNotificationEvent>("self", "t", "b");
+    EXPECT_EQ(notif->Send(), notif);
+    EXPECT_EQ(manager->pendingNotifications().At("self"), notif);
+    EXPECT_EQ(manager->GetNotifications().size(), 1u);
 }
 
 }  // namespace

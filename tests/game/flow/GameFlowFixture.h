@@ -14,6 +14,7 @@
 #include "core/ITask.h"
 #include "core/TaskQueue.h"
 #include "framework/app/LocalNotificationManager.h"
+#include "platform/sdk/LocalNotificationPlugin.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
@@ -87,6 +88,7 @@ protected:
         Framework::TrackingManager::Instance()->Clear();
         Framework::LocalNotificationManager::lastNotifExecutionFramePause = 0;
         Framework::LocalNotificationManager::lastNotifExecutionFrameUnpause = 0;
+        Sdk::LocalNotificationPlugin::Reset();
         Engine::SceneManager::AddSceneLoaded([this](const Engine::Scene& s) { loads.push_back(s.name()); });
     }
     void TearDown() override {

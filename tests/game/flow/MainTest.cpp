@@ -13,6 +13,7 @@
 #include "game/flow/common/CameraRig.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/Runtime.h"
+#include "platform/sdk/LocalNotificationPlugin.h"
 #include "tests/game/flow/GameFlowFixture.h"
 
 namespace GameFlowTests {
@@ -107,14 +108,15 @@ TEST_F(StartedGameTest, TheUserPropertiesComeInTheirOrderFrameRatesOnlyWithAMoni
     }
 }
 
-TEST_F(StartedGameTest, APauseSendsGameDropAndTheComeBackRemindersOnePerId) {
+TEST_F(StartedGameTest, APauseSendsGameDropAndTheComeBackRemindersOnePerIdToThePlugin) {
+    const Sdk::LocalNotificationPlugin& plugin = Sdk::LocalNotificationPlugin::Instance();
     GameManager::SetGameState(GAMESTATES::MENU, GAMESTATES_INFO::NONE);
     Engine::Runtime::SendPause(true);
     Engine::Runtime::SendFocus(false);  // the same trip to the background: reminders once
+    EXPECT_EQ(plugin.Shown().size(), 3u);
     Engine::Runtime::SendPause(false);  // resume: nothing sent, the reminders withdrawn
     EXPECT_EQ(Drops(), std::vector<std::string>{"MENU online"});
-    auto& scheduled = Framework::LocalNotificationManager::Instance()->adapter();
-    EXPECT_TRUE(scheduled.scheduled().empty());
+    EXPECT_TRUE(plugin.Shown().empty());
 
     Frames(3);
     Game::Options::Instance()->forceFTUE = true;
@@ -125,12 +127,10 @@ TEST_F(StartedGameTest, APauseSendsGameDropAndTheComeBackRemindersOnePerId) {
     Engine::Runtime::SendPause(true);  // a second pause without a resume: each id once
     EXPECT_EQ(Drops(), (std::vector<std::string>{"MENU online", "VICTORY tutorial", "VICTORY online"}));
     std::vector<std::string> reminders;
-    for (const auto& s : scheduled.scheduled())
-        reminders.push_back(s.notif->id + " " + s.notif->title + " " + s.notif->body + " " +
-                            std::to_string(static_cast<long long>(s.fireDelay + 0.5)));
-    EXPECT_EQ(reminders, (std::vector<std::string>{"comeBack24 You're not guilty! Escape NOW! 86410",
-                                                   "comeBack48 A RIOT is happening!! Escape NOW! 172810",
-                                                   "comeBack7d Time to ESCAPE!! Escape NOW! 604810"}));
+    for (const Sdk::LocalNotification& n : plugin.Shown())
+        reminders.push_back(n.title + " " + n.message + " " + std::to_string(static_cast<long long>(n.delay.count() + 0.5)));
+    EXPECT_EQ(reminders, (std::vector<std::string>{"You're not guilty! Escape NOW! 86410", "A RIOT is happening!! Escape NOW! 172810",
+                                                   "Time to ESCAPE!! Escape NOW! 604810"}));
 }
 
 TEST(MainConfigGameTest, TheSettingsGoIntoTheConfigurationAndTheComplementKeepsTheOldSaves) {
