@@ -11,6 +11,7 @@ using AssetManagement::LoadAssetResult;
 
 void LevelScene::Awake() {
     const TypeInfo* type = Any::Ref(this).Type();
+    if (type == nullptr) return;
     const TypeInfo* attributeType = TypeOf<AssetLoadCallbackAttribute>();
     for (const MethodInfo* method : type->GetMethods(BindingFlags::Instance | BindingFlags::Public)) {
         const std::vector<Any> marks = method->GetCustomAttributes(attributeType, true);
