@@ -97,6 +97,14 @@ TEST_F(AndroidBridgesTest, SharingPassesTheFiveValuesToTheActivity) {
          std::string("Pick")},
     };
     EXPECT_EQ(*activity.shares, expected);
+
+    // A class whose current activity is null: nothing to share with, logged.
+    auto empty = std::make_shared<JavaClass>();
+    empty->SetStatic("currentActivity", JavaValue());
+    JavaClass::Register(activity.className, empty);
+    NativeShareHelper::ShareText("Hi", "again", "Pick");
+    EXPECT_EQ(LoggedWith("Cannot share without the main activity"), 1);
+    EXPECT_EQ(VarnokAndroidActivity::GetActivity(), nullptr);
 }
 
 TEST_F(AndroidBridgesTest, AdvertisingIdResultsReachTheMainThread) {
