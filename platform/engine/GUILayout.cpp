@@ -1,6 +1,7 @@
 #include "platform/engine/GUILayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/Exception.h"
 #include "platform/engine/internal/GuiState.h"
@@ -31,7 +32,41 @@ bool TakeAction(Internal::GuiState& gui, ControlType type, const std::string* la
     return true;
 }
 
+// The width and height the options ask for (0 for none).
+std::pair<float, float> SizeOf(std::span<const GUILayoutOption> options) {
+    std::pair<float, float> size{0, 0};
+    for (const GUILayoutOption& option : options)
+        (option.kind == GUILayoutOption::Kind::FixedWidth ? size.first : size.second) = option.value;
+    return size;
+}
+
 }  // namespace
+
+std::string GUILayout::TextField(const std::string& text, std::span<const GUILayoutOption> options) {
+    std::string result = TextField(text);
+    const auto [width, height] = SizeOf(options);
+    Internal::Gui().drawing.back().width = width;
+    Internal::Gui().drawing.back().height = height;
+    return result;
+}
+
+bool GUILayout::Button(const std::string& text, const GUIStyle& style, std::span<const GUILayoutOption> options) {
+    (void)style;
+    const auto [width, height] = SizeOf(options);
+    return Button(text, width, height);
+}
+
+void GUILayout::Label(const std::string& text, std::span<const GUILayoutOption> options) {
+    const auto [width, height] = SizeOf(options);
+    Label(text, width, height);
+}
+
+void GUILayout::BeginHorizontal(std::span<const GUILayoutOption> options) {
+    BeginHorizontal();
+    const auto [width, height] = SizeOf(options);
+    Internal::Gui().drawing.back().width = width;
+    Internal::Gui().drawing.back().height = height;
+}
 
 std::string GUILayout::TextField(const std::string& text) {
     Internal::GuiState& gui = DrawingGui();

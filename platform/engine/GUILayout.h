@@ -14,8 +14,11 @@
 // Calling a control outside a GUI pass is a programming error (invalid operation). Main
 // thread only.
 
+#include <span>
 #include <string>
 
+#include "platform/engine/GUILayoutOption.h"
+#include "platform/engine/GUIStyle.h"
 #include "platform/engine/Vector2.h"
 
 namespace Engine {
@@ -31,6 +34,15 @@ public:
     static bool Button(const std::string& text, float width, float height);
     static void Label(const std::string& text);
     static void Label(const std::string& text, float width, float height);
+
+    // The same with layout options (the last fixed width and fixed height given count) and,
+    // for a button, a style.
+    static GUILayoutOption Width(float width) { return {GUILayoutOption::Kind::FixedWidth, width}; }
+    static GUILayoutOption Height(float height) { return {GUILayoutOption::Kind::FixedHeight, height}; }
+    static std::string TextField(const std::string& text, std::span<const GUILayoutOption> options);
+    static bool Button(const std::string& text, const GUIStyle& style, std::span<const GUILayoutOption> options);
+    static void Label(const std::string& text, std::span<const GUILayoutOption> options);
+    static void BeginHorizontal(std::span<const GUILayoutOption> options);
 
     // Groups: the controls between Begin and End are placed side by side (horizontal) or one
     // under the other (vertical). A flexible space takes the room left in its group.

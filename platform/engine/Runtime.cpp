@@ -14,6 +14,7 @@
 #include "platform/engine/Haptics.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/MemoryManager.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptedGUI.h"
@@ -441,6 +442,7 @@ void Runtime::Reset() {
     ScriptedGUI::Reset();
     Haptics::Reset();
     UnhandledExceptions::Reset();
+    MemoryManager::Reset();
 }
 
 namespace Internal {
