@@ -101,6 +101,10 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     gameObject->_components.push_back(c);
     c->_order = state.components.size();
     state.components.push_back(c);
+    if (c->_behaviour != nullptr) {
+        c->_executionOrder = c->_behaviour->ExecutionOrder();
+        state.pendingCalls.push_back(c);
+    }
     if (Behaviour* b = c->_behaviour; b != nullptr && awake && !gameObject->isTemplate()) Awake(b);
 }
 
@@ -163,19 +167,49 @@ void Runtime::Enabled(Behaviour* behaviour) {
     Guarded(behaviour, [behaviour] { behaviour->OnEnable(); });
 }
 
-template <class Hook>
-void Runtime::ForEachBehaviour(bool runningOnly, Hook&& hook) {
+void Runtime::MergePendingCalls() {
     RuntimeState& state = State();
-    // Components added meanwhile are appended and wait for the next walk; the list is read
-    // by index since it may grow.
-    const std::size_t count = state.components.size();
+    std::erase(state.callOrder, nullptr);
+    // Each goes after those of its place already listed, so equal places keep creation order.
+    for (Component* c : state.pendingCalls) {
+        if (c == nullptr) continue;
+        auto at = std::upper_bound(state.callOrder.begin(), state.callOrder.end(), c->_executionOrder,
+                                   [](int order, const Component* other) { return order < other->_executionOrder; });
+        state.callOrder.insert(at, c);
+    }
+    state.pendingCalls.clear();
+}
+
+void Runtime::Phase(FramePhase phase) {
+    if (auto hook = State().phaseHook) hook(phase);
+}
+
+template <class Hook>
+void Runtime::ForEachBehaviour(bool runningOnly, Hook&& hook, int phase) {
+    RuntimeState& state = State();
+    // Behaviours added meanwhile wait in the pending list for the next outermost walk, so
+    // the list walked here keeps its length and order.
+    if (state.walkDepth == 0 && !state.pendingCalls.empty()) MergePendingCalls();
+    ++state.walkDepth;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{state.walkDepth};
+    const std::size_t count = state.callOrder.size();
+    bool phaseHeard = phase < 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = state.components[i];
-        if (c == nullptr || c->_behaviour == nullptr || c->IsDestroyScheduled()) continue;
+        Component* c = state.callOrder[i];
+        if (c == nullptr) continue;
+        if (!phaseHeard && c->_executionOrder != Behaviour::FirstPlace) {
+            phaseHeard = true;
+            Phase(static_cast<FramePhase>(phase));
+        }
+        if (c->IsDestroyScheduled()) continue;
         if (runningOnly ? !IsRunning(c) : c->_gameObject->isTemplate()) continue;
         Behaviour* b = c->_behaviour;
         Guarded(b, [&] { hook(b); });
     }
+    if (!phaseHeard) Phase(static_cast<FramePhase>(phase));
 }
 
 void Runtime::SendToBehaviours(GameObject* gameObject, const std::function<void(Behaviour*)>& hook) {
@@ -281,6 +315,10 @@ void Runtime::Free(Component* component) {
     std::erase(component->_gameObject->_components, component);
     if (component->_order < state.components.size() && state.components[component->_order] == component)
         state.components[component->_order] = nullptr;
+    if (component->_behaviour != nullptr) {
+        for (auto* list : {&state.callOrder, &state.pendingCalls})
+            if (auto at = std::find(list->begin(), list->end(), component); at != list->end()) *at = nullptr;
+    }
     std::unique_ptr<Object> owned = state.objects.Remove(component->_id);
 }
 
@@ -314,6 +352,7 @@ void Runtime::RunFrame() {
     clocks.deltaTime = unscaled * clocks.timeScale;
     clocks.time += clocks.deltaTime;
     clocks.unscaledTime += unscaled;
+    Phase(FramePhase::FrameStart);
 
     Base::WebTransfers::Advance();
     Application::AnswerAdvertisingIdentifierRequests();
@@ -324,9 +363,13 @@ void Runtime::RunFrame() {
         b->_started = true;
         b->Start();
     });
-    ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
+    ForEachBehaviour(true, [](Behaviour* b) { b->Update(); }, static_cast<int>(FramePhase::Update));
     RoutineScheduler::ResumeFrameWaiters();
-    ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); });
+    RoutineScheduler::ResumeRoutineWaiters();
+    Phase(FramePhase::Animation);
+    if (auto step = state.animationStep) step();
+    ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); }, static_cast<int>(FramePhase::LateUpdate));
+    Phase(FramePhase::Rendering);
     ForEachBehaviour(true, [](Behaviour* b) {
         if (auto* camera = dynamic_cast<Camera*>(b)) camera->Render();
     });
@@ -340,20 +383,33 @@ void Runtime::RunFrame() {
 }
 
 void Runtime::RunFixedSteps() {
-    Internal::Clocks& clocks = State().clocks;
+    RuntimeState& state = State();
+    Internal::Clocks& clocks = state.clocks;
     constexpr int maxFixedStepsPerFrame = 8;
-    for (int step = 0; clocks.fixedTime + clocks.fixedDeltaTime <= clocks.time; ++step) {
-        if (step == maxFixedStepsPerFrame) {
+    const int set = state.fixedStepsPerFrame;
+    for (int step = 0; set >= 0 ? step < set : clocks.fixedTime + clocks.fixedDeltaTime <= clocks.time; ++step) {
+        if (set < 0 && step == maxFixedStepsPerFrame) {
             clocks.fixedTime = clocks.time;
             break;
         }
         clocks.fixedTime += clocks.fixedDeltaTime;
         ++clocks.fixedStepCount;
-        FlagScope fixed(clocks.inFixedStep);
-        ForEachBehaviour(true, [](Behaviour* b) { b->FixedUpdate(); });
-        Internal::PhysicsStep::Run(static_cast<float>(clocks.fixedDeltaTime));
+        {
+            FlagScope fixed(clocks.inFixedStep);
+            ForEachBehaviour(true, [](Behaviour* b) { b->FixedUpdate(); }, static_cast<int>(FramePhase::FixedUpdate));
+            Phase(FramePhase::Physics);
+            Internal::PhysicsStep::Run(static_cast<float>(clocks.fixedDeltaTime));
+        }
+        RoutineScheduler::ResumeFixedStepWaiters();
     }
+    if (set >= 0) clocks.fixedTime = clocks.time;
 }
+
+void Runtime::SetPhaseHook(void (*hook)(FramePhase phase)) { State().phaseHook = hook; }
+
+void Runtime::SetAnimationStep(void (*step)()) { State().animationStep = step; }
+
+void Runtime::SetFixedStepsPerFrame(int steps) { State().fixedStepsPerFrame = steps < 0 ? -1 : steps; }
 
 int Runtime::guiPasses() { return State().guiPasses; }
 
@@ -401,8 +457,15 @@ void Runtime::Reset() {
         if (auto* asset = dynamic_cast<AssetObject*>(state.objects.Get(id))) FreeAsset(asset);
     RoutineScheduler::StopAll();
     state.components.clear();
+    state.callOrder.clear();
+    state.pendingCalls.clear();
+    state.phaseHook = nullptr;
+    state.animationStep = nullptr;
+    state.fixedStepsPerFrame = -1;
     state.destroyQueue.clear();
     state.frameWaiters.clear();
+    state.fixedStepWaiters.clear();
+    state.routineWaiters.clear();
     state.advertisingRequests.clear();
     state.endOfFrameWaiters.clear();
 
@@ -436,9 +499,5 @@ void Runtime::Reset() {
     Haptics::Reset();
     UnhandledExceptions::Reset();
 }
-
-namespace Internal {
-std::int64_t FixedStepCount() { return State().clocks.fixedStepCount; }
-}  // namespace Internal
 
 }  // namespace Engine
