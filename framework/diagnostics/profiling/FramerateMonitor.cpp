@@ -77,6 +77,10 @@ std::string FramerateMonitor::GetDisplayString() {
     }
     const std::int32_t state = gameState ? gameState() : 0;
     (state == GameplayState ? currentGamePlayFPS : currentMenuFPS) = averageFPS;
+    // The same whole number as last shown reuses its text, so a steady rate costs no formatting.
+    const float whole = std::round(averageFPS);
+    if (!_fpsStr.empty() && std::isfinite(whole) && whole == _shownWhole) return _fpsStr;
+    _shownWhole = whole;
     return FormatWhole(averageFPS);
 }
 

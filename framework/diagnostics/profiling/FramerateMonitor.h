@@ -89,6 +89,7 @@ private:
     Engine::RoutineHandle _refresh;
 
     std::string _fpsStr;
+    float _shownWhole = 0;  // the whole number _fpsStr shows
     // The samples in a ring of historySize places (filled once, then reused).
     std::vector<float> _fpsHistory;
     std::size_t _oldest = 0;
