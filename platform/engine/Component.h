@@ -51,6 +51,8 @@ private:
     Behaviour* _behaviour = nullptr;  // this, when it is a Behaviour
     std::size_t _order = 0;           // position in the runtime's creation-order list
     int _executionOrder = 0;          // the type's place in the callback phases (Behaviour)
+    std::size_t _callIndex = 0;       // position in the runtime's calling-order or pending list
+    bool _callPending = false;        // in the pending list
 };
 
 }  // namespace Engine

@@ -103,6 +103,8 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     state.components.push_back(c);
     if (c->_behaviour != nullptr) {
         c->_executionOrder = c->_behaviour->ExecutionOrder();
+        c->_callPending = true;
+        c->_callIndex = state.pendingCalls.size();
         state.pendingCalls.push_back(c);
     }
     if (Behaviour* b = c->_behaviour; b != nullptr && awake && !gameObject->isTemplate()) Awake(b);
@@ -169,15 +171,20 @@ void Runtime::Enabled(Behaviour* behaviour) {
 
 void Runtime::MergePendingCalls() {
     RuntimeState& state = State();
-    std::erase(state.callOrder, nullptr);
-    // Each goes after those of its place already listed, so equal places keep creation order.
-    for (Component* c : state.pendingCalls) {
-        if (c == nullptr) continue;
-        auto at = std::upper_bound(state.callOrder.begin(), state.callOrder.end(), c->_executionOrder,
-                                   [](int order, const Component* other) { return order < other->_executionOrder; });
-        state.callOrder.insert(at, c);
-    }
+    std::vector<Component*>& calls = state.callOrder;
+    std::erase(calls, nullptr);
+    const auto listed = static_cast<std::ptrdiff_t>(calls.size());
+    for (Component* c : state.pendingCalls)
+        if (c != nullptr) calls.push_back(c);
     state.pendingCalls.clear();
+    // Both merges are stable and the listed ones are older, so equal places keep creation order.
+    auto byPlace = [](const Component* a, const Component* b) { return a->_executionOrder < b->_executionOrder; };
+    std::stable_sort(calls.begin() + listed, calls.end(), byPlace);
+    std::inplace_merge(calls.begin(), calls.begin() + listed, calls.end(), byPlace);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        calls[i]->_callIndex = i;
+        calls[i]->_callPending = false;
+    }
 }
 
 void Runtime::Phase(FramePhase phase) {
@@ -316,8 +323,8 @@ void Runtime::Free(Component* component) {
     if (component->_order < state.components.size() && state.components[component->_order] == component)
         state.components[component->_order] = nullptr;
     if (component->_behaviour != nullptr) {
-        for (auto* list : {&state.callOrder, &state.pendingCalls})
-            if (auto at = std::find(list->begin(), list->end(), component); at != list->end()) *at = nullptr;
+        std::vector<Component*>& list = component->_callPending ? state.pendingCalls : state.callOrder;
+        if (component->_callIndex < list.size() && list[component->_callIndex] == component) list[component->_callIndex] = nullptr;
     }
     std::unique_ptr<Object> owned = state.objects.Remove(component->_id);
 }
