@@ -126,7 +126,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
 
 std::string Usage() {
     return "Usage: cellblock-debug COMMAND [ARGUMENTS]\n"
-           "The developer console of the device-quality tools.\n"
+           "The developer console of the device-quality and frame-measurement tools.\n"
            "  tier MODEL [--ios]  the render-quality tier (0 low, 1 medium, 2 high) of a device model\n"
            "                      by the Android tables (the iOS tables with --ios), and whether\n"
            "                      the tables know it\n"

@@ -1,5 +1,5 @@
 #pragma once
-// cellblock-debug, the developer console of the device-quality tools:
+// cellblock-debug, the developer console of the device-quality and frame-measurement tools:
 //   tier MODEL [--ios]  the render-quality tier of a device model by the Android rule (by the
 //                       iOS rule with --ios), and whether the tables know the model
 //   detect MODEL        the performance level of a device model (3, 2 or 1)
