@@ -141,6 +141,9 @@ void GameManager::Awake() {
     _instance.Set(this);
     TimersDataAsset::useFastTimers = Options::Instance()->simulationCheats.useFastTimers;
     Framework::Diagnostics::FramerateMonitor::gameState = [] { return static_cast<std::int32_t>(GameState()); };
+    Framework::Diagnostics::FramerateMonitor::gameOver = [] {
+        if (GameManager* manager = Instance()) manager->SetGameOver(GAMESTATES_INFO::DIED);
+    };
     _gameOverSubscription = Match::EventOnGameOver::OnRaised.Add([this](Match::EventOnGameOver& e) { OnGameOver(e); });
     _timerSubscription = Match::EventOnTimerChanged::OnRaised.Add([this](Match::EventOnTimerChanged& e) { OnTimerChanged(e); });
     _sceneUnloadedKey = Engine::SceneManager::AddSceneUnloaded([this](const Engine::Scene& scene) { OnSceneUnloaded(scene); });

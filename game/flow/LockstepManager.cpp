@@ -7,6 +7,7 @@
 #include "core/util/Guid.h"
 #include "framework/app/AppVersion.h"
 #include "framework/app/TrackingManager.h"
+#include "framework/diagnostics/profiling/StatMonitor.h"
 #include "framework/script/ScriptUtils.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LockstepVersion.h"
@@ -610,6 +611,10 @@ void LockstepManager::Awake() {
     _onGameState = GameManager::onGameStateChanged().Add(
         [this](GAMESTATES state, GAMESTATES_INFO info) { OnGameStateChanged(state, info); });
     NetworkHooks::setLocalPlayerNetworkNickname.Register([] { SetLocalPlayerNetworkNickname(); });
+    Framework::Diagnostics::StatMonitor::ping = []() -> std::optional<float> {
+        if (LockstepManager* m = Live()) return m->GetPing();
+        return std::nullopt;
+    };
     NetworkHooks::applicationPause.Register([](bool paused) {
         if (LockstepManager* m = Live()) m->OnApplicationPause(paused);
     });

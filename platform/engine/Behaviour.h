@@ -18,6 +18,8 @@
 // the object's colliders begin or end (physics/PhysicsStep.h). An exception leaving a hook is logged through the engine's log handler
 // and the runtime goes on with the next hook.
 
+#include <climits>
+
 #include "platform/engine/Collision2D.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -53,6 +55,14 @@ public:
     void StopCoroutine(RoutineHandle handle);
     // Stops every routine hosted by this behaviour.
     void StopAllCoroutines();
+
+    // The place of a behaviour type in every callback phase (fixed-step, per-frame, late and GUI
+    // callbacks, Start): lower runs earlier, equal places in creation order. The default is
+    // 0; FirstPlace runs before and LastPlace after every other place. Read once, when the
+    // behaviour is added.
+    static constexpr int FirstPlace = INT_MIN;
+    static constexpr int LastPlace = INT_MAX;
+    virtual int ExecutionOrder() const { return 0; }
 
 protected:
     Behaviour() = default;

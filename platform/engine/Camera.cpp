@@ -1,6 +1,7 @@
 #include "platform/engine/Camera.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "platform/engine/GameObject.h"
@@ -33,8 +34,11 @@ namespace {
 
 struct CameraRenderEvents {
     int nextKey = 1;
-    std::vector<std::pair<int, Camera::RenderHandler>> before;
-    std::vector<std::pair<int, Camera::RenderHandler>> after;
+    // Each list is replaced on a change, so a render walks the list as it stood when the event
+    // began without copying it (a render allocates nothing).
+    using List = std::vector<std::pair<int, Camera::RenderHandler>>;
+    std::shared_ptr<const List> before = std::make_shared<const List>();
+    std::shared_ptr<const List> after = std::make_shared<const List>();
 };
 
 CameraRenderEvents& RenderEvents() {
@@ -42,28 +46,33 @@ CameraRenderEvents& RenderEvents() {
     return events;
 }
 
-int AddRenderHandler(std::vector<std::pair<int, Camera::RenderHandler>>& list, Camera::RenderHandler handler) {
+int AddRenderHandler(std::shared_ptr<const CameraRenderEvents::List>& list, Camera::RenderHandler handler) {
     if (!handler) return 0;
     const int key = RenderEvents().nextKey++;
-    list.emplace_back(key, std::move(handler));
+    auto changed = std::make_shared<CameraRenderEvents::List>(*list);
+    changed->emplace_back(key, std::move(handler));
+    list = std::move(changed);
     return key;
 }
 
-void RaiseRenderEvent(const std::vector<std::pair<int, Camera::RenderHandler>>& list, Camera& camera) {
-    const std::vector<std::pair<int, Camera::RenderHandler>> handlers = list;  // as they stand now
-    for (const auto& entry : handlers) entry.second(camera);
+void RemoveRenderHandler(std::shared_ptr<const CameraRenderEvents::List>& list, int key) {
+    auto changed = std::make_shared<CameraRenderEvents::List>(*list);
+    std::erase_if(*changed, [key](const auto& entry) { return entry.first == key; });
+    list = std::move(changed);
+}
+
+void RaiseRenderEvent(const std::shared_ptr<const CameraRenderEvents::List>& list, Camera& camera) {
+    if (list->empty()) return;
+    const std::shared_ptr<const CameraRenderEvents::List> handlers = list;  // as they stand now
+    for (const auto& entry : *handlers) entry.second(camera);
 }
 
 }  // namespace
 
 int Camera::AddBeforeRender(RenderHandler handler) { return AddRenderHandler(RenderEvents().before, std::move(handler)); }
-void Camera::RemoveBeforeRender(int key) {
-    std::erase_if(RenderEvents().before, [key](const auto& entry) { return entry.first == key; });
-}
+void Camera::RemoveBeforeRender(int key) { RemoveRenderHandler(RenderEvents().before, key); }
 int Camera::AddAfterRender(RenderHandler handler) { return AddRenderHandler(RenderEvents().after, std::move(handler)); }
-void Camera::RemoveAfterRender(int key) {
-    std::erase_if(RenderEvents().after, [key](const auto& entry) { return entry.first == key; });
-}
+void Camera::RemoveAfterRender(int key) { RemoveRenderHandler(RenderEvents().after, key); }
 void Camera::ResetRenderEvents() { RenderEvents() = CameraRenderEvents{}; }
 
 void Camera::Render() {

@@ -14,6 +14,9 @@ namespace Engine {
 class Behaviour;
 class GameObject;
 class Transform;
+namespace Internal {
+class RoutineScheduler;
+}
 
 class Component : public Object {
 public:
@@ -43,9 +46,13 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class Internal::RoutineScheduler;
     GameObject* _gameObject = nullptr;
     Behaviour* _behaviour = nullptr;  // this, when it is a Behaviour
     std::size_t _order = 0;           // position in the runtime's creation-order list
+    int _executionOrder = 0;          // the type's place in the callback phases (Behaviour)
+    std::size_t _callIndex = 0;       // position in the runtime's calling-order or pending list
+    bool _callPending = false;        // in the pending list
 };
 
 }  // namespace Engine

@@ -104,6 +104,12 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     c->_order = state.components.size();
     state.components.push_back(c);
     Internal::StructureChanged();
+    if (c->_behaviour != nullptr) {
+        c->_executionOrder = c->_behaviour->ExecutionOrder();
+        c->_callPending = true;
+        c->_callIndex = state.pendingCalls.size();
+        state.pendingCalls.push_back(c);
+    }
     if (Behaviour* b = c->_behaviour; b != nullptr && awake && !gameObject->isTemplate()) Awake(b);
 }
 
@@ -167,19 +173,54 @@ void Runtime::Enabled(Behaviour* behaviour) {
     Guarded(behaviour, [behaviour] { behaviour->OnEnable(); });
 }
 
-template <class Hook>
-void Runtime::ForEachBehaviour(bool runningOnly, Hook&& hook) {
+void Runtime::MergePendingCalls() {
     RuntimeState& state = State();
-    // Components added meanwhile are appended and wait for the next walk; the list is read
-    // by index since it may grow.
-    const std::size_t count = state.components.size();
+    std::vector<Component*>& calls = state.callOrder;
+    std::erase(calls, nullptr);
+    const auto listed = static_cast<std::ptrdiff_t>(calls.size());
+    for (Component* c : state.pendingCalls)
+        if (c != nullptr) calls.push_back(c);
+    state.pendingCalls.clear();
+    // Both merges are stable and the listed ones are older, so equal places keep creation order.
+    auto byPlace = [](const Component* a, const Component* b) { return a->_executionOrder < b->_executionOrder; };
+    std::stable_sort(calls.begin() + listed, calls.end(), byPlace);
+    std::inplace_merge(calls.begin(), calls.begin() + listed, calls.end(), byPlace);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        calls[i]->_callIndex = i;
+        calls[i]->_callPending = false;
+    }
+}
+
+void Runtime::Phase(FramePhase phase) {
+    if (auto hook = State().phaseHook) hook(phase);
+}
+
+template <class Hook>
+void Runtime::ForEachBehaviour(bool runningOnly, Hook&& hook, int phase) {
+    RuntimeState& state = State();
+    // Behaviours added meanwhile wait in the pending list for the next outermost walk, so
+    // the list walked here keeps its length and order.
+    if (state.walkDepth == 0 && !state.pendingCalls.empty()) MergePendingCalls();
+    ++state.walkDepth;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{state.walkDepth};
+    const std::size_t count = state.callOrder.size();
+    bool phaseHeard = phase < 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = state.components[i];
-        if (c == nullptr || c->_behaviour == nullptr || c->IsDestroyScheduled()) continue;
+        Component* c = state.callOrder[i];
+        if (c == nullptr) continue;
+        if (!phaseHeard && c->_executionOrder != Behaviour::FirstPlace) {
+            phaseHeard = true;
+            Phase(static_cast<FramePhase>(phase));
+        }
+        if (c->IsDestroyScheduled()) continue;
         if (runningOnly ? !IsRunning(c) : c->_gameObject->isTemplate()) continue;
         Behaviour* b = c->_behaviour;
         Guarded(b, [&] { hook(b); });
     }
+    if (!phaseHeard) Phase(static_cast<FramePhase>(phase));
 }
 
 void Runtime::SendToBehaviours(GameObject* gameObject, const std::function<void(Behaviour*)>& hook) {
@@ -285,6 +326,10 @@ void Runtime::Free(Component* component) {
     std::erase(component->_gameObject->_components, component);
     if (component->_order < state.components.size() && state.components[component->_order] == component)
         state.components[component->_order] = nullptr;
+    if (component->_behaviour != nullptr) {
+        std::vector<Component*>& list = component->_callPending ? state.pendingCalls : state.callOrder;
+        if (component->_callIndex < list.size() && list[component->_callIndex] == component) list[component->_callIndex] = nullptr;
+    }
     std::unique_ptr<Object> owned = state.objects.Remove(component->_id);
     Internal::StructureChanged();
 }
@@ -320,6 +365,7 @@ void Runtime::RunFrame() {
     clocks.deltaTime = unscaled * clocks.timeScale;
     clocks.time += clocks.deltaTime;
     clocks.unscaledTime += unscaled;
+    Phase(FramePhase::FrameStart);
 
     Base::WebTransfers::Advance();
     Application::AnswerAdvertisingIdentifierRequests();
@@ -330,9 +376,13 @@ void Runtime::RunFrame() {
         b->_started = true;
         b->Start();
     });
-    ForEachBehaviour(true, [](Behaviour* b) { b->Update(); });
+    ForEachBehaviour(true, [](Behaviour* b) { b->Update(); }, static_cast<int>(FramePhase::Update));
     RoutineScheduler::ResumeFrameWaiters();
-    ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); });
+    RoutineScheduler::ResumeRoutineWaiters();
+    Phase(FramePhase::Animation);
+    if (auto step = state.animationStep) step();
+    ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); }, static_cast<int>(FramePhase::LateUpdate));
+    Phase(FramePhase::Rendering);
     ForEachBehaviour(true, [](Behaviour* b) {
         if (auto* camera = dynamic_cast<Camera*>(b)) camera->Render();
     });
@@ -346,20 +396,33 @@ void Runtime::RunFrame() {
 }
 
 void Runtime::RunFixedSteps() {
-    Internal::Clocks& clocks = State().clocks;
+    RuntimeState& state = State();
+    Internal::Clocks& clocks = state.clocks;
     constexpr int maxFixedStepsPerFrame = 8;
-    for (int step = 0; clocks.fixedTime + clocks.fixedDeltaTime <= clocks.time; ++step) {
-        if (step == maxFixedStepsPerFrame) {
+    const int set = state.fixedStepsPerFrame;
+    for (int step = 0; set >= 0 ? step < set : clocks.fixedTime + clocks.fixedDeltaTime <= clocks.time; ++step) {
+        if (set < 0 && step == maxFixedStepsPerFrame) {
             clocks.fixedTime = clocks.time;
             break;
         }
         clocks.fixedTime += clocks.fixedDeltaTime;
         ++clocks.fixedStepCount;
-        FlagScope fixed(clocks.inFixedStep);
-        ForEachBehaviour(true, [](Behaviour* b) { b->FixedUpdate(); });
-        Internal::PhysicsStep::Run(static_cast<float>(clocks.fixedDeltaTime));
+        {
+            FlagScope fixed(clocks.inFixedStep);
+            ForEachBehaviour(true, [](Behaviour* b) { b->FixedUpdate(); }, static_cast<int>(FramePhase::FixedUpdate));
+            Phase(FramePhase::Physics);
+            Internal::PhysicsStep::Run(static_cast<float>(clocks.fixedDeltaTime));
+        }
+        RoutineScheduler::ResumeFixedStepWaiters();
     }
+    if (set >= 0) clocks.fixedTime = clocks.time;
 }
+
+void Runtime::SetPhaseHook(void (*hook)(FramePhase phase)) { State().phaseHook = hook; }
+
+void Runtime::SetAnimationStep(void (*step)()) { State().animationStep = step; }
+
+void Runtime::SetFixedStepsPerFrame(int steps) { State().fixedStepsPerFrame = steps < 0 ? -1 : steps; }
 
 int Runtime::guiPasses() { return State().guiPasses; }
 
@@ -407,8 +470,15 @@ void Runtime::Reset() {
         if (auto* asset = dynamic_cast<AssetObject*>(state.objects.Get(id))) FreeAsset(asset);
     RoutineScheduler::StopAll();
     state.components.clear();
+    state.callOrder.clear();
+    state.pendingCalls.clear();
+    state.phaseHook = nullptr;
+    state.animationStep = nullptr;
+    state.fixedStepsPerFrame = -1;
     state.destroyQueue.clear();
     state.frameWaiters.clear();
+    state.fixedStepWaiters.clear();
+    state.routineWaiters.clear();
     state.advertisingRequests.clear();
     state.endOfFrameWaiters.clear();
 
@@ -444,9 +514,5 @@ void Runtime::Reset() {
     UnhandledExceptions::Reset();
     MemoryManager::Reset();
 }
-
-namespace Internal {
-std::int64_t FixedStepCount() { return State().clocks.fixedStepCount; }
-}  // namespace Internal
 
 }  // namespace Engine

@@ -3,32 +3,42 @@
 //
 // RunFrame, in this order:
 // 1. frameCount + 1; unscaled time = clock now - clock at the previous frame (never below
-//    0); deltaTime = unscaled × timeScale; time += deltaTime.
+//    0); deltaTime = unscaled × timeScale; time += deltaTime. The phase hook hears FrameStart.
 // 2. The web requests' transfers move on (one non-blocking perform); those that ended are
 //    done from here on. The advertising-identifier requests made before the frame are
 //    answered (Application::RequestAdvertisingIdentifierAsync). The scene loads and unloads
 //    asked for before this step are carried out, in order (SceneManager::LoadSceneAsync).
 // 3. The fixed steps that fell due: while fixedTime + fixedDeltaTime ≤ time, fixedTime moves
-//    on by one step and FixedUpdate of every running behaviour runs (Time reads fixedTime and
-//    fixedDeltaTime meanwhile). At most maxFixedStepsPerFrame (8) steps run in a frame;
-//    fixedTime then skips to time, so a long stall does not replay every step. After the
-//    FixedUpdate hooks of a step, the 3D physics steps (joints and trigger contacts, see
-//    physics/PhysicsStep.h).
-//    Then Start of every running behaviour that has not started yet, then Update of every
-//    running behaviour, in creation order (behaviours added during these steps get their
-//    Start and first Update in the next frame).
-// 4. Routines waiting for the next frame, for seconds that are due, or for a predicate
-//    that now holds, in the order they began waiting. Routines of a behaviour whose destroy
-//    is scheduled are not resumed any more (here or in step 7); step 8 stops them.
-// 5. LateUpdate of every running behaviour, in creation order; then Render of every running
-//    camera, in creation order (what draws to the screen is kept nowhere, only its copies to
-//    the screen are recorded; see Graphics and GL).
-// 6. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass; each
+//    on by one step (Time reads fixedTime and fixedDeltaTime meanwhile). At most
+//    maxFixedStepsPerFrame (8) steps run in a frame; fixedTime then skips to time, so a long
+//    stall does not replay every step. SetFixedStepsPerFrame replaces the count. Each step:
+//    a. FixedUpdate of every running behaviour;
+//    b. the 3D physics steps with their contact hooks (joints and trigger contacts, see
+//       physics/PhysicsStep.h);
+//    c. the routines waiting for the end of a fixed step (WaitForFixedUpdate).
+// 4. Start of every running behaviour that has not started yet, then Update of every running
+//    behaviour (behaviours added during these steps get their Start and first Update in the
+//    next frame).
+// 5. Routines waiting for the next frame, for seconds that are due, or for a predicate that
+//    now holds; then those waiting for another routine that has ended (WaitForRoutine); then
+//    the animation step (SetAnimationStep). Routines of a behaviour whose destroy is
+//    scheduled are not resumed any more (here or in step 8); step 9 stops them.
+// 6. LateUpdate of every running behaviour; then Render of every running camera, in
+//    creation order (what draws to the screen is kept nowhere, only its copies to the screen
+//    are recorded; see Graphics and GL).
+// 7. The GUI passes (guiPasses, default 1): OnGUI of every running behaviour per pass; each
 //    pass is one pass of the immediate-mode GUI (GUILayout).
-// 7. End of frame: the EndOfFrame waiters, in order; a wait begun here ends at the end of
+// 8. End of frame: the EndOfFrame waiters, in order; a wait begun here ends at the end of
 //    the next frame.
-// 8. Deferred destroys: OnDisable (when it was running) and OnDestroy of the destroyed
+// 9. Deferred destroys: OnDisable (when it was running) and OnDestroy of the destroyed
 //    behaviours, their routines stopped; then they are freed.
+// The behaviours' callbacks run in calling order: by the ExecutionOrder of their type
+// (Behaviour::FirstPlace first, LastPlace last), equal places in creation order. Routines
+// waiting at one point resume in the order they began waiting.
+//
+// The phase hook (SetPhaseHook, for frame drivers) hears each phase once: in a callback walk
+// or a resumption of routines, right after the behaviours in the first place (and their
+// routines), before every other one; in the engine's own steps, right before them.
 // A running behaviour: enabled, its object active in the hierarchy, no destroy scheduled.
 //
 // Everything here belongs to the main thread. The thread that first uses the runtime, and
@@ -53,6 +63,20 @@ class PhysicsStep;
 }
 class CharacterController;
 
+// The phases the phase hook hears, in frame order (FixedUpdate to AfterFixedStep once per
+// fixed step).
+enum class FramePhase : int {
+    FrameStart,
+    FixedUpdate,
+    Physics,
+    AfterFixedStep,
+    Update,
+    Animation,
+    LateUpdate,
+    Rendering,
+    EndOfFrame,
+};
+
 class Runtime {
 public:
     // Refused (invalid operation) from inside a frame.
@@ -63,13 +87,21 @@ public:
     // back the ambient colour, the clocks, the system clock, the facts, the input and the
     // virtual-input registry, the random seed, the profiler, the quality levels, the GUI
     // passes, the scripted GUI, the console's records, the cameras' render events, the copies to
-    // the screen and the immediate-mode batches. The log-handler slot stays.
+    // the screen, the immediate-mode batches and the frame driver's hooks and step count. The
+    // log-handler slot stays.
     // Refused from inside a frame or a routine.
     static void Reset();
 
     // nullptr puts the system clock back. Real time restarts at 0 and the next frame's
     // unscaled time is measured from now.
     static void SetClock(std::shared_ptr<IClock> clock);
+    // For frame drivers (nullptr: none). Plain functions, so a frame allocates nothing for them.
+    static void SetPhaseHook(void (*hook)(FramePhase phase));
+    // The engine's animation step, after the routines of step 5 (nullptr: none).
+    static void SetAnimationStep(void (*step)());
+    // Exactly `steps` fixed steps each frame (fixedTime then meets time); below 0 puts back
+    // the steps that fell due.
+    static void SetFixedStepsPerFrame(int steps);
     static int guiPasses();
     // 0 or more GUI passes per frame.
     static void SetGuiPasses(int passes);
@@ -118,8 +150,11 @@ private:
     static bool IsRunning(const Component* component);
     // Calls the hook of every live behaviour without a scheduled destroy (only the running
     // ones when asked), in creation order.
+    // Walks in calling order; the phase hook hears `phase` after the first place (none: -1).
     template <class Hook>
-    static void ForEachBehaviour(bool runningOnly, Hook&& hook);
+    static void ForEachBehaviour(bool runningOnly, Hook&& hook, int phase = -1);
+    static void MergePendingCalls();
+    static void Phase(FramePhase phase);
     static void RunFixedSteps();
     static void DestroyScheduled();
     static void DestroyNow(GameObject* gameObject);

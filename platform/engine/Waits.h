@@ -10,8 +10,10 @@
 //   Time::time has advanced by the seconds since the wait began; never while timeScale is 0.
 //   The object only holds the duration, so one object serves many waits.
 // - WaitForSecondsRealtime: the same in unscaled real time.
-// - WaitForFixedUpdate: the routine step of the first frame in which a fixed step (its
-//   FixedUpdate hooks and physics) has run since the wait began.
+// - WaitForFixedUpdate: the end of the next fixed step, right after its physics (in the
+//   frame's fixed steps; with none due, a later frame's).
+// - WaitForRoutine(handle): the first routine step, after the next-frame waiters, of a
+//   later frame in which the routine the handle names has ended (at once ended counts).
 // - WaitUntil(predicate): at once when the predicate holds already; otherwise the routine
 //   step of the first later frame in which it holds (tested once per frame). An exception of
 //   the predicate is thrown into the routine at its co_await.
@@ -26,7 +28,7 @@
 namespace Engine {
 
 namespace Internal {
-enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime, Predicate };
+enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime, Predicate, FixedStep, Routine };
 using PredicateThunk = bool (*)(const void* predicate);
 // Registers the frame's routine with the pump; defined by the runtime.
 void BeginWait(Routine::promise_type& frame, WaitKind kind, double seconds = 0,
@@ -78,23 +80,21 @@ using WaitForSeconds = Internal::SecondsWait<Internal::WaitKind::Seconds>;
 // Unscaled real time (Time::realtimeSinceStartup).
 using WaitForSecondsRealtime = Internal::SecondsWait<Internal::WaitKind::SecondsRealtime>;
 
-namespace Internal {
-// Fixed steps run since the start; defined by the runtime.
-std::int64_t FixedStepCount();
-}  // namespace Internal
+struct WaitForFixedUpdate {
+    Internal::WaitAwaiter operator co_await() const noexcept { return {Internal::WaitKind::FixedStep}; }
+};
 
-// The object keeps the step count of its last wait, so one object serves many waits.
-class WaitForFixedUpdate {
+// Waits for a routine started on a host (StartCoroutine) to end; `co_await
+// WaitForRoutine(StartCoroutine(Child()))`. The handle is read when the wait begins.
+class WaitForRoutine {
 public:
+    explicit WaitForRoutine(RoutineHandle routine) : _routine(routine) {}
     Internal::WaitAwaiter operator co_await() const noexcept {
-        _start = Internal::FixedStepCount();
-        return {Internal::WaitKind::Predicate, 0,
-                [](const void* p) { return Internal::FixedStepCount() > static_cast<const WaitForFixedUpdate*>(p)->_start; },
-                this};
+        return {Internal::WaitKind::Routine, 0, nullptr, &_routine};
     }
 
 private:
-    mutable std::int64_t _start = 0;
+    RoutineHandle _routine;
 };
 
 // Predicate: callable as `bool()` (const). The wait object must outlive the wait; it does

@@ -26,6 +26,7 @@ struct RoutineRecord {
     double waitSeconds = 0;
     PredicateThunk thunk = nullptr;
     const void* predicate = nullptr;
+    SlotId awaited;             // the routine a WaitForRoutine waits for
 
     bool running = false;        // a frame of it is executing
     bool stopRequested = false;  // stopped while running: ends when control comes back

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/internal/State.h"
 
@@ -56,7 +57,16 @@ void BeginWait(Routine::promise_type& frame, WaitKind kind, double seconds, Pred
     record->thunk = thunk;
     record->predicate = predicate;
     record->waitStart = kind == WaitKind::SecondsRealtime ? Time::realtimeSinceStartupAsDouble() : state.clocks.time;
-    (kind == WaitKind::EndOfFrame ? state.endOfFrameWaiters : state.frameWaiters).push_back(record->id);
+    switch (kind) {
+        case WaitKind::EndOfFrame: state.endOfFrameWaiters.push_back(record->id); break;
+        case WaitKind::FixedStep: state.fixedStepWaiters.push_back(record->id); break;
+        case WaitKind::Routine:
+            record->awaited = static_cast<const RoutineHandle*>(predicate)->Id();
+            record->predicate = nullptr;
+            state.routineWaiters.push_back(record->id);
+            break;
+        default: state.frameWaiters.push_back(record->id); break;
+    }
 }
 
 // ---- The scheduler ----------------------------------------------------------------------
@@ -133,9 +143,13 @@ void RoutineScheduler::StopAll() {
 
 void RoutineScheduler::ResumeFrameWaiters() {
     RuntimeState& state = State();
-    std::vector<SlotId> waiting;
+    // The lists trade buffers with the state's spare ones, so a frame allocates nothing once
+    // warm.
+    std::vector<SlotId>& waiting = state.resumingWaiters;
+    std::vector<SlotId>& kept = state.keptWaiters;
+    waiting.clear();
+    kept.clear();
     waiting.swap(state.frameWaiters);
-    std::vector<SlotId> kept;
     for (SlotId id : waiting) {
         RoutineRecord* record = state.routines.Get(id);
         if (record == nullptr || record->running) continue;
@@ -179,18 +193,57 @@ void RoutineScheduler::ResumeFrameWaiters() {
     state.frameWaiters.insert(state.frameWaiters.begin(), kept.begin(), kept.end());
 }
 
-void RoutineScheduler::ResumeEndOfFrameWaiters() {
+void RoutineScheduler::ResumeRoutineWaiters() {
     RuntimeState& state = State();
-    std::vector<SlotId> waiting;
-    waiting.swap(state.endOfFrameWaiters);
+    std::vector<SlotId>& waiting = state.resumingWaiters;
+    std::vector<SlotId>& kept = state.keptWaiters;
+    waiting.clear();
+    kept.clear();
+    waiting.swap(state.routineWaiters);
     for (SlotId id : waiting) {
         RoutineRecord* record = state.routines.Get(id);
-        if (record == nullptr || record->running || record->wait != WaitKind::EndOfFrame) continue;
+        if (record == nullptr || record->running || record->wait != WaitKind::Routine) continue;
+        const bool due = !record->host->IsDestroyScheduled() && record->waitFrame < state.clocks.frameCount &&
+                         state.routines.Get(record->awaited) == nullptr;
+        if (due)
+            Step(record);
+        else
+            kept.push_back(id);
+    }
+    state.routineWaiters.insert(state.routineWaiters.begin(), kept.begin(), kept.end());
+}
+
+void RoutineScheduler::ResumeAll(std::vector<SlotId>& list, WaitKind kind, int phase) {
+    RuntimeState& state = State();
+    std::vector<SlotId>& waiting = state.resumingWaiters;
+    waiting.clear();
+    waiting.swap(list);
+    bool phaseHeard = false;
+    auto hear = [&] {
+        if (phaseHeard) return;
+        phaseHeard = true;
+        if (auto hook = state.phaseHook) hook(static_cast<FramePhase>(phase));
+    };
+    for (SlotId id : waiting) {
+        RoutineRecord* record = state.routines.Get(id);
+        if (record == nullptr || record->running || record->wait != kind) continue;
+        if (record->host->_executionOrder != Behaviour::FirstPlace) hear();
         if (record->host->IsDestroyScheduled())
-            state.endOfFrameWaiters.push_back(id);  // stopped with its host right after this step
+            list.push_back(id);  // stopped with its host at the frame's end
         else
             Step(record);
     }
+    hear();
+    // Waits begun during the resumption went to the emptied list; the buffer is kept warm.
+    waiting.clear();
+}
+
+void RoutineScheduler::ResumeFixedStepWaiters() {
+    ResumeAll(State().fixedStepWaiters, WaitKind::FixedStep, static_cast<int>(FramePhase::AfterFixedStep));
+}
+
+void RoutineScheduler::ResumeEndOfFrameWaiters() {
+    ResumeAll(State().endOfFrameWaiters, WaitKind::EndOfFrame, static_cast<int>(FramePhase::EndOfFrame));
 }
 
 }  // namespace Internal

@@ -1,7 +1,10 @@
 #pragma once
 // Starting, stepping and stopping routines (the awaiters' side is in Routine.h / Waits.h).
 
+#include <vector>
+
 #include "platform/engine/Routine.h"
+#include "platform/engine/Waits.h"
 
 namespace Engine {
 class Behaviour;
@@ -18,11 +21,17 @@ public:
     // Stops every routine of the host; cheap when it has none.
     static void StopAllOf(const Behaviour* host);
     static void StopAll();
-    // Frame pump steps 3 and 5.
+    // The frame pump's resumptions (see Runtime.h).
+    static void ResumeFixedStepWaiters();
     static void ResumeFrameWaiters();
+    static void ResumeRoutineWaiters();
     static void ResumeEndOfFrameWaiters();
 
 private:
+    // Resumes, in order, the routines of `list` that wait for `kind` (once each; those that
+    // wait again wait for the next resumption); the phase hook hears `phase` after those of
+    // hosts in the first place.
+    static void ResumeAll(std::vector<SlotId>& list, WaitKind kind, int phase);
     static void Step(RoutineRecord* record);
     static void Discard(RoutineRecord* record);
 };

@@ -21,6 +21,10 @@ namespace Engine {
 class Component;
 }
 
+namespace Engine {
+enum class FramePhase : int;
+}
+
 namespace Engine::Internal {
 
 struct Facts {
@@ -100,6 +104,15 @@ struct RuntimeState {
     // Scene.
     SlotTable<Object> objects;
     std::vector<Component*> components;  // creation order; nullptr once freed, until compacted
+    // The behaviours in calling order (execution order, then creation); those added since the
+    // last walk wait in pendingCalls. nullptr once freed, until compacted.
+    std::vector<Component*> callOrder;
+    std::vector<Component*> pendingCalls;
+    int walkDepth = 0;
+    // The frame driver's hooks and fixed steps per frame (below 0: from the fixed time step).
+    void (*phaseHook)(FramePhase phase) = nullptr;
+    void (*animationStep)() = nullptr;
+    int fixedStepsPerFrame = -1;
     std::vector<SlotId> destroyQueue;
     std::int64_t nextInstanceId = 1;
     bool inFrame = false;
@@ -156,6 +169,11 @@ struct RuntimeState {
     SlotTable<RoutineRecord> routines;
     std::vector<SlotId> frameWaiters;  // next frame, seconds, predicate
     std::vector<SlotId> endOfFrameWaiters;
+    std::vector<SlotId> fixedStepWaiters;  // the end of the next fixed step
+    std::vector<SlotId> routineWaiters;    // another routine's end
+    // Buffers the resumption steps swap the lists with, kept warm.
+    std::vector<SlotId> resumingWaiters;
+    std::vector<SlotId> keptWaiters;
     int runningRoutines = 0;
 
     Clocks clocks;

@@ -71,6 +71,14 @@ TEST(DebugProgramTest, AnUnknownCommandOrFlagOrAMissingModelExitsTwoWithTheReaso
         {{"tier", "xiaomi", "mi", "8"}, "one model at a time"},
         {{"detect", "pixel", "--ios"}, "--ios goes with tier only"},
         {{"tables", "pixel"}, "tables takes no model"},
+        {{"frames", "pixel"}, "frames takes no model"},
+        {{"frames", "--frames", "0"}, "--frames needs a whole number of at least 1"},
+        {{"frames", "--frames"}, "--frames needs a whole number of at least 1"},
+        {{"frames", "--fixed-steps", "-1"}, "--fixed-steps needs a whole number of 0 or more"},
+        {{"frames", "--work-us", "1.5"}, "--work-us needs a whole number of 0 or more"},
+        {{"frames", "--work-us", "99999999999"}, "--work-us needs a whole number of 0 or more"},
+        {{"frames", "--frame", "3"}, "unknown flag '--frame'"},
+        {{"tier", "pixel", "--frames", "3"}, "--frames, --fixed-steps and --work-us go with frames only"},
     };
     for (const auto& c : cases) {
         const DebugRun run = DebugRunOf(c.arguments);
@@ -79,6 +87,29 @@ TEST(DebugProgramTest, AnUnknownCommandOrFlagOrAMissingModelExitsTwoWithTheReaso
         EXPECT_NE(run.err.find("cellblock-debug: " + c.reason), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("cellblock-debug --help"), std::string::npos);
     }
+}
+
+TEST(DebugProgramTest, FramesPrintsTheLastRecordTheAveragesAndTheirRate) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* passes;
+        const char* averagePasses;
+    } cases[] = {
+        {{"frames", "--frames", "3", "--fixed-steps", "2", "--work-us", "0"}, "Physics update count: 2\n", "Physics update count: 2.0\n"},
+        {{"frames", "--fixed-steps", "0", "--work-us", "10", "--frames", "1"}, "Physics update count: 0\n", "Physics update count: 0.0\n"},
+    };
+    for (const auto& c : cases) {
+        const DebugRun run = DebugRunOf(c.arguments);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.out.rfind("Last frame:\nFrame details:\nduration: ", 0), 0u) << run.out;
+        const std::size_t averages = run.out.find("Averages over ");
+        ASSERT_NE(averages, std::string::npos);
+        EXPECT_NE(run.out.substr(0, averages).find(c.passes), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.averagePasses, averages), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("\naverageFPS: ", averages), std::string::npos);
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1 + 14 + 1 + 13 + 1);
+    }
+    EXPECT_NE(Usage().find("frames [--frames N] [--fixed-steps K] [--work-us U]"), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "framework/app/AppVersion.h"
 #include "framework/app/TrackingManager.h"
+#include "framework/diagnostics/profiling/FramerateMonitor.h"
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameScenes.h"
@@ -122,6 +123,13 @@ TEST_F(GameManagerTest, SetGameplayStateRaisesOnEveryCallAndTheChopperShowsThePa
     EXPECT_EQ(phases, (std::vector<std::string>{"COLLECT", "COLLECT", "CHOPPER_CALLED"}));
     EXPECT_EQ(panel.calls, std::vector<std::string>{"show in START"});
     EXPECT_EQ(LoggedWith("Gameplay State changed to COLLECT"), 2);
+}
+
+TEST_F(GameManagerTest, TheFrameRateMonitorsResetAllEndsTheGameAsDied) {
+    auto* monitor = Engine::GameObject::Create("Monitor")->AddComponent<Framework::Diagnostics::FramerateMonitor>();
+    journal.clear();
+    monitor->ResetAll();
+    EXPECT_EQ(journal, std::vector<std::string>{"event GAME_OVER DIED in GAME_OVER"});
 }
 
 TEST_F(GameManagerTest, PlayTimeIsLeftAloneWithoutAProfile) {

@@ -1,5 +1,6 @@
 // The frame pump: the clocks it advances, the order of its steps and the application events.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -244,6 +245,108 @@ TEST_F(FramePump, StartRunsOnceBeforeTheFirstUpdateOfTheFrameInWhichTheBehaviour
     EXPECT_EQ(Trace(), (std::vector<std::string>{"1.a.start", "1.late.start", "1.a.update", "1.late.update",
                                                  "2.b.start", "2.a.update", "2.late.update", "2.b.update",
                                                  "3.c.start", "3.a.update", "3.c.update", "3.late.update", "3.b.update"}));
+}
+
+}  // namespace
+}  // namespace EngineTests
+
+namespace EngineTests {
+namespace {
+
+// A behaviour at a chosen place that notes its callbacks and its routines' resumptions.
+class Placed : public Behaviour {
+public:
+    explicit Placed(std::string label, int place) : label(std::move(label)), place(place) {}
+    int ExecutionOrder() const override { return place; }
+    void FixedUpdate() override { Note(label + ".fixed"); }
+    void Update() override { Note(label + ".update"); }
+    void LateUpdate() override { Note(label + ".late"); }
+    void StartRoutines() {
+        StartCoroutine(AfterStep());
+        StartCoroutine(AfterNested());
+        StartCoroutine(AtEnd());
+    }
+
+private:
+    Routine AfterStep() {
+        while (true) {
+            co_await WaitForFixedUpdate{};
+            Note(label + ".afterStep");
+        }
+    }
+    static Routine Nothing() { co_return; }
+    Routine AfterNested() {
+        while (true) {
+            co_await WaitForRoutine(StartCoroutine(Nothing()));
+            Note(label + ".nested");
+        }
+    }
+    Routine AtEnd() {
+        while (true) {
+            co_await EndOfFrame{};
+            Note(label + ".end");
+        }
+    }
+    std::string label;
+    int place;
+};
+
+const char* PhaseName(FramePhase phase) {
+    static const char* names[] = {"start",  "fixed", "physics",   "afterStep", "update",
+                                  "animation", "late",  "rendering", "end"};
+    return names[static_cast<int>(phase)];
+}
+
+TEST_F(FramePump, PhasesRunInOrderWithTheFirstAndLastPlacesAroundEveryOtherBehaviourAndTheHook) {
+    Runtime::SetGuiPasses(0);
+    // Made in an order unlike their places.
+    auto* late = Make<Placed>("last", "last", Behaviour::LastPlace);
+    auto* plain = Make<Placed>("plain", "plain", 0);
+    auto* early = Make<Placed>("first", "first", Behaviour::FirstPlace);
+    early->StartRoutines();
+    plain->StartRoutines();
+    late->StartRoutines();
+    Runtime::SetPhaseHook([](FramePhase phase) { Note(std::string("hook.") + PhaseName(phase)); });
+    Runtime::SetAnimationStep([] { Note("animate"); });
+    Runtime::SetFixedStepsPerFrame(2);
+    Steps(2);
+    const std::vector<std::string> step = {"first.fixed", "hook.fixed",   "plain.fixed", "last.fixed",
+                                           "hook.physics", "first.afterStep", "hook.afterStep", "plain.afterStep",
+                                           "last.afterStep"};
+    std::vector<std::string> frame = {"hook.start"};
+    for (int i = 0; i < 2; ++i) frame.insert(frame.end(), step.begin(), step.end());
+    std::vector<std::string> rest = {"first.update", "hook.update", "plain.update", "last.update",
+                                     "first.nested", "plain.nested", "last.nested", "hook.animation",
+                                     "animate",      "first.late",  "hook.late",    "plain.late",
+                                     "last.late",    "hook.rendering", "first.end", "hook.end",
+                                     "plain.end",    "last.end"};
+    frame.insert(frame.end(), rest.begin(), rest.end());
+    std::vector<std::string> expected;
+    for (int f = 1; f <= 2; ++f)
+        for (const std::string& s : frame) expected.push_back(std::to_string(f) + "." + s);
+    EXPECT_EQ(Trace(), expected);
+}
+
+TEST_F(FramePump, SetFixedStepsRunExactlyThatManyStepsAndUnsetTheDueOnesRunAgain) {
+    struct Case {
+        int steps;
+        double seconds;
+        int expected;
+    };
+    const Case cases[] = {{0, 0.25, 0}, {3, 0.001, 3}, {-1, 0.05, 2}};
+    struct Counter : Behaviour {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        auto* counter = Make<Counter>("counter");
+        Runtime::SetFixedStepsPerFrame(c.steps);
+        Step(c.seconds);
+        EXPECT_EQ(counter->fixed, c.expected);
+        Object::Destroy(counter->gameObject());
+        Step(0);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/Text.h"
 
 namespace Framework::Diagnostics {
 namespace {
@@ -20,9 +21,11 @@ protected:
         Engine::Runtime::Reset();
         Engine::Runtime::SetClock(clock);
         FramerateMonitor::gameState = nullptr;
+        FramerateMonitor::gameOver = nullptr;
     }
     void TearDown() override {
         FramerateMonitor::gameState = nullptr;
+        FramerateMonitor::gameOver = nullptr;
         Engine::Runtime::Reset();
     }
     FramerateMonitor* Create(FramerateMonitor::Settings settings = {}) {
@@ -106,6 +109,44 @@ TEST_F(FramerateMonitorTest, TheObjectsToDeactivateAreDeactivatedAtTheCreation) 
     settings.toDeactivate.emplace_back(panel);
     Create(settings);
     EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(FramerateMonitorTest, ARefreshShowsTheAverageInTheTextOnTheMonitorsObject) {
+    Engine::GameObject* object = Engine::GameObject::Create("Monitor");
+    auto* text = object->AddComponent<Engine::UI::Text>();
+    object->AddComponent<FramerateMonitor>(FramerateMonitor::Settings{});
+    FillAndRefresh(50);
+    EXPECT_EQ(text->text(), "50");
+}
+
+TEST_F(FramerateMonitorTest, ResetAllEndsTheGameThroughTheHookAndDoesNothingWithout) {
+    FramerateMonitor* monitor = Create();
+    monitor->ResetAll();  // no game flow
+    int calls = 0;
+    FramerateMonitor::gameOver = [&calls] { ++calls; };
+    monitor->ResetAll();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(FramerateMonitorTest, AMonitorActiveAgainSamplesAgainSoItsAveragesAreNotStale) {
+    FramerateMonitor* monitor = Create();
+    FillAndRefresh(50);
+    monitor->gameObject()->SetActive(false);
+    Frames(10, 20);
+    EXPECT_NEAR(monitor->fpsHistory().back(), 50, 0.01) << "no samples while inactive";
+    monitor->gameObject()->SetActive(true);
+    FillAndRefresh(20);
+    EXPECT_NEAR(monitor->fpsHistory().back(), 20, 0.01);
+    EXPECT_NEAR(monitor->averageFPS, 20, 0.05);
+}
+
+TEST_F(FramerateMonitorTest, ItsCallbacksRunAfterTheDefaultPlaceAndTheStopwatchStopsAtEachFrameEnd) {
+    FramerateMonitor* monitor = Create();
+    EXPECT_EQ(monitor->ExecutionOrder(), 31990);
+    Frames(1, 60);
+    monitor->stopwatch.Start();
+    Frames(1, 60);
+    EXPECT_FALSE(monitor->stopwatch.IsRunning());
 }
 
 TEST(FramerateMonitorFormat, WholeNumbersHalvesAwayFromZero) {
