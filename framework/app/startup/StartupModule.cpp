@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/util/TypeRegistry.h"
+#include "framework/app/startup/AndroidBatteryInfo.h"
 #include "framework/app/startup/AssetsList.h"
 #include "framework/app/startup/AssetsListProcessor.h"
 #include "framework/app/startup/AssetLoadCallbackAttribute.h"
@@ -15,6 +16,7 @@
 #include "framework/assets/patch/PatchModule.h"
 #include "framework/data/DataModule.h"
 #include "framework/diagnostics/debug/DiagnosticsModule.h"
+#include "framework/diagnostics/profiling/PerformanceHelper.h"
 #include "framework/script/host/ScriptManagerModule.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
@@ -30,6 +32,8 @@ void RegisterStartupModule() {
         QuorScript::Host::RegisterScriptManagerModule();
         Diagnostics::RegisterDiagnosticsModule();
         Patch::RegisterPatchModule();
+        // The QA tools read the battery through the start-up's battery service.
+        Diagnostics::PerformanceHelper::batteryTemperature = &AndroidBatteryInfo::GetTemperature;
         Module& module = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<AssetsList>(module);
         AddType<AssetsListProcessor>(module);
