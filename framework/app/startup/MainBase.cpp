@@ -179,9 +179,9 @@ void MainBase::PrepareGameLoading() {
     _profiler.StartProfiling("InitUI");
     InitUI();
     _profiler.StartProfiling("TrustedClock.Instantiate");
-    TrustedClock::Instance();
+    TrustedClock* clock = TrustedClock::Instantiate(gameObject());
     _profiler.StartProfiling("TrustedClock.UpdateNetworkTimeOffset");
-    if (TrustedClock::StartNetworkCheck) TrustedClock::StartNetworkCheck();
+    clock->StartNetworkCheck();
     _profiler.StartProfiling("HockeyAppHelper");
     if (StartupHooks::CrashFeedbackReporter) StartupHooks::CrashFeedbackReporter(*gameObject());
     _profiler.StartProfiling("UI Config");

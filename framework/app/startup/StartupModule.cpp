@@ -5,6 +5,7 @@
 #include "core/util/TypeRegistry.h"
 #include "framework/app/startup/AssetsList.h"
 #include "framework/app/startup/AssetsListProcessor.h"
+#include "framework/app/startup/TrustedClockServerTime.h"
 #include "framework/assets/patch/PatchModule.h"
 #include "framework/data/DataModule.h"
 #include "framework/diagnostics/debug/DiagnosticsModule.h"
@@ -26,6 +27,7 @@ void RegisterStartupModule() {
         Module& module = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<AssetsList>(module);
         AddType<AssetsListProcessor>(module);
+        InstallTrustedClockServerTime();
     });
 }
 
