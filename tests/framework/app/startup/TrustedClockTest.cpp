@@ -93,14 +93,15 @@ TEST_F(TrustedClockBackendTest, ReadsDuringACheckAreFrozenAndADeviceAheadInvalid
     EXPECT_EQ(clock->NowUtc().ToUnixMs(), kStartMs - kDayMs + 1000);
 
     // A device clock behind the server raises nothing (the next check reads the service's
-    // clock, moved on by real time since its fetch).
+    // clock, moved on by real time since its fetch, or fetches anew when that fetch is too
+    // recent for the clock to tell).
     Frames(25);  // past the spacing of 6 s
     deviceMs -= 2 * kDayMs;
     clock->StartNetworkCheck();
     RunUntil([&] { return clock->IsSessionRunning(); }, 100000);
     EXPECT_EQ(invalidations, 1);
     ASSERT_TRUE(clock->onlineTimeOffset);
-    EXPECT_LT(*clock->onlineTimeOffset, -86'400 + 6);
+    EXPECT_LE(*clock->onlineTimeOffset, -86'400 + 6);
     EXPECT_GT(*clock->onlineTimeOffset, -86'400 - 3600);
 }
 
