@@ -137,7 +137,7 @@ void MainBase::ForceReporterPop() {
 }
 
 void MainBase::InitAds() {
-    if (StartupHooks::AdsStart) StartupHooks::AdsStart();
+    if (StartupHooks::AdsStart) StartupHooks::AdsStart(adsAdapter);
 }
 
 void MainBase::InitUI() {
