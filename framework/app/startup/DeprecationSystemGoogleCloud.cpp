@@ -27,7 +27,7 @@ std::string Joined(const std::optional<std::vector<std::string>>& list) {
 
 }  // namespace
 
-DeprecationSystemGoogleCloud::DeprecationSystemGoogleCloud() { RemoteConfig::configs.push_back(this); }
+DeprecationSystemGoogleCloud::DeprecationSystemGoogleCloud() { RemoteConfig::configs().push_back(this); }
 DeprecationSystemGoogleCloud::~DeprecationSystemGoogleCloud() { RemoteConfig::Unregister(this); }
 
 bool DeprecationSystemGoogleCloud::IsGameVersionDeprecated() {

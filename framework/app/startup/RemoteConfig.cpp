@@ -47,7 +47,7 @@ const RemoteConfig::Response* Answer(OperationResult<RemoteConfig::Response>& re
 }
 
 void TellReaders(const RemoteConfig::Response* response) {
-    const std::vector<RemoteConfig::IRemoteConfig*> readers = RemoteConfig::configs;
+    const std::vector<RemoteConfig::IRemoteConfig*> readers = RemoteConfig::configs();
     for (RemoteConfig::IRemoteConfig* reader : readers) reader->ParseResponse(response);
 }
 
@@ -83,10 +83,15 @@ std::string RemoteConfig::configFilePath() {
     return Base::Path::Combine(Patch::PatchManager::ContentPath(), configFileName);
 }
 
-void RemoteConfig::Unregister(IRemoteConfig* reader) { std::erase(configs, reader); }
+std::vector<RemoteConfig::IRemoteConfig*>& RemoteConfig::configs() {
+    static auto* readers = new std::vector<IRemoteConfig*>();  // never freed: see the header
+    return *readers;
+}
+
+void RemoteConfig::Unregister(IRemoteConfig* reader) { std::erase(configs(), reader); }
 
 void RemoteConfig::Reset() {
-    configs.clear();
+    configs().clear();
     currentConfig.reset();
     isUpdatingGlobal = isUpdatingCustom = false;
     onCustomResponseReceived = nullptr;
@@ -116,7 +121,7 @@ Engine::Routine RemoteConfig::GlobalUpdate() {
     isUpdatingGlobal = true;
     while (CloudFunctionService::Instance() == nullptr) co_await Engine::NextFrame{};
     Request request;
-    for (IRemoteConfig* reader : std::vector<IRemoteConfig*>(configs)) reader->FillRequest(request);
+    for (IRemoteConfig* reader : std::vector<IRemoteConfig*>(configs())) reader->FillRequest(request);
     CloudFunctionService::CallNamed<Request, Response>(functionName, std::move(request), &RemoteConfig::OnGlobalUpdateReceived);
 }
 

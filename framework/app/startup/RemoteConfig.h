@@ -5,7 +5,7 @@
 // the registered readers. Each reader adds its part to the request and takes its part of the
 // response (none after a failed fetch).
 //
-//   RemoteConfig::configs.push_back(&reader);     // before Initialize
+//   RemoteConfig::configs().push_back(&reader);   // before Initialize
 //   RemoteConfig::Initialize();                   // the cache to the readers, then a global update
 //   RemoteConfig::ScheduleCustomUpdate([](RemoteConfig::Request& r) { ... },
 //                                      [](const RemoteConfig::Response* answer) { ... });
@@ -61,8 +61,9 @@ public:
         virtual void ParseResponse(const Response* response) = 0;
     };
 
-    // The registered readers, in registration order.
-    static inline std::vector<IRemoteConfig*> configs;
+    // The registered readers, in registration order. Kept for the whole process, so that a
+    // reader leaving during the process's exit still finds the list.
+    static std::vector<IRemoteConfig*>& configs();
     // The last response read from the cache or received by a global update.
     static inline std::optional<Response> currentConfig;
     static inline bool isUpdatingGlobal = false;

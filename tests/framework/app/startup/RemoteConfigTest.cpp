@@ -97,7 +97,7 @@ protected:
 
 TEST_F(RemoteConfigTest, AFirstStartWarnsOnceAGoodUpdateWritesTheCacheAndTheNextStartReadsItBeforeAsking) {
     Reader reader("a");
-    RemoteConfig::configs.push_back(&reader);
+    RemoteConfig::configs().push_back(&reader);
     Answer(Rule(true, "1.0.0"));
     RemoteConfig::Initialize();
     EXPECT_EQ(LoggedWith("Could not file local copy of remoteConfig.json from Exception:"), 1);
@@ -113,7 +113,7 @@ TEST_F(RemoteConfigTest, AFirstStartWarnsOnceAGoodUpdateWritesTheCacheAndTheNext
     // The next start: the readers have the cached answer before anything is sent.
     RemoteConfig::Reset();
     Reader next("b");
-    RemoteConfig::configs.push_back(&next);
+    RemoteConfig::configs().push_back(&next);
     RemoteConfig::Initialize();
     ASSERT_EQ(next.given.size(), 1u);
     EXPECT_EQ(next.given[0], Rule(true, "1.0.0"));
@@ -123,7 +123,7 @@ TEST_F(RemoteConfigTest, AFirstStartWarnsOnceAGoodUpdateWritesTheCacheAndTheNext
 
 TEST_F(RemoteConfigTest, GlobalAsksAreMergedCustomAsksQueuedAndCustomAnswersKeptApart) {
     Reader reader("g");
-    RemoteConfig::configs.push_back(&reader);
+    RemoteConfig::configs().push_back(&reader);
     Answer(Rule(false, "1.0.0"));
     RemoteConfig::ScheduleUpdate();
     RemoteConfig::ScheduleUpdate();
@@ -157,7 +157,7 @@ TEST_F(RemoteConfigTest, GlobalAsksAreMergedCustomAsksQueuedAndCustomAnswersKept
 
 TEST_F(RemoteConfigTest, AFailedFetchAfterAGoodOneKeepsTheCacheAndTellsEveryReaderWithNone) {
     Reader first("1"), second("2");
-    RemoteConfig::configs = {&first, &second};
+    RemoteConfig::configs() = {&first, &second};
     Answer(Rule(false, "1.2.0"));
     RemoteConfig::ScheduleUpdate();
     RunUntilIdle();
@@ -176,7 +176,7 @@ TEST_F(RemoteConfigTest, AFailedFetchAfterAGoodOneKeepsTheCacheAndTellsEveryRead
 TEST_F(RemoteConfigTest, TheRuleAsksForItsPlatformAndTakesTheCustomAnswer) {
     Framework::AppVersion::SetVersionName("1.3.0");
     DeprecationSystemGoogleCloud rule;
-    ASSERT_EQ(RemoteConfig::configs, std::vector<RemoteConfig::IRemoteConfig*>{&rule});
+    ASSERT_EQ(RemoteConfig::configs(), std::vector<RemoteConfig::IRemoteConfig*>{&rule});
     Answer(Rule(false, "1.0.0"));
     bool finished = false;
     Run(rule.UpdateDeprecationInfoImpl(RuntimePlatform::IPhonePlayer, [&] { finished = true; }), updater);
