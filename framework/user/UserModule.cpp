@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "framework/data/DataModule.h"
 #include "framework/data/proto/ProtobufSerializer.h"
@@ -57,6 +58,11 @@ void RegisterUserModule() {
             if (!record) return false;
             record->SetSteadyclockLocalOffset(offset);
             return true;
+        };
+        TrustedClock::LoadLocalOffsetFix = []() -> std::optional<std::int64_t> {
+            const std::shared_ptr<QRUserData> record = QRUserData::Instance();
+            if (!record) return std::nullopt;
+            return record->SteadyclockLocalOffset();
         };
         Data::ProtobufSerializer::RegisterKey(
             30, Data::ProtobufSerializer::RecordKey<Achievement, WriteAchievement, ReadAchievement>(true));

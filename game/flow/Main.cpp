@@ -8,6 +8,7 @@
 #include "core/TaskQueue.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/TrackingManager.h"
+#include "framework/app/ads/AdvertisementManager.h"
 #include "framework/app/tracking/AnalyticsManager.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/user/QRUser.h"
@@ -50,6 +51,8 @@ void Main::Awake() {
     Instance = this;
     // The tracking start and end reach the analytics manager.
     Framework::AnalyticsManager::InstallStartupHooks();
+    // The advertisement manager is one of the game logics, and InitAds reaches it.
+    Framework::AdvertisementManager::RegisterModule();
     MainBase::Awake();
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
 }

@@ -140,7 +140,7 @@ void MainBase::ForceReporterPop() {
 }
 
 void MainBase::InitAds() {
-    if (StartupHooks::AdsStart) StartupHooks::AdsStart();
+    if (StartupHooks::AdsStart) StartupHooks::AdsStart(adsAdapter);
 }
 
 void MainBase::InitUI() {
@@ -182,9 +182,9 @@ void MainBase::PrepareGameLoading() {
     _profiler.StartProfiling("InitUI");
     InitUI();
     _profiler.StartProfiling("TrustedClock.Instantiate");
-    TrustedClock::Instance();
+    TrustedClock* clock = TrustedClock::Instantiate(gameObject());
     _profiler.StartProfiling("TrustedClock.UpdateNetworkTimeOffset");
-    if (TrustedClock::StartNetworkCheck) TrustedClock::StartNetworkCheck();
+    clock->StartNetworkCheck();
     _profiler.StartProfiling("HockeyAppHelper");
     if (StartupHooks::CrashFeedbackReporter) StartupHooks::CrashFeedbackReporter(*gameObject());
     _profiler.StartProfiling("UI Config");

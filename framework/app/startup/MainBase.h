@@ -45,6 +45,7 @@
 
 #include "core/HandlerList.h"
 #include "core/ProfilerHelper.h"
+#include "framework/app/IAdvertisementAdapter.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/assets/AssetManager.h"
 #include "platform/engine/Behaviour.h"
@@ -122,8 +123,10 @@ public:
     // a viewer. Nothing in the framework calls them.
     static void ToggleReporter();
     static void ForceReporterPop();
-    // Installs the advertisement adapter when the advertisement manager has none.
+    // Installs adsAdapter when the advertisement manager has none.
     void InitAds();
+    // The ad network's adapter that InitAds hands over; none in this program.
+    std::shared_ptr<IAdvertisementAdapter> adsAdapter;
 
 protected:
     virtual void InitializeGameConfig() {}

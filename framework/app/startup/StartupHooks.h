@@ -12,10 +12,12 @@
 // Main thread only.
 
 #include <functional>
+#include <memory>
 
 #include "framework/app/AppLaunch.h"
 #include "framework/app/FirebaseHelper.h"
 #include "framework/app/HockeyAppHelper.h"
+#include "framework/app/IAdvertisementAdapter.h"
 #include "framework/app/PushNotifHelper.h"
 
 namespace Engine {
@@ -38,8 +40,8 @@ struct StartupHooks {
     static inline std::function<void(Engine::GameObject& entry)> AttributionStart;
     // The entry object's destruction: the analytics session ends.
     static inline std::function<void()> AnalyticsSessionEnd;
-    // InitAds: installs the adapter when the advertisement manager has none.
-    static inline std::function<void()> AdsStart;
+    // InitAds: installs the entry component's adapter when the advertisement manager has none.
+    static inline std::function<void(const std::shared_ptr<IAdvertisementAdapter>& adapter)> AdsStart;
 
     // Empties every function but PushAndCrashStart, CrashFeedbackReporter, LaunchEvents and
     // PushMessaging, which are the SDKs' starts, the launch events' start and the push entry

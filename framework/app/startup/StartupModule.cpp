@@ -13,6 +13,7 @@
 #include "framework/app/startup/LoadingSceneAttribute.h"
 #include "framework/app/startup/LoadingSceneInfo.h"
 #include "framework/app/startup/SetSceneToActive.h"
+#include "framework/app/startup/TrustedClockServerTime.h"
 #include "framework/assets/patch/PatchModule.h"
 #include "framework/data/DataModule.h"
 #include "framework/diagnostics/debug/DiagnosticsModule.h"
@@ -45,6 +46,7 @@ void RegisterStartupModule() {
         AddType<SceneManagement::LevelScene>(module);
         AddType<SceneManagement::LoadingScene>(module);
         AddType<SceneManagement::SetSceneToActive>(module);
+        InstallTrustedClockServerTime();
     });
 }
 

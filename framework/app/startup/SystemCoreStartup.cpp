@@ -25,6 +25,8 @@
 #include "framework/app/LogCache.h"
 #include "framework/app/TrustedClock.h"
 #include "framework/app/startup/ConfigurationFile.h"
+#include "framework/app/startup/DeprecationSystemGoogleCloud.h"
+#include "framework/app/startup/RemoteConfig.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/download/CompressionHelper.h"
 #include "framework/assets/download/DownloadResult.h"
@@ -65,7 +67,8 @@ std::span<const LogParameters> ConfiguredLogCategories(const SystemConfiguration
 
 }  // namespace
 
-SystemCoreStartup::SystemCoreStartup() = default;
+SystemCoreStartup::SystemCoreStartup()
+    : deprecationSystem(std::make_unique<DeprecatedVersions::DeprecationSystemGoogleCloud>()) {}
 SystemCoreStartup::~SystemCoreStartup() {
     *_self = nullptr;
     if (SystemUpdaterComponent* updater = SystemCore::Updater.Get())
@@ -128,6 +131,7 @@ void SystemCoreStartup::InitializeFramework() {
     if (SystemCoreBase::Instance()->UseCompressedAssets())
         if (auto* assets = AssetManagement::AssetManager::Instance()) _lookupQueue->Enqueue(assets->GetStreamingAssetLookUpTask());
     _lookupQueue->Start();
+    RemoteConfig::Initialize();
     StartOnlineTreeUpdate();
 }
 
@@ -258,6 +262,7 @@ void SystemCoreStartup::StartOnlineTreeUpdate() {
 
 Engine::Routine SystemCoreStartup::OnlineTreeUpdate() {
     while (true) {
+        RemoteConfig::ScheduleUpdate();
         while (!Patch::PatchManager::Exists()) co_await Engine::NextFrame{};
         Patch::PatchManager* patch = Patch::PatchManager::Instance();
         if (const std::optional<std::string> url = patch->Addresses().GetAmazonUriFromRoot(configFileName)) {

@@ -32,6 +32,7 @@
 #include "core/util/ContainerHelper.h"
 #include "core/util/Vector2.h"
 #include "framework/app/SystemCore.h"
+#include "framework/app/startup/DeprecationSystem.h"
 #include "platform/base/DateTime.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -81,6 +82,10 @@ public:
     SystemCoreStartup();
     ~SystemCoreStartup();
 
+    // The forced-update rule (the remote configuration's variant), a reader of the remote
+    // configuration from the core's creation on.
+    std::unique_ptr<DeprecatedVersions::DeprecationSystem> deprecationSystem;
+
     // Replaces SystemCore's record with the one parsed from the streaming asset of that name
     // and tells which of the three cases it was (also kept as lastConfigLoad of the core's
     // start-up, when it exists). A missing file, and an invalid one (logged under "SystemCore"
@@ -93,7 +98,7 @@ public:
     // and the refresh delay, the data-file bindings, the type detection over every module,
     // the update loop, InitializeScriptCompiler, InitializeUI with the configuration's
     // layout size, UI root and cameras, the packed-file lookup (with compressed assets),
-    // StartOnlineTreeUpdate.
+    // the remote configuration (RemoteConfig::Initialize), StartOnlineTreeUpdate.
     void InitializeFramework();
     // The loggers, in this order: the engine console's and the file logger on the persistent
     // folder's "FileLoggers/Log.txt" (both at every level, with stack traces), the crash
@@ -140,7 +145,8 @@ public:
         return ContainerHelper::GetFriendlyPathDictionary<T>(onlineConfig.get(), path);
     }
 
-    // Every onlineConfigUpdateDelaySec seconds: downloads the bucket root's "config.json"
+    // Every onlineConfigUpdateDelaySec seconds: asks for a global remote-configuration
+    // update, then downloads the bucket root's "config.json"
     // through the patch manager's download queue (once the patch manager exists). A download
     // that parses as a JSON object is written (atomically) over the patch folder's cache and
     // becomes the tree; one that does not is logged as a warning and changes nothing.

@@ -32,7 +32,6 @@ protected:
         CrashlyticsHelper::SetInitialized(false);
         CrashlyticsHelper::ClearRecordedEvents();
         Base::Clock::ResetSource();
-        TrustedClock::StartNetworkCheck = nullptr;
         TrustedClock::StoreLocalOffsetFix = nullptr;
         Engine::Application::SetIsEditor(false);
         IPManager::ConfiguredIPv4.clear();
@@ -88,23 +87,15 @@ TEST_F(AppStateTest, CrashReportEventsAreRecordedOnlyWhileReportingIsOn) {
 
 TEST_F(AppStateTest, TheTrustedClockCorrectsTheDeviceTimeByItsOffset) {
     Base::Clock::SetSource([] { return std::int64_t{1'000'000'000'000}; });
-    TrustedClock clock;
-    EXPECT_EQ(clock.NowUtc().ToUnixMs(), 1'000'000'000'000);
-    clock.localTimeOffset = 60;  // the device runs a minute ahead
-    EXPECT_EQ(clock.NowUtc().ToUnixMs(), 1'000'000'000'000 - 60'000);
-    clock.onlineTimeOffset = -30;  // the online offset wins
-    EXPECT_EQ(clock.NowUtc().ToUnixMs(), 1'000'000'000'000 + 30'000);
-
-    // Reliability 0 asks for a network check; the session runs once started and checked.
-    int checks = 0;
-    TrustedClock::StartNetworkCheck = [&] { ++checks; };
-    EXPECT_EQ(clock.ClockReliability(), 0);
-    clock.SetClockReliability(2);
-    EXPECT_EQ(clock.ClockReliability(), 2);
-    EXPECT_EQ(checks, 1);
-    EXPECT_FALSE(clock.IsSessionRunning());
-    clock.sessionStarted = clock.onlineCheckFinished = true;
-    EXPECT_TRUE(clock.IsSessionRunning());
+    TrustedClock* clock = TrustedClock::Instance();
+    EXPECT_EQ(clock->gameObject()->name(), "TrustedClockSingleton");
+    // Without a server-time service the check has ended at once: every read recomputes.
+    EXPECT_TRUE(clock->IsSessionRunning());
+    EXPECT_EQ(clock->NowUtc().ToUnixMs(), 1'000'000'000'000);
+    clock->localTimeOffset = 60;  // the device runs a minute ahead
+    EXPECT_EQ(clock->NowUtc().ToUnixMs(), 1'000'000'000'000 - 60'000);
+    clock->onlineTimeOffset = -30;  // the online offset wins
+    EXPECT_EQ(clock->NowUtc().ToUnixMs(), 1'000'000'000'000 + 30'000);
 
     // The correction is stored only while an online offset is known.
     std::vector<std::int64_t> stored;
@@ -112,9 +103,9 @@ TEST_F(AppStateTest, TheTrustedClockCorrectsTheDeviceTimeByItsOffset) {
         stored.push_back(fix);
         return true;
     };
-    clock.UpdateLocalOffsetFix();
-    clock.onlineTimeOffset.reset();
-    clock.UpdateLocalOffsetFix();
+    clock->UpdateLocalOffsetFix();
+    clock->onlineTimeOffset.reset();
+    clock->UpdateLocalOffsetFix();
     EXPECT_EQ(stored, std::vector<std::int64_t>{-90});
 }
 

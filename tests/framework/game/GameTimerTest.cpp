@@ -279,12 +279,14 @@ TEST(GameClockDefault, IsTheTrustedClock) {
     Base::Clock::SetSource([] { return std::int64_t{1'000'000'000'000}; });
     trusted->localTimeOffset = 3600;
     trusted->SetClockReliability(1);
-    trusted->sessionStarted = trusted->onlineCheckFinished = false;
     GameClock& clock = GameClock::Current();
     EXPECT_EQ(clock.Now(), trusted->Now());
     EXPECT_EQ(clock.Now(), Base::Clock::Now().AddSeconds(-3600));
     EXPECT_EQ(clock.ClockReliability(), 1);
+    EXPECT_TRUE(clock.IsSessionRunning());
+    trusted->onlineCheckFinished = false;
     EXPECT_FALSE(clock.IsSessionRunning());
+    trusted->onlineCheckFinished = true;
     trusted->localTimeOffset = 0;
     trusted->SetClockReliability(0);
     Base::Clock::ResetSource();
@@ -314,6 +316,7 @@ protected:
         Framework::Game::RegisterGameModule();
         GameClock::Set(nullptr);
         Base::Clock::SetSource([this] { return deviceMs; });
+        trusted = Framework::TrustedClock::Instance();
         trusted->localTimeOffset = 30;  // the device runs 30 s ahead
         trusted->SetClockReliability(2);
         trusted->sessionStarted = trusted->onlineCheckFinished = true;
@@ -332,7 +335,7 @@ protected:
         }
     }
 
-    Framework::TrustedClock* trusted = Framework::TrustedClock::Instance();
+    Framework::TrustedClock* trusted = nullptr;
     std::int64_t deviceMs = 1'800'000'000'000;
     int completions = 0;
 };
