@@ -21,14 +21,38 @@ Internal::GuiState& DrawingGui() {
 // Takes the first waiting action that fits the control (its text into `text`); false when
 // none does.
 bool TakeAction(Internal::GuiState& gui, ControlType type, const std::string* label, std::string* text) {
+    const ControlType target = type == ControlType::TextArea ? ControlType::TextField : type;
     const auto fits = [&](const Internal::GuiState::Action& action) {
-        return action.target == type && (label == nullptr || action.text == *label);
+        return action.target == target && (label == nullptr || action.text == *label);
     };
     const auto it = std::find_if(gui.actions.begin(), gui.actions.end(), fits);
     if (it == gui.actions.end()) return false;
     if (text != nullptr) *text = std::move(it->text);
     gui.actions.erase(it);
     return true;
+}
+
+// A control drawn in a style, sized by the options. Controls drawn without a style record
+// none (the skin's default look).
+Control Styled(const Internal::GuiState& gui, ControlType type, std::string text, const GUIStyle* style,
+               GUILayoutOptions options) {
+    Control control{type, std::move(text), false, 0, 0, gui.enabled};
+    if (style != nullptr) {
+        control.style = style->name;
+        control.fontSize = style->fontSize;
+        control.textColor = style->normal.textColor;
+        control.background = style->normal.background.Get();
+        control.width = style->fixedWidth;
+        control.height = style->fixedHeight;
+    }
+    for (const GUILayoutOption& option : options) {
+        switch (option.type) {
+            case GUILayoutOption::Type::FixedWidth: control.width = option.value; break;
+            case GUILayoutOption::Type::FixedHeight: control.height = option.value; break;
+            case GUILayoutOption::Type::ExpandWidth: control.expandWidth = option.value != 0; break;
+        }
+    }
+    return control;
 }
 
 }  // namespace
@@ -78,6 +102,61 @@ Vector2 GUILayout::BeginScrollView(const Vector2& scrollPosition) {
 }
 
 void GUILayout::EndScrollView() { DrawLayoutMark(ControlType::EndScrollView); }
+
+bool GUILayout::Button(const GUIContent& content, const GUIStyle& style, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    Control control = Styled(gui, ControlType::Button, content.text, &style, options);
+    control.pressed = gui.enabled && TakeAction(gui, ControlType::Button, &content.text, nullptr);
+    gui.drawing.push_back(std::move(control));
+    return gui.drawing.back().pressed;
+}
+
+void GUILayout::Label(const std::string& text, const GUIStyle& style, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Styled(gui, ControlType::Label, text, &style, options));
+}
+
+std::string GUILayout::TextArea(const std::string& text, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    std::string result = text;
+    TakeAction(gui, ControlType::TextArea, nullptr, &result);
+    gui.drawing.push_back(Styled(gui, ControlType::TextArea, result, &gui.skin.textArea, options));
+    return result;
+}
+
+void GUILayout::BeginHorizontal(const GUIStyle& style, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Styled(gui, ControlType::BeginHorizontal, std::string(), &style, options));
+}
+
+void GUILayout::BeginVertical(const GUIStyle& style, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Styled(gui, ControlType::BeginVertical, std::string(), &style, options));
+}
+
+Vector2 GUILayout::BeginScrollView(const Vector2& scrollPosition, const GUIStyle& horizontalScrollbar,
+                                   const GUIStyle& verticalScrollbar, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    (void)horizontalScrollbar;
+    Control control = Styled(gui, ControlType::BeginScrollView, std::string(), nullptr, options);
+    control.style = verticalScrollbar.name;
+    control.scrollbarWidth = gui.skin.verticalScrollbar.fixedWidth;
+    control.thumbWidth = gui.skin.verticalScrollbarThumb.fixedWidth;
+    gui.drawing.push_back(std::move(control));
+    return scrollPosition;
+}
+
+Rect GUILayout::Window(int id, const Rect& rect, const std::function<void(int)>& content, const std::string& title) {
+    Internal::GuiState& gui = DrawingGui();
+    Control control{ControlType::Window, title, false, rect.width, rect.height, gui.enabled};
+    control.windowId = id;
+    control.x = rect.x;
+    control.y = rect.y;
+    gui.drawing.push_back(std::move(control));
+    if (content) content(id);
+    DrawLayoutMark(ControlType::EndWindow);
+    return rect;
+}
 
 bool GUILayout::enabled() { return Internal::Gui().enabled; }
 
