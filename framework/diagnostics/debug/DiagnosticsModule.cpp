@@ -6,6 +6,7 @@
 #include "core/util/TypeRegistry.h"
 #include "framework/diagnostics/debug/CloudDebugFunction.h"
 #include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
+#include "framework/diagnostics/debug/DebugWindowScripts.h"
 #include "framework/diagnostics/debug/ScriptExecGUI.h"
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "framework/ui/UIModule.h"
@@ -21,6 +22,7 @@ void RegisterDiagnosticsModule() {
         AddType<CloudDebugFunctionManager>(m);
         AddType<ScriptExecGUI>(m);
         AddType<QualitySettingsManager>(m);
+        AddDebugWindowScripts(m);
     });
 }
 
