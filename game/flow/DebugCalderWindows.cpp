@@ -33,7 +33,7 @@ std::shared_ptr<QRWContainerModel> AppDebug() {
     const char* w = "AppDebug";
     return WindowOf(
         w, {WindowElement<QRWContainerModel>(
-               "Root", 0, 0, 1334, 750, std::nullopt,
+               "Root", 0, 0, 1334, 750, Script(w, "Root"),
                {WindowElement<QRWImageModel>("BG", 0, 0, 1334, 750, Script(w, "Root/BG")),
                 WindowLabel("Labels", 20, 20, 800, 600, ""),
                 WindowElement<QRWScrollAreaModel>(
@@ -45,6 +45,18 @@ std::shared_ptr<QRWContainerModel> AppDebug() {
                      Button(w, "Root/ScrollArea/Social", "Social", 280),
                      Button(w, "Root/ScrollArea/TrustedClock", "TrustedClock", 350)}),
                 Button(w, "Root/Close", "Close", 670)})});
+}
+
+// The plug-ins' ids.
+std::shared_ptr<QRWContainerModel> Plugins() {
+    const char* w = "Debug-Plugins";
+    return WindowOf(w, {WindowElement<QRWImageModel>("BG", 0, 0, 1334, 750, Script(w, "BG")),
+                        WindowElement<QRWContainerModel>(
+                            "Root", 0, 0, 1334, 750, std::nullopt,
+                            {WindowLabel("Ids", 20, 20, 900, 400, "", Script(w, "Root/Ids")),
+                             WindowElement<QRWContainerModel>(
+                                 "IronSource", 20, 440, 600, 80, std::nullopt,
+                                 {Button(w, "Root/IronSource/ValidateIntegration", "ValidateIntegration", 0)})})});
 }
 
 // A view of the four unsafe margins.
@@ -63,7 +75,7 @@ std::vector<std::shared_ptr<QRWContainerModel>> DebugCalderWindows() {
     const char* black = "Debug-EmptyBlackScreen";
     return {AppDebug(),
             WindowOf(black, {WindowElement<QRWImageModel>("BG1", 0, 0, 1334, 750, Script(black, "BG1"))}),
-            WindowOf("Debug-Social", {WindowLabel("Title", 20, 20, 600, 60, "Social")}),
+            WindowOf("Debug-Social", {WindowLabel("Title", 20, 20, 600, 60, "Social")}), Plugins(),
             MarginView("IPhoneInterfaceDebug"), MarginView("IPhoneSafeAreaDebug")};
 }
 

@@ -23,8 +23,8 @@ std::string Decode(std::string_view text) {
     return out;
 }
 
-std::string Encode(std::string_view text) {
-    static constexpr char hex[] = "0123456789ABCDEF";
+namespace {
+std::string EncodeWith(std::string_view text, const char* hex, bool spaceAsPlus) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
@@ -33,6 +33,8 @@ std::string Encode(std::string_view text) {
                                 (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
         if (unreserved) {
             out.push_back(c);
+        } else if (spaceAsPlus && c == ' ') {
+            out.push_back('+');
         } else {
             out.push_back('%');
             out.push_back(hex[byte >> 4]);
@@ -41,5 +43,10 @@ std::string Encode(std::string_view text) {
     }
     return out;
 }
+}  // namespace
+
+std::string Encode(std::string_view text) { return EncodeWith(text, "0123456789ABCDEF", false); }
+
+std::string EncodeForm(std::string_view text) { return EncodeWith(text, "0123456789abcdef", true); }
 
 }  // namespace Base::PercentCoding

@@ -17,4 +17,8 @@ std::string Decode(std::string_view text);
 // "_", "~") becomes "%" and two upper-case hexadecimal digits, as a query value needs.
 std::string Encode(std::string_view text);
 
+// The form encoding: as Encode, but a space becomes "+" and the hexadecimal digits are lower
+// case ("a+b%2fc").
+std::string EncodeForm(std::string_view text);
+
 }  // namespace Base::PercentCoding

@@ -93,6 +93,18 @@ std::string Application::streamingAssetsPath() {
 void Application::SetStreamingAssetsPath(std::string path) {
     WithFacts([&](Internal::Facts& f) { f.streamingAssetsPath = std::move(path); });
 }
+std::string Application::productName() {
+    return WithFacts([](Internal::Facts& f) { return f.productName; });
+}
+void Application::SetProductName(std::string value) {
+    WithFacts([&](Internal::Facts& f) { f.productName = std::move(value); });
+}
+std::string Application::engineVersion() {
+    return WithFacts([](Internal::Facts& f) { return f.engineVersion; });
+}
+void Application::SetEngineVersion(std::string value) {
+    WithFacts([&](Internal::Facts& f) { f.engineVersion = std::move(value); });
+}
 std::string Application::identifier() {
     return WithFacts([](Internal::Facts& f) { return f.identifier; });
 }

@@ -54,6 +54,12 @@ public:
     // "com.varnok.cellblock".
     static std::string identifier();
     static void SetIdentifier(std::string value);
+    // The product's name; default "Cellblock".
+    static std::string productName();
+    static void SetProductName(std::string value);
+    // The engine's own version; default "1.0".
+    static std::string engineVersion();
+    static void SetEngineVersion(std::string value);
 
     // The advertising identifier: (id, tracking enabled, error text; empty on success).
     using AdvertisingIdentifierCallback =

@@ -46,10 +46,10 @@ Control Styled(const Internal::GuiState& gui, ControlType type, std::string text
         control.height = style->fixedHeight;
     }
     for (const GUILayoutOption& option : options) {
-        switch (option.type) {
-            case GUILayoutOption::Type::FixedWidth: control.width = option.value; break;
-            case GUILayoutOption::Type::FixedHeight: control.height = option.value; break;
-            case GUILayoutOption::Type::ExpandWidth: control.expandWidth = option.value != 0; break;
+        switch (option.kind) {
+            case GUILayoutOption::Kind::FixedWidth: control.width = option.value; break;
+            case GUILayoutOption::Kind::FixedHeight: control.height = option.value; break;
+            case GUILayoutOption::Kind::ExpandWidth: control.expandWidth = option.value != 0; break;
         }
     }
     return control;
@@ -122,6 +122,24 @@ std::string GUILayout::TextArea(const std::string& text, GUILayoutOptions option
     TakeAction(gui, ControlType::TextArea, nullptr, &result);
     gui.drawing.push_back(Styled(gui, ControlType::TextArea, result, &gui.skin.textArea, options));
     return result;
+}
+
+std::string GUILayout::TextField(const std::string& text, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    std::string result = text;
+    TakeAction(gui, ControlType::TextField, nullptr, &result);
+    gui.drawing.push_back(Styled(gui, ControlType::TextField, result, nullptr, options));
+    return result;
+}
+
+void GUILayout::Label(const std::string& text, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Styled(gui, ControlType::Label, text, nullptr, options));
+}
+
+void GUILayout::BeginHorizontal(GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Styled(gui, ControlType::BeginHorizontal, std::string(), nullptr, options));
 }
 
 void GUILayout::BeginHorizontal(const GUIStyle& style, GUILayoutOptions options) {

@@ -63,9 +63,14 @@ public:
     // the id). Answers the rectangle after this pass (nobody drags: the one given).
     static Rect Window(int id, const Rect& rect, const std::function<void(int)>& content, const std::string& title);
 
-    static GUILayoutOption Width(float width) { return {GUILayoutOption::Type::FixedWidth, width}; }
-    static GUILayoutOption Height(float height) { return {GUILayoutOption::Type::FixedHeight, height}; }
-    static GUILayoutOption ExpandWidth(bool expand) { return {GUILayoutOption::Type::ExpandWidth, expand ? 1.0f : 0.0f}; }
+    // The plain controls with layout options only.
+    static std::string TextField(const std::string& text, GUILayoutOptions options);
+    static void Label(const std::string& text, GUILayoutOptions options);
+    static void BeginHorizontal(GUILayoutOptions options);
+
+    static GUILayoutOption Width(float width) { return {GUILayoutOption::Kind::FixedWidth, width}; }
+    static GUILayoutOption Height(float height) { return {GUILayoutOption::Kind::FixedHeight, height}; }
+    static GUILayoutOption ExpandWidth(bool expand) { return {GUILayoutOption::Kind::ExpandWidth, expand ? 1.0f : 0.0f}; }
 
     // Whether the controls drawn from now on take input; true at the start of each pass.
     static bool enabled();

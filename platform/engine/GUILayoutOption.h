@@ -7,8 +7,8 @@
 namespace Engine {
 
 struct GUILayoutOption {
-    enum class Type { FixedWidth, FixedHeight, ExpandWidth };
-    Type type = Type::FixedWidth;
+    enum class Kind { FixedWidth, FixedHeight, ExpandWidth };
+    Kind kind = Kind::FixedWidth;
     float value = 0;  // pixels; 1 or 0 for ExpandWidth
     friend bool operator==(const GUILayoutOption&, const GUILayoutOption&) = default;
 };

@@ -13,6 +13,7 @@ struct QualityState {
     int current = 2;
     int switches = 0;
     bool lastExpensive = false;
+    int asyncUploadTimeSlice = 2;
 };
 
 QualityState& SharedQualityState() {
@@ -44,6 +45,10 @@ void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
 int QualitySettings::switchCount() { return SharedQualityState().switches; }
 
 bool QualitySettings::lastSwitchAppliedExpensiveChanges() { return SharedQualityState().lastExpensive; }
+
+int QualitySettings::asyncUploadTimeSlice() { return SharedQualityState().asyncUploadTimeSlice; }
+
+void QualitySettings::SetAsyncUploadTimeSlice(int milliseconds) { SharedQualityState().asyncUploadTimeSlice = milliseconds; }
 
 void QualitySettings::Reset() { SharedQualityState() = QualityState{}; }
 

@@ -26,6 +26,11 @@ public:
     // Whether the last switch asked for its expensive changes at once (false before one).
     static bool lastSwitchAppliedExpensiveChanges();
 
+    // The time in milliseconds that uploading textures in the background may take per frame,
+    // recorded; default 2.
+    static int asyncUploadTimeSlice();
+    static void SetAsyncUploadTimeSlice(int milliseconds);
+
     // The default levels. Runtime::Reset calls it.
     static void Reset();
 };

@@ -14,6 +14,7 @@
 #include "platform/engine/Haptics.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/MemoryManager.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptedGUI.h"
@@ -437,6 +438,7 @@ void Runtime::Reset() {
     Gizmos::Reset();
     Haptics::Reset();
     UnhandledExceptions::Reset();
+    MemoryManager::Reset();
 }
 
 namespace Internal {

@@ -50,6 +50,8 @@ std::string HeaderLine(const std::string& name, const std::string& value) {
 
 }  // namespace
 
+std::string WebRequest::EscapeURL(const std::string& text) { return Base::PercentCoding::EncodeForm(text); }
+
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return std::make_shared<WebRequest>(std::move(url)); }
 
 WebRequest::WebRequest(std::string url) : _url(std::move(url)), _state(std::make_shared<TransferState>()) {}

@@ -47,6 +47,10 @@ namespace Engine {
 
 class WebRequest {
 public:
+    // The engine's escaping of a text for a URL: letters, digits and "-._~" stay, a space
+    // becomes "+", every other byte "%" and two lower-case hexadecimal digits.
+    static std::string EscapeURL(const std::string& text);
+
     static std::shared_ptr<WebRequest> Get(std::string url);
     explicit WebRequest(std::string url);
     WebRequest(std::string url, std::string method, std::vector<std::uint8_t> body = {});

@@ -11,7 +11,9 @@
 
 namespace Framework {
 
-void AssetsList::Reflect(TypeBuilder<AssetsList>& t) { t.Name("Framework", "AssetsList").Constructor<>(); }
+void AssetsList::Reflect(TypeBuilder<AssetsList>& t) {
+    t.Name("Framework", "AssetsList").Constructor<>().Field("Assets", &AssetsList::Assets);
+}
 
 Any AssetsListProcessor::Process(const std::string& id, const Any& source) {
     const std::string text = AssetManagement::ProcessorHelper::GetText(source);

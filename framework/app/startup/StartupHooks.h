@@ -5,8 +5,9 @@
 //
 //   StartupHooks::AnalyticsSessionStart = [] { ... };
 //
-// PushAndCrashStart is the app-services SDK's start (FirebaseHelper::InitFirebase) unless
-// replaced; Reset gives it back.
+// PushAndCrashStart is the app-services SDK's start (FirebaseHelper::InitFirebase) and
+// CrashFeedbackReporter the reporter's (HockeyAppHelper::Initialize with an empty URL) unless
+// replaced; Reset gives them back.
 //
 // Main thread only.
 
@@ -14,6 +15,7 @@
 
 #include "framework/app/AppLaunch.h"
 #include "framework/app/FirebaseHelper.h"
+#include "framework/app/HockeyAppHelper.h"
 #include "framework/app/PushNotifHelper.h"
 
 namespace Engine {
@@ -26,7 +28,8 @@ struct StartupHooks {
     // "InitialSetups" a: push messaging with its crash-reporting companion.
     static inline std::function<void()> PushAndCrashStart = &FirebaseHelper::InitFirebase;
     // "HockeyAppHelper": the crash/feedback reporter, with the entry object.
-    static inline std::function<void(Engine::GameObject& entry)> CrashFeedbackReporter;
+    static void StartCrashFeedbackReporter(Engine::GameObject& entry) { HockeyAppHelper::Initialize(entry, ""); }
+    static inline std::function<void(Engine::GameObject& entry)> CrashFeedbackReporter = &StartCrashFeedbackReporter;
     // "FrameworkEnd": launch events and links, then push messaging with the entry object.
     static inline std::function<void()> LaunchEvents = &AppLaunch::Initialize;
     static inline std::function<void(Engine::GameObject& entry)> PushMessaging = &PushNotifHelper::Initialize;
@@ -38,11 +41,12 @@ struct StartupHooks {
     // InitAds: installs the adapter when the advertisement manager has none.
     static inline std::function<void()> AdsStart;
 
-    // Empties every function but PushAndCrashStart, LaunchEvents and PushMessaging, which
-    // are the SDK's start, the launch events' start and the push entry point again.
+    // Empties every function but PushAndCrashStart, CrashFeedbackReporter, LaunchEvents and
+    // PushMessaging, which are the SDKs' starts, the launch events' start and the push entry
+    // point again.
     static void Reset() {
         PushAndCrashStart = &FirebaseHelper::InitFirebase;
-        CrashFeedbackReporter = nullptr;
+        CrashFeedbackReporter = &StartCrashFeedbackReporter;
         LaunchEvents = &AppLaunch::Initialize;
         PushMessaging = &PushNotifHelper::Initialize;
         AnalyticsSessionStart = nullptr;

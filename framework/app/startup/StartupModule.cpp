@@ -5,6 +5,13 @@
 #include "core/util/TypeRegistry.h"
 #include "framework/app/startup/AssetsList.h"
 #include "framework/app/startup/AssetsListProcessor.h"
+#include "framework/app/startup/AssetLoadCallbackAttribute.h"
+#include "framework/app/startup/BaseScene.h"
+#include "framework/app/startup/LevelScene.h"
+#include "framework/app/startup/LoadingScene.h"
+#include "framework/app/startup/LoadingSceneAttribute.h"
+#include "framework/app/startup/LoadingSceneInfo.h"
+#include "framework/app/startup/SetSceneToActive.h"
 #include "framework/assets/patch/PatchModule.h"
 #include "framework/data/DataModule.h"
 #include "framework/diagnostics/debug/DiagnosticsModule.h"
@@ -26,6 +33,14 @@ void RegisterStartupModule() {
         Module& module = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<AssetsList>(module);
         AddType<AssetsListProcessor>(module);
+        AddType<SceneManagement::SceneAttribute>(module);
+        AddType<SceneManagement::LoadingSceneAttribute>(module);
+        AddType<SceneManagement::AssetLoadCallbackAttribute>(module);
+        AddType<SceneManagement::LoadingSceneInfo>(module);
+        AddType<SceneManagement::BaseScene>(module);
+        AddType<SceneManagement::LevelScene>(module);
+        AddType<SceneManagement::LoadingScene>(module);
+        AddType<SceneManagement::SetSceneToActive>(module);
     });
 }
 

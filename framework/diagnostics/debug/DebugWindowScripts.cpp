@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "framework/app/AppVersion.h"
+#include "framework/app/HockeyAppHelper.h"
+#include "framework/app/TrackingManager.h"
 #include "framework/diagnostics/debug/DebugMarginScripts.h"
 #include "framework/diagnostics/debug/DebugWindows.h"
 #include "framework/ui/utils/UIUtils.h"
@@ -23,6 +26,39 @@ void Clickable(TypeBuilder<T>& t, const char* name) {
 void CalderFramework_UI_Debug_Debug_EmptyBlackScreen_BG1::Reflect(
     TypeBuilder<CalderFramework_UI_Debug_Debug_EmptyBlackScreen_BG1>& t) {
     Clickable(t, "CalderFramework_UI_Debug_Debug_EmptyBlackScreen_BG1");
+}
+
+void CalderFramework_UI_Debug_AppDebug_Root::OnInit(QRWElement* element, QRWContainer*) { UpdateContent(element); }
+void CalderFramework_UI_Debug_AppDebug_Root::UpdateContent(QRWElement* element) {
+    const AppVersion::DeviceInfo info = AppVersion::GetDeviceInfo();
+    UI::UIUtils::SetText(UI::UIUtils::FindChild(element, "Labels").get(), info.labels + "\n" + info.values, {});
+}
+void CalderFramework_UI_Debug_AppDebug_Root::Reflect(TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root>& t) {
+    t.Name(kNamespace, "CalderFramework_UI_Debug_AppDebug_Root")
+        .StaticMethod("OnInit", &OnInit, {"element", "window"})
+        .StaticMethod("UpdateContent", &UpdateContent, {"element"});
+}
+
+void CalderFramework_UI_Debug_Debug_Plugins_BG::Reflect(TypeBuilder<CalderFramework_UI_Debug_Debug_Plugins_BG>& t) {
+    Clickable(t, "CalderFramework_UI_Debug_Debug_Plugins_BG");
+}
+
+std::string CalderFramework_UI_Debug_Debug_Plugins_Root_Ids::IdsText() {
+    return "\nHockeyApp: '" + HockeyAppHelper::SdkVersion() + "' '" + HockeyAppHelper::SdkName() + "'" +
+           "\nEveryPlay: Unknown" + "\nAmplitude: '" + TrackingManager::GetAmplitudeVersion() + "'" +
+           "\nAdjust: '" + TrackingManager::GetAdjustVersion() + "'";
+}
+void CalderFramework_UI_Debug_Debug_Plugins_Root_Ids::OnInit(QRWElement* element, QRWContainer*) {
+    UI::UIUtils::SetText(element, IdsText(), {});
+}
+void CalderFramework_UI_Debug_Debug_Plugins_Root_Ids::Reflect(
+    TypeBuilder<CalderFramework_UI_Debug_Debug_Plugins_Root_Ids>& t) {
+    t.Name(kNamespace, "CalderFramework_UI_Debug_Debug_Plugins_Root_Ids").StaticMethod("OnInit", &OnInit, {"element", "window"});
+}
+
+void CalderFramework_UI_Debug_Debug_Plugins_Root_IronSource_ValidateIntegration::Reflect(
+    TypeBuilder<CalderFramework_UI_Debug_Debug_Plugins_Root_IronSource_ValidateIntegration>& t) {
+    Clickable(t, "CalderFramework_UI_Debug_Debug_Plugins_Root_IronSource_ValidateIntegration");
 }
 
 void CalderFramework_UI_Debug_AppDebug_Root_BG::Reflect(TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_BG>& t) {
@@ -94,7 +130,11 @@ void AddDebugWindowScripts(Module& m) {
     TypeOf<std::function<void(QRWElement*, QRWContainer*)>>();
     TypeOf<std::function<void(QRWElement*)>>();
     AddType<CalderFramework_UI_Debug_Debug_EmptyBlackScreen_BG1>(m);
+    AddType<CalderFramework_UI_Debug_AppDebug_Root>(m);
     AddType<CalderFramework_UI_Debug_AppDebug_Root_BG>(m);
+    AddType<CalderFramework_UI_Debug_Debug_Plugins_BG>(m);
+    AddType<CalderFramework_UI_Debug_Debug_Plugins_Root_Ids>(m);
+    AddType<CalderFramework_UI_Debug_Debug_Plugins_Root_IronSource_ValidateIntegration>(m);
     AddType<CalderFramework_UI_Debug_AppDebug_Root_Close>(m);
     AddType<CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Advertising>(m);
     AddType<CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_InvalidatedVersions>(m);

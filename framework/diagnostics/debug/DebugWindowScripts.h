@@ -4,6 +4,8 @@
 // whose buttons open the other debug windows on the debug layer. Each class is named by
 // DebugWindows::ScriptClassName for its element; the toolkit calls the handlers by name.
 
+#include <string>
+
 #include "core/util/Registration.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
@@ -23,6 +25,14 @@ class CalderFramework_UI_Debug_Debug_EmptyBlackScreen_BG1
     : public DebugBackdropScript {
 public:
     static void Reflect(TypeBuilder<CalderFramework_UI_Debug_Debug_EmptyBlackScreen_BG1>& t);
+};
+
+// AppDebug/Root: its label "Labels" shows the device facts' labels, then their values.
+class CalderFramework_UI_Debug_AppDebug_Root {
+public:
+    static void OnInit(QRWElement* element, QRWContainer* window);
+    static void UpdateContent(QRWElement* element);
+    static void Reflect(TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root>& t);
 };
 
 // AppDebug/Root/BG.
@@ -75,6 +85,27 @@ class CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_TrustedClock {
 public:
     static void OnClick(QRWElement* element, QRWContainer* window);
     static void Reflect(TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_TrustedClock>& t);
+};
+
+// Debug-Plugins/BG.
+class CalderFramework_UI_Debug_Debug_Plugins_BG : public DebugBackdropScript {
+public:
+    static void Reflect(TypeBuilder<CalderFramework_UI_Debug_Debug_Plugins_BG>& t);
+};
+
+// Debug-Plugins/Root/Ids: the plug-ins' ids and versions, each line after a line break.
+class CalderFramework_UI_Debug_Debug_Plugins_Root_Ids {
+public:
+    static std::string IdsText();
+    static void OnInit(QRWElement* element, QRWContainer* window);
+    static void Reflect(TypeBuilder<CalderFramework_UI_Debug_Debug_Plugins_Root_Ids>& t);
+};
+
+// Debug-Plugins/Root/IronSource/ValidateIntegration: no ad network is integrated, so a click
+// does nothing.
+class CalderFramework_UI_Debug_Debug_Plugins_Root_IronSource_ValidateIntegration : public DebugBackdropScript {
+public:
+    static void Reflect(TypeBuilder<CalderFramework_UI_Debug_Debug_Plugins_Root_IronSource_ValidateIntegration>& t);
 };
 
 // Adds the classes above and the margin views' to the module.

@@ -46,6 +46,12 @@ std::shared_ptr<JavaObject> CurrentActivity() {
 }
 
 void FakeActivity::Register() const {
+    auto player = std::make_shared<JavaClass>();
+    player->SetStatic("currentActivity", MakeActivity());
+    JavaClass::Register(kPlayerClass, player);
+}
+
+std::shared_ptr<JavaObject> FakeActivity::MakeActivity() const {
     auto intent = std::shared_ptr<JavaObject>();
     if (hasIntent) {
         intent = std::make_shared<JavaObject>();
@@ -78,9 +84,7 @@ void FakeActivity::Register() const {
         if (!intent) return {};
         return intent;
     });
-    auto player = std::make_shared<JavaClass>();
-    player->SetStatic("currentActivity", std::shared_ptr<JavaObject>(activity));
-    JavaClass::Register(kPlayerClass, player);
+    return activity;
 }
 
 void FakeActivity::Unregister() { JavaClass::Unregister(kPlayerClass); }

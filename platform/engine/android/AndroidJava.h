@@ -30,8 +30,9 @@ public:
 };
 
 class JavaObject;
-// A Java value: null, a boolean, an integer, a text or an object.
-using JavaValue = std::variant<std::monostate, bool, std::int64_t, std::string, std::shared_ptr<JavaObject>>;
+// A Java value: null, a boolean, an integer, a text, an object or an array of texts.
+using JavaValue =
+    std::variant<std::monostate, bool, std::int64_t, std::string, std::shared_ptr<JavaObject>, std::vector<std::string>>;
 
 class JavaObject {
 public:
@@ -83,6 +84,8 @@ struct FakeActivity {
 
     void Register() const;
     static void Unregister();
+    // The activity with getIntent, registered nowhere.
+    std::shared_ptr<JavaObject> MakeActivity() const;
 };
 
 }  // namespace Engine::Android

@@ -3,9 +3,11 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/base/Thread.h"
 
@@ -53,6 +55,8 @@ Facts Facts::Defaults() {
     facts.operatingSystem = uname(&system) == 0 ? std::string(system.sysname) + " " + system.release : "unknown";
     facts.deviceUniqueIdentifier = MachineIdentifier(facts.deviceName);
     facts.graphicsDeviceName = "llvmpipe";
+    facts.processorType = uname(&system) == 0 ? std::string(system.machine) : "unknown";
+    facts.processorCount = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     return facts;
 }
 

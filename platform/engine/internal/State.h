@@ -54,6 +54,15 @@ struct Facts {
                                                StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
                                                StackTraceLogType::ScriptOnly};
     bool javaBridgeDebug = false;
+    std::string productName = "Cellblock";
+    std::string engineVersion = "1.0";
+    int deviceType = 3;  // DeviceType::Desktop
+    int processorCount = 1;
+    int processorFrequency = 0;
+    std::string processorType;
+    // The device fact that cannot be read (its getter's name) and the error it raises.
+    std::string unreadableFact;
+    std::string unreadableMessage;
 
     static Facts Defaults();
 };

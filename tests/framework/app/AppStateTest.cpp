@@ -135,6 +135,8 @@ TEST_F(AppStateTest, AConfiguredIPv4AddressIsGivenInsteadOfTheInterfaces) {
 TEST_F(AppStateTest, TrackingRecordsEventsAndRebuildsTheUserPropertiesFillersFirst) {
     TrackingManager* tracking = TrackingManager::Instance();
     tracking->Clear();
+    const std::string build = AppVersion::VersionBuild();
+    const std::string name = AppVersion::VersionName();
     AppVersion::SetVersionBuild("142");
     AppVersion::SetVersionName("1.4");
     std::vector<std::string> keysSeenByFiller;
@@ -176,8 +178,8 @@ TEST_F(AppStateTest, TrackingRecordsEventsAndRebuildsTheUserPropertiesFillersFir
     EXPECT_EQ(LoggedWith("filler broke"), 1);
     tracking->FillCustomProperties().Remove(failing);
     TrackingManager::PatchVersionSource = nullptr;
-    AppVersion::SetVersionBuild("");
-    AppVersion::SetVersionName("");
+    AppVersion::SetVersionBuild(build);
+    AppVersion::SetVersionName(name);
     tracking->Clear();
 }
 

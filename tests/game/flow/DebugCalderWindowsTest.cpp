@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/util/TypeRegistry.h"
+#include "framework/app/AppVersion.h"
 #include "framework/diagnostics/debug/DebugWindows.h"
 #include "framework/diagnostics/debug/DiagnosticsModule.h"
 #include "framework/script/host/ScriptUtils.h"
@@ -20,6 +21,7 @@
 #include "framework/ui/toolkit/elements/PrefabCacheManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
+#include "framework/ui/utils/UIUtils.h"
 #include "game/flow/DebugCalderWindows.h"
 #include "game/flow/GameWindowFiles.h"
 #include "game/flow/Main.h"
@@ -56,7 +58,7 @@ TEST(DebugCalderLayoutTest, ScriptClassesAreNamedByWindowAndPathAndEveryScripted
                   nullptr)
             << *model->Script;
     }
-    EXPECT_EQ(scripted, 11);
+    EXPECT_EQ(scripted, 15);
 }
 
 class DebugWindowsTest : public UpdateLoopTests::UpdateLoopTest {
@@ -106,7 +108,7 @@ protected:
 };
 
 TEST_F(DebugWindowsTest, ThePanelsButtonsOpenTheirWindowsOnTheDebugLayerAndCloseClosesIt) {
-    RegisterStandIns({"AdsDebug", "DeprecatedVersionsDebug", "PackageDebug", "Debug-Plugins", "TrustedClockDebug"});
+    RegisterStandIns({"AdsDebug", "DeprecatedVersionsDebug", "PackageDebug", "TrustedClockDebug"});
     UIManager* ui = UIManager::Instance();
     const std::tuple<const char*, const char*> cases[] = {
         {"Advertising", "AdsDebug"},   {"InvalidatedVersions", "DeprecatedVersionsDebug"},
@@ -130,6 +132,23 @@ TEST_F(DebugWindowsTest, ThePanelsButtonsOpenTheirWindowsOnTheDebugLayerAndClose
     EXPECT_EQ(ui->GetTopScreen(0), panel);
     Find(panel, "Close")->OnClick();
     EXPECT_EQ(ui->GetTopScreen(0), nullptr);
+}
+
+TEST_F(DebugWindowsTest, ThePanelShowsTheDeviceFactsAndThePluginsWindowTheIds) {
+    auto panel = UIManager::Instance()->SwitchScreen("AppDebug", 0);
+    ASSERT_NE(panel, nullptr);
+    const Framework::AppVersion::DeviceInfo info = Framework::AppVersion::GetDeviceInfo();
+    EXPECT_FALSE(info.labels.empty());
+    EXPECT_EQ(Framework::UI::UIUtils::GetText(Find(panel, "Labels").get()), info.labels + "\n" + info.values);
+
+    auto plugins = UIManager::Instance()->SwitchScreen("Debug-Plugins", DebugWindows::DebugLayer);
+    ASSERT_NE(plugins, nullptr);
+    EXPECT_EQ(Framework::UI::UIUtils::GetText(Find(plugins, "Ids").get()),
+              "\nHockeyApp: 'Not available' 'Not available'\nEveryPlay: Unknown\nAmplitude: 'Not available'"
+              "\nAdjust: 'Not available'");
+    Find(plugins, "ValidateIntegration")->OnClick();
+    Find(plugins, "BG")->OnClick();
+    EXPECT_EQ(UIManager::Instance()->GetTopScreen(DebugWindows::DebugLayer), plugins);
 }
 
 TEST_F(DebugWindowsTest, TheInvalidatedVersionsButtonIsHiddenOnPhonesOnly) {

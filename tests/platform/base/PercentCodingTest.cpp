@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,14 @@ TEST(PercentCodingTest, EncodeKeepsOnlyUnreservedCharactersAndDecodeUndoesIt) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Encode(c.text), c.encoded);
         EXPECT_EQ(Decode(c.encoded), c.text);
+    }
+}
+
+TEST(PercentCodingTest, TheFormEncodingWritesSpacesAsPlusAndLowerCaseDigits) {
+    for (const auto& [text, encoded] : {std::pair<std::string, std::string>{"a b/c", "a+b%2fc"},
+                                        {"AZaz09-._~", "AZaz09-._~"}, {"+ é", "%2b+%c3%a9"}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(EncodeForm(text), encoded);
     }
 }
 

@@ -22,6 +22,7 @@ TEST(DebugUIFontTest, TheFontSizeFollowsTheScreenHeightUnclamped) {
     const std::tuple<int, int, int> cases[] = {
         {1080, 1920, 27}, {720, 1280, 18},   {1920, 1080, 31}, {1280, 720, 21},
         {2560, 1440, 41}, {1000, 1000, 14},  {480, 800, 11},   {1440, 2960, 42},
+        {1280, 1280, 18}, {800, 400, 13},    {2000, 1100, 32}, {600, 300, 10},  {1080, 4640, 66},
     };
     for (const auto& [width, height, size] : cases) {
         Engine::Screen::SetSize(width, height);
@@ -101,7 +102,8 @@ TEST_F(DebugUITest, TexturesAreOfOneColourAndTheTranslucentWhiteIsShared) {
     EXPECT_EQ(DebugUI::GetWhiteTexture(), white);
     EXPECT_EQ(white->GetPixels32(), (std::vector<std::uint8_t>{255, 255, 255, 26}));
     Engine::Screen::SetSize(800, 400);
-    EXPECT_EQ(DebugUI::GetScreenLayoutRatio(0.5f, 0.25f)[0].value, 400);
+    EXPECT_EQ(DebugUI::GetScreenLayoutRatio(0.5f, 0.25f)[0], Engine::GUILayout::Width(400));
+    EXPECT_EQ(DebugUI::GetScreenLayoutRatio(0.5f, 0.25f)[1], Engine::GUILayout::Height(100));
     EXPECT_EQ(DebugUI::GetScreenLayoutRatioY(0.25f)[0], Engine::GUILayout::Height(100));
     EXPECT_EQ(DebugUI::GetScreenLayoutRatioX(0.5f)[0], Engine::GUILayout::Width(400));
 }
