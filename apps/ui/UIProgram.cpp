@@ -10,6 +10,7 @@
 #include "framework/app/startup/MainBase.h"
 #include "framework/app/startup/SystemCoreStartup.h"
 #include "framework/data/proto/ProtoException.h"
+#include "framework/diagnostics/debug/DiagnosticsModule.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/ui/UIModule.h"
 #include "framework/ui/input/Finger.h"
@@ -65,6 +66,8 @@ QRWWindowManager* StartUI(const UIOptions& options) {
     QuorWin::RegisterToolkitModule();
     QuorScript::RegisterProgramModule();
     UI::RegisterUIModule();
+    // The debug windows' scripts, as the application's start-up registers them.
+    Diagnostics::RegisterDiagnosticsModule();
     // The element functions' particle operations come from the UI utilities above the UI layer.
     RegisterUtilUIModule();
     Engine::Screen::SetSize(options.screen.width, options.screen.height);

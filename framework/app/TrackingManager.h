@@ -48,6 +48,10 @@ public:
     using UserPropertyMap = Dictionary<std::string, std::string>;
     static constexpr const char* LogId = "Tracking";
 
+    // The versions of the analytics and attribution kits; this build carries neither.
+    static std::string GetAmplitudeVersion() { return "Not available"; }
+    static std::string GetAdjustVersion() { return "Not available"; }
+
     // The installed patch version while a patch system exists; empty otherwise.
     static inline std::function<std::optional<int>()> PatchVersionSource;
     // The backend's tracking service while one is in use; empty otherwise.

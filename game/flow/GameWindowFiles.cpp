@@ -14,6 +14,7 @@
 #include "framework/ui/toolkit/model/QRWProgressBarModel.h"
 #include "framework/ui/toolkit/windows/QRWWindowManager.h"
 #include "game/flow/CharactersMenuWindows.h"
+#include "game/flow/DebugCalderWindows.h"
 #include "game/flow/Main.h"
 #include "game/flow/PopUpChestOpeningWindows.h"
 #include "game/flow/WindowModels.h"
@@ -120,6 +121,8 @@ std::optional<std::vector<std::uint8_t>> GameWindowFiles::Layout(const File& fil
         for (auto& window : TransitionWindows()) windows->push_back(window);
     } else if (file.path == "UI/TrophyRoad") {
         for (auto& window : TrophyRoadWindows()) windows->push_back(window);
+    } else if (file.path == Main::DebugFile) {
+        for (auto& window : DebugCalderWindows()) windows->push_back(window);
     } else {
         windows->push_back(WindowOf(file.window, {}));
     }

@@ -3,7 +3,8 @@
 // the six that the start-up task "GameSystems" loads and the debug file "UI/DebugCalder",
 // write-game-windows writes them. "UI/MainMenu", "UI/CharactersMenu" and "UI/TransitionPanel" hold every window
 // and element their scripts name, each scripted element with "@" + its class as its script
-// text; the others are, for now, one window with an empty root.
+// text, and so does "UI/DebugCalder" for the debug windows; the others are, for now, one
+// window with an empty root.
 
 #include <cstdint>
 #include <optional>

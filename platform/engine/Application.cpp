@@ -31,6 +31,11 @@ std::string DefaultPersistentDataPath() {
 RuntimePlatform Application::platform() {
     return WithFacts([](Internal::Facts& f) { return f.platform; });
 }
+bool Application::isMobilePlatform() {
+    const RuntimePlatform p = platform();
+    return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
+}
+
 void Application::SetPlatform(RuntimePlatform value) {
     WithFacts([&](Internal::Facts& f) {
         f.platform = value;

@@ -27,6 +27,8 @@ public:
     // Whether SetPlatform was called since the last reset (the program or a test chose the
     // platform).
     static bool platformIsSet();
+    // Whether the platform is a phone's (Android, iPhone).
+    static bool isMobilePlatform();
     // Default false.
     static bool isEditor();
     static void SetIsEditor(bool value);

@@ -1,7 +1,6 @@
 #include "platform/engine/GUILayout.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/base/Exception.h"
 #include "platform/engine/internal/GuiState.h"
@@ -22,8 +21,9 @@ Internal::GuiState& DrawingGui() {
 // Takes the first waiting action that fits the control (its text into `text`); false when
 // none does.
 bool TakeAction(Internal::GuiState& gui, ControlType type, const std::string* label, std::string* text) {
+    const ControlType target = type == ControlType::TextArea ? ControlType::TextField : type;
     const auto fits = [&](const Internal::GuiState::Action& action) {
-        return action.target == type && (label == nullptr || action.text == *label);
+        return action.target == target && (label == nullptr || action.text == *label);
     };
     const auto it = std::find_if(gui.actions.begin(), gui.actions.end(), fits);
     if (it == gui.actions.end()) return false;
@@ -32,41 +32,30 @@ bool TakeAction(Internal::GuiState& gui, ControlType type, const std::string* la
     return true;
 }
 
-// The width and height the options ask for (0 for none).
-std::pair<float, float> SizeOf(std::span<const GUILayoutOption> options) {
-    std::pair<float, float> size{0, 0};
-    for (const GUILayoutOption& option : options)
-        (option.kind == GUILayoutOption::Kind::FixedWidth ? size.first : size.second) = option.value;
-    return size;
+// A control drawn in a style, sized by the options. Controls drawn without a style record
+// none (the skin's default look).
+Control Styled(const Internal::GuiState& gui, ControlType type, std::string text, const GUIStyle* style,
+               GUILayoutOptions options) {
+    Control control{type, std::move(text), false, 0, 0, gui.enabled};
+    if (style != nullptr) {
+        control.style = style->name;
+        control.fontSize = style->fontSize;
+        control.textColor = style->normal.textColor;
+        control.background = style->normal.background.Get();
+        control.width = style->fixedWidth;
+        control.height = style->fixedHeight;
+    }
+    for (const GUILayoutOption& option : options) {
+        switch (option.kind) {
+            case GUILayoutOption::Kind::FixedWidth: control.width = option.value; break;
+            case GUILayoutOption::Kind::FixedHeight: control.height = option.value; break;
+            case GUILayoutOption::Kind::ExpandWidth: control.expandWidth = option.value != 0; break;
+        }
+    }
+    return control;
 }
 
 }  // namespace
-
-std::string GUILayout::TextField(const std::string& text, std::span<const GUILayoutOption> options) {
-    std::string result = TextField(text);
-    const auto [width, height] = SizeOf(options);
-    Internal::Gui().drawing.back().width = width;
-    Internal::Gui().drawing.back().height = height;
-    return result;
-}
-
-bool GUILayout::Button(const std::string& text, const GUIStyle& style, std::span<const GUILayoutOption> options) {
-    (void)style;
-    const auto [width, height] = SizeOf(options);
-    return Button(text, width, height);
-}
-
-void GUILayout::Label(const std::string& text, std::span<const GUILayoutOption> options) {
-    const auto [width, height] = SizeOf(options);
-    Label(text, width, height);
-}
-
-void GUILayout::BeginHorizontal(std::span<const GUILayoutOption> options) {
-    BeginHorizontal();
-    const auto [width, height] = SizeOf(options);
-    Internal::Gui().drawing.back().width = width;
-    Internal::Gui().drawing.back().height = height;
-}
 
 std::string GUILayout::TextField(const std::string& text) {
     Internal::GuiState& gui = DrawingGui();
@@ -113,6 +102,79 @@ Vector2 GUILayout::BeginScrollView(const Vector2& scrollPosition) {
 }
 
 void GUILayout::EndScrollView() { DrawLayoutMark(ControlType::EndScrollView); }
+
+bool GUILayout::Button(const GUIContent& content, const GUIStyle& style, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    Control control = Styled(gui, ControlType::Button, content.text, &style, options);
+    control.pressed = gui.enabled && TakeAction(gui, ControlType::Button, &content.text, nullptr);
+    gui.drawing.push_back(std::move(control));
+    return gui.drawing.back().pressed;
+}
+
+void GUILayout::Label(const std::string& text, const GUIStyle& style, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Styled(gui, ControlType::Label, text, &style, options));
+}
+
+std::string GUILayout::TextArea(const std::string& text, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    std::string result = text;
+    TakeAction(gui, ControlType::TextArea, nullptr, &result);
+    gui.drawing.push_back(Styled(gui, ControlType::TextArea, result, &gui.skin.textArea, options));
+    return result;
+}
+
+std::string GUILayout::TextField(const std::string& text, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    std::string result = text;
+    TakeAction(gui, ControlType::TextField, nullptr, &result);
+    gui.drawing.push_back(Styled(gui, ControlType::TextField, result, nullptr, options));
+    return result;
+}
+
+void GUILayout::Label(const std::string& text, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Styled(gui, ControlType::Label, text, nullptr, options));
+}
+
+void GUILayout::BeginHorizontal(GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Styled(gui, ControlType::BeginHorizontal, std::string(), nullptr, options));
+}
+
+void GUILayout::BeginHorizontal(const GUIStyle& style, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Styled(gui, ControlType::BeginHorizontal, std::string(), &style, options));
+}
+
+void GUILayout::BeginVertical(const GUIStyle& style, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    gui.drawing.push_back(Styled(gui, ControlType::BeginVertical, std::string(), &style, options));
+}
+
+Vector2 GUILayout::BeginScrollView(const Vector2& scrollPosition, const GUIStyle& horizontalScrollbar,
+                                   const GUIStyle& verticalScrollbar, GUILayoutOptions options) {
+    Internal::GuiState& gui = DrawingGui();
+    (void)horizontalScrollbar;
+    Control control = Styled(gui, ControlType::BeginScrollView, std::string(), nullptr, options);
+    control.style = verticalScrollbar.name;
+    control.scrollbarWidth = gui.skin.verticalScrollbar.fixedWidth;
+    control.thumbWidth = gui.skin.verticalScrollbarThumb.fixedWidth;
+    gui.drawing.push_back(std::move(control));
+    return scrollPosition;
+}
+
+Rect GUILayout::Window(int id, const Rect& rect, const std::function<void(int)>& content, const std::string& title) {
+    Internal::GuiState& gui = DrawingGui();
+    Control control{ControlType::Window, title, false, rect.width, rect.height, gui.enabled};
+    control.windowId = id;
+    control.x = rect.x;
+    control.y = rect.y;
+    gui.drawing.push_back(std::move(control));
+    if (content) content(id);
+    DrawLayoutMark(ControlType::EndWindow);
+    return rect;
+}
 
 bool GUILayout::enabled() { return Internal::Gui().enabled; }
 

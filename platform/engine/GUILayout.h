@@ -14,11 +14,12 @@
 // Calling a control outside a GUI pass is a programming error (invalid operation). Main
 // thread only.
 
-#include <span>
+#include <functional>
 #include <string>
 
 #include "platform/engine/GUILayoutOption.h"
 #include "platform/engine/GUIStyle.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
 
 namespace Engine {
@@ -35,15 +36,6 @@ public:
     static void Label(const std::string& text);
     static void Label(const std::string& text, float width, float height);
 
-    // The same with layout options (the last fixed width and fixed height given count) and,
-    // for a button, a style.
-    static GUILayoutOption Width(float width) { return {GUILayoutOption::Kind::FixedWidth, width}; }
-    static GUILayoutOption Height(float height) { return {GUILayoutOption::Kind::FixedHeight, height}; }
-    static std::string TextField(const std::string& text, std::span<const GUILayoutOption> options);
-    static bool Button(const std::string& text, const GUIStyle& style, std::span<const GUILayoutOption> options);
-    static void Label(const std::string& text, std::span<const GUILayoutOption> options);
-    static void BeginHorizontal(std::span<const GUILayoutOption> options);
-
     // Groups: the controls between Begin and End are placed side by side (horizontal) or one
     // under the other (vertical). A flexible space takes the room left in its group.
     static void BeginHorizontal();
@@ -55,6 +47,30 @@ public:
     // scripted user never scrolls).
     static Vector2 BeginScrollView(const Vector2& scrollPosition);
     static void EndScrollView();
+
+    // The same in a style, sized by the options (the skin's styles where none is given).
+    static bool Button(const GUIContent& content, const GUIStyle& style, GUILayoutOptions options = {});
+    static void Label(const std::string& text, const GUIStyle& style, GUILayoutOptions options = {});
+    // A text area in the skin's text-area style: its text after this pass, as a text field.
+    static std::string TextArea(const std::string& text, GUILayoutOptions options = {});
+    static void BeginHorizontal(const GUIStyle& style, GUILayoutOptions options = {});
+    static void BeginVertical(const GUIStyle& style, GUILayoutOptions options = {});
+    // A scroll view with its bar styles; the skin's vertical bar and thumb widths of the
+    // moment are recorded.
+    static Vector2 BeginScrollView(const Vector2& scrollPosition, const GUIStyle& horizontalScrollbar,
+                                   const GUIStyle& verticalScrollbar, GUILayoutOptions options = {});
+    // A window with this id at the rectangle and title; `content` draws its controls (given
+    // the id). Answers the rectangle after this pass (nobody drags: the one given).
+    static Rect Window(int id, const Rect& rect, const std::function<void(int)>& content, const std::string& title);
+
+    // The plain controls with layout options only.
+    static std::string TextField(const std::string& text, GUILayoutOptions options);
+    static void Label(const std::string& text, GUILayoutOptions options);
+    static void BeginHorizontal(GUILayoutOptions options);
+
+    static GUILayoutOption Width(float width) { return {GUILayoutOption::Kind::FixedWidth, width}; }
+    static GUILayoutOption Height(float height) { return {GUILayoutOption::Kind::FixedHeight, height}; }
+    static GUILayoutOption ExpandWidth(bool expand) { return {GUILayoutOption::Kind::ExpandWidth, expand ? 1.0f : 0.0f}; }
 
     // Whether the controls drawn from now on take input; true at the start of each pass.
     static bool enabled();

@@ -18,6 +18,7 @@
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptedGUI.h"
+#include "platform/engine/Gizmos.h"
 #include "platform/engine/TouchScreenKeyboard.h"
 #include "platform/engine/VirtualInput.h"
 #include "platform/engine/internal/GuiState.h"
@@ -510,6 +511,7 @@ void Runtime::Reset() {
     GL::Reset();
     TouchScreenKeyboard::Reset();
     ScriptedGUI::Reset();
+    Gizmos::Reset();
     Haptics::Reset();
     UnhandledExceptions::Reset();
     MemoryManager::Reset();

@@ -1,8 +1,8 @@
 #pragma once
 // The scripted user of the immediate-mode GUI (GUILayout), for tests.
 //
-// Type queues a text: the next text field drawn takes it as its new text. Press queues a
-// label: the next button drawn with that label is pressed. Each action is used once, by the
+// Type queues a text: the next text field or text area drawn takes it as its new text.
+// Press queues a label: the next button drawn with that label is pressed. Each action is used once, by the
 // first control drawn that fits it (actions that fit the same control are used in the order
 // they were queued); an action waits over passes and frames until such a control is drawn. Every pass records its controls in drawing
 // order; LastPass holds those of the last pass that ended (a text field with the text it
@@ -20,7 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Color.h"
+
 namespace Engine {
+
+class Texture2D;
 
 class ScriptedGUI {
 public:
@@ -30,6 +34,10 @@ public:
         TextField,
         Button,
         Label,
+        TextArea,
+        // A window: its rectangle and title, then its content up to EndWindow.
+        Window,
+        EndWindow,
         BeginHorizontal,
         EndHorizontal,
         BeginVertical,
@@ -47,6 +55,21 @@ public:
         float height = 0;
         // Drawn while the GUI was enabled (a disabled button cannot be pressed).
         bool enabled = true;
+        // The style drawn with (groups: empty unless one was given), its font size (0: the
+        // skin's), normal text colour and background.
+        std::string style = {};
+        int fontSize = 0;
+        Color textColor = {};
+        const Texture2D* background = nullptr;
+        // Asked to take the width left in its group.
+        bool expandWidth = false;
+        // Windows: the id and the rectangle's corner (its size in width and height).
+        int windowId = 0;
+        float x = 0;
+        float y = 0;
+        // Scroll views: the fixed widths of the vertical bar and its thumb.
+        float scrollbarWidth = 0;
+        float thumbWidth = 0;
         bool operator==(const Control&) const = default;
     };
 

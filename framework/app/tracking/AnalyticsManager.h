@@ -115,8 +115,8 @@ public:
     void OnOnlineConfigUpdate();
 
     static std::string GetAmplitudeId();
-    static std::string GetAmplitudeVersion() { return "Not available"; }
-    static std::string GetAdjustVersion() { return "Not available"; }
+    static std::string GetAmplitudeVersion() { return TrackingManager::GetAmplitudeVersion(); }
+    static std::string GetAdjustVersion() { return TrackingManager::GetAdjustVersion(); }
 
     const TrackingProperties& clientProperties() const { return _clientProperties; }
     const ListNotReleased<Online::Event>& eventsPool() const { return _eventsPool; }

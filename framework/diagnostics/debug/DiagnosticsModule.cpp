@@ -6,7 +6,9 @@
 #include "core/util/TypeRegistry.h"
 #include "framework/diagnostics/debug/CloudDebugFunction.h"
 #include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
+#include "framework/diagnostics/debug/DebugWindowScripts.h"
 #include "framework/diagnostics/debug/ScriptExecGUI.h"
+#include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "framework/ui/UIModule.h"
 
 namespace Framework::Diagnostics {
@@ -19,6 +21,8 @@ void RegisterDiagnosticsModule() {
         AddType<CloudDebugFunction>(m);
         AddType<CloudDebugFunctionManager>(m);
         AddType<ScriptExecGUI>(m);
+        AddType<QualitySettingsManager>(m);
+        AddDebugWindowScripts(m);
     });
 }
 

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ReadOnlyAttribute.h"
 #include "framework/app/AppVersion.h"
 #include "framework/diagnostics/quality/DevicesLists_Android.h"
 #include "framework/diagnostics/quality/DevicesLists_IOS.h"
@@ -231,6 +233,14 @@ std::vector<std::string> QualitySettingsManager::DuplicatesAndroid() {
 
 void QualitySettingsManager::LogDuplicatesAndroid() {
     for (const std::string& line : DuplicatesAndroid()) Log::Warning(line);
+}
+
+void QualitySettingsManager::Reflect(TypeBuilder<QualitySettingsManager>& t) {
+    t.Name("Framework.Diagnostics", "QualitySettingsManager")
+        .Field("defaultQualityIndex", &QualitySettingsManager::defaultQualityIndex)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("currentQualityName", &QualitySettingsManager::currentQualityName)
+        .Attribute(ReadOnlyAttribute::Make());
 }
 
 }  // namespace Framework::Diagnostics

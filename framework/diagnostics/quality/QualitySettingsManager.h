@@ -40,6 +40,11 @@
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/Handle.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Framework::Diagnostics {
 
 class QualitySettingsManager : public Framework::MonoSingleton<QualitySettingsManager> {
@@ -118,6 +123,9 @@ public:
     // True once a manager has applied its first level; never cleared by the manager.
     static inline bool isInitialized = false;
     static inline Framework::HandlerList<const std::string&> onQualityChanged;
+
+    // The two fields shown read-only for inspection.
+    static void Reflect(TypeBuilder<QualitySettingsManager>& t);
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GUISkin.h"
 #include "platform/engine/ScriptedGUI.h"
 
 namespace Engine::Internal {
@@ -22,6 +23,7 @@ struct GuiState {
     bool inPass = false;
     bool enabled = true;  // GUILayout::enabled, true again at the start of each pass
     int passCount = 0;
+    GUISkin skin;  // GUI::skin
 };
 
 GuiState& Gui();

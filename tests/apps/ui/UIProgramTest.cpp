@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "apps/ui/SampleLayout.h"
@@ -89,10 +90,24 @@ TEST_F(UIProgramTest, WithoutOpenTheRegisteredWindowIdsOfEveryFileArePrintedSort
     EXPECT_EQ(both.out, "Alpha\nSample\nSamplePopup\nZeta\n");
 }
 
+TEST_F(UIProgramTest, TheDebugWindowsRunTheirScripts) {
+    const std::string debugFile = std::string(CELLBLOCK_SOURCE_DIR) + "/data/ui/DebugCalder.protoqrw";
+    const std::tuple<const char*, const char*> cases[] = {
+        {"AppDebug", "SystemInfo.deviceModel"},
+        {"Debug-Plugins", R"(text="\nHockeyApp: 'Not available' 'Not available'\nEveryPlay: Unknown)"},
+    };
+    for (const auto& [window, shown] : cases) {
+        const Outcome run = RunProgram({"--layout", debugFile, "--open", window});
+        EXPECT_EQ(run.exitCode, 0) << window;
+        EXPECT_NE(run.out.find(shown), std::string::npos) << run.out;
+    }
+}
+
 TEST_F(UIProgramTest, WithoutLayoutTheFilesOfTheFirstDataUiFolderAboveTheProgramAreRead) {
     // The source tree's data/ui: the sample and the game's window files.
     EXPECT_EQ(RunProgram({}).out,
-              "AppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\nMainMenu\nMainWindow\n"
+              "AppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\nDebug-EmptyBlackScreen\n"
+              "Debug-Plugins\nDebug-Social\nIPhoneInterfaceDebug\nIPhoneSafeAreaDebug\nMainMenu\nMainWindow\n"
               "PopUpChestOpening\nPopUpUnlockChara\nSample\nSamplePopup\nSettingsMenu\nTransition\nTrophyRoad\n"
               "TrophyRoadSection\nWidgets\n");
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Exception.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GUILayout.h"
+#include "platform/engine/GUISkin.h"
+#include "platform/engine/Gizmos.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/ScriptedGUI.h"
 #include "tests/platform/engine/EngineFixture.h"
 
@@ -168,6 +174,97 @@ TEST_F(ScriptedGUITest, GroupsSizesAndTheEnabledSwitchAreRecordedAndADisabledBut
     Step();
     EXPECT_EQ(form->pressedB, 1);
     EXPECT_EQ(ScriptedGUI::PendingActions(), 0u);
+}
+
+// A styled window: a button and a label in copies of the skin's styles, a text area, a
+// styled group and a scroll view with the skin's bars, made wide for the pass.
+class StyledForm : public Engine::Behaviour {
+public:
+    Engine::GUIStyle big;
+    Engine::Texture2D* texture = nullptr;
+    int presses = 0;
+    std::string typed = "area";
+
+protected:
+    void OnGUI() override {
+        Engine::GUISkin& skin = Engine::GUI::skin();
+        GUILayout::Window(7, Engine::Rect(1, 2, 30, 40), [this, &skin](int) {
+            const Engine::GUILayoutOption sized[] = {GUILayout::Width(100), GUILayout::Height(20)};
+            if (GUILayout::Button("Go", big, sized)) ++presses;
+            const Engine::GUILayoutOption wide[] = {GUILayout::ExpandWidth(true)};
+            GUILayout::Label("text", skin.label, wide);
+            typed = GUILayout::TextArea(typed);
+            GUILayout::BeginHorizontal(skin.box);
+            GUILayout::EndHorizontal();
+            skin.verticalScrollbar.fixedWidth = 80;
+            GUILayout::BeginScrollView({0, 0}, skin.horizontalScrollbar, skin.verticalScrollbar);
+            GUILayout::EndScrollView();
+            skin.verticalScrollbar.fixedWidth = Engine::GUISkin::DefaultScrollbarWidth;
+        }, "Title");
+    }
+};
+
+TEST_F(ScriptedGUITest, StyledControlsRecordTheirStyleOptionsAndWindow) {
+    auto* form = Make<StyledForm>("styled");
+    form->texture = Engine::AssetObject::Create<Engine::Texture2D>(1, 1);
+    form->big = Engine::GUI::skin().GetStyle("minibutton");
+    form->big.fontSize = 30;
+    form->big.normal.textColor = Engine::Color::red();
+    form->big.normal.background = Engine::Handle<Engine::Texture2D>(form->texture);
+    ScriptedGUI::Press("Go");
+    ScriptedGUI::Type("typed");
+    Step();
+    const std::vector<Control>& drawn = ScriptedGUI::LastPass();
+    ASSERT_EQ(drawn.size(), 9u);
+    EXPECT_EQ(drawn[0].type, ControlType::Window);
+    EXPECT_EQ((std::tuple(drawn[0].text, drawn[0].windowId, drawn[0].x, drawn[0].y, drawn[0].width, drawn[0].height)),
+              std::tuple(std::string("Title"), 7, 1.0f, 2.0f, 30.0f, 40.0f));
+    EXPECT_EQ((std::tuple(drawn[1].style, drawn[1].fontSize, drawn[1].textColor, drawn[1].width, drawn[1].height)),
+              std::tuple(std::string("minibutton"), 30, Engine::Color::red(), 100.0f, 20.0f));
+    EXPECT_TRUE(drawn[1].pressed);
+    EXPECT_EQ(drawn[1].background, form->texture);
+    EXPECT_EQ(form->presses, 1);
+    EXPECT_EQ(drawn[2].style, "label");
+    EXPECT_TRUE(drawn[2].expandWidth);
+    EXPECT_EQ((std::tuple(drawn[3].type, drawn[3].text, drawn[3].style)),
+              std::tuple(ControlType::TextArea, std::string("typed"), std::string("textarea")));
+    EXPECT_EQ(form->typed, "typed");
+    EXPECT_EQ(drawn[4].style, "box");
+    EXPECT_EQ((std::tuple(drawn[6].type, drawn[6].scrollbarWidth, drawn[6].thumbWidth)),
+              std::tuple(ControlType::BeginScrollView, 80.0f, Engine::GUISkin::DefaultScrollbarWidth));
+    EXPECT_EQ(drawn[8].type, ControlType::EndWindow);
+    // The copy changed apart from the skin; an unknown style is an empty one of that name.
+    EXPECT_EQ(Engine::GUI::skin().GetStyle("minibutton").fontSize, 0);
+    EXPECT_EQ(Engine::GUI::skin().GetStyle("nothing").name, "nothing");
+}
+
+TEST_F(ScriptedGUITest, GizmoMeshDrawsAreRecordedWithTheColourOfTheMoment) {
+    const auto* mesh = Engine::AssetObject::Create<Engine::Mesh>();
+    Engine::Gizmos::DrawMesh(nullptr, {1, 2, 3}, Engine::Quaternion::identity(), {1, 1, 1});
+    Engine::Gizmos::SetColor(Engine::Color::red());
+    Engine::Gizmos::DrawMesh(mesh, {0, 0, 5}, Engine::Quaternion::LookRotation({0, 0, 1}), {0.2f, 1, 1.3f});
+    const auto& draws = Engine::Gizmos::MeshDraws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ((std::tuple(draws[0].mesh, draws[0].position, draws[0].color)),
+              std::tuple(nullptr, Engine::Vector3(1, 2, 3), Engine::Color::white()));
+    EXPECT_EQ((std::tuple(draws[1].mesh, draws[1].scale, draws[1].color)),
+              std::tuple(mesh, Engine::Vector3(0.2f, 1, 1.3f), Engine::Color::red()));
+    Engine::Runtime::Reset();
+    EXPECT_TRUE(Engine::Gizmos::MeshDraws().empty());
+    EXPECT_EQ(Engine::Gizmos::color(), Engine::Color::white());
+}
+
+TEST_F(ScriptedGUITest, OnlyPhonePlatformsAreMobile) {
+    using Engine::RuntimePlatform;
+    const std::vector<std::pair<RuntimePlatform, bool>> cases = {
+        {RuntimePlatform::Android, true},       {RuntimePlatform::IPhonePlayer, true},
+        {RuntimePlatform::WindowsPlayer, false}, {RuntimePlatform::LinuxPlayer, false},
+        {RuntimePlatform::WebPlayer, false},     {RuntimePlatform::OtherPlayer, false},
+    };
+    for (const auto& [platform, mobile] : cases) {
+        Engine::Application::SetPlatform(platform);
+        EXPECT_EQ(Engine::Application::isMobilePlatform(), mobile) << static_cast<int>(platform);
+    }
 }
 
 }  // namespace
