@@ -70,6 +70,7 @@ protected:
         return pickup;
     }
     LevelManager* MakeLevel() {
+        timers->firstGameDelay = 1e6f;  // the first-game flow's move to MATCHMAKING stays away
         level = Engine::GameObject::Create("Level")->AddComponent<LevelManager>();
         level->pickupsContainer = Engine::TransformHandle(Engine::GameObject::Create("Pickups")->transform());
         Step();
