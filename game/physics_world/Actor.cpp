@@ -171,7 +171,7 @@ void Actor::Update() {
         InputStep();
     else
         BotStep();
-    AnimationStep();
+    HandleAnimations();
     if (currentInvincibleTimer > 0) currentInvincibleTimer -= dt;
     if (currentInvincibleTimer <= 0) isInvincible = false;
     if (type == ACTOR_TYPES::COP) {

@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/HandlerList.h"
@@ -45,6 +46,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector3.h"
@@ -242,14 +244,67 @@ public:
     static bool IsMelee(Weapon* weapon);
     // Ammunition of the weapon in hand: 0 without one, the largest int when unlimited.
     std::int32_t Ammo() const;
-    // One frame of a bot, of the main player's input, of the animation and facing.
-    void BotStep();
-    void InputStep();
-    void AnimationStep();
-    // The main player's auto-aim target.
-    void FindTarget();
     // The actor's position raised along its own up axis by height.
     Engine::Vector3 AimingPoint() const;
+
+    // ---- Control: movement, aiming, targeting, pushes and visibility ----
+    Engine::GameObject* Target() const { return target.Get(); }
+    // Stores the object unless it is the actor's own.
+    void Target(Engine::GameObject* value);
+    // noWeaponSpeed without a weapon or with a melee one, shootingSpeed while the weapon
+    // fires, baseSpeed otherwise.
+    float MoveSpeed() const;
+    // The range of the weapon's damaging object; 15 without a weapon (or damaging object).
+    float StoppingDistance() const;
+    float ViewDistance() const { return viewDistance; }
+    void ViewDistance(float value) { viewDistance = value; }
+    // Whether the weapon in hand is a ranged one (any weapon that does not strike with an
+    // area effect).
+    bool HoldsRangedWeapon() const;
+    // One frame of a bot: room visibility, pushes taking over from the agent, the agent's
+    // velocity as motion, the empty-weapon rule.
+    void BotStep();
+    // One frame of the main player: aim, roll button, movement, shooting, roll.
+    void InputStep();
+    // Aim with the shoulder camera: "Fire" down with a ranged weapon turns the actor along
+    // the camera's level forward axis. Returns whether "Fire" is down.
+    bool HandleAimThirdPerson(std::string_view suffix = {});
+    // Aim with the top-down camera: the aim stick ("Mouse X", "Mouse Y" in the camera's
+    // frame, at most length 1) turns the actor; past shootThreshold it fires (the result).
+    bool HandleAimTopDown(std::string_view suffix = {});
+    // Whether "Roll" is down.
+    bool HandleRoll(std::string_view suffix = {});
+    // The sticks ("Horizontal", "Vertical"), remapped so that axisRemapToMax is already full
+    // deflection, in the camera's frame at most length 1 (or the roll's motion), times the
+    // speed (three times with "Run" down), plus gravity and pushes, moved by the controller;
+    // the actor is kept at height 0 and turned toward lookDirection.
+    void HandleMovements(std::string_view suffix = {});
+    // Firing looks for a target; the weapon in hand fires while fire is down and it has
+    // ammunition, else the empty-weapon rule applies.
+    void HandleShoot(bool fire);
+    // Once per actor object (nothing sets canRoll again): counts the roll, starts it and
+    // triggers "Roll".
+    void StartRolling();
+    // Facing and the animator's "X", "Z", "SpeedMultiplier" and "HasWeapon".
+    void HandleAnimations();
+    // The line of sight: a ray from the aiming point along the forward axis, viewDistance + 1
+    // long; LOSDistance reaches 0.75 into a hit box, stops 0.01 before anything else, and is
+    // viewDistance when nothing is hit.
+    void HandleLOS();
+    // The auto-aim target with a ranged weapon: the actor (not a cop for a cop) within
+    // LOSDistance that lies nearest the line of sight inside the aim cone; none otherwise.
+    void FindTarget();
+    // Whether t lies inside the aim cone (shootAssistRadiusNear at the actor widening to
+    // shootAssistRadiusFar at viewDistance along the forward axis); distance is its distance
+    // from the cone's axis.
+    bool InsideLOSCone(const Engine::Transform& t, float& distance) const;
+    // Places the actor and the camera presets there at once, looking along the new forward axis.
+    void Teleport(const Engine::Vector3& position, const Engine::Quaternion& rotation);
+    // Shows or hides toHide and the weapon in hand's toHide; nothing when already so.
+    void SwitchVisibility(bool show);
+    // Whether a room of mine is also one of others.
+    static bool RoomIntersect(const std::vector<Engine::Handle<Room>>& mine,
+                              const std::vector<Engine::Handle<Room>>& others);
 
     // Positions of the drops: the actor's position raised by height.
     Engine::Vector3 DropPosition() const;
@@ -259,6 +314,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void FixedUpdate() override;
+    void OnControllerColliderHit(const Engine::ControllerColliderHit& contact) override;
     void OnDestroy() override;
 
 private:

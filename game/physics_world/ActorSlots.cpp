@@ -22,6 +22,11 @@ bool Actor::IsMelee(Weapon* weapon) {
     return weapon != nullptr && dynamic_cast<AOE*>(weapon->damagingObject()) != nullptr;
 }
 
+bool Actor::HoldsRangedWeapon() const {
+    Weapon* w = weaponInHand.Get();
+    return w != nullptr && !IsMelee(w);
+}
+
 std::int32_t Actor::Ammo() const {
     const Weapon* w = weaponInHand.Get();
     if (w == nullptr) return 0;

@@ -1,4 +1,4 @@
-// The prop's hits, pushes and breaking.
+// The prop's hits, pushes, sparkle and breaking.
 
 #include "game/physics_world/Destructible.h"
 
@@ -11,8 +11,10 @@
 #include "game/views/FXManager.h"
 #include "game/views/TintModifier.h"
 #include "game/views/internal/QualityTier.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Waits.h"
 
 namespace Game::PhysicsWorld {
@@ -20,6 +22,7 @@ namespace Game::PhysicsWorld {
 namespace {
 
 constexpr float DestroyDelay = 0.1f;
+constexpr float SparkleDuration = 777;
 
 }  // namespace
 
@@ -58,6 +61,10 @@ void Destructible::Die(IActor* killer, const std::string& weaponID) {
             record.bestWeaponDestructDict[weaponID] += EndOfGameInfo::BW_DESTRUCTION_GAIN;
         }
     }
+    if (FXRecyclingID != INT_MIN) {
+        if (FXManager::Exists()) FXManager::Instance()->ManualRecycle(FXRecyclingID);
+        FXRecyclingID = INT_MIN;
+    }
     const Engine::Transform* t = transform();
     const Engine::Vector3 top = t->position() + t->up() * t->lossyScale().y;
     aliveField = false;
@@ -80,6 +87,26 @@ void Destructible::Die(IActor* killer, const std::string& weaponID) {
         if (PickupsData* pickups = PickupsData::Instance()) PickupsData::Spawn(top, pickups->tokenPickup.Get());
     Framework::SoundManager::Instance()->Play(SoundFXOnDestroy, t->position());
     PickupsData::SpawnMoney(top, moneyValue);
+}
+
+void Destructible::Sparkle(const std::string& fxName) {
+    Engine::Transform* t = transform();
+    FXManager* fx = FXManager::Instance();
+    const FXManager::CloneResult clone = fx != nullptr
+                                             ? fx->CloneFX(fxName, t, t->position(), t->forward(), SparkleDuration)
+                                             : FXManager::CloneResult{INT_MIN, nullptr};
+    rare = true;
+    FXRecyclingID = clone.first;
+    if (clone.second != nullptr) {
+        // The effect rides on the prop until it is handed back.
+        clone.second->transform()->SetParent(t);
+        clone.second->transform()->SetPositionAndRotation(t->position(), t->rotation());
+    }
+    const auto* box = gameObject()->GetComponent<Engine::BoxCollider>();
+    auto* particles = clone.second != nullptr ? clone.second->GetComponentInChildren<Engine::ParticleSystem>(true) : nullptr;
+    if (box == nullptr || particles == nullptr) return;
+    particles->shape().position = box->center();
+    particles->shape().scale = box->size();
 }
 
 Engine::Routine Destructible::DestroyLater() {

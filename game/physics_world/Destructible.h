@@ -2,7 +2,8 @@
 // A breakable prop of the engine-physics match world: hits take its HP (unclamped) and flash
 // it; at 0 or less it breaks once: the main player's statistics, its effects at its top, its
 // collider off and its object gone 0.1 s later, its area effect, a token when chosen, its
-// sound and its money, in that order. Pushes reach its rigid body.
+// sound and its money, in that order. Pushes reach its rigid body. A rare prop sparkles
+// (an effect cloned onto it, covering its box) until it breaks.
 
 #include <climits>
 #include <memory>
@@ -42,6 +43,11 @@ public:
     void GetHit(Actor* shooter, float value, const std::string& weaponID) override;
     void Die(IActor* killer, const std::string& weaponID) override;
     void AddForce(const Engine::Vector3& force, const Engine::Vector3& hitPoint) override;
+    // The rare prop's sparkle: the named effect cloned onto the prop at its position along its
+    // forward axis (for 777 s), its particle shape moved to the prop's box and sized to it
+    // when the prop has one; rare is set and the clone's recycling id kept. Breaking hands
+    // the effect back.
+    void Sparkle(const std::string& fxName);
 
     std::unique_ptr<Engine::Component> Clone() const override;
 

@@ -331,13 +331,13 @@ TEST_F(ActorTest, TheLowerLibrariesReadTheActorAsTheMainPlayer) {
     Weapon* pistol = Arm(*player, 1, "Pistol");
     pistol->currentAmmo = 1;  // an empty weapon in hand is dropped
     player->weaponInHand = Engine::Handle<Weapon>(pistol);
-    player->motionField = Engine::Vector3(1, 0, 2);
     auto* yard = Engine::GameObject::Create("yard")->AddComponent<Game::PhysicsWorld::Room>();
     yard->isOutside = true;
     auto* cell = Engine::GameObject::Create("cell")->AddComponent<Game::PhysicsWorld::Room>();
     player->roomsField = {Engine::Handle<Game::PhysicsWorld::Room>(yard), Engine::Handle<Game::PhysicsWorld::Room>(cell)};
     Engine::Object::Destroy(cell->gameObject());
     Advance(0.01f);
+    player->motionField = Engine::Vector3(1, 0, 2);  // the sticks' motion of the frame
 
     const Game::IActor* read = Game::MainPlayer::Get();
     EXPECT_EQ(read->weapon(), pistol);

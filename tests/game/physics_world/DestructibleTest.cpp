@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "game/physics_world/AOE.h"
 #include "game/physics_world/Destructible.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/game/physics_world/ActorWorldFixture.h"
 #include "tests/game/physics_world/HitProbe.h"
@@ -91,6 +93,47 @@ TEST_F(DestructibleTest, APushReachesItsBody) {
     prop->AddForce({0, 0, 3}, prop->transform()->position());
     Advance(0.02f);
     EXPECT_GT(body->velocity().z, 0);
+}
+
+TEST_F(DestructibleTest, ARarePropSparklesOverItsBoxUntilItBreaks) {
+    Engine::GameObject* sparkle = Engine::GameObject::CreateTemplate("Shinny");
+    sparkle->AddComponent<Engine::ParticleSystem>();
+    auto* fx = Engine::GameObject::Create("FX")->AddComponent<Game::FXManager>(
+        std::vector<Game::FXResource>{{"Shinny", true, false}});
+    fx->OnAssetIsLoaded(sparkle);
+    struct Case {
+        const char* name;
+        bool box;
+        Engine::Vector3 shapePosition, shapeScale;
+    };
+    const Case cases[] = {
+        {"a prop without a box keeps the effect's shape", false, {}, {1, 1, 1}},
+        {"the sparkles cover the box", true, {0, 0.5f, 0.25f}, {2, 1, 3}},
+    };
+    Actor* shooter = MakeActor("shooter", ActorType::INMATE, ActorController::AI);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::GameObject* o = Engine::GameObject::Create("crate");
+        if (c.box) {
+            auto* box = o->AddComponent<Engine::BoxCollider>();
+            box->SetSize({2, 1, 3});
+            box->SetCenter({0, 0.5f, 0.25f});
+        }
+        auto* prop = o->AddComponent<Destructible>();
+        prop->Sparkle("Shinny");
+        EXPECT_TRUE(prop->rare);
+        EXPECT_NE(prop->FXRecyclingID, INT_MIN);
+        const auto* particles = o->GetComponentInChildren<Engine::ParticleSystem>();
+        ASSERT_NE(particles, nullptr) << "the effect is the prop's child";
+        EXPECT_EQ(particles->shape().position, c.shapePosition);
+        EXPECT_EQ(particles->shape().scale, c.shapeScale);
+        prop->GetHit(shooter, 50, "");
+        EXPECT_NE(o->GetComponentInChildren<Engine::ParticleSystem>(), nullptr) << "kept while whole";
+        prop->GetHit(shooter, 50, "");
+        EXPECT_EQ(prop->FXRecyclingID, INT_MIN);
+        EXPECT_EQ(o->GetComponentInChildren<Engine::ParticleSystem>(), nullptr) << "handed back on breaking";
+        Advance(0.2f);
+    }
 }
 
 }  // namespace
