@@ -103,7 +103,7 @@ void LevelManager::PlacePlayers() {
     for (std::size_t i = 0; i < points.size(); ++i) {
         Engine::Transform* point = points[i];
         if (static_cast<std::int32_t>(i) == drawn)
-            player->transform()->SetPositionAndRotation(point->position(), point->rotation());
+            player->Teleport(point->position(), point->rotation());
         else if (point->gameObject()->activeInHierarchy())
             Framework::EngineHelper::InstantiatePrefabClone(actors->inmateTemplate.Get(), nullptr, point->position(),
                                                             point->rotation());

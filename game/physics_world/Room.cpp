@@ -14,7 +14,6 @@
 #include "game/physics_world/LevelManager.h"
 #include "game/physics_world/Pickup.h"
 #include "game/physics_world/WorldRandom.h"
-#include "game/views/FXManager.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Random.h"
@@ -38,15 +37,13 @@ bool Holds(const Actor& actor, const Room* room) {
 
 // A prop becomes rare: it joins the level's rare props, takes the rare money and sparkles.
 void MakeRare(Destructible& prop, LevelManager* level) {
-    if (level != nullptr) {
-        level->rareDestructibles.emplace_back(&prop);
-        prop.moneyValue = RoundHalfEven(Engine::Random::Range(level->rareObjectMoney.x, level->rareObjectMoney.y));
-        if (FXManager* fx = FXManager::Instance()) {
-            Engine::Transform* t = prop.transform();
-            prop.FXRecyclingID = fx->CloneFX(level->FXForRareObjects, t, t->position(), t->forward(), 777).first;
-        }
+    if (level == nullptr) {
+        prop.rare = true;
+        return;
     }
-    prop.rare = true;
+    level->rareDestructibles.emplace_back(&prop);
+    prop.moneyValue = RoundHalfEven(Engine::Random::Range(level->rareObjectMoney.x, level->rareObjectMoney.y));
+    prop.Sparkle(level->FXForRareObjects);
 }
 
 std::string OneDecimal(float value) {
