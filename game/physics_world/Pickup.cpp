@@ -27,6 +27,11 @@ struct Pickup::Links {
     std::vector<HierarchyPath> toHide;
 };
 
+Framework::HandlerList<Pickup*, Actor*>& Pickup::PickedUpList() {
+    static Framework::HandlerList<Pickup*, Actor*> list;
+    return list;
+}
+
 void Pickup::Awake() {
     if (_links) {
         const Engine::GameObject* root = gameObject();
@@ -173,6 +178,7 @@ void Pickup::Validate() {
     if (picker == nullptr) return;
     Give(*picker);
     pickedUp = true;
+    PickedUpList().Raise(this, picker);
     Engine::Transform* at = picker->transform();
     if (Internal::ViewQualityTier() > 0)
         if (FXManager* fx = FXManager::Instance()) fx->PlayFX(FXOnPickup, at->position(), at->up());

@@ -38,6 +38,11 @@ public:
     // The least dot product of the first contact normal with the up axis that lands it.
     static constexpr float LandingDot = 0.9f;
 
+    // Raised for every pickup of the world when it is given, with (pickup, collector).
+    static Framework::EventAccess<Pickup*, Actor*> onPickedUp() {
+        return {PickedUpList(), Framework::EventAccess<Pickup*, Actor*>::Adding::Combine};
+    }
+
     PICKUP_TYPES type = PICKUP_TYPES::WEAPON;
     std::int32_t spawnRate = 1;
     Engine::Handle<Weapon> weapon;
@@ -77,6 +82,7 @@ protected:
     void OnTriggerExit(Engine::Collider* other) override;
 
 private:
+    static Framework::HandlerList<Pickup*, Actor*>& PickedUpList();
     Engine::Routine Fillup(float time);
     void SetFill(float amount);
     void Give(Actor& picker);
