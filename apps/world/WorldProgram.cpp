@@ -143,7 +143,7 @@ private:
 // The bots' brain is not part of this world: the program walks the cops towards the main
 // player, up to the range of their guns, on the navigation mesh.
 void ChasePlayer(const Actor* player) {
-    constexpr float Range = 6;
+    constexpr float Range = 3;
     const ActorsManager* actors = ActorsManager::Instance();
     if (actors == nullptr || player == nullptr || !player->alive()) return;
     const Engine::Vector3 goal = const_cast<Actor*>(player)->transform()->position();
