@@ -244,4 +244,32 @@ TEST_F(PickupTest, ALootBoxWithoutEntryGivesNothingAndARepeatedKeyKeepsTheFirst)
     EXPECT_EQ(UserData::EOGinfo.lootBoxesOpened, 0);
 }
 
+TEST_F(PickupTest, AThrownCopyUsesItsOwnPartsIsPushedUpwardsAndLandsUnderTheLevel) {
+    MakeLevel();
+    Engine::GameObject* t = Engine::GameObject::CreateTemplate("Coin");
+    t->AddComponent<Engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    auto* body = t->AddComponent<Engine::Rigidbody>();
+    auto* zone = t->AddComponent<Engine::BoxCollider>();
+    zone->SetSize({2, 2, 2});
+    zone->SetIsTrigger(true);
+    auto* model = t->AddComponent<Pickup>();
+    model->type = Type::MONEY;
+    model->rigidbody = Engine::Handle<Engine::Rigidbody>(body);
+    model->trigger = Engine::Handle<Engine::Collider>(zone);
+    Engine::GameObject* copy = PickupsData::Spawn({0, 1, 0}, t);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->parent(), level->pickupsContainer.Get());
+    const auto* pickup = copy->GetComponent<Pickup>();
+    ASSERT_NE(pickup->trigger.Get(), nullptr);
+    EXPECT_EQ(pickup->trigger.Get()->gameObject(), copy) << "its own trigger, not the template's";
+    EXPECT_TRUE(pickup->trigger.Get()->isTrigger()) << "the trigger, not the solid box beside it";
+    EXPECT_EQ(pickup->rigidbody.Get()->gameObject(), copy);
+    EXPECT_FALSE(pickup->trigger.Get()->enabled()) << "closed until it lands";
+    Step();
+    EXPECT_GT(pickup->rigidbody.Get()->velocity().y, 0) << "thrown upwards";
+    AdvanceBy(3, 0.02f);
+    EXPECT_TRUE(pickup->trigger.Get()->enabled());
+    EXPECT_TRUE(zone->enabled()) << "the template is left alone";
+}
+
 }  // namespace
