@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/client/ClientOptions.h"
+#include "apps/client/ClientStartup.h"
 #include "apps/client/MatchRun.h"
 #include "apps/match/MatchData.h"
 #include "core/EngineLogger.h"
@@ -56,55 +57,6 @@ namespace {
 using Game::CONNECTION_STATE;
 using Game::LockstepManager;
 
-// A folder of this run's own, removed with everything in it at the end.
-class RunFolder {
-public:
-    explicit RunFolder(const std::string& prefix) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
-        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
-// The streaming folder: the game's window files and game-data files.
-bool FillStreaming(const std::filesystem::path& streaming, const std::filesystem::path& data, std::string& error) {
-    for (const auto& file : Game::GameWindowFiles::Files()) {
-        const auto bytes = Game::GameWindowFiles::Layout(file);
-        const std::filesystem::path path = streaming / (file.path + Framework::UI::UIManager::UIExtension);
-        std::error_code ignored;
-        std::filesystem::create_directories(path.parent_path(), ignored);
-        if (!bytes || !Base::File::WriteAllBytes(path.string(), *bytes)) {
-            error = "cannot write the window file " + path.string();
-            return false;
-        }
-    }
-    // The framework's configuration; a data folder without one stops the start-up.
-    std::error_code configError;
-    if (std::filesystem::exists(data / Framework::MainBase::configFileName))
-        std::filesystem::copy_file(data / Framework::MainBase::configFileName, streaming / Framework::MainBase::configFileName,
-                                   configError);
-    if (configError) {
-        error = "cannot copy " + (data / Framework::MainBase::configFileName).string() + ": " + configError.message();
-        return false;
-    }
-    std::error_code copyError;
-    std::filesystem::copy(data / "Data", streaming / "Data", std::filesystem::copy_options::recursive, copyError);
-    if (copyError) {
-        error = "cannot copy the game-data files of " + (data / "Data").string() + ": " + copyError.message();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
@@ -135,29 +87,9 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     Engine::Application::SetStreamingAssetsPath(streaming.Path());
     Framework::AppVersion::SetEnvironment(options.Environment);
 
-    // What the game registers before its first scene.
-    Framework::RegisterStartupModule();
-    Game::RegisterProgressionModule();
-    Framework::QuorWin::DefaultElementTemplates::Register();
-    Game::RegisterLockstepDataReaders();
-    // The match presentation: the level shows the views of every entity the runner runs.
-    Game::RegisterViewsModule();
-    // The front end's element scripts, which the menu windows' script texts name.
-    Game::RegisterMenusModule();
-    Game::ClientData::RegisterFolder((*data / "client").string());
     std::string error;
-    std::error_code ignored;
-    std::filesystem::create_directories(profile, ignored);
-    if (profile.empty() || streaming.Path().empty() || !FillStreaming(streaming.Path(), *data, error)) {
-        err << "cellblock-client: " << (error.empty() ? "cannot make the run's folders" : error) << '\n';
-        return 1;
-    }
-    const std::filesystem::path dataFolder = *data;
-    Lockstep::RunnerStatics::SetDatabaseStart([dataFolder] { return Game::StartSimulationAssets(dataFolder).Ok(); });
-    // Started before the first scene (the game's START finds it started): the timing table
-    // the start-up reads is one of its assets.
-    if (!Lockstep::RunnerStatics::InitStatics()) {
-        err << "cellblock-client: the simulation's data in " << dataFolder.string() << " does not load\n";
+    if (!StartGameFramework(*data, profile, streaming.Path(), error)) {
+        err << "cellblock-client: " << error << '\n';
         return 1;
     }
     if (!options.Offline) {

@@ -1,0 +1,34 @@
+#pragma once
+// The start-up the game's headless programs share (cellblock-client, cellblock-world): what
+// the game registers before its first scene (the framework's start-up, the progression, the
+// window toolkit's element templates, the simulation's data readers, the views, the menus'
+// scripts and the client data of the data folder), the persistent folder made, a streaming
+// folder filled with the game's window files, the framework's configuration and the
+// game-data files, and the simulation's asset database started from the data folder (the
+// timing table the start-up reads is one of its assets). The program then registers its
+// scenes and loads the first.
+
+#include <filesystem>
+#include <string>
+
+namespace ClientApp {
+
+// A folder of this run's own, removed with everything in it at the end.
+class RunFolder {
+public:
+    explicit RunFolder(const std::string& prefix);
+    ~RunFolder();
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    // Empty when it could not be made.
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+// False with the reason in `error` (the data, the folders or the database).
+bool StartGameFramework(const std::filesystem::path& data, const std::string& profile, const std::string& streaming,
+                        std::string& error);
+
+}  // namespace ClientApp
