@@ -7,6 +7,7 @@
 #include "game/physics_world/Actor.h"
 #include "game/physics_world/LevelManager.h"
 #include "game/physics_world/PickupsData.h"
+#include "game/physics_world/WorldRandom.h"
 #include "game/progression/UserData.h"
 #include "game/views/FXManager.h"
 #include "game/views/TintModifier.h"
@@ -87,6 +88,17 @@ void Destructible::Die(IActor* killer, const std::string& weaponID) {
         if (PickupsData* pickups = PickupsData::Instance()) PickupsData::Spawn(top, pickups->tokenPickup.Get());
     Framework::SoundManager::Instance()->Play(SoundFXOnDestroy, t->position());
     PickupsData::SpawnMoney(top, moneyValue);
+}
+
+void Destructible::SetRare() {
+    LevelManager* level = LevelManager::Instance();
+    if (level == nullptr) {
+        rare = true;
+        return;
+    }
+    level->rareDestructibles.emplace_back(this);
+    moneyValue = RoundHalfEven(Engine::Random::Range(level->rareObjectMoney.x, level->rareObjectMoney.y));
+    Sparkle(level->FXForRareObjects);
 }
 
 void Destructible::Sparkle(const std::string& fxName) {

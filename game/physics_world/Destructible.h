@@ -48,6 +48,10 @@ public:
     // when the prop has one; rare is set and the clone's recycling id kept. Breaking hands
     // the effect back.
     void Sparkle(const std::string& fxName);
+    // Made rare by its room: it joins the level manager's rare props, gets the rare money and
+    // sparkles with the level's effect for rare props. Without a level manager it is only
+    // marked rare.
+    void SetRare();
 
     std::unique_ptr<Engine::Component> Clone() const override;
 

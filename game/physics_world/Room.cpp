@@ -35,17 +35,6 @@ bool Holds(const Actor& actor, const Room* room) {
                        [room](const Engine::Handle<Room>& r) { return r.Get() == room; });
 }
 
-// A prop becomes rare: it joins the level's rare props, takes the rare money and sparkles.
-void MakeRare(Destructible& prop, LevelManager* level) {
-    if (level == nullptr) {
-        prop.rare = true;
-        return;
-    }
-    level->rareDestructibles.emplace_back(&prop);
-    prop.moneyValue = RoundHalfEven(Engine::Random::Range(level->rareObjectMoney.x, level->rareObjectMoney.y));
-    prop.Sparkle(level->FXForRareObjects);
-}
-
 std::string OneDecimal(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
@@ -108,7 +97,7 @@ void Room::ChooseRareProps() {
     const auto rare = static_cast<std::size_t>(std::floor(std::max(0.0f, ratio * static_cast<float>(props.size()))));
     for (std::size_t i = 0; i < rare && !props.empty(); ++i) {
         const auto at = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<std::int32_t>(props.size())));
-        MakeRare(*props[at], level);
+        props[at]->SetRare();
         props.erase(props.begin() + static_cast<std::ptrdiff_t>(at));
     }
     const Engine::Vector2 base = level != nullptr ? level->baseObjectMoney : LevelManager::DefaultBaseObjectMoney;

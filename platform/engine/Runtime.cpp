@@ -517,4 +517,8 @@ void Runtime::Reset() {
     MemoryManager::Reset();
 }
 
+namespace Internal {
+std::int64_t FixedStepCount() { return State().clocks.fixedStepCount; }
+}  // namespace Internal
+
 }  // namespace Engine

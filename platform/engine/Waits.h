@@ -73,6 +73,9 @@ public:
 private:
     float _seconds;
 };
+
+// The fixed steps run since the runtime's reset.
+std::int64_t FixedStepCount();
 }  // namespace Internal
 
 // Scaled game time (Time::time).
