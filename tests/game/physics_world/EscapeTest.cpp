@@ -43,9 +43,8 @@ TEST_F(EscapeTest, TheMainPlayerWithThePriceCountsDownAndWithLessGetsTheRedRing)
         const char* name;
         int money;
         bool countdown;
-        float ring;
     };
-    const Case cases[] = {{"exactly the price", 100, true, 0}, {"one less", 99, false, 1}};
+    const Case cases[] = {{"exactly the price", 100, true}, {"one less", 99, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UserData::EOGinfo = {};
@@ -53,7 +52,9 @@ TEST_F(EscapeTest, TheMainPlayerWithThePriceCountsDownAndWithLessGetsTheRedRing)
         EXPECT_TRUE(UserData::EOGinfo.wentToRescueZone);
         EXPECT_EQ(exit->mainPlayerExtractRoutine.IsRunning(), c.countdown);
         EXPECT_EQ(exit->fill.Get()->color(), c.countdown ? exit->goodColor : exit->badColor);
-        EXPECT_FLOAT_EQ(exit->fill.Get()->fillAmount(), c.ring);
+        // Short of the price the red ring is full; with it the countdown has just begun, its
+        // ring full and emptying as the fixed steps run.
+        EXPECT_NEAR(exit->fill.Get()->fillAmount(), 1.0f, 0.05f);
         Leave(player);
         Engine::Object::Destroy(player->gameObject());
         Step();
