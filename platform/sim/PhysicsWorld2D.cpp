@@ -473,10 +473,9 @@ HitCollection2D PhysicsWorld2D::OverlapBox(FPVector2 center, FPVector2 extents, 
 
 HitCollection2D PhysicsWorld2D::OverlapShape(const Transform2D& transform, const Shape2DConfig& shape, uint32_t layerMask,
                                              QueryOptions options) {
-    if (shape.ShapeType != Shape2DType::Circle && shape.ShapeType != Shape2DType::Box) {
-        return {};
-    }
-    return Overlap(detail::PlaceShape(shape, transform), layerMask, options);
+    HitCollection2D hits;
+    OverlapShape(transform, shape, layerMask, hits, options);
+    return hits;
 }
 
 void PhysicsWorld2D::OverlapShape(const Transform2D& transform, const Shape2DConfig& shape, uint32_t layerMask,

@@ -82,7 +82,7 @@ void DeprecationSystemGoogleCloud::DeprecateVersion(Engine::RuntimePlatform plat
 }
 
 void DeprecationSystemGoogleCloud::FillRequest(RemoteConfig::Request& request, Engine::RuntimePlatform platform) {
-    request.deprecation = DeprecationRequest{PlatformName(platform), IsMasterBuild(), AppVersion::VersionName()};
+    request.deprecation = DeprecationRequest{PlatformName(platform), AppVersion::IsMaster, AppVersion::VersionName()};
 }
 
 void DeprecationSystemGoogleCloud::ParseResponse(const RemoteConfig::Response* response) {

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/app/AppVersion.h"
 #include "framework/app/startup/DeprecationSystem.h"
 #include "framework/app/startup/RemoteConfig.h"
 
@@ -47,8 +46,6 @@ public:
     // Reads "major.minor.revision" (decimal numbers of at least 0) into `target`; false,
     // leaving it unchanged, for anything else.
     static bool TryReadVersion(std::string_view text, Version& target);
-    // Whether the running build is a master build.
-    static bool IsMasterBuild() { return AppVersion::IsMaster; }
 
     bool isDeprecationUpdating = false;
     bool forcedDeprecation = false;
