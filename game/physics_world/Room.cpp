@@ -11,6 +11,7 @@
 #include "game/physics_world/ActorsManager.h"
 #include "game/physics_world/Destructible.h"
 #include "game/physics_world/HierarchyLookup.h"
+#include "game/views/SaturationFade.h"
 #include "game/physics_world/LevelManager.h"
 #include "game/physics_world/Pickup.h"
 #include "game/physics_world/WorldRandom.h"
@@ -114,18 +115,7 @@ void Room::FadeTo(float duration, float endValue) {
 }
 
 Engine::Routine Room::MathInterpRoutine(float duration, float endValue) {
-    co_await Engine::NextFrame{};
-    const float start = renderersSat;
-    float left = duration;
-    while (left > 0) {
-        left -= Engine::Time::deltaTime();
-        const float t = std::clamp(1 - left / duration, 0.0f, 1.0f);
-        renderersSat = start + (endValue - start) * t;
-        SetSat(renderersSat);
-        co_await Engine::NextFrame{};
-    }
-    renderersSat = endValue;
-    SetSat(endValue);
+    co_await FadeSaturation(renderersSat, duration, endValue, [this](float value) { SetSat(value); });
     matInterpRoutine = {};
 }
 

@@ -9,6 +9,7 @@
 #include "framework/util/EngineHelper.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/common/Options.h"
+#include "game/views/SaturationFade.h"
 #include "game/views/ViewFrame.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/Debug.h"
@@ -149,18 +150,7 @@ void RoomView::Interp(float end, bool) {
 }
 
 Engine::Routine RoomView::InterpRoutine(float duration, float end) {
-    co_await Engine::NextFrame{};
-    const float start = renderersSat;
-    float remaining = duration;
-    while (remaining > 0) {
-        remaining -= Engine::Time::deltaTime();
-        const float t = std::clamp(1 - remaining / duration, 0.0f, 1.0f);
-        renderersSat = start + (end - start) * t;
-        SetSat(renderersSat);
-        co_await Engine::NextFrame{};
-    }
-    renderersSat = end;
-    SetSat(end);
+    co_await FadeSaturation(renderersSat, duration, end, [this](float value) { SetSat(value); });
     matInterpCoroutine = {};
 }
 
