@@ -1,6 +1,7 @@
 #pragma once
 // Puts a user record in the game-logic registry, as the start-up does: an in-memory storage
-// "QRUser" in the save manager, then the registry's Initialize over the registered types.
+// "QRUser" in the save manager (a new, empty one), then the registry's Initialize over the
+// registered types.
 
 #include <memory>
 #include <optional>
@@ -20,8 +21,10 @@ inline std::shared_ptr<Framework::User::QRUserData> InstallUserRecord() {
     User::RegisterUserModule();
     Save::SaveManager& manager = Save::SaveManager::Instance();
     manager.SetCanSaveLocally(true);
-    if (!manager.GetStorage(std::string("QRUser")))
-        manager.AddLocalStorage(std::make_unique<SaveTests::MemoryStorage>("QRUser", TypeOf<User::QRUserData>()))->Enable();
+    // A fresh store each time: the save manager outlives a test, and a record left in its
+    // store by an earlier test would be read back as this one's save.
+    manager.RemoveStorage("QRUser");
+    manager.AddLocalStorage(std::make_unique<SaveTests::MemoryStorage>("QRUser", TypeOf<User::QRUserData>()))->Enable();
     GameLogicProvider::Reset();
     Reflection::TypeDetector::SetCurrent(
         std::make_shared<Reflection::TypeDetector>(std::make_shared<Reflection::AssemblyDetector>()));
