@@ -196,6 +196,17 @@ TEST_F(QRWWindowManagerTest, WhenMadeItRegistersTheEventsOfTheFactorysElementCla
     QRWWindowManager::Release();
     TypeOf<EditStandIn>();
     TypeOf<ProgressStandIn>();
+    // The factory's table outlives the test: its two rows are given back at the end.
+    std::vector<QRWFactory::Row> kept;
+    for (const QRWFactory::Row& row : QRWFactory::Rows())
+        if (*row.modelClass == typeid(QRWEditTextModel) || *row.modelClass == typeid(QRWProgressBarModel)) kept.push_back(row);
+    struct Restore {
+        std::vector<QRWFactory::Row>& rows;
+        ~Restore() {
+            for (const QRWFactory::Row& row : rows)
+                if (row.create) QRWFactory::Register(*row.modelClass, row.create, *row.elementClass);
+        }
+    } restore{kept};
     QRWFactory::Register(
         typeid(QRWEditTextModel), [](const auto& m) { return QRWElement::Make<EditStandIn>(m); }, typeid(EditStandIn));
     QRWFactory::Register(
