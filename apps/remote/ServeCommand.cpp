@@ -5,6 +5,7 @@
 
 #include "apps/remote/EchoService.h"
 #include "apps/remote/TokenFile.h"
+#include "core/Log.h"
 #include "framework/diagnostics/DeveloperSettings.h"
 #include "framework/diagnostics/RemoteEndpointSettings.h"
 #include "framework/diagnostics/remote/DeveloperEndpoint.h"
@@ -30,8 +31,19 @@ int Serve(const RemoteOptions& options, std::ostream& out, std::ostream& err) {
     RemoteEndpointSettings::SetPort(options.Port);
     RemoteEndpointSettings::SetAccessToken(*token);
 
-    DeveloperEndpoint endpoint;
     std::mutex printing;  // peers come and go on their own threads
+    // The endpoint's warnings and errors (a refused peer, a broken connection) on stderr.
+    const auto logId = Framework::Log::RegisterLogCallback(
+        [&](const std::string& message, const std::string*, Framework::LogSeverity level) {
+            if (level == Framework::LogSeverity::Log) return;
+            std::lock_guard guard(printing);
+            err << "cellblock-remote: " << message << "\n" << std::flush;
+        });
+    struct LogScope {
+        Framework::Log::LogCallbackId id;
+        ~LogScope() { Framework::Log::UnregisterLogCallback(id); }
+    } logScope{logId};
+    DeveloperEndpoint endpoint;
     endpoint.Connected().Add([&](void*, const EndpointEventArgs& e) {
         std::lock_guard guard(printing);
         out << "peer " << e.RemoteEndpoint() << " connected\n" << std::flush;

@@ -8,6 +8,7 @@
 #include "framework/diagnostics/remote/ParameterForm.h"
 #include "framework/diagnostics/remote/internal/WireFormat.h"
 #include "platform/base/Encoding.h"
+#include "platform/base/Exception.h"
 
 namespace Framework::Diagnostics::Remote {
 
@@ -19,7 +20,9 @@ constexpr auto kReaderStopLimit = std::chrono::milliseconds(3000);
 
 }  // namespace
 
-CommunicationChannel::CommunicationChannel(std::unique_ptr<Base::TcpClient> client) : _client(std::move(client)) {}
+CommunicationChannel::CommunicationChannel(std::unique_ptr<Base::TcpClient> client) : _client(std::move(client)) {
+    if (!_client) throw Base::ArgumentNullException("client");
+}
 
 CommunicationChannel::~CommunicationChannel() {
     Dispose();

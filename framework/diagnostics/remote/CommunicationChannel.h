@@ -44,7 +44,8 @@ class CommunicationChannel final {
 public:
     using LostEvent = EventAccess<void*, const EventArgs&>;
 
-    // Keeps the client; nothing is read, written or started.
+    // Keeps the client (none raises ArgumentNullException); nothing is read, written or
+    // started.
     explicit CommunicationChannel(std::unique_ptr<Base::TcpClient> client);
     ~CommunicationChannel();
     CommunicationChannel(const CommunicationChannel&) = delete;
