@@ -164,9 +164,10 @@ struct LossCase {
     const char* what;
     Bytes bytes;  // then the peer closes (or the channel refuses)
     bool peerCloses;
+    bool handlerThrows = false;
 };
 
-TEST(CommunicationChannelTest, EveryEndOfTheReaderLosesTheConnectionOnceAndDropsThePart) {
+TEST(CommunicationChannelTest, EveryEndOfTheReaderLosesTheConnectionOnceAndDeliversNothing) {
     const LossCase cases[] = {
         {"closed inside the name length", {0x80}, true},
         {"closed inside the name", {0x04, 'p', 'i'}, true},
@@ -176,6 +177,7 @@ TEST(CommunicationChannelTest, EveryEndOfTheReaderLosesTheConnectionOnceAndDrops
         {"name above 1 KiB", {0x81, 0x08}, false},
         {"negative payload length", {0x01, 'a', 0xFF, 0xFF, 0xFF, 0xFF}, false},
         {"payload above 16 MiB", {0x01, 'a', 0x01, 0x00, 0x00, 0x01}, false},
+        {"a handler throws", Concat({{0x01}, Text("a"), {0, 0, 0, 0}, {0x01}, Text("b"), {0, 0, 0, 0}}), false, true},
     };
     for (const LossCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,6 +185,8 @@ TEST(CommunicationChannelTest, EveryEndOfTheReaderLosesTheConnectionOnceAndDrops
         LoopbackPeer pair;
         ASSERT_NE(pair.channel, nullptr);
         Events events;
+        if (c.handlerThrows)  // before the recording one, so nothing is recorded after it
+            pair.channel->CommandReceived().Add([](void*, const CommandEventArgs&) { throw std::runtime_error("broke"); });
         events.Attach(*pair.channel);
         pair.channel->Connect();
         pair.Write(c.bytes);
@@ -195,24 +199,6 @@ TEST(CommunicationChannelTest, EveryEndOfTheReaderLosesTheConnectionOnceAndDrops
         std::lock_guard guard(events.lock);
         EXPECT_TRUE(events.messages.empty());
     }
-}
-
-TEST(CommunicationChannelTest, AThrowingHandlerLosesTheConnectionOnce) {
-    UtilTest::LogCapture logs;
-    LoopbackPeer pair;
-    ASSERT_NE(pair.channel, nullptr);
-    Events events;
-    pair.channel->CommandReceived().Add([](void*, const CommandEventArgs&) { throw std::runtime_error("handler broke"); });
-    events.Attach(*pair.channel);
-    pair.channel->Connect();
-    pair.Write(Concat({{0x01}, Text("a"), {0, 0, 0, 0}, {0x01}, Text("b"), {0, 0, 0, 0}}));
-    ASSERT_TRUE(events.lost.WaitFor(kPatienceMs));
-    EXPECT_FALSE(pair.channel->IsOpen());
-    EXPECT_FALSE(events.openWhenLost.load());
-    pair.channel->Dispose();
-    EXPECT_EQ(events.losses.load(), 1);
-    std::lock_guard guard(events.lock);
-    EXPECT_TRUE(events.messages.empty());  // the throwing handler ran first; nothing after it
 }
 
 TEST(CommunicationChannelTest, DisposeRaisesNothingAndMayComeFromTheReaderItself) {
