@@ -16,7 +16,7 @@ namespace Base {
 namespace {
 
 // Small messages go out at once: the remote channel writes one message per call.
-void SetNoDelay(int socket) {
+void SetTcpNoDelay(int socket) {
     int on = 1;
     ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
@@ -24,7 +24,7 @@ void SetNoDelay(int socket) {
 }  // namespace
 
 TcpClient::TcpClient(int connectedSocket) : _stream(std::make_unique<NetworkStream>(connectedSocket)), _socket(connectedSocket) {
-    SetNoDelay(connectedSocket);
+    SetTcpNoDelay(connectedSocket);
 }
 
 TcpClient::~TcpClient() { Close(); }
@@ -54,7 +54,7 @@ bool TcpClient::Connect(const std::string& host, int port) {
         if (result == 0) {
             _socket = socket;
             _stream = std::make_unique<NetworkStream>(socket);
-            SetNoDelay(socket);
+            SetTcpNoDelay(socket);
             _lastError.clear();
             break;
         }

@@ -17,14 +17,14 @@ using namespace Base;
 
 namespace {
 
-struct AddressCase {
+struct IPAddressTextCase {
     const char* text;
     bool parses;
     const char* written;
     bool loopback;
 };
 
-const AddressCase kAddresses[] = {
+const IPAddressTextCase kIPAddressTexts[] = {
     {"127.0.0.1", true, "127.0.0.1", true},
     {"127.8.9.10", true, "127.8.9.10", true},
     {"10.0.0.5", true, "10.0.0.5", false},
@@ -40,7 +40,7 @@ const AddressCase kAddresses[] = {
 };
 
 TEST(IPAddressTest, ParsesTheSocketFormsOnlyAndWritesThemBack) {
-    for (const AddressCase& c : kAddresses) {
+    for (const IPAddressTextCase& c : kIPAddressTexts) {
         SCOPED_TRACE(c.text);
         const std::optional<IPAddress> parsed = IPAddress::TryParse(c.text);
         ASSERT_EQ(parsed.has_value(), c.parses);
@@ -65,12 +65,12 @@ TEST(DnsTest, ForwardAndReverseAnswersAndTheirFailingForms) {
     EXPECT_FALSE(Dns::GetHostName(IPAddress::Parse("192.0.2.1")).has_value());
 }
 
-struct Connection {
+struct LoopbackConnection {
     TcpListener listener{IPAddress::Loopback(), 0};
     TcpClient client;
     std::unique_ptr<TcpClient> server;
 
-    Connection() {
+    LoopbackConnection() {
         EXPECT_TRUE(listener.Start()) << listener.LastError();
         EXPECT_TRUE(client.Connect("127.0.0.1", listener.LocalPort())) << client.LastError();
         server = listener.AcceptTcpClient();
@@ -79,7 +79,7 @@ struct Connection {
 };
 
 TEST(TcpClientTest, CarriesBytesBothWaysAndKnowsItsPeer) {
-    Connection c;
+    LoopbackConnection c;
     ASSERT_NE(c.server, nullptr);
     EXPECT_GT(c.listener.LocalPort(), 0);
     const std::uint8_t hello[] = {1, 2, 3};
@@ -110,7 +110,7 @@ TEST(TcpClientTest, CarriesBytesBothWaysAndKnowsItsPeer) {
 }
 
 TEST(TcpClientTest, ShutdownWakesABlockedReadAndAClosedPeerFailsWrites) {
-    Connection c;
+    LoopbackConnection c;
     ASSERT_NE(c.server, nullptr);
     long result = 1;
     std::thread reader([&] {
