@@ -95,6 +95,7 @@ CELLBLOCK_BASE_EXCEPTION(KeyNotFoundException, Exception, "The given key was not
 CELLBLOCK_BASE_EXCEPTION(NullReferenceException, Exception, "Object reference not set to an instance of an object.")
 CELLBLOCK_BASE_EXCEPTION(CryptographicException, Exception, "Error occurred during a cryptographic operation.")
 CELLBLOCK_BASE_EXCEPTION(IndexOutOfRangeException, Exception, "Index was outside the bounds of the array.")
+CELLBLOCK_BASE_EXCEPTION(SocketException, Exception, "A socket operation failed.")
 
 #undef CELLBLOCK_BASE_EXCEPTION
 

@@ -1,0 +1,34 @@
+#pragma once
+// The settings of the developer endpoint of the remote command channel, beside the switch
+// that allows it (DeveloperSettings::remoteChannel):
+// - port: the TCP port it listens on, on 127.0.0.1; 0 (the default) picks a free one;
+// - allowList: the addresses, besides loopback, whose peers it takes; empty by default;
+// - accessToken: the text every peer's first message must carry; there is none built in,
+//   and while it is empty the endpoint does not start. It is never logged.
+// Reset restores the defaults. Safe from any thread.
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Framework::Diagnostics {
+
+class RemoteEndpointSettings {
+public:
+    static int port();
+    // False (and nothing changed) outside 0..65535.
+    static bool SetPort(int value);
+    static std::vector<std::string> allowList();
+    static void SetAllowList(std::vector<std::string> addresses);
+    static std::string accessToken();
+    static void SetAccessToken(std::string token);
+    static void Reset();
+
+private:
+    static inline std::mutex _lock;
+    static inline int _port = 0;
+    static inline std::vector<std::string> _allowList;
+    static inline std::string _accessToken;
+};
+
+}  // namespace Framework::Diagnostics
