@@ -69,6 +69,38 @@ std::shared_ptr<QRWContainerModel> MarginView(const char* window) {
                                  WindowElement<QRWImageModel>("Right", 1334, 0, 0, 750)})});
 }
 
+// One advertising row: the ad's name, whether it can be shown, and its show button.
+std::shared_ptr<QRWContainerModel> AdRow(const char* window, const char* id, float y, const char* title) {
+    const std::string path = std::string("Root1/") + id + "/AdShowButton";
+    return WindowElement<QRWContainerModel>(
+        id, 20, y, 1000, 80, std::nullopt,
+        {WindowLabel("Title", 0, 0, 300, 80, title), WindowLabel("MethodName", 320, 0, 300, 80, ""),
+         WindowLabel("CanShow", 640, 0, 120, 80, ""),
+         WindowElement<QRWButtonModel>("AdShowButton", 780, 0, 200, 80, Script(window, path.c_str()),
+                                       {WindowLabel("Text", 0, 0, 200, 80, "Show")})});
+}
+
+// The advertising test: a row per kind of ad.
+std::shared_ptr<QRWContainerModel> AdsDebug() {
+    const char* w = "AdsDebug";
+    return WindowOf(w, {WindowElement<QRWContainerModel>(
+                           "Root1", 0, 0, 1334, 750, Script(w, "Root1"),
+                           {WindowElement<QRWImageModel>("BG", 0, 0, 1334, 750, Script(w, "Root1/BG")),
+                            AdRow(w, "AdType1", 20, "Rewarded video"), AdRow(w, "AdType2", 120, "Interstitial"),
+                            AdRow(w, "AdType3", 220, "Offer wall"), Button(w, "Root1/Close", "Close", 670)})});
+}
+
+// The trusted-clock inspector: two columns of rows and the online switch.
+std::shared_ptr<QRWContainerModel> TrustedClockDebug() {
+    const char* w = "TrustedClockDebug";
+    return WindowOf(w, {WindowElement<QRWContainerModel>(
+                           "Root", 0, 0, 1334, 750, Script(w, "Root"),
+                           {WindowElement<QRWImageModel>("BG", 0, 0, 1334, 750, Script(w, "Root/BG")),
+                            WindowLabel("Texts", 20, 20, 400, 600, ""), WindowLabel("Values", 440, 20, 500, 600, ""),
+                            WindowElement<QRWImageModel>("Toggle", 1000, 20, 120, 120, Script(w, "Root/Toggle")),
+                            Button(w, "Root/Close", "Close", 670)})});
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<QRWContainerModel>> DebugCalderWindows() {
@@ -76,7 +108,7 @@ std::vector<std::shared_ptr<QRWContainerModel>> DebugCalderWindows() {
     return {AppDebug(),
             WindowOf(black, {WindowElement<QRWImageModel>("BG1", 0, 0, 1334, 750, Script(black, "BG1"))}),
             WindowOf("Debug-Social", {WindowLabel("Title", 20, 20, 600, 60, "Social")}), Plugins(),
-            MarginView("IPhoneInterfaceDebug"), MarginView("IPhoneSafeAreaDebug")};
+            MarginView("IPhoneInterfaceDebug"), MarginView("IPhoneSafeAreaDebug"), AdsDebug(), TrustedClockDebug()};
 }
 
 }  // namespace Game

@@ -1,7 +1,7 @@
 // One engine frame of 200 plain behaviours (each with an update), headless on a manual clock
 // of 60 frames a second: bare; with the diagnostics of a normal run present but idle (the
-// frame-rate monitor sampling, a screen-size watch, a QA report manager not recording, no
-// measurer); and under the frame-stage measurer with 1 or 4 profiler sessions at 0 or 3
+// frame-rate monitor sampling, a screen-size watch, a QA report manager not recording, a
+// hidden immediate-mode debug window and a message box that was closed, no measurer); and under the frame-stage measurer with 1 or 4 profiler sessions at 0 or 3
 // fixed steps (bare frames at 0 and 3 fixed steps are their baselines). Nanoseconds per frame and heap allocations per frame after a warm-up (the
 // goal: idle and measuring allocate nothing). BM_MonitorSample isolates the monitor: one
 // frame with only the monitor, against BM_EmptyFrame.
@@ -9,8 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "framework/diagnostics/debug/DebugHelperGUI.h"
+#include "framework/diagnostics/debug/DebugUIMessageBox.h"
 #include "framework/diagnostics/profiling/FrameMeasurer.h"
 #include "framework/diagnostics/profiling/FramerateMonitor.h"
 #include "framework/diagnostics/profiling/KezProfiler.h"
@@ -34,6 +37,9 @@ protected:
     void Update() override { benchmark::DoNotOptimize(++updates); }
 };
 
+// An immediate-mode debug window that is never shown.
+class HiddenDebugWindow : public Framework::DebugHelpers::DebugHelperGUI<HiddenDebugWindow> {};
+
 enum class Setup { Empty, MonitorOnly, Bare, Idle, Measured };
 
 // Runs frames of the set-up; the counters hold allocations per frame after 200 warm frames.
@@ -51,6 +57,11 @@ void RunFrames(benchmark::State& state, Setup setup, int sessions = 0, int fixed
     if (setup == Setup::Idle) {
         Engine::GameObject::Create("Resize")->AddComponent<ScreenResizeDetector>();
         Engine::GameObject::Create("QA")->AddComponent<QaPerfReportManager>();
+        HiddenDebugWindow::GetInstance();
+        using Framework::DebugHelpers::DebugUIMessageBox;
+        DebugUIMessageBox::PopupOk("Bench", "closed before the frames", nullptr);
+        const std::string box = "DebugMessageBox_" + std::to_string(DebugUIMessageBox::openedWindowCounter() - 1);
+        Engine::GameObject::Find(box)->GetComponent<DebugUIMessageBox>()->Close();
     }
     std::vector<std::unique_ptr<KezProfiler::ProfilerSession>> running;
     if (setup == Setup::Measured) {

@@ -6,6 +6,7 @@
 
 #include "core/Log.h"
 #include "core/util/TypeRegistry.h"
+#include "framework/app/AdvertisingFront.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/app/startup/StartupHooks.h"
 #include "framework/game/GameClock.h"
@@ -61,6 +62,17 @@ void AdvertisementManager::RegisterModule() {
         const std::shared_ptr<AdvertisementManager> manager = Instance();
         if (manager && !manager->AdapterExists()) manager->SetAdapter(adapter);
     };
+    // Behind the front, each call goes to the registry's manager while there is one.
+    AdvertisingFront::Installed = {
+        [](const std::string& placementId, AdvertisingFront::OnEnd onEnd, float timeout) {
+            if (const auto manager = Instance()) manager->ShowRewardedVideo(placementId, std::move(onEnd), timeout);
+        },
+        [](const std::string& placementId, AdvertisingFront::OnEnd onEnd, float timeout) {
+            if (const auto manager = Instance()) manager->ShowInterstitial(placementId, std::move(onEnd), timeout);
+        },
+        [](const std::string& placementId) {
+            if (const auto manager = Instance()) manager->ShowOfferWall(placementId);
+        }};
 }
 
 void AdvertisementManager::Reflect(TypeBuilder<AdvertisementManager>& t) {

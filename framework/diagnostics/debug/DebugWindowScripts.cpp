@@ -5,7 +5,9 @@
 #include "framework/app/AppVersion.h"
 #include "framework/app/HockeyAppHelper.h"
 #include "framework/app/TrackingManager.h"
+#include "framework/diagnostics/debug/DebugAdsScripts.h"
 #include "framework/diagnostics/debug/DebugMarginScripts.h"
+#include "framework/diagnostics/debug/DebugTrustedClockScripts.h"
 #include "framework/diagnostics/debug/DebugWindows.h"
 #include "framework/ui/utils/UIUtils.h"
 #include "platform/engine/Application.h"
@@ -16,16 +18,12 @@ namespace {
 
 constexpr const char* kNamespace = "Framework.Diagnostics";
 
-template <class T>
-void Clickable(TypeBuilder<T>& t, const char* name) {
-    t.Name(kNamespace, name).StaticMethod("OnClick", &T::OnClick, {"element", "window"});
-}
 
 }  // namespace
 
 void CalderFramework_UI_Debug_Debug_EmptyBlackScreen_BG1::Reflect(
     TypeBuilder<CalderFramework_UI_Debug_Debug_EmptyBlackScreen_BG1>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_Debug_EmptyBlackScreen_BG1");
+    DebugClickable(t, "CalderFramework_UI_Debug_Debug_EmptyBlackScreen_BG1");
 }
 
 void CalderFramework_UI_Debug_AppDebug_Root::OnInit(QRWElement* element, QRWContainer*) { UpdateContent(element); }
@@ -40,7 +38,7 @@ void CalderFramework_UI_Debug_AppDebug_Root::Reflect(TypeBuilder<CalderFramework
 }
 
 void CalderFramework_UI_Debug_Debug_Plugins_BG::Reflect(TypeBuilder<CalderFramework_UI_Debug_Debug_Plugins_BG>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_Debug_Plugins_BG");
+    DebugClickable(t, "CalderFramework_UI_Debug_Debug_Plugins_BG");
 }
 
 std::string CalderFramework_UI_Debug_Debug_Plugins_Root_Ids::IdsText() {
@@ -58,18 +56,15 @@ void CalderFramework_UI_Debug_Debug_Plugins_Root_Ids::Reflect(
 
 void CalderFramework_UI_Debug_Debug_Plugins_Root_IronSource_ValidateIntegration::Reflect(
     TypeBuilder<CalderFramework_UI_Debug_Debug_Plugins_Root_IronSource_ValidateIntegration>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_Debug_Plugins_Root_IronSource_ValidateIntegration");
+    DebugClickable(t, "CalderFramework_UI_Debug_Debug_Plugins_Root_IronSource_ValidateIntegration");
 }
 
 void CalderFramework_UI_Debug_AppDebug_Root_BG::Reflect(TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_BG>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_AppDebug_Root_BG");
+    DebugClickable(t, "CalderFramework_UI_Debug_AppDebug_Root_BG");
 }
 
-void CalderFramework_UI_Debug_AppDebug_Root_Close::OnClick(QRWElement*, QRWContainer* window) {
-    DebugWindows::Close(window);
-}
 void CalderFramework_UI_Debug_AppDebug_Root_Close::Reflect(TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_Close>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_AppDebug_Root_Close");
+    DebugClickable(t, "CalderFramework_UI_Debug_AppDebug_Root_Close");
 }
 
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Advertising::OnClick(QRWElement*, QRWContainer*) {
@@ -77,7 +72,7 @@ void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Advertising::OnClick(QRWE
 }
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Advertising::Reflect(
     TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Advertising>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Advertising");
+    DebugClickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Advertising");
 }
 
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_InvalidatedVersions::OnInit(QRWElement* element, QRWContainer*) {
@@ -88,7 +83,7 @@ void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_InvalidatedVersions::OnCl
 }
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_InvalidatedVersions::Reflect(
     TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_InvalidatedVersions>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_InvalidatedVersions");
+    DebugClickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_InvalidatedVersions");
     t.StaticMethod("OnInit", &OnInit, {"element", "window"});
 }
 
@@ -97,7 +92,7 @@ void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Packages::OnClick(QRWElem
 }
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Packages::Reflect(
     TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Packages>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Packages");
+    DebugClickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Packages");
 }
 
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Plugins::OnClick(QRWElement*, QRWContainer*) {
@@ -105,7 +100,7 @@ void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Plugins::OnClick(QRWEleme
 }
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Plugins::Reflect(
     TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Plugins>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Plugins");
+    DebugClickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Plugins");
 }
 
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Social::OnClick(QRWElement*, QRWContainer*) {
@@ -113,7 +108,7 @@ void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Social::OnClick(QRWElemen
 }
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Social::Reflect(
     TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Social>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Social");
+    DebugClickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_Social");
 }
 
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_TrustedClock::OnClick(QRWElement*, QRWContainer*) {
@@ -121,7 +116,7 @@ void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_TrustedClock::OnClick(QRW
 }
 void CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_TrustedClock::Reflect(
     TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_TrustedClock>& t) {
-    Clickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_TrustedClock");
+    DebugClickable(t, "CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_TrustedClock");
 }
 
 void AddDebugWindowScripts(Module& m) {
@@ -144,6 +139,8 @@ void AddDebugWindowScripts(Module& m) {
     AddType<CalderFramework_UI_Debug_AppDebug_Root_ScrollArea_TrustedClock>(m);
     AddType<CalderFramework_UI_Debug_IPhoneInterfaceDebug_Root>(m);
     AddType<CalderFramework_UI_Debug_IPhoneSafeAreaDebug_Root>(m);
+    AddDebugAdsScripts(m);
+    AddDebugTrustedClockScripts(m);
 }
 
 }  // namespace Framework::Diagnostics

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/util/Registration.h"
+#include "framework/diagnostics/debug/DebugWindows.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
 #include "framework/ui/toolkit/elements/QRWElement.h"
 
@@ -15,9 +16,21 @@ namespace Framework::Diagnostics {
 using QRWElement = QuorWin::QRWElement;
 using QRWContainer = QuorWin::QRWContainer;
 
+// Names a script class in the registry's namespace of the debug scripts and gives it the
+// class's OnClick handler.
+template <class T>
+void DebugClickable(TypeBuilder<T>& t, const char* name) {
+    t.Name("Framework.Diagnostics", name).StaticMethod("OnClick", &T::OnClick, {"element", "window"});
+}
+
 // A backdrop image: a click does nothing (it only keeps the click from what lies behind).
 struct DebugBackdropScript {
     static void OnClick(QRWElement*, QRWContainer*) {}
+};
+
+// A "Close" button: closes the window holding it.
+struct DebugCloseScript {
+    static void OnClick(QRWElement*, QRWContainer* window) { DebugWindows::Close(window); }
 };
 
 // Debug-EmptyBlackScreen/BG1.
@@ -42,9 +55,8 @@ public:
 };
 
 // AppDebug/Root/Close: closes the panel.
-class CalderFramework_UI_Debug_AppDebug_Root_Close {
+class CalderFramework_UI_Debug_AppDebug_Root_Close : public DebugCloseScript {
 public:
-    static void OnClick(QRWElement* element, QRWContainer* window);
     static void Reflect(TypeBuilder<CalderFramework_UI_Debug_AppDebug_Root_Close>& t);
 };
 

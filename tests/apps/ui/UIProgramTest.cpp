@@ -95,6 +95,8 @@ TEST_F(UIProgramTest, TheDebugWindowsRunTheirScripts) {
     const std::tuple<const char*, const char*> cases[] = {
         {"AppDebug", "SystemInfo.deviceModel"},
         {"Debug-Plugins", R"(text="\nHockeyApp: 'Not available' 'Not available'\nEveryPlay: Unknown)"},
+        // No user record in the program: its correction reads as absent.
+        {"TrustedClockDebug", R"(\nnull \n0\nnull ")"},
     };
     for (const auto& [window, shown] : cases) {
         const Outcome run = RunProgram({"--layout", debugFile, "--open", window});
@@ -106,10 +108,10 @@ TEST_F(UIProgramTest, TheDebugWindowsRunTheirScripts) {
 TEST_F(UIProgramTest, WithoutLayoutTheFilesOfTheFirstDataUiFolderAboveTheProgramAreRead) {
     // The source tree's data/ui: the sample and the game's window files.
     EXPECT_EQ(RunProgram({}).out,
-              "AppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\nDebug-EmptyBlackScreen\n"
+              "AdsDebug\nAppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\nDebug-EmptyBlackScreen\n"
               "Debug-Plugins\nDebug-Social\nIPhoneInterfaceDebug\nIPhoneSafeAreaDebug\nMainMenu\nMainWindow\n"
               "PopUpChestOpening\nPopUpUnlockChara\nSample\nSamplePopup\nSettingsMenu\nTransition\nTrophyRoad\n"
-              "TrophyRoadSection\nWidgets\n");
+              "TrophyRoadSection\nTrustedClockDebug\nWidgets\n");
 
     // The same program in a folder of its own: data/ui above it, or none.
     const std::filesystem::path program = folder.In("tree/bin/cellblock-ui");

@@ -8,10 +8,16 @@
 #include <tuple>
 #include <vector>
 
+#include "core/util/StringHelper.h"
 #include "core/util/TypeRegistry.h"
+#include "framework/app/AdvertisingFront.h"
 #include "framework/app/AppVersion.h"
+#include "framework/app/TrustedClock.h"
+#include "framework/diagnostics/debug/DebugAdsScripts.h"
+#include "framework/diagnostics/debug/DebugTrustedClockScripts.h"
 #include "framework/diagnostics/debug/DebugWindows.h"
 #include "framework/diagnostics/debug/DiagnosticsModule.h"
+#include "framework/save/GameLogicProvider.h"
 #include "framework/script/host/ScriptUtils.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/ui/UIModule.h"
@@ -25,10 +31,12 @@
 #include "game/flow/DebugCalderWindows.h"
 #include "game/flow/GameWindowFiles.h"
 #include "game/flow/Main.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Screen.h"
 #include "platform/widgets/UIRoot.h"
 #include "tests/core/UpdateLoopFixture.h"
+#include "tests/framework/user/UserRecordInstall.h"
 
 namespace DebugCalderWindowsTest {
 
@@ -58,7 +66,7 @@ TEST(DebugCalderLayoutTest, ScriptClassesAreNamedByWindowAndPathAndEveryScripted
                   nullptr)
             << *model->Script;
     }
-    EXPECT_EQ(scripted, 15);
+    EXPECT_EQ(scripted, 25);
 }
 
 class DebugWindowsTest : public UpdateLoopTests::UpdateLoopTest {
@@ -85,6 +93,10 @@ protected:
         }
     }
     void TearDown() override {
+        Framework::AdvertisingFront::Installed = {};
+        Framework::TrustedClock::DebugOnlineDisabled = false;
+        Framework::GameLogicProvider::Reset();
+        Base::Clock::ResetSource();
         UIManager::Instance()->CloseAll();
         QRWWindowManager::Release();
         Engine::Screen::ResetSafeArea();
@@ -108,7 +120,7 @@ protected:
 };
 
 TEST_F(DebugWindowsTest, ThePanelsButtonsOpenTheirWindowsOnTheDebugLayerAndCloseClosesIt) {
-    RegisterStandIns({"AdsDebug", "DeprecatedVersionsDebug", "PackageDebug", "TrustedClockDebug"});
+    RegisterStandIns({"DeprecatedVersionsDebug", "PackageDebug"});
     UIManager* ui = UIManager::Instance();
     const std::tuple<const char*, const char*> cases[] = {
         {"Advertising", "AdsDebug"},   {"InvalidatedVersions", "DeprecatedVersionsDebug"},
@@ -201,6 +213,103 @@ TEST_F(DebugWindowsTest, MarginViewsSizeEachInsetsElementAndStopOnceClosed) {
             EXPECT_TRUE(QuorScript::Host::ScriptUtils::DelayedCalls().empty());
         }
     }
+}
+
+// The one recorded refresh of the open windows, or none.
+std::optional<QuorScript::Host::CallAction> OnlyRefresh() {
+    const auto& calls = QuorScript::Host::ScriptUtils::DelayedCalls();
+    if (calls.size() != 1) return std::nullopt;
+    return calls.front();
+}
+
+TEST_F(DebugWindowsTest, AdsDebugAsksTheFrontWithNoPlacementAndKeepsRefreshingWhileHidden) {
+    std::vector<std::string> asked;
+    const auto video = [&](const char* kind) {
+        return [&asked, kind](const std::string& placement, Framework::AdvertisingFront::OnEnd onEnd, float timeout) {
+            asked.push_back(std::string(kind) + " '" + placement + "' " + (onEnd ? "callback " : "") + std::to_string(timeout));
+        };
+    };
+    Framework::AdvertisingFront::Installed = {video("rewarded"), video("interstitial"),
+                                              [&](const std::string& placement) { asked.push_back("offer wall '" + placement + "'"); }};
+    UIManager* ui = UIManager::Instance();
+    auto ads = ui->SwitchScreen("AdsDebug", DebugWindows::DebugLayer);
+    ASSERT_NE(ads, nullptr);
+    const std::tuple<const char*, const char*> cases[] = {
+        {"AdType1", "rewarded '' 0.000000"}, {"AdType2", "interstitial '' 0.000000"}, {"AdType3", "offer wall ''"}};
+    for (const auto& [row, expected] : cases) {
+        SCOPED_TRACE(row);
+        asked.clear();
+        Find(ads, row)->FindChild("AdShowButton", true)->OnClick();
+        EXPECT_EQ(asked, std::vector<std::string>{expected});
+    }
+    Framework::AdvertisingFront::Installed = {};
+    Find(ads, "AdShowButton")->OnClick();  // nothing behind the front: nothing happens
+    Find(ads, "BG")->OnClick();
+
+    // Hidden under another window of the layer, the root still refreshes, and writes no row.
+    const auto first = OnlyRefresh();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->function, "UpdateAdsInfo");
+    ASSERT_NE(ui->SwitchScreen("Debug-Social", DebugWindows::DebugLayer), nullptr);
+    EXPECT_FALSE(ads->Visible());
+    Frames(4);  // 1 s
+    const auto next = OnlyRefresh();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_NE(next->id, first->id);
+    EXPECT_EQ(Framework::UI::UIUtils::GetText(Find(ads, "MethodName").get()), "");
+
+    Framework::Diagnostics::CalderFramework_UI_Debug_AdsDebug_Root1::ShowAdInfo(Find(ads, "Root1").get(), "AdType2",
+                                                                               "Interstitial", false);
+    auto row = Find(ads, "AdType2");
+    EXPECT_EQ(Framework::UI::UIUtils::GetText(row->FindChild("MethodName", true).get()), "Interstitial");
+    EXPECT_EQ(Framework::UI::UIUtils::GetText(row->FindChild("CanShow", true).get()), "NO");
+
+    ui->CloseAll();
+    Frames(4);
+    EXPECT_TRUE(QuorScript::Host::ScriptUtils::DelayedCalls().empty());
+}
+
+TEST_F(DebugWindowsTest, TrustedClockDebugFlipsTheSwitchAndShowsItsRowsEverySecondUntilClosed) {
+    using Root = Framework::Diagnostics::CalderFramework_UI_Debug_TrustedClockDebug_Root;
+    using Framework::TrustedClock;
+    std::int64_t deviceMs = 1'800'000'000'000;
+    Base::Clock::SetSource([&] { return deviceMs; });
+    TrustedClock* clock = TrustedClock::Instance();
+    clock->localTimeOffset = 30;
+    clock->onlineTimeOffset.reset();
+    const auto deviceBefore = [](std::int64_t seconds) { return Root::TimeText(Base::Clock::Now().AddSeconds(-seconds)); };
+
+    // No user record: the two rows of its correction read as absent, and the refresh goes on.
+    auto view = UIManager::Instance()->SwitchScreen("TrustedClockDebug", DebugWindows::DebugLayer);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Framework::UI::UIUtils::GetText(Find(view, "Texts").get()),
+              "Unbiased\n\nUnbiased online\nUnbiased local\nUnbiased local (fixed)\n\nLocal\n\nonlineTimeOffset\n"
+              "localTimeOffset\nLocalTrustedClockOffset");
+    EXPECT_EQ(Root::values, (std::vector<std::string>{Root::TimeText(clock->Now()), "", "null ", deviceBefore(30), "null ",
+                                                      "", deviceBefore(0), "", "null ", "30", "null "}));
+    ASSERT_TRUE(OnlyRefresh().has_value());
+
+    // A user record and an online offset appear: the next run, a second later, shows them.
+    UserTests::InstallUserRecord()->SetSteadyclockLocalOffset(7);
+    clock->onlineTimeOffset = 120;
+    deviceMs += 1000;
+    Frames(4);
+    EXPECT_EQ(Root::values, (std::vector<std::string>{Root::TimeText(clock->Now()), "", deviceBefore(120), deviceBefore(30),
+                                                      deviceBefore(37), "", deviceBefore(0), "", "120", "30", "7"}));
+    EXPECT_EQ(Framework::UI::UIUtils::GetText(Find(view, "Values").get()), Framework::StringHelper::Join(Root::values, "\n"));
+
+    // The switch: red while set; the flag outlives the window.
+    auto toggle = Find(view, "Toggle");
+    EXPECT_EQ(toggle->Color, std::optional<std::string>("00FF00"));
+    for (const auto& [flag, colour] : {std::tuple(true, "FF0000"), std::tuple(false, "00FF00")}) {
+        toggle->OnClick();
+        EXPECT_EQ(TrustedClock::DebugOnlineDisabled, flag);
+        EXPECT_EQ(toggle->Color, std::optional<std::string>(colour));
+    }
+
+    UIManager::Instance()->CloseScreen(view.get());
+    Frames(4);
+    EXPECT_TRUE(QuorScript::Host::ScriptUtils::DelayedCalls().empty());
 }
 
 }  // namespace DebugCalderWindowsTest

@@ -12,8 +12,12 @@
 #include <vector>
 
 #include "core/SystemUpdater.h"
+#include "core/util/TypeDetector.h"
+#include "framework/app/AdvertisingFront.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/game/GameClock.h"
+#include "framework/save/GameLogicProvider.h"
+#include "framework/save/SaveManager.h"
 #include "framework/save/SaveDataJson.h"
 #include "framework/ui/screens/UIManager.h"
 #include "platform/base/Clock.h"
@@ -21,6 +25,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Runtime.h"
+#include "tests/framework/save/MemoryStorage.h"
 #include "tests/framework/ui/toolkit/windows/WindowFixture.h"
 
 namespace {
@@ -290,6 +295,33 @@ TEST_F(AdvertisementManagerTest, TheAllowanceRefillsAtOnceWithAZeroIntervalAndAR
     EXPECT_EQ(restored->AvailableRewardedVideos(), 0);
     Frames(8);
     EXPECT_EQ(restored->AvailableRewardedVideos(), 2);
+}
+
+TEST_F(AdvertisementManagerTest, TheFrontReachesTheRegistrysManagerWhileThereIsOne) {
+    adapter->rewardedReady = adapter->interstitialReady = adapter->offerWallReady = true;
+    const auto showAll = [] {
+        AdvertisingFront::ShowRewardedVideo("a", nullptr, 0);
+        AdvertisingFront::ShowInterstitial("b", nullptr, 0);
+        AdvertisingFront::ShowOfferWall("c");
+    };
+    GameLogicProvider::Reset();
+    showAll();  // no manager in the registry
+    EXPECT_TRUE(adapter->shown.empty());
+
+    Save::SaveManager& saves = Save::SaveManager::Instance();
+    saves.SetCanSaveLocally(true);
+    if (!saves.GetStorage(std::string("AdvertisementManager")))
+        saves.AddLocalStorage(std::make_unique<SaveTests::MemoryStorage>("AdvertisementManager", TypeOf<AdvertisementManager>()))
+            ->Enable();
+    Reflection::TypeDetector::SetCurrent(
+        std::make_shared<Reflection::TypeDetector>(std::make_shared<Reflection::AssemblyDetector>()));
+    GameLogicProvider::Instance()->Initialize();
+    Reflection::TypeDetector::SetCurrent(nullptr);
+    ASSERT_NE(AdvertisementManager::Instance(), nullptr);
+    AdvertisementManager::Instance()->SetAdapter(adapter);
+    showAll();
+    EXPECT_EQ(adapter->shown, (std::vector<std::string>{"rewarded a", "interstitial b", "offer wall c"}));
+    GameLogicProvider::Reset();
 }
 
 }  // namespace
