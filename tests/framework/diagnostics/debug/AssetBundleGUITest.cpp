@@ -82,7 +82,7 @@ protected:
         viewer = Engine::GameObject::Create("Reporter")->AddComponent<Engine::LogViewer>();
 
         AssetBundleConfig::Reset();
-        Configure({Bundle("inc", Usage::IncludeInBuild), Bundle("none", Usage::Downloadable),
+        Configure({Bundle("inc.txt", Usage::IncludeInBuild), Bundle("none", Usage::Downloadable),
                    Bundle("pend", Usage::Downloadable), Bundle("done", Usage::Downloadable, {"pend"}),
                    Bundle("res", Usage::KeepAsResource)});
         Indexed("pend", 0);
@@ -175,7 +175,7 @@ TEST_F(AssetBundleGUITest, ConfiguredRowsThenLoadedOnlyRowsEachWithItsCellsAndCo
         bool loaded;
     };
     const std::vector<Case> cases = {
-        {{"inc", "IncludeInBuild", "", "", "Load"}, false, false},
+        {{"inc.txt", "IncludeInBuild", "", "", "Load"}, false, false},
         {{"none", "Downloadable", "None", "Download", "Load"}, true, false},
         {{"pend", "Downloadable", "Pending", "Remove", "Load"}, true, false},
         {{"done", "Downloadable", "v3", "Remove", "Load"}, true, false},
@@ -209,14 +209,17 @@ TEST_F(AssetBundleGUITest, ConfiguredRowsThenLoadedOnlyRowsEachWithItsCellsAndCo
     // The shared styles are as they were; the list's vertical bar is 60 pixels wide.
     EXPECT_EQ(DebugUI::defaultScaledLabelStyle().normal.textColor, labelColor);
     EXPECT_EQ(DebugUI::defaultScaledButtonStyle().normal.textColor, buttonColor);
-    for (const Control& c : ScriptedGUI::LastPass())
-        if (c.type == ControlType::BeginScrollView) EXPECT_NEAR(c.scrollbarWidth, 60, 0.01);
+    for (const Control& c : ScriptedGUI::LastPass()) {
+        if (c.type == ControlType::BeginScrollView) {
+            EXPECT_NEAR(c.scrollbarWidth, 60, 0.01);
+        }
+    }
 
     AssetBundleGUI::Close();
     Frame();
     AssetBundleGUI::Show();
     Frame();
-    EXPECT_EQ(RowNames(), (std::vector<std::string>{"inc", "none", "pend", "done", "res", "extra", "late"}));
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"inc.txt", "none", "pend", "done", "res", "extra", "late"}));
 }
 
 TEST_F(AssetBundleGUITest, TheHeaderRefreshesRemovesEveryPackageUnloadsEverythingAndCloses) {
@@ -266,20 +269,22 @@ TEST_F(AssetBundleGUITest, TheHeaderRefreshesRemovesEveryPackageUnloadsEverythin
 }
 
 TEST_F(AssetBundleGUITest, RowButtonsDownloadRemoveLoadAndUnload) {
-    Engine::Resources::Register("inc", Engine::AssetObject::Create<Engine::TextAsset>(std::string("inside")));
+    Engine::Resources::RegisterText("inc", "inside");
     auto* res = Engine::AssetBundle::Find("res");
     const auto taken = Engine::MakeHandle<Engine::Object>(res->LoadAsset("note.txt", Engine::ObjectKind::TextAsset));
     AssetBundleGUI::Show();
     Frame();
+    const std::uint64_t resourceLoads = Engine::Resources::loadCount();
     ScriptedGUI::Press("Download");  // "none"
     ScriptedGUI::Press("Remove");    // "pend", the first with a package
-    ScriptedGUI::Press("Load");      // "inc": the asset of that name is asked of the asset manager
+    ScriptedGUI::Press("Load");      // "inc.txt": the asset of that name is asked of the asset manager
     ScriptedGUI::Press("Unload");    // "res"
     Frame();
     EXPECT_EQ(PackageManager::GetStatus("none"), PackageStatus::Pending);
     EXPECT_EQ(PackageManager::GetStatus("pend"), PackageStatus::None);
     EXPECT_EQ(PackageManager::GetStatus("done"), PackageStatus::Downloaded);
-    EXPECT_TRUE(manager->IsLoaded("inc"));
+    EXPECT_GT(Engine::Resources::loadCount(), resourceLoads);
+    EXPECT_TRUE(manager->IsLoaded("inc.txt"));
     EXPECT_EQ(Engine::AssetBundle::Find("res"), nullptr);
     EXPECT_TRUE(taken.IsAlive());
     EXPECT_EQ(logger->Count("is set as LOADED"), 0);
@@ -293,8 +298,9 @@ TEST_F(AssetBundleGUITest, RowButtonsDownloadRemoveLoadAndUnload) {
 
 TEST_F(AssetBundleGUITest, OneWindowAtATimeHoldsTheLockAndTheViewerUntilItCloses) {
     UIManager* ui = UIManager::Instance();
+    const std::size_t logged = logger->entries.size();
     AssetBundleGUI::Close();  // none open: nothing happens
-    EXPECT_EQ(logger->entries.size(), 0u);
+    EXPECT_EQ(logger->entries.size(), logged);
 
     AssetBundleGUI::Show();
     AssetBundleGUI* window = AssetBundleGUI::Instance();
