@@ -340,6 +340,16 @@ TEST_F(AssetBundleGUITest, WithoutAConfigurationTheListIsEmptyAndTheHeaderStillW
     EXPECT_TRUE(Engine::AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
+TEST_F(AssetBundleGUITest, DownloadWithoutAPackageManagerIsLoggedAndChangesNothing) {
+    Framework::Data::GameDataBroker::Instance()->OnQuit();
+    AssetBundleGUI::Show();
+    Frame();
+    ScriptedGUI::Press("Download");
+    Frame();
+    EXPECT_EQ(logger->Count("No package manager to download 'none' with"), 1);
+    EXPECT_EQ(PackageManager::GetStatus("none"), PackageStatus::None);
+}
+
 TEST_F(AssetBundleGUITest, TheStatusCellShowsProgressVersionOrStatusName) {
     const std::vector<std::tuple<PackageStatus, float, int, std::string>> cases = {
         {PackageStatus::None, 0, 0, "None"},         {PackageStatus::Pending, 0, 0, "Pending"},
