@@ -118,11 +118,20 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, st
 }
 
 std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() {
+    std::vector<AssetBundle*> out;
+    GetAllLoadedAssetBundles(out);
+    return out;
+}
+
+void AssetBundle::GetAllLoadedAssetBundles(std::vector<AssetBundle*>& out) {
     auto& ids = Internal::State().bundles;
     std::erase_if(ids, [](SlotId id) { return ResolveObject(id) == nullptr; });
-    std::vector<AssetBundle*> out;
+    out.clear();
     for (SlotId id : ids) out.push_back(static_cast<AssetBundle*>(ResolveObject(id)));
-    return out;
+}
+
+void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
+    for (AssetBundle* bundle : GetAllLoadedAssetBundles()) bundle->Unload(unloadAllObjects);
 }
 
 AssetBundle* AssetBundle::Find(std::string_view name) {

@@ -158,7 +158,7 @@ Vector2 GUILayout::BeginScrollView(const Vector2& scrollPosition, const GUIStyle
     (void)horizontalScrollbar;
     Control control = Styled(gui, ControlType::BeginScrollView, std::string(), nullptr, options);
     control.style = verticalScrollbar.name;
-    control.scrollbarWidth = gui.skin.verticalScrollbar.fixedWidth;
+    control.scrollbarWidth = verticalScrollbar.fixedWidth;
     control.thumbWidth = gui.skin.verticalScrollbarThumb.fixedWidth;
     gui.drawing.push_back(std::move(control));
     return scrollPosition;

@@ -55,8 +55,8 @@ public:
     static std::string TextArea(const std::string& text, GUILayoutOptions options = {});
     static void BeginHorizontal(const GUIStyle& style, GUILayoutOptions options = {});
     static void BeginVertical(const GUIStyle& style, GUILayoutOptions options = {});
-    // A scroll view with its bar styles; the skin's vertical bar and thumb widths of the
-    // moment are recorded.
+    // A scroll view with its bar styles; the given vertical bar's width and the skin's thumb
+    // width of the moment are recorded.
     static Vector2 BeginScrollView(const Vector2& scrollPosition, const GUIStyle& horizontalScrollbar,
                                    const GUIStyle& verticalScrollbar, GUILayoutOptions options = {});
     // A window with this id at the rectangle and title; `content` draws its controls (given

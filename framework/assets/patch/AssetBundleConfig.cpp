@@ -14,6 +14,11 @@ Engine::Handle<AssetBundleConfig>& Kept() {
     static Engine::Handle<AssetBundleConfig> kept;
     return kept;
 }
+// What Instance gives while no configuration can be loaded.
+const AssetBundleConfig& Empty() {
+    static const AssetBundleConfig empty;
+    return empty;
+}
 bool Holds(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
@@ -25,9 +30,10 @@ const AssetBundleConfig* AssetBundleConfig::Instance() {
         Kept() = Engine::Handle<AssetBundleConfig>(loaded);
         return loaded;
     }
-    static const AssetBundleConfig empty;
-    return &empty;
+    return &Empty();
 }
+
+bool AssetBundleConfig::Exists() { return Instance() != &Empty(); }
 
 void AssetBundleConfig::Reset() { Kept() = nullptr; }
 

@@ -34,6 +34,8 @@ public:
     // The loaded configuration, loaded on first use; while none can be loaded an empty one
     // (not kept).
     static const AssetBundleConfig* Instance();
+    // Whether Instance gives a loaded configuration (not the empty one).
+    static bool Exists();
     // Forgets the kept configuration (the next Instance loads it again).
     static void Reset();
     static bool UseAssetBundles() { return true; }

@@ -49,7 +49,9 @@ protected:
 
 TEST_F(AssetBundleConfigTest, TheConfigurationIsLoadedFromTheResourcesAndAnEmptyOneIsNotKept) {
     EXPECT_TRUE(AssetBundleConfig::Instance()->bundleDescriptions.empty());
+    EXPECT_FALSE(AssetBundleConfig::Exists());
     const AssetBundleConfig* config = Configure({Bundle("a", Usage::Downloadable)});
+    EXPECT_TRUE(AssetBundleConfig::Exists());
     EXPECT_EQ(AssetBundleConfig::Instance(), config);
     ASSERT_NE(config->GetBundleDescription("a"), nullptr);
     EXPECT_EQ(config->GetBundleDescription("a")->ToString(), "a (Downloadable)");
