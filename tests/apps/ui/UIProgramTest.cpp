@@ -107,8 +107,8 @@ TEST_F(UIProgramTest, WithoutLayoutTheFilesOfTheFirstDataUiFolderAboveTheProgram
     // The source tree's data/ui: the sample and the game's window files.
     EXPECT_EQ(RunProgram({}).out,
               "AppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\nDebug-EmptyBlackScreen\n"
-              "Debug-Plugins\nDebug-Social\nIPhoneInterfaceDebug\nIPhoneSafeAreaDebug\nMainMenu\nMainWindow\n"
-              "PopUpChestOpening\nPopUpUnlockChara\nSample\nSamplePopup\nSettingsMenu\nTransition\nTrophyRoad\n"
+              "Debug-Plugins\nDebug-Social\nDeprecatedVersionsDebug\nDeprecatedVersionsWidget\nIPhoneInterfaceDebug\n"
+              "IPhoneSafeAreaDebug\nMainMenu\nMainWindow\nPackageDebug\nPackageWidget\nPopUpChestOpening\nPopUpUnlockChara\nSample\nSamplePopup\nSettingsMenu\nTransition\nTrophyRoad\n"
               "TrophyRoadSection\nWidgets\n");
 
     // The same program in a folder of its own: data/ui above it, or none.

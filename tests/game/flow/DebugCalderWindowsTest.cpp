@@ -58,7 +58,7 @@ TEST(DebugCalderLayoutTest, ScriptClassesAreNamedByWindowAndPathAndEveryScripted
                   nullptr)
             << *model->Script;
     }
-    EXPECT_EQ(scripted, 15);
+    EXPECT_EQ(scripted, 28);
 }
 
 class DebugWindowsTest : public UpdateLoopTests::UpdateLoopTest {
