@@ -136,7 +136,7 @@ protected:
     TestRule rule;
 };
 
-using States = std::vector<std::pair<std::string, std::string>>;
+using PlatformStates = std::vector<std::pair<std::string, std::string>>;
 const std::pair<std::string, std::string> kActive{"Active", "00FF00"}, kDeprecated{"Deprecated", "FF0000"},
     kWaiting{"Waiting...", "999999"};
 
@@ -184,17 +184,17 @@ TEST_F(DeprecatedVersionsDebugWindowTest, EachPlatformShowsTheRulesAnswerAndACli
     rule.FinishRefreshes();
     const auto rows = Rows(window);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(States(rows[0]), (States{kActive, kDeprecated, kActive}));
-    EXPECT_EQ(States(rows[1]), (States{kActive, kActive, kActive}));
+    EXPECT_EQ(States(rows[0]), (PlatformStates{kActive, kDeprecated, kActive}));
+    EXPECT_EQ(States(rows[1]), (PlatformStates{kActive, kActive, kActive}));
 
     Platform(rows[0], "Android")->OnClick();  // "Deprecated": asks for it to be active again
     Platform(rows[1], "IPhone")->OnClick();   // "Active": asks for it to be deprecated
     EXPECT_EQ(rule.asked, (std::vector<std::tuple<RuntimePlatform, std::string, bool>>{
                               {RuntimePlatform::Android, "1.0.1", false}, {RuntimePlatform::IPhonePlayer, "1.0.0", true}}));
-    EXPECT_EQ(States(rows[1]), (States{kActive, kActive, kActive}));  // shown again at once: unchanged so far
+    EXPECT_EQ(States(rows[1]), (PlatformStates{kActive, kActive, kActive}));  // shown again at once: unchanged so far
     for (auto& answer : rule.answers) answer();
-    EXPECT_EQ(States(rows[0]), (States{kActive, kActive, kActive}));
-    EXPECT_EQ(States(rows[1]), (States{kActive, kActive, kDeprecated}));
+    EXPECT_EQ(States(rows[0]), (PlatformStates{kActive, kActive, kActive}));
+    EXPECT_EQ(States(rows[1]), (PlatformStates{kActive, kActive, kDeprecated}));
     Platform(rows[0], "Windows")->OnClick();
     EXPECT_EQ(std::get<0>(rule.asked.back()), RuntimePlatform::WindowsPlayer);
 }
@@ -206,7 +206,7 @@ TEST_F(DeprecatedVersionsDebugWindowTest, WhileTheRuleRefreshesEveryPlatformWait
     rule.FinishRefreshes();
     const auto rows = Rows(window);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(States(rows[0]), (States{kWaiting, kWaiting, kWaiting}));
+    EXPECT_EQ(States(rows[0]), (PlatformStates{kWaiting, kWaiting, kWaiting}));
     Platform(rows[0], "Android")->OnClick();
     EXPECT_TRUE(rule.asked.empty());
     rule.updating = false;
