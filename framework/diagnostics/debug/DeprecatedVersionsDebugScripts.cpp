@@ -103,7 +103,7 @@ void CalderFramework_UI_Debug_DeprecatedVersionsDebug_Root_Environment::Reflect(
 }
 
 void CalderFramework_UI_Debug_DeprecatedVersionsDebug_Root_Refresh::OnClick(QRWElement* element, QRWContainer*) {
-    if (element->Parent() != nullptr) element->Parent()->CallFunction("UpdateContent");
+    if (element->Parent() != nullptr) element->Parent()->CallFunction("UpdateContent", {});
 }
 void CalderFramework_UI_Debug_DeprecatedVersionsDebug_Root_Refresh::Reflect(
     TypeBuilder<CalderFramework_UI_Debug_DeprecatedVersionsDebug_Root_Refresh>& t) {

@@ -217,8 +217,11 @@ void CalderFramework_UI_Debug_PackageWidget_RootWidget_Control::OnClick(QRWEleme
         else if (PackageManager* packages = PackageManager::Instance())
             packages->Require(*g, onDownloaded);
     }
-    if (const auto window = element->RootWindow(); window && window->ChildrenCount() > 0)
-        window->Children()[0]->CallFunction("Refresh");
+    // The window is the row's top ancestor; its first child, the window's Root, rewrites it.
+    QRWElement* top = element;
+    while (top->Parent() != nullptr) top = top->Parent();
+    if (auto* window = dynamic_cast<QRWContainer*>(top); window && window->ChildrenCount() > 0)
+        window->Children()[0]->CallFunction("Refresh", {});
 }
 
 void CalderFramework_UI_Debug_PackageWidget_RootWidget_Control::OnDownloaded(QRWElement*, const std::string& package, bool) {

@@ -136,7 +136,7 @@ protected:
         for (const auto& call : QuorScript::Host::ScriptUtils::DelayedCalls()) n += call.function == "OnRefreshTimer";
         return n;
     }
-    static void Refresh(const std::shared_ptr<QRWContainer>& window) { window->Children()[0]->CallFunction("Refresh"); }
+    static void Refresh(const std::shared_ptr<QRWContainer>& window) { window->Children()[0]->CallFunction("Refresh", {}); }
 
     QRWWindowManager* windows = nullptr;
 };

@@ -109,12 +109,12 @@ void BM_PackageDebugRefresh(benchmark::State& state) {
         return;
     }
     QuorWin::QRWElement* windowRoot = window->Children()[0].get();
-    for (int i = 0; i < 20; ++i) windowRoot->CallFunction("Refresh");
+    for (int i = 0; i < 20; ++i) windowRoot->CallFunction("Refresh", {});
 
     const std::uint64_t before = Testing::CountingAllocator::Allocations();
     std::int64_t refreshes = 0;
     for (auto _ : state) {
-        windowRoot->CallFunction("Refresh");
+        windowRoot->CallFunction("Refresh", {});
         ++refreshes;
     }
     state.counters["allocs/refresh"] =
