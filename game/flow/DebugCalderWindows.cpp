@@ -7,6 +7,7 @@
 #include "framework/ui/toolkit/model/QRWButtonModel.h"
 #include "framework/ui/toolkit/model/QRWImageModel.h"
 #include "framework/ui/toolkit/model/QRWScrollAreaModel.h"
+#include "game/flow/DebugCalderPackageWindows.h"
 #include "game/flow/WindowModels.h"
 
 namespace Game {
@@ -105,10 +106,13 @@ std::shared_ptr<QRWContainerModel> TrustedClockDebug() {
 
 std::vector<std::shared_ptr<QRWContainerModel>> DebugCalderWindows() {
     const char* black = "Debug-EmptyBlackScreen";
-    return {AppDebug(),
-            WindowOf(black, {WindowElement<QRWImageModel>("BG1", 0, 0, 1334, 750, Script(black, "BG1"))}),
-            WindowOf("Debug-Social", {WindowLabel("Title", 20, 20, 600, 60, "Social")}), Plugins(),
-            MarginView("IPhoneInterfaceDebug"), MarginView("IPhoneSafeAreaDebug"), AdsDebug(), TrustedClockDebug()};
+    std::vector<std::shared_ptr<QRWContainerModel>> windows = {
+        AppDebug(),
+        WindowOf(black, {WindowElement<QRWImageModel>("BG1", 0, 0, 1334, 750, Script(black, "BG1"))}),
+        WindowOf("Debug-Social", {WindowLabel("Title", 20, 20, 600, 60, "Social")}), Plugins(),
+        MarginView("IPhoneInterfaceDebug"), MarginView("IPhoneSafeAreaDebug"), AdsDebug(), TrustedClockDebug()};
+    for (auto& window : DebugCalderPackageWindows()) windows.push_back(std::move(window));
+    return windows;
 }
 
 }  // namespace Game

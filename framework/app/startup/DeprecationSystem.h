@@ -1,5 +1,6 @@
 #pragma once
-// Whether an application version is deprecated, so that its players must update. Two
+// Whether an application version is deprecated, so that its players must update; the
+// operations the code below the start-up uses are those of IDeprecationSystem. Two
 // variants: DeprecationSystemGoogleCloud (the rule from the remote configuration; the one
 // the system core's start-up owns) and DeprecationSystemConfigTree (a flag of a
 // configuration tree).
@@ -9,28 +10,20 @@
 #include <functional>
 #include <string>
 
+#include "framework/app/IDeprecationSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Routine.h"
 
 namespace Framework::DeprecatedVersions {
 
-class DeprecationSystem {
+class DeprecationSystem : public IDeprecationSystem {
 public:
-    using CheckFinished = std::function<void()>;
-    using VersionChecked = std::function<void(Engine::RuntimePlatform platform, const std::string& version, bool deprecated)>;
-
-    virtual ~DeprecationSystem() = default;
-
     virtual bool IsGameVersionDeprecated() = 0;
-    virtual bool IsVersionDeprecated(Engine::RuntimePlatform platform, const std::string& version) = 0;
     virtual Engine::Routine UpdateDeprecationInfoImpl(CheckFinished onCheckFinished) = 0;
-    virtual bool IsUpdatingDeprecationInfo() = 0;
-    virtual void DeprecateVersion(Engine::RuntimePlatform platform, const std::string& version, bool deprecate,
-                                  VersionChecked onCheckFinished) = 0;
 
     // Starts UpdateDeprecationInfoImpl on the framework's update loop (logged when there is
     // none).
-    void UpdateDeprecationInfo(CheckFinished onCheckFinished);
+    void UpdateDeprecationInfo(CheckFinished onCheckFinished) override;
 
     // The platform's enumeration name ("Android", "IPhonePlayer", ...).
     static std::string PlatformName(Engine::RuntimePlatform platform);

@@ -68,9 +68,12 @@ std::span<const LogParameters> ConfiguredLogCategories(const SystemConfiguration
 }  // namespace
 
 SystemCoreStartup::SystemCoreStartup()
-    : deprecationSystem(std::make_unique<DeprecatedVersions::DeprecationSystemGoogleCloud>()) {}
+    : deprecationSystem(std::make_unique<DeprecatedVersions::DeprecationSystemGoogleCloud>()) {
+    SystemCore::deprecationSystem = deprecationSystem.get();
+}
 SystemCoreStartup::~SystemCoreStartup() {
     *_self = nullptr;
+    if (SystemCore::deprecationSystem == deprecationSystem.get()) SystemCore::deprecationSystem = nullptr;
     if (SystemUpdaterComponent* updater = SystemCore::Updater.Get())
         if (_onlineTreeRoutine.IsRunning()) updater->StopCoroutine(_onlineTreeRoutine);
 }

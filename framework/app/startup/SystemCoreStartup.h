@@ -83,7 +83,8 @@ public:
     ~SystemCoreStartup();
 
     // The forced-update rule (the remote configuration's variant), a reader of the remote
-    // configuration from the core's creation on.
+    // configuration from the core's creation on, and SystemCore::deprecationSystem while the
+    // core's start-up exists.
     std::unique_ptr<DeprecatedVersions::DeprecationSystem> deprecationSystem;
 
     // Replaces SystemCore's record with the one parsed from the streaming asset of that name

@@ -7,6 +7,8 @@
 #include "framework/diagnostics/debug/CloudDebugFunction.h"
 #include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
 #include "framework/diagnostics/debug/DebugWindowScripts.h"
+#include "framework/diagnostics/debug/DeprecatedVersionsDebugScripts.h"
+#include "framework/diagnostics/debug/PackageDebugScripts.h"
 #include "framework/diagnostics/debug/ScriptExecGUI.h"
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "framework/ui/UIModule.h"
@@ -23,6 +25,8 @@ void RegisterDiagnosticsModule() {
         AddType<ScriptExecGUI>(m);
         AddType<QualitySettingsManager>(m);
         AddDebugWindowScripts(m);
+        AddPackageDebugScripts(m);
+        AddDeprecatedVersionsDebugScripts(m);
     });
 }
 

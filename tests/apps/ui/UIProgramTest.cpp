@@ -108,10 +108,11 @@ TEST_F(UIProgramTest, TheDebugWindowsRunTheirScripts) {
 TEST_F(UIProgramTest, WithoutLayoutTheFilesOfTheFirstDataUiFolderAboveTheProgramAreRead) {
     // The source tree's data/ui: the sample and the game's window files.
     EXPECT_EQ(RunProgram({}).out,
-              "AdsDebug\nAppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\nDebug-EmptyBlackScreen\n"
-              "Debug-Plugins\nDebug-Social\nIPhoneInterfaceDebug\nIPhoneSafeAreaDebug\nMainMenu\nMainWindow\n"
-              "PopUpChestOpening\nPopUpUnlockChara\nSample\nSamplePopup\nSettingsMenu\nTransition\nTrophyRoad\n"
-              "TrophyRoadSection\nTrustedClockDebug\nWidgets\n");
+              "AdsDebug\nAppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\n"
+              "Debug-EmptyBlackScreen\nDebug-Plugins\nDebug-Social\nDeprecatedVersionsDebug\n"
+              "DeprecatedVersionsWidget\nIPhoneInterfaceDebug\nIPhoneSafeAreaDebug\nMainMenu\nMainWindow\n"
+              "PackageDebug\nPackageWidget\nPopUpChestOpening\nPopUpUnlockChara\nSample\nSamplePopup\n"
+              "SettingsMenu\nTransition\nTrophyRoad\nTrophyRoadSection\nTrustedClockDebug\nWidgets\n");
 
     // The same program in a folder of its own: data/ui above it, or none.
     const std::filesystem::path program = folder.In("tree/bin/cellblock-ui");

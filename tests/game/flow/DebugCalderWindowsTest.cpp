@@ -66,7 +66,7 @@ TEST(DebugCalderLayoutTest, ScriptClassesAreNamedByWindowAndPathAndEveryScripted
                   nullptr)
             << *model->Script;
     }
-    EXPECT_EQ(scripted, 25);
+    EXPECT_EQ(scripted, 38);
 }
 
 class DebugWindowsTest : public UpdateLoopTests::UpdateLoopTest {

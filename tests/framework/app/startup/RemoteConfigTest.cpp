@@ -15,6 +15,7 @@
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/DeprecationSystemConfigTree.h"
 #include "framework/app/startup/DeprecationSystemGoogleCloud.h"
+#include "framework/app/startup/SystemCoreStartup.h"
 #include "framework/online/CloudFunctionService.h"
 #include "framework/util/JsonConfigTree.h"
 #include "platform/base/FileSystem.h"
@@ -286,6 +287,22 @@ TEST_F(DeprecationReadingTest, TheConfigurationTreeVariantReadsOneFlagForTheRunn
     EXPECT_FALSE(rule.IsGameVersionDeprecated());
     Framework::AppVersion::SetVersionName("");
     Framework::SystemCore::Updater = {};
+}
+
+TEST(DeprecationRuleTest, TheCoresStartUpIsTheCoresRuleWhileItExistsAndARuleInstalledSinceStays) {
+    Framework::SystemCore::deprecationSystem = nullptr;
+    {
+        Framework::SystemCoreStartup startup;
+        EXPECT_EQ(Framework::SystemCore::deprecationSystem, startup.deprecationSystem.get());
+    }
+    EXPECT_EQ(Framework::SystemCore::deprecationSystem, nullptr);
+    DeprecationSystemConfigTree own;
+    {
+        Framework::SystemCoreStartup startup;
+        Framework::SystemCore::deprecationSystem = &own;
+    }
+    EXPECT_EQ(Framework::SystemCore::deprecationSystem, &own);
+    Framework::SystemCore::deprecationSystem = nullptr;
 }
 
 }  // namespace
