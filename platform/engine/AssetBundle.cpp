@@ -125,6 +125,10 @@ std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() {
     return out;
 }
 
+void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
+    for (AssetBundle* bundle : GetAllLoadedAssetBundles()) bundle->Unload(unloadAllObjects);
+}
+
 AssetBundle* AssetBundle::Find(std::string_view name) {
     for (SlotId id : Internal::State().bundles) {
         auto* bundle = static_cast<AssetBundle*>(ResolveObject(id));

@@ -49,6 +49,8 @@ public:
     // The held bundle of that name (the earliest loaded), or nullptr.
     static AssetBundle* Find(std::string_view name);
     static std::vector<AssetBundle*> GetAllLoadedAssetBundles();
+    // Unloads every held bundle, in load order, as Unload does each.
+    static void UnloadAllAssetBundles(bool unloadAllObjects);
 
     bool Contains(std::string_view name) const { return FindMember(name) != nullptr; }
     std::vector<std::string> GetAllAssetNames() const;

@@ -3,10 +3,13 @@
 // is drawn here: the viewer records its settings (how many circle gestures open it, whether
 // errors force it open) and whether it is shown. Its companion component, the message
 // receiver, sits on the same object and takes the viewer's commands from the platform.
+// Windows that cover the screen find the scene's viewer and switch it off (the behaviour's
+// enabled switch) while they are open, and on again when they close.
 
 #include <memory>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Runtime.h"
 
 namespace Engine {
 
@@ -20,6 +23,11 @@ public:
     void Show() { _shown = true; }
     void Hide() { _shown = false; }
     bool shown() const { return _shown; }
+
+    // The scene's viewer: the first one (in creation order) on an object active in the
+    // hierarchy, switched on or off, so a window that switched it off finds it again; nullptr
+    // when the scene holds none.
+    static LogViewer* FindInScene() { return FindObjectOfType<LogViewer>(); }
 
     std::unique_ptr<Component> Clone() const override {
         auto copy = std::make_unique<LogViewer>();

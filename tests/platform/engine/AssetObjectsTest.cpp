@@ -97,10 +97,30 @@ TEST_F(AssetObjectsTest, BundleMembersLoadByNameAndKind) {
 }
 
 TEST_F(AssetObjectsTest, UnloadWithObjectsDestroysTheTakenObjects) {
-    AssetBundle* bundle = AssetBundle::LoadFromMemory(SampleBundle());
-    const auto text = MakeHandle<Object>(bundle->LoadAsset("readme.txt", ObjectKind::TextAsset));
-    bundle->Unload(true);
-    EXPECT_FALSE(text.IsAlive());
+    for (const bool all : {false, true}) {
+        AssetBundle* bundle = AssetBundle::LoadFromMemory(SampleBundle());
+        const auto text = MakeHandle<Object>(bundle->LoadAsset("readme.txt", ObjectKind::TextAsset));
+        if (all)
+            AssetBundle::UnloadAllAssetBundles(true);
+        else
+            bundle->Unload(true);
+        EXPECT_FALSE(text.IsAlive()) << all;
+    }
+}
+
+TEST_F(AssetObjectsTest, UnloadingAllBundlesKeepsTheObjectsTakenFromThem) {
+    AssetBundle* first = AssetBundle::LoadFromMemory(SampleBundle());
+    AssetBundle* second = AssetBundle::LoadFromMemory(SampleBundle());
+    first->SetName("a");
+    second->SetName("b");
+    const auto text = MakeHandle<Object>(first->LoadAsset("readme.txt", ObjectKind::TextAsset));
+    const auto icon = MakeHandle<Object>(second->LoadAsset("icon.png", ObjectKind::Texture2D));
+    AssetBundle::UnloadAllAssetBundles(false);
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+    EXPECT_EQ(AssetBundle::Find("a"), nullptr);
+    EXPECT_TRUE(text.IsAlive());
+    EXPECT_TRUE(icon.IsAlive());
+    AssetBundle::UnloadAllAssetBundles(false);  // nothing left to unload
 }
 
 TEST_F(AssetObjectsTest, BrokenBundlesAreRefusedWithAReason) {
