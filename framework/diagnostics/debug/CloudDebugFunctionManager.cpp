@@ -145,7 +145,9 @@ Engine::Routine CloudDebugFunctionManager::FetchRoutine(std::function<void()> on
     if (!StoreReachable("the fetch")) co_return;
     fetchSuccess = false;
     Online::OperationResult<std::string> result;
-    co_await Online::OnlinePrototypeHelper::Download(blobId, &result);
+    // Routines are awaited by name: no temporary outlives a suspension.
+    Engine::Routine download = Online::OnlinePrototypeHelper::Download(std::string(blobId), &result);
+    co_await download;
     if (result.Successful()) {
         if (std::optional<FunctionList> read = ReadList(result.Data.value_or(std::string()))) {
             functions() = std::move(*read);
@@ -173,7 +175,8 @@ Engine::Routine CloudDebugFunctionManager::SaveRoutine() {
     const std::optional<std::string> text = WriteList(functions());
     if (!text) co_return;
     Online::OperationResult<std::string> result;
-    co_await Online::OnlinePrototypeHelper::Upload(blobId, *text, &result);
+    Engine::Routine upload = Online::OnlinePrototypeHelper::Upload(std::string(blobId), *text, &result);
+    co_await upload;
     if (result.Successful()) {
         Log::TraceCategory(LogId, "Post success");
         saveSuccess = true;
@@ -189,14 +192,17 @@ void CloudDebugFunctionManager::Save() { StartOnUpdater(SaveRoutine()); }
 Engine::Routine CloudDebugFunctionManager::UpdateCycle(std::function<void()> change) {
     while (isUpdating) co_await Engine::NextFrame{};
     const CycleFlag running;
-    co_await FetchRoutine([change] {
+    std::function<void()> applyWhenFetched = [change] {
         if (fetchSuccess) change();
-    });
+    };
+    Engine::Routine fetch = FetchRoutine(std::move(applyWhenFetched));
+    co_await fetch;
     if (!fetchSuccess) {
         Log::ErrorCategory(LogId, "The change is not applied and nothing is saved: fetching {0} did not succeed", blobId);
         co_return;
     }
-    co_await SaveRoutine();
+    Engine::Routine save = SaveRoutine();
+    co_await save;
 }
 
 void CloudDebugFunctionManager::StartCycle(std::function<void()> change) {
