@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "apps/debug/FramesCommand.h"
+#include "apps/debug/FunctionsCommand.h"
 #include "framework/diagnostics/quality/DevicePerformanceDetection.h"
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "platform/engine/Application.h"
@@ -106,6 +107,8 @@ void PrintTier(const std::string& model, bool ios, std::ostream& out) {
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    if (!arguments.empty() && arguments[0] == "functions")
+        return RunFunctions(std::vector<std::string>(arguments.begin() + 1, arguments.end()), out, err);
     std::string error;
     const std::optional<DebugCommandLine> line = ParseDebugCommandLine(arguments, error);
     if (!line) {
@@ -137,6 +140,7 @@ std::string Usage() {
            "                      (default 1) with one behaviour busy U microseconds per update\n"
            "                      (default 1000), measured stage by stage: the last frame's\n"
            "                      record, the averages over the frames and their frame rate\n"
+           + FunctionsUsage() +
            "  --help              show this text\n"
            "Quote a model name with spaces: cellblock-debug tier \"xiaomi mi 8\"\n";
 }

@@ -6,6 +6,7 @@
 //   tables              the Android tier tables' entries that stand in two lists
 //   frames [--frames N] [--fixed-steps K] [--work-us U]
 //                       measured headless frames (FramesCommand.h)
+//   functions ACTION ...  the cloud debug functions of a prototype store (FunctionsCommand.h)
 //   --help              the usage, and nothing else
 // A model name with spaces is one argument (quoted). Exit 0 on success, 2 for a command line
 // it cannot take (an unknown command or flag, a missing model), with the reason on err.

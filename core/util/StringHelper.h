@@ -32,6 +32,9 @@ public:
     static std::string CombinePath(std::span<const std::string> parts);
     // The parts with `separator` between each two of them; no parts give the empty text.
     static std::string Join(std::span<const std::string> parts, std::string_view separator);
+    // The text cut at every `separator`, every part kept (empty ones too); a text without it
+    // is one part.
+    static std::vector<std::string> Split(const std::string& text, char separator);
     // How often `searched` occurs in `str`, matches searched from the left without overlap
     // ("aaaa" holds "aa" twice); an empty `searched` occurs 0 times.
     static std::int32_t CountOccurences(std::string_view str, std::string_view searched);

@@ -5,6 +5,7 @@
 #include "core/util/Registration.h"
 #include "core/util/TypeRegistry.h"
 #include "framework/diagnostics/debug/CloudDebugFunction.h"
+#include "framework/diagnostics/debug/CloudDebugFunctionGUI.h"
 #include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
 #include "framework/diagnostics/debug/DebugWindowScripts.h"
 #include "framework/diagnostics/debug/DeprecatedVersionsDebugScripts.h"
@@ -22,6 +23,7 @@ void RegisterDiagnosticsModule() {
         Module& m = TypeRegistry::Instance().AddModule("Calder-Framework");
         AddType<CloudDebugFunction>(m);
         AddType<CloudDebugFunctionManager>(m);
+        AddType<CloudDebugFunctionGUI>(m);
         AddType<ScriptExecGUI>(m);
         AddType<QualitySettingsManager>(m);
         AddDebugWindowScripts(m);

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/diagnostics/debug/CloudDebugFunction.h"
 #include "platform/engine/Behaviour.h"
 
 namespace Framework {
@@ -33,15 +34,12 @@ class QRWContainer;
 
 namespace Framework::Diagnostics {
 
-class CloudDebugFunction;
-
 class ScriptExecGUI : public Engine::Behaviour {
 public:
     static constexpr std::optional<const char*> SHOW_MODE_DEFAULT = std::nullopt;
     static constexpr const char* SHOW_MODE_NEW_DEBUG_FUNCTION = "";
     // The code a new function starts with.
-    static constexpr const char* kNewFunctionTemplate =
-        "//object GetCurrentValue() { return someValue; }\n//void Process(CloudDebugFunction this) {}\n";
+    static constexpr const char* kNewFunctionTemplate = CloudDebugFunction::newFunctionPlaceHolder;
     static constexpr const char* kScreenName = "Debug-EmptyBlackScreen";
     static constexpr int kScreenLayer = 1000;
 

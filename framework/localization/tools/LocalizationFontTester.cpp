@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/Any.h"
+#include "core/util/StringHelper.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/toolkit/elements/QRWContainer.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr Language kFontTesterNoLanguage = static_cast<Language>(-1);
 
-std::vector<std::string> FontTesterSplitKey(const std::string& key) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t dot = key.find('.'); dot != std::string::npos; dot = key.find('.', start)) {
-        parts.push_back(key.substr(start, dot - start));
-        start = dot + 1;
-    }
-    parts.push_back(key.substr(start));
-    return parts;
-}
 
 std::string FontTesterJoin(const std::vector<std::string>& parts) {
     std::string joined;
@@ -81,7 +72,7 @@ void LocalizationFontTester::SelectLanguage(Language lang) {
     const LocalizationManager::Table& table = LocalizationManager::Instance()->GetAllEntryForLang(lang);
     _langEntries = std::map<std::string, std::string>(table.begin(), table.end());
     _langEntriesIDSplit.clear();
-    for (const auto& [key, text] : _langEntries) _langEntriesIDSplit.emplace(key, FontTesterSplitKey(key));
+    for (const auto& [key, text] : _langEntries) _langEntriesIDSplit.emplace(key, StringHelper::Split(key, '.'));
     RebuildMenu();
     _currentLang = lang;
 }

@@ -90,6 +90,20 @@ TEST(StringHelperJoin, TheSeparatorGoesBetweenEachTwoPartsEmptyOnesIncluded) {
     for (const JoinCase& c : cases) EXPECT_EQ(StringHelper::Join(c.parts, ", "), c.expected) << c.expected;
 }
 
+TEST(StringHelperSplit, EveryPartIsKeptEmptyOnesIncluded) {
+    struct SplitCase {
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    const SplitCase cases[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {"Tools/Spawn/Cop", {"Tools", "Spawn", "Cop"}},
+        {"/a//b/", {"", "a", "", "b", ""}},
+    };
+    for (const SplitCase& c : cases) EXPECT_EQ(StringHelper::Split(c.text, '/'), c.expected) << c.text;
+}
+
 TEST(StringHelperCount, OccurrencesDoNotOverlap) {
     struct CountCase {
         const char* str;
