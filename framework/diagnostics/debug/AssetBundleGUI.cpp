@@ -7,6 +7,7 @@
 #include "framework/assets/patch/AssetFetcher.h"
 #include "framework/assets/patch/PackageManager.h"
 #include "framework/assets/patch/PatchManager.h"
+#include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
 #include "framework/diagnostics/debug/DebugHelperGUI.h"
 #include "framework/diagnostics/debug/kit/DebugUI.h"
 #include "framework/script/ScriptUtils.h"
@@ -152,6 +153,7 @@ void AssetBundleGUI::OnGUI() {
     for (const BundleDesc& row : _bundles) DrawBundle(row);
     Engine::GUILayout::EndVertical();
     Engine::GUILayout::EndScrollView();
+    if (Diagnostics::CloudDebugFunctionManager::isUpdating) Engine::GUILayout::Label("Updating...", DebugUI::defaultScaledLabelStyle());
 }
 
 bool AssetBundleGUI::DrawHeader() {

@@ -2,8 +2,11 @@
 // actions and its opening and closing.
 
 #include "framework/diagnostics/debug/AssetBundleGUI.h"
+#include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -338,6 +341,22 @@ TEST_F(AssetBundleGUITest, WithoutAConfigurationTheListIsEmptyAndTheHeaderStillW
     ScriptedGUI::Press("UNLOAD ALL");
     Frame();
     EXPECT_TRUE(Engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+TEST_F(AssetBundleGUITest, WhileTheCloudFunctionsUpdateTheListIsFollowedByUpdating) {
+    AssetBundleGUI::Show();
+    for (const bool updating : {true, false}) {
+        SCOPED_TRACE(updating);
+        Framework::Diagnostics::CloudDebugFunctionManager::isUpdating = updating;
+        Frame();
+        const std::vector<Control>& pass = ScriptedGUI::LastPass();
+        const auto end = std::find_if(pass.begin(), pass.end(), [](const Control& c) { return c.type == ControlType::EndScrollView; });
+        ASSERT_NE(end, pass.end());
+        const bool label = std::next(end) != pass.end() && std::next(end)->type == ControlType::Label &&
+                           std::next(end)->text == "Updating...";
+        EXPECT_EQ(label, updating);
+        EXPECT_EQ(std::distance(end, pass.end()), updating ? 2 : 1);
+    }
 }
 
 TEST_F(AssetBundleGUITest, DownloadWithoutAPackageManagerIsLoggedAndChangesNothing) {
