@@ -1,6 +1,7 @@
 #include "framework/diagnostics/debug/FieldInfoCustom.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "core/util/Attribute.h"
@@ -11,22 +12,21 @@
 
 namespace Framework::Diagnostics {
 
+namespace {
+
 using Reflection::DictionaryView;
 using Reflection::ListView;
 using Reflection::ReflectionHelper;
-using Field = GlobalInspectorGUIImpl::Field;
-using FieldList = GlobalInspectorGUIImpl::FieldList;
 
-namespace {
 
 // The declared item type of a list or dictionary: its generic argument at `position`, or
 // the object type for a collection type without generic arguments.
-const TypeInfo* GenericArgumentOr(const TypeInfo* t, std::size_t position) {
+const TypeInfo* InspectedItemType(const TypeInfo* t, std::size_t position) {
     const auto arguments = t->GetGenericArguments();
     return position < arguments.size() ? arguments[position] : TypeOf<Any>();
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+std::string ReplaceEveryOccurrence(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
@@ -68,20 +68,20 @@ void GlobalInspectorGUIImpl::FieldInfoCustom::SetCommonFlags() {
     if (_isNavigable && _value.HasValue()) _displayName = GetDisplayName(_type, _value);
 }
 
-Field GlobalInspectorGUIImpl::FieldInfoCustom::Element(std::string name, const TypeInfo* declaredType, const Any& value,
+GlobalInspectorGUIImpl::Field GlobalInspectorGUIImpl::FieldInfoCustom::Element(std::string name, const TypeInfo* declaredType, const Any& value,
                                                        const Field& parentField, Any parentArrayId) {
     return std::make_shared<FieldInfoCustom>(ElementTag{}, std::move(name), declaredType, value, parentField, false,
                                              std::move(parentArrayId));
 }
 
-FieldList GlobalInspectorGUIImpl::FieldInfoCustom::GetAllFieldsFromType(const TypeInfo* t, const Any& value,
+GlobalInspectorGUIImpl::FieldList GlobalInspectorGUIImpl::FieldInfoCustom::GetAllFieldsFromType(const TypeInfo* t, const Any& value,
                                                                         const Field& parentField) {
     FieldList out;
     // A collection that is absent (or of another type than `t` says) has no items to list.
     const bool readable = value.HasValue() && t->IsAssignableFrom(value.Type());
     if (t->IsArray() || ListView::Implements(t)) {
         if (!readable) return out;
-        const TypeInfo* declared = t->IsArray() ? t->GetElementType() : GenericArgumentOr(t, 0);
+        const TypeInfo* declared = t->IsArray() ? t->GetElementType() : InspectedItemType(t, 0);
         const std::size_t n = ListView::Count(value);
         for (std::size_t i = 0; i < n; ++i) {
             const auto index = static_cast<std::int32_t>(i);
@@ -91,7 +91,7 @@ FieldList GlobalInspectorGUIImpl::FieldInfoCustom::GetAllFieldsFromType(const Ty
     }
     if (DictionaryView::Implements(t)) {
         if (!readable) return out;
-        const TypeInfo* declared = GenericArgumentOr(t, 1);
+        const TypeInfo* declared = InspectedItemType(t, 1);
         DictionaryView::ForEach(value, [&](const Any& key, const Any& item) {
             out.push_back(Element(key.ToString(), declared, item, parentField, key));
         });
@@ -122,7 +122,7 @@ void GlobalInspectorGUIImpl::FieldInfoCustom::AppendChildren(const TypeInfo* t, 
                                                     Any(std::move(children)), parentField, false, Any()));
 }
 
-FieldList GlobalInspectorGUIImpl::FieldInfoCustom::GetAllFieldsFromType(const Any& value) {
+GlobalInspectorGUIImpl::FieldList GlobalInspectorGUIImpl::FieldInfoCustom::GetAllFieldsFromType(const Any& value) {
     return GetAllFieldsFromType(_type, value, shared_from_this());
 }
 
@@ -139,11 +139,12 @@ void GlobalInspectorGUIImpl::FieldInfoCustom::ToggleBoolean() {
     if (!property) return;
     const MethodInfo* getter = property->GetGetMethod();
     if (!getter) return;
-    const bool b = getter->Invoke(_parent, {}).As<bool>();
+    const bool b = getter->Invoke(_parent, std::span<const Any>()).As<bool>();
     const MethodInfo* setter = property->GetSetMethod();
     if (!setter) return;
-    setter->Invoke(_parent, {Any(!b)});
-    _value = getter->Invoke(_parent, {});
+    const Any flipped(!b);
+    setter->Invoke(_parent, std::span<const Any>(&flipped, 1));
+    _value = getter->Invoke(_parent, std::span<const Any>());
 }
 
 void GlobalInspectorGUIImpl::FieldInfoCustom::RemoveFromParentArray() {
@@ -172,7 +173,7 @@ std::string GlobalInspectorGUIImpl::FieldInfoCustom::GetDisplayName(const TypeIn
     if (!n.HasValue()) n = ReflectionHelper::GetObjectFieldValue(value, "id", false);
     if (n.HasValue()) return n.ToString() + " (" + type->Name() + ")";
     if (type->IsArray())
-        return ReplaceAll(type->Name(), "[]", "[" + std::to_string(ListView::Count(value)) + "]");
+        return ReplaceEveryOccurrence(type->Name(), "[]", "[" + std::to_string(ListView::Count(value)) + "]");
     const auto arguments = type->GetGenericArguments();
     if (ListView::Implements(type)) {
         if (arguments.empty()) return type->FullName();

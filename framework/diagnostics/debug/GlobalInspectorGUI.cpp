@@ -12,7 +12,7 @@ namespace Framework::Diagnostics {
 
 namespace {
 
-Engine::Handle<GlobalInspectorGUI>& Held() {
+Engine::Handle<GlobalInspectorGUI>& HeldInspector() {
     static Engine::Handle<GlobalInspectorGUI> instance;
     return instance;
 }
@@ -20,10 +20,10 @@ Engine::Handle<GlobalInspectorGUI>& Held() {
 }  // namespace
 
 GlobalInspectorGUI* GlobalInspectorGUI::Instance() {
-    if (GlobalInspectorGUI* present = Held().Get()) return present;
+    if (GlobalInspectorGUI* present = HeldInspector().Get()) return present;
     Engine::GameObject* holder = Engine::GameObject::Create(kObjectName);
     GlobalInspectorGUI* made = holder->AddComponent<GlobalInspectorGUI>();
-    Held() = Engine::Handle<GlobalInspectorGUI>(made);
+    HeldInspector() = Engine::Handle<GlobalInspectorGUI>(made);
     return made;
 }
 

@@ -39,7 +39,7 @@ struct InspectorState {
     }
 };
 
-InspectorState& State() {
+InspectorState& InspectorStateOnce() {
     static InspectorState state;
     return state;
 }
@@ -47,14 +47,14 @@ InspectorState& State() {
 }  // namespace
 
 bool GlobalInspectorGUIImpl::OnGUI() {
-    State();
+    InspectorStateOnce();
     return false;
 }
 
 void GlobalInspectorGUIImpl::InspectObject(const Any& obj) {
     if (!obj.HasValue()) throw Base::ArgumentNullException("obj");
     ResetInspector();
-    InspectorState& s = State();
+    InspectorState& s = InspectorStateOnce();
     s.baseClassType = obj.Type();
     s.classPath = obj.Type()->Name();
     AddField(s.baseClassType, obj);
@@ -70,7 +70,7 @@ std::array<Engine::GUILayoutOption, 2> GlobalInspectorGUIImpl::GetLayoutOption(f
 
 void GlobalInspectorGUIImpl::AddField(const Field& f) {
     if (!f) throw Base::ArgumentNullException("f");
-    InspectorState& s = State();
+    InspectorState& s = InspectorStateOnce();
     FieldList entries = f->GetAllFieldsFromType(f->value());
     s.hasLevels = true;
     s.memberValues.push_back(f);
@@ -87,14 +87,14 @@ void GlobalInspectorGUIImpl::AddField(const TypeInfo* fieldType, const Any& obj)
 }
 
 void GlobalInspectorGUIImpl::RefreshCurrentField() {
-    InspectorState& s = State();
+    InspectorState& s = InspectorStateOnce();
     if (s.memberValues.empty() || s.fieldList.empty()) throw Base::ArgumentOutOfRangeException("index");
     const Field& top = s.memberValues.back();
     s.fieldList.back() = top->GetAllFieldsFromType(top->value());
 }
 
 void GlobalInspectorGUIImpl::RemoveField() {
-    InspectorState& s = State();
+    InspectorState& s = InspectorStateOnce();
     const int i = s.currentListIndex;
     const auto fits = [i](std::size_t size) { return i >= 0 && static_cast<std::size_t>(i) < size; };
     if (!fits(s.fieldList.size()) || !fits(s.memberValues.size()) || !fits(s.scrollList.size()) ||
@@ -109,7 +109,7 @@ void GlobalInspectorGUIImpl::RemoveField() {
 }
 
 void GlobalInspectorGUIImpl::ResetInspector() {
-    InspectorState& s = State();
+    InspectorState& s = InspectorStateOnce();
     s.hasLevels = true;
     s.currentPath.clear();
     s.scrollList.clear();
@@ -119,7 +119,7 @@ void GlobalInspectorGUIImpl::ResetInspector() {
 }
 
 std::string GlobalInspectorGUIImpl::StateText() {
-    const InspectorState& s = State();
+    const InspectorState& s = InspectorStateOnce();
     if (s.fieldList.empty()) return {};
     std::string text;
     for (std::size_t i = 0; i < s.currentPath.size(); ++i) text += (i ? " > " : "") + s.currentPath[i];
@@ -142,17 +142,17 @@ std::string GlobalInspectorGUIImpl::StateText() {
     return text;
 }
 
-const std::string& GlobalInspectorGUIImpl::classPath() { return State().classPath; }
-const std::string& GlobalInspectorGUIImpl::classPathFeedback() { return State().classPathFeedback; }
-const TypeInfo* GlobalInspectorGUIImpl::baseClassType() { return State().baseClassType; }
-int GlobalInspectorGUIImpl::currentListIndex() { return State().currentListIndex; }
-bool GlobalInspectorGUIImpl::HasLevels() { return State().hasLevels; }
-const std::vector<GlobalInspectorGUIImpl::FieldList>& GlobalInspectorGUIImpl::fieldList() { return State().fieldList; }
-const GlobalInspectorGUIImpl::FieldList& GlobalInspectorGUIImpl::memberValues() { return State().memberValues; }
-const std::vector<Engine::Vector2>& GlobalInspectorGUIImpl::scrollList() { return State().scrollList; }
-const std::vector<std::string>& GlobalInspectorGUIImpl::currentPath() { return State().currentPath; }
-const std::string& GlobalInspectorGUIImpl::filterText() { return State().filterText; }
-const std::string& GlobalInspectorGUIImpl::filterTextLower() { return State().filterTextLower; }
-const std::array<const TypeInfo*, 6>& GlobalInspectorGUIImpl::nonNavigableTypes() { return State().nonNavigableTypes; }
+const std::string& GlobalInspectorGUIImpl::classPath() { return InspectorStateOnce().classPath; }
+const std::string& GlobalInspectorGUIImpl::classPathFeedback() { return InspectorStateOnce().classPathFeedback; }
+const TypeInfo* GlobalInspectorGUIImpl::baseClassType() { return InspectorStateOnce().baseClassType; }
+int GlobalInspectorGUIImpl::currentListIndex() { return InspectorStateOnce().currentListIndex; }
+bool GlobalInspectorGUIImpl::HasLevels() { return InspectorStateOnce().hasLevels; }
+const std::vector<GlobalInspectorGUIImpl::FieldList>& GlobalInspectorGUIImpl::fieldList() { return InspectorStateOnce().fieldList; }
+const GlobalInspectorGUIImpl::FieldList& GlobalInspectorGUIImpl::memberValues() { return InspectorStateOnce().memberValues; }
+const std::vector<Engine::Vector2>& GlobalInspectorGUIImpl::scrollList() { return InspectorStateOnce().scrollList; }
+const std::vector<std::string>& GlobalInspectorGUIImpl::currentPath() { return InspectorStateOnce().currentPath; }
+const std::string& GlobalInspectorGUIImpl::filterText() { return InspectorStateOnce().filterText; }
+const std::string& GlobalInspectorGUIImpl::filterTextLower() { return InspectorStateOnce().filterTextLower; }
+const std::array<const TypeInfo*, 6>& GlobalInspectorGUIImpl::nonNavigableTypes() { return InspectorStateOnce().nonNavigableTypes; }
 
 }  // namespace Framework::Diagnostics
