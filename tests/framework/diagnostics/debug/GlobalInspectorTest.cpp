@@ -401,6 +401,9 @@ TEST_F(GlobalInspectorWindowTest, ShowOpensOneBackdropAndTheCloseBarHidesTheWind
     EXPECT_EQ(GlobalInspectorGUI::Instance(), window);
     EXPECT_TRUE(window->visible());
     EXPECT_EQ(ui->GetTopScreen(1000), window->currentScreen());
+    Engine::ScriptedGUI::Press("Close");
+    Engine::Runtime::RunFrame();
+    EXPECT_EQ(ui->stackWindows().size(), open);
 }
 
 }  // namespace InspectorTest
