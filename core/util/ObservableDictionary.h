@@ -230,6 +230,13 @@ struct Framework::TypeDescription<Framework::Collections::ObservableDictionary<T
         ops.setEntry = [](void* self, const Any& key, const Any& value) {
             static_cast<D*>(self)->UntypedSet(key, value);
         };
+        ops.count = [](const void* self) { return static_cast<const D*>(self)->size(); };
+        ops.removeKey = [](void* self, const Any& key) {
+            D& d = *static_cast<D*>(self);
+            if (!d.UntypedContains(key)) return false;
+            d.UntypedRemove(key);
+            return true;
+        };
         b.Property("Count", &D::Count);
     }
 };

@@ -249,6 +249,11 @@ struct Framework::TypeDescription<Framework::Collections::ObservableList<T>> {
             if (i >= l.size()) throw Base::ArgumentOutOfRangeException("index");
             l.UntypedSet(static_cast<std::int32_t>(i), value);
         };
+        ops.removeAt = [](void* self, std::size_t i) {
+            L& l = *static_cast<L*>(self);
+            if (i >= l.size()) throw Base::ArgumentOutOfRangeException("index");
+            l.RemoveAt(static_cast<std::int32_t>(i));
+        };
         b.Property("Count", &L::Count);
         b.Method("Add", &L::UntypedAdd, {"value"});
     }

@@ -751,6 +751,10 @@ public:
     }
     // Leaves the member described last out of JSON forms.
     TypeBuilder& JsonIgnore() { return Attribute(Any(std::make_shared<JsonIgnoreAttribute>())); }
+    // Marks the member described last as obsolete (ObsoleteAttribute).
+    TypeBuilder& Obsolete(std::string message = {}) {
+        return Attribute(Any(std::make_shared<ObsoleteAttribute>(std::move(message))));
+    }
 
     template <class... A>
     TypeBuilder& Constructor(std::vector<std::string> names = {}, std::vector<Any> defaults = {}) {
@@ -1063,6 +1067,10 @@ struct TypeDescription<ParamArrayAttribute> {
     static void Describe(TypeBuilder<ParamArrayAttribute>& b);
 };
 template <>
+struct TypeDescription<ObsoleteAttribute> {
+    static void Describe(TypeBuilder<ObsoleteAttribute>& b);
+};
+template <>
 struct TypeDescription<JsonPropertyAttribute> {
     static void Describe(TypeBuilder<JsonPropertyAttribute>& b);
 };
@@ -1098,6 +1106,11 @@ struct TypeDescription<std::vector<T>> {
                 l[i] = v.Get();
             };
         }
+        ops.removeAt = [](void* self, std::size_t i) {
+            L& l = *static_cast<L*>(self);
+            if (i >= l.size()) throw Base::ArgumentOutOfRangeException("index");
+            l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
+        };
         b.Property("Count", [](const L& l) { return static_cast<std::int32_t>(l.size()); });
         if constexpr (std::is_copy_constructible_v<T>) {
             b.Method("Add", [](L& l, const T& item) { l.push_back(item); }, {"item"});
@@ -1137,6 +1150,13 @@ struct TypeDescription<Dictionary<K, V>> {
                 Internal::ArgHolder<K> k(key);
                 Internal::ArgHolder<V> v(value);
                 static_cast<D*>(self)->Set(k.Get(), v.Get());
+            };
+        }
+        ops.count = [](const void* self) { return static_cast<const D*>(self)->Count(); };
+        if constexpr (std::is_copy_constructible_v<K>) {
+            ops.removeKey = [](void* self, const Any& key) {
+                Internal::ArgHolder<K> k(key);
+                return static_cast<D*>(self)->Remove(k.Get());
             };
         }
         b.Property("Count", [](const D& d) { return static_cast<std::int32_t>(d.Count()); });
@@ -1212,6 +1232,9 @@ struct TypeDescription<Array<T>> {
             } catch (const Base::ArgumentException&) {
                 throw Base::InvalidCastException("Object cannot be stored in an array of this type.");
             }
+        };
+        ops.removeAt = [](void*, std::size_t) {
+            throw Base::NotSupportedException("Collection was of a fixed size.");
         };
         b.Property("Length", [](const A& a) { return static_cast<std::int32_t>(a.Length()); });
         Internal::BuilderAccess::SetArrayTypeOf(element, &b.Info());

@@ -50,11 +50,17 @@ struct TypeOps {
     std::function<std::size_t(const void* array)> length;
     std::function<Any(const Any& array, const void* self, std::size_t i)> getItem;
     std::function<void(void* array, std::size_t i, const Any& value)> setItem;
+    // Lists: removal of the item at i (an index out of range is an ArgumentOutOfRangeException;
+    // an array refuses every removal with a NotSupportedException and stays unchanged).
+    std::function<void(void* list, std::size_t i)> removeAt;
     // Maps: each entry's key and value in the map's order, and the write of one entry
     // (added, or replacing the value of an existing key).
     using EntryVisitor = std::function<void(const Any& key, const Any& value)>;
     std::function<void(const Any& map, const void* self, const EntryVisitor& visit)> forEachEntry;
     std::function<void(void* map, const Any& key, const Any& value)> setEntry;
+    // Maps: the number of entries, and the removal of one key (false when it is not there).
+    std::function<std::size_t(const void* map)> count;
+    std::function<bool(void* map, const Any& key)> removeKey;
     // The array type whose elements are of this type, made on first use.
     std::function<const TypeInfo*()> arrayType;
     // Delegate types: a delegate value that calls `callable`, and the call of a delegate value.

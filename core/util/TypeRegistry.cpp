@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "core/util/Any.h"
+#include "core/util/EngineTypes.h"
 #include "platform/base/Exception.h"
 
 namespace Framework {
@@ -414,6 +415,11 @@ void TypeDescription<ParamArrayAttribute>::Describe(TypeBuilder<ParamArrayAttrib
     b.Name("System", "ParamArrayAttribute").Base<Attribute>().Sealed();
 }
 
+void TypeDescription<ObsoleteAttribute>::Describe(TypeBuilder<ObsoleteAttribute>& b) {
+    b.Name("System", "ObsoleteAttribute").Base<Attribute>().Sealed();
+    b.Property("Message", [](const ObsoleteAttribute& a) -> const std::string& { return a.Message; });
+}
+
 void TypeDescription<JsonPropertyAttribute>::Describe(TypeBuilder<JsonPropertyAttribute>& b) {
     b.Name("Newtonsoft.Json", "JsonPropertyAttribute").Base<Attribute>().Sealed();
     b.Property("PropertyName", &JsonPropertyAttribute::PropertyName);
@@ -482,12 +488,16 @@ void TypeRegistry::RegisterBuiltIns() {
     m.Add(TypeOf<TypeInfo>());
     m.Add(TypeOf<Attribute>());
     m.Add(TypeOf<ParamArrayAttribute>());
+    m.Add(TypeOf<ObsoleteAttribute>());
     GenericDefinition(&m, "System", "Nullable`1", {"T"}, TypeInfo::ValueTypeFlag | TypeInfo::SealedFlag);
     GenericDefinition(&m, "System.Collections.Generic", "List`1", {"T"}, 0);
     GenericDefinition(&m, "System.Collections.Generic", "Dictionary`2", {"TKey", "TValue"}, 0);
 
     // The core library's own types.
     _coreModule->Add(TypeOf<VoidType>());
+
+    // The engine's scene objects and value types, described before anything can name them.
+    RegisterEngineTypes(*this);
 }
 
 }  // namespace Framework
