@@ -29,6 +29,7 @@
 #include "game/physics_world/CopSpawnPoints.h"
 #include "game/physics_world/LevelManager.h"
 #include "game/physics_world/Projectile.h"
+#include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/FindObjects.h"
 #include "platform/engine/Object.h"
 #include "testing/CountingAllocator.h"
@@ -81,7 +82,7 @@ bool ShapeTheLevel(WorldApp::WorldSession& session, std::vector<Actor*>& actors,
 }
 
 int ProjectilesFlying() {
-    const GameManager* game = GameManager::Instance();
+    const Game::GameManager* game = Game::GameManager::Instance();
     const Engine::GameObject* pool = game != nullptr ? game->projectilePool.Get() : nullptr;
     if (pool == nullptr) return 0;
     int flying = 0;
@@ -101,6 +102,8 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 void BM_WorldFrame(benchmark::State& state) {
+    // The runtime's log goes to the error stream, as cellblock-world's does.
+    Engine::ConsoleOutput::SetLogToStandardError(true);
     for (auto _ : state) {
         WorldApp::WorldSession session;
         WorldApp::WorldSession::Settings settings;

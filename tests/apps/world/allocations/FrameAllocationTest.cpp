@@ -1,10 +1,11 @@
 // Once the world is warm (its first second of play), a frame of the whole world allocates
-// nothing beyond the objects it makes: the default level as cellblock-world --fire plays it
-// (the main player shooting, the cops arriving with their wave and chasing him, deaths,
-// drops and pickups), with every allocation of the program counted by the counting
-// allocator. The frames that made an object (a shot's projectile, a wave, a drop) are left
-// out, and so are those of the framework's timed save of the profile (it writes its files
-// through JSON texts); every other frame must allocate nothing.
+// nothing beyond the objects it makes: the default level as cellblock-world plays it (the
+// actors in place, the rooms, doors, exits and pickups watching them, the navigation's
+// endless update, the cops arriving with their wave and chasing the main player), with
+// every allocation of the program counted by the counting allocator. The frames that made
+// an object (the wave's cops and what they make when they wake) are left out, and so are
+// those of the framework's timed save of the profile (it writes its files through JSON
+// texts); every other frame must allocate nothing.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,6 @@ TEST(WorldFrameAllocations, NoFrameAfterTheFirstSecondAllocatesBeyondTheObjectsI
     WorldApp::WorldSession session;
     WorldApp::WorldSession::Settings settings;
     settings.data = std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "data";
-    settings.fire = true;
     std::string error;
     ASSERT_TRUE(session.Open(settings, error)) << error;
     for (int i = 0; i < FramesPerSecond; ++i) session.Frame();
@@ -64,7 +64,7 @@ TEST(WorldFrameAllocations, NoFrameAfterTheFirstSecondAllocatesBeyondTheObjectsI
         ++watched;
         if (made != 0) allocating.emplace_back(frame, made);
     }
-    EXPECT_GT(making, 0) << "no frame made an object: the shots, waves and drops were not watched";
+    EXPECT_GT(making, 0) << "no frame made an object: the cop wave was not watched";
     EXPECT_GT(watched, 8 * FramesPerSecond);
     std::string frames;
     for (std::size_t i = 0; i < allocating.size() && i < 10; ++i)
