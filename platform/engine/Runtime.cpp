@@ -277,8 +277,11 @@ void Runtime::DestroyScheduled() {
     if (state.destroying) return;
     FlagScope scope(state.destroying);
     // Hooks may schedule more destroys; they are done in this same step.
+    // The batch and the queue hand their storage to each other, so a warm frame's destroys
+    // allocate nothing (the flag above keeps this step from running inside itself).
+    static std::vector<SlotId> batch;
     while (!state.destroyQueue.empty()) {
-        std::vector<SlotId> batch;
+        batch.clear();
         batch.swap(state.destroyQueue);
         for (SlotId id : batch) {
             Object* object = state.objects.Get(id);
@@ -296,9 +299,25 @@ void Runtime::DestroyScheduled() {
 }
 
 void Runtime::DestroyNow(GameObject* gameObject) {
-    std::vector<GameObject*> tree;
+    // The lists are kept between destroys, one set per nesting depth (a destroy hook may
+    // unload a scene, which destroys at once), so a warm frame's destroys allocate nothing.
+    struct Lists {
+        std::vector<GameObject*> tree;
+        std::vector<Behaviour*> behaviours;
+    };
+    static std::vector<std::unique_ptr<Lists>> levels;
+    static std::size_t depth = 0;
+    if (depth == levels.size()) levels.push_back(std::make_unique<Lists>());
+    Lists& lists = *levels[depth];
+    struct Level {
+        std::size_t& depth;
+        ~Level() { --depth; }
+    } level{++depth};
+    std::vector<GameObject*>& tree = lists.tree;
+    std::vector<Behaviour*>& behaviours = lists.behaviours;
+    tree.clear();
+    behaviours.clear();
     CollectTree(gameObject, tree);
-    std::vector<Behaviour*> behaviours;
     for (GameObject* o : tree)
         for (Component* c : o->_components)
             if (c->_behaviour != nullptr) behaviours.push_back(c->_behaviour);
@@ -307,8 +326,12 @@ void Runtime::DestroyNow(GameObject* gameObject) {
         if (b->isActiveAndEnabled()) Disabled(b);
     for (Behaviour* b : behaviours) Guarded(b, [b] { b->OnDestroy(); });
 
-    // The hooks may have moved children in or out: free what is below the object now.
-    for (GameObject* o : TreeBottomUp(gameObject)) Free(o);
+    // The hooks may have moved children in or out: free what is below the object now,
+    // children before their parents.
+    tree.clear();
+    CollectTree(gameObject, tree);
+    std::reverse(tree.begin(), tree.end());
+    for (GameObject* o : tree) Free(o);
 }
 
 void Runtime::DestroyNow(Component* component) {

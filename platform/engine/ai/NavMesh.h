@@ -4,6 +4,7 @@
 // fixed-point navigation mesh of the simulation package (NavMeshBuilder); an empty set has
 // none. Agents stand on the registered sets (NavMeshAgent). Main thread only.
 
+#include <array>
 #include <memory>
 
 #include "platform/engine/AssetObject.h"
@@ -13,6 +14,8 @@
 #include "platform/sim/NavMesh.h"
 
 namespace Engine::AI {
+
+class NavMeshBuildOperation;
 
 // A data set: made empty (AssetObject::Create<NavMeshData>()), filled by NavMeshBuilder.
 class NavMeshData final : public AssetObject {
@@ -29,6 +32,8 @@ private:
     friend class NavMeshBuildOperation;
     Bounds _sourceBounds;
     std::shared_ptr<Lockstep::NavMesh> _mesh;
+    // The asynchronous updates' operations, handed out again once nobody else holds them.
+    std::array<std::shared_ptr<NavMeshBuildOperation>, 2> _operations;
 };
 
 // The registration of a data set with the navigation system.

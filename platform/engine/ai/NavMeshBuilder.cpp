@@ -1,9 +1,21 @@
 #include "platform/engine/ai/NavMeshBuilder.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/engine/Time.h"
 #include "platform/engine/physics/ColliderShape.h"
 
 namespace Engine::AI {
+namespace {
+
+bool SameFloor(const Lockstep::NavMesh* mesh, const std::array<Lockstep::FPVector2, 4>& corners) {
+    if (mesh == nullptr || mesh->Areas.size() != 1 || !mesh->Areas.front().Region.empty()) return false;
+    const std::vector<Lockstep::FPVector2>& points = mesh->Areas.front().Points;
+    return std::equal(points.begin(), points.end(), corners.begin(), corners.end());
+}
+
+}  // namespace
 
 bool NavMeshBuildOperation::isDone() const {
     if (Time::frameCount() < _doneFrame) return false;
@@ -18,16 +30,25 @@ bool NavMeshBuildOperation::isDone() const {
 }
 
 bool NavMeshBuilder::Build(const std::vector<NavMeshBuildSource>& sources, const Bounds& box, Bounds& sourceBounds,
-                           std::shared_ptr<Lockstep::NavMesh>& mesh) {
+                           std::shared_ptr<Lockstep::NavMesh>& mesh, const std::shared_ptr<Lockstep::NavMesh>& current) {
     const Vector3 lo = box.min(), hi = box.max();
     if (!(hi.x > lo.x) || !(hi.z > lo.z)) return false;
-    auto built = std::make_shared<Lockstep::NavMesh>();
-    Lockstep::NavMeshArea floor;
-    floor.Points = {Internal::GroundPoint({lo.x, 0, lo.z}), Internal::GroundPoint({hi.x, 0, lo.z}),
-                    Internal::GroundPoint({hi.x, 0, hi.z}), Internal::GroundPoint({lo.x, 0, hi.z})};
-    built->Areas.push_back(std::move(floor));
-    if (!built->Build()) return false;
-    mesh = std::move(built);
+    const std::array<Lockstep::FPVector2, 4> corners{
+        Internal::GroundPoint({lo.x, 0, lo.z}), Internal::GroundPoint({hi.x, 0, lo.z}),
+        Internal::GroundPoint({hi.x, 0, hi.z}), Internal::GroundPoint({lo.x, 0, hi.z})};
+    // The floor is the box's ground rectangle alone, so the same rectangle gives the same
+    // mesh: the data set's own is kept (a box that moves in steps rebuilds without
+    // allocating between its steps).
+    if (SameFloor(current.get(), corners)) {
+        mesh = current;
+    } else {
+        auto built = std::make_shared<Lockstep::NavMesh>();
+        Lockstep::NavMeshArea floor;
+        floor.Points.assign(corners.begin(), corners.end());
+        built->Areas.push_back(std::move(floor));
+        if (!built->Build()) return false;
+        mesh = std::move(built);
+    }
     if (sources.empty()) {
         sourceBounds = box;
         return true;
@@ -44,7 +65,7 @@ bool NavMeshBuilder::UpdateNavMeshData(NavMeshData* data, const NavMeshBuildSett
                                        const std::vector<NavMeshBuildSource>& sources, const Bounds& localBounds) {
     (void)settings;
     if (data == nullptr) return false;
-    return Build(sources, localBounds, data->_sourceBounds, data->_mesh);
+    return Build(sources, localBounds, data->_sourceBounds, data->_mesh, data->_mesh);
 }
 
 std::shared_ptr<NavMeshBuildOperation> NavMeshBuilder::UpdateNavMeshDataAsync(
@@ -52,8 +73,17 @@ std::shared_ptr<NavMeshBuildOperation> NavMeshBuilder::UpdateNavMeshDataAsync(
     const Bounds& localBounds) {
     (void)settings;
     if (data == nullptr) return nullptr;
-    auto operation = std::make_shared<NavMeshBuildOperation>();
-    if (!Build(sources, localBounds, operation->_sourceBounds, operation->_mesh)) return nullptr;
+    // An operation only the data set still holds is handed out again, as new.
+    std::shared_ptr<NavMeshBuildOperation> operation;
+    for (std::shared_ptr<NavMeshBuildOperation>& kept : data->_operations)
+        if (kept == nullptr || kept.use_count() == 1) {
+            if (kept == nullptr) kept = std::make_shared<NavMeshBuildOperation>();
+            *kept = NavMeshBuildOperation();
+            operation = kept;
+            break;
+        }
+    if (operation == nullptr) operation = std::make_shared<NavMeshBuildOperation>();
+    if (!Build(sources, localBounds, operation->_sourceBounds, operation->_mesh, data->_mesh)) return nullptr;
     operation->_data = Handle<NavMeshData>(data);
     operation->_doneFrame = Time::frameCount() + 1;
     return operation;

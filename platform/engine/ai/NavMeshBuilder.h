@@ -61,7 +61,7 @@ public:
 
 private:
     static bool Build(const std::vector<NavMeshBuildSource>& sources, const Bounds& box, Bounds& sourceBounds,
-                      std::shared_ptr<Lockstep::NavMesh>& mesh);
+                      std::shared_ptr<Lockstep::NavMesh>& mesh, const std::shared_ptr<Lockstep::NavMesh>& current);
 };
 
 }  // namespace Engine::AI

@@ -1,11 +1,14 @@
 // The navigation manager: the build box snapped to tenths of its size, a fresh mesh built at
 // once when enabled and removed when disabled, and the endless rebuild around the tracked
-// object.
+// object; once warm, an update in place allocates nothing.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "game/physics_world/NavigationManager.h"
 #include "platform/engine/ai/NavMesh.h"
+#include "testing/CountingAllocator.h"
 #include "tests/game/physics_world/LevelWorldFixture.h"
 
 namespace {
@@ -64,6 +67,21 @@ TEST_F(NavigationManagerTest, TheRebuildFollowsTheTrackedObjectOneUpdateAtATime)
     Steps(6);
     EXPECT_TRUE(NavMesh::OnAnyRegisteredMesh({100, 0, 0})) << "rebuilt around the new place";
     EXPECT_FALSE(NavMesh::OnAnyRegisteredMesh({0, 0, 0}));
+}
+
+TEST_F(NavigationManagerTest, OnceWarmAnUpdateInPlaceAllocatesNothing) {
+    auto* nav = Engine::GameObject::Create("Navigation")->AddComponent<NavigationManager>();
+    nav->sources.reserve(64);
+    const auto update = [nav] {
+        nav->UpdateNavMesh(true);
+        ASSERT_NE(nav->operation, nullptr);
+    };
+    update();
+    update();
+    const std::uint64_t before = Testing::CountingAllocator::Allocations();
+    for (int i = 0; i < 4; ++i) update();
+    EXPECT_EQ(Testing::CountingAllocator::Allocations() - before, 0u);
+    EXPECT_TRUE(NavMesh::OnAnyRegisteredMesh({0, 0, 0}));
 }
 
 }  // namespace
