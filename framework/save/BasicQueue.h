@@ -1,11 +1,14 @@
 #pragma once
-// A first-in first-out queue over std::deque.
+// A first-in first-out queue over the ring of slots of core/util, which keeps its storage:
+// once it has held as many items as it ever will, enqueuing allocates nothing (the profile's
+// change queue takes an entry every frame). A dequeued or cleared slot is reset to an empty
+// item, so the queue keeps nothing an item held.
 
 #include <cstdint>
-#include <deque>
 #include <utility>
 
 #include "core/IQueue.h"
+#include "core/util/internal/RingQueue.h"
 #include "platform/base/Exception.h"
 
 namespace Framework::Save {
@@ -24,7 +27,7 @@ public:
     std::int32_t Count() const override { return static_cast<std::int32_t>(_queue.size()); }
 
 private:
-    std::deque<T> _queue;
+    Framework::Internal::RingQueue<T> _queue;
 };
 
 }  // namespace Framework::Save

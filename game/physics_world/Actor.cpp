@@ -37,6 +37,9 @@ void Actor::Awake() {
     for (Engine::Handle<Weapon>& slot : inventory) slot = {};
     visible = true;
     lookDirection = Engine::Vector3(0, 0, 1);
+    // Room entries come in the fixed steps of play: room for the few an actor can be in at
+    // once is made here, so that entering a room allocates nothing.
+    roomsField.reserve(kRoomsAtOnce);
     _onGameState = GameManager::onGameStateChanged().Add(
         [this](GAMESTATES state, GAMESTATES_INFO info) { OnGameStateChanged(state, info); });
 }

@@ -142,6 +142,7 @@ public:
     float LOSDistance = 0;
     // The rooms whose volume the actor is in; kept by the rooms.
     std::vector<Engine::Handle<Room>> roomsField;
+    static constexpr std::size_t kRoomsAtOnce = 4;
     std::string nickName;
     std::vector<std::shared_ptr<const Ameliorator>> ameliorators;
     Ameliorator::Stats stats;

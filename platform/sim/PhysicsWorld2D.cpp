@@ -525,6 +525,8 @@ void BodyCandidates(const std::vector<SweepEntry>& sweep, const std::vector<int3
     const int64_t highY = (max.Y + skin).RawValue;
     std::vector<int32_t>& found = kinematics.empty() ? out : scratch;
     found.clear();
+    // At most every body: once the world has had its bodies, a query allocates nothing.
+    found.reserve(sweep.size());
     for (const SweepEntry& entry : sweep) {
         if (entry.MinX > highX) {
             break;
@@ -538,6 +540,7 @@ void BodyCandidates(const std::vector<SweepEntry>& sweep, const std::vector<int3
         return;
     }
     out.clear();
+    out.reserve(sweep.size() + kinematics.size());
     std::set_union(scratch.begin(), scratch.end(), kinematics.begin(), kinematics.end(), std::back_inserter(out));
 }
 

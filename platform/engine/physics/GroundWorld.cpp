@@ -93,6 +93,8 @@ void GroundWorld::Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::
                           std::vector<std::int32_t>& found) {
     found.clear();
     _world.OverlapShape(place, shape, Lockstep::PhysicsWorld2D::AllLayers, _hits);
+    // At most every collider: the caller's kept list grows once per world, not per new record.
+    found.reserve(_bodies.size() + _staticIndices.size());
     for (const Lockstep::Hit2D& hit : _hits) found.push_back(hit.IsStatic() ? hit.StaticColliderId : hit.Entity.Index);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());

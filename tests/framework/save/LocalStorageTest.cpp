@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <deque>
 
 #include <memory>
 #include <string>
@@ -126,6 +127,34 @@ TEST(SaveChangesBufferTest, RotatesItsSlotsAndEmptiesTheNewCurrentQueue) {
     EXPECT_EQ(buffer.CurrentSlot(), 1);
     EXPECT_EQ(buffer.PreviousSlot(), 0);
     EXPECT_THROW(buffer.CurrentQueue().Dequeue(), Base::InvalidOperationException);
+}
+
+TEST(BasicQueueTest, KeepsFirstInFirstOutAcrossWrapsAndGrowthAndReleasesWhatItemsHeld) {
+    // Against a plain model, with the ring wrapping before it grows and growing while wrapped.
+    BasicQueue<std::shared_ptr<int>> queue;
+    std::deque<int> model;
+    int next = 0;
+    const auto held = std::make_shared<int>(-1);
+    for (const int burst : {10, 12, 30, 5, 40}) {
+        for (int i = 0; i < burst; ++i) {
+            queue.Enqueue(std::make_shared<int>(next));
+            model.push_back(next++);
+        }
+        for (int i = 0; i < burst / 2 + 3 && !model.empty(); ++i) {
+            EXPECT_EQ(*queue.Dequeue(), model.front());
+            model.pop_front();
+        }
+        EXPECT_EQ(queue.Count(), static_cast<std::int32_t>(model.size()));
+    }
+    queue.Enqueue(held);
+    EXPECT_EQ(held.use_count(), 2);
+    queue.Clear();
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(queue.Count(), 0);
+    EXPECT_THROW(queue.Dequeue(), Base::InvalidOperationException);
+    queue.Enqueue(held);
+    EXPECT_EQ(queue.Dequeue(), held);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST(SaveChangesDispatcherTest, ListenersByKind) {
