@@ -8,13 +8,13 @@
 #include "core/SystemUpdater.h"
 #include "core/SystemUpdaterComponent.h"
 #include "framework/app/SystemCore.h"
+#include "framework/diagnostics/AccessTokenFile.h"
 #include "framework/diagnostics/DeveloperSettings.h"
 #include "framework/diagnostics/debug/CloudDebugFunction.h"
 #include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
 #include "framework/diagnostics/debug/DiagnosticsModule.h"
 #include "framework/online/OnlinePrototypeHelper.h"
 #include "framework/script/program/ProgramModule.h"
-#include "platform/base/File.h"
 #include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/WebRequest.h"
@@ -146,13 +146,11 @@ int RunFunctions(const std::vector<std::string>& arguments, std::ostream& out, s
         err << "cellblock-debug: cloud debug functions are off (turn them on with --developer)\n";
         return 1;
     }
-    std::optional<std::string> token = Base::File::ReadAllText(line->tokenFile);
+    const std::optional<std::string> token = Framework::Diagnostics::ReadAccessTokenFile(line->tokenFile);
     if (!token) {
         err << "cellblock-debug: cannot read the token file '" << line->tokenFile << "'\n";
         return 1;
     }
-    if (!token->empty() && token->back() == '\n') token->pop_back();
-    if (!token->empty() && token->back() == '\r') token->pop_back();
 
     // Standard output holds the functions only.
     Engine::ConsoleOutput::SetLogToStandardError(true);

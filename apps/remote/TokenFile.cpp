@@ -1,22 +1,16 @@
 #include "apps/remote/TokenFile.h"
 
-#include <fstream>
-#include <sstream>
+#include "framework/diagnostics/AccessTokenFile.h"
 
 namespace RemoteApp {
 
 std::optional<std::string> ReadTokenFile(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::optional<std::string> token = Framework::Diagnostics::ReadAccessTokenFile(path);
+    if (!token) {
         error = "cannot read the token file " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string token = text.str();
-    if (!token.empty() && token.back() == '\n') token.pop_back();
-    if (!token.empty() && token.back() == '\r') token.pop_back();
-    if (token.empty()) {
+    if (token->empty()) {
         error = "the token file " + path + " holds no token";
         return std::nullopt;
     }
