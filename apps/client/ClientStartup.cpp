@@ -11,7 +11,7 @@
 #include "game/flow/GameWindowFiles.h"
 #include "game/flow/LockstepData.h"
 #include "game/flow/assets/SimulationAssets.h"
-#include "game/flow/common/ClientData.h"
+#include "game/common/ClientData.h"
 #include "game/menus/MenusModule.h"
 #include "game/progression/ProgressionModule.h"
 #include "game/views/FXList.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/flow/common/Ameliorator.h"
+#include "game/common/Ameliorator.h"
 #include "game/physics_world/Pickup.h"
 #include "game/physics_world/Projectile.h"
 #include "game/physics_world/WeaponData.h"

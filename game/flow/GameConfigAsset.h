@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/flow/common/ClientJsonReader.h"
+#include "game/common/ClientJsonReader.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/Handle.h"
 #include "sim/state/RuntimeConfig.h"

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/flow/common/Hook.h"
+#include "game/common/Hook.h"
 
 namespace Engine {
 class GameObject;

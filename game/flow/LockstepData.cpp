@@ -4,7 +4,7 @@
 
 #include "game/flow/GameConfigAsset.h"
 #include "game/flow/LockstepVersion.h"
-#include "game/flow/common/ClientData.h"
+#include "game/common/ClientData.h"
 #include "game/flow/hud/HUDStyle.h"
 #include "game/flow/hud/TutorialSteps.h"
 

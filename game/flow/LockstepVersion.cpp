@@ -1,8 +1,8 @@
 #include "game/flow/LockstepVersion.h"
 
 #include "framework/app/AppVersion.h"
-#include "game/flow/common/CachedResource.h"
-#include "game/flow/common/Options.h"
+#include "game/common/CachedResource.h"
+#include "game/common/Options.h"
 
 namespace Game {
 

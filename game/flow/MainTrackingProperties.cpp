@@ -12,7 +12,7 @@
 
 #include "framework/diagnostics/profiling/FramerateMonitor.h"
 #include "game/flow/Main.h"
-#include "game/flow/common/CameraRig.h"
+#include "game/common/CameraRig.h"
 #include "game/progression/TrophiesData.h"
 #include "game/progression/UserData.h"
 

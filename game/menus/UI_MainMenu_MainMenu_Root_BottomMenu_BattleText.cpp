@@ -2,7 +2,7 @@
 
 #include "framework/app/AppVersion.h"
 #include "framework/ui/utils/UIUtils.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "platform/base/Exception.h"
 
 namespace Game {

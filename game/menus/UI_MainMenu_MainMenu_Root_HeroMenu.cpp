@@ -2,7 +2,7 @@
 
 #include "framework/ui/toolkit/widgets/QRWPrefab.h"
 #include "framework/ui/utils/UIUtils.h"
-#include "game/flow/common/CharacterPreview.h"
+#include "game/common/CharacterPreview.h"
 #include "game/menus/internal/CharacterProgress.h"
 #include "game/menus/internal/MenuScreens.h"
 #include "game/progression/CharacterData.h"

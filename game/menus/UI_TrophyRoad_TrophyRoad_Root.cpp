@@ -7,7 +7,7 @@
 #include "framework/script/host/ScriptUtils.h"
 #include "framework/ui/toolkit/scroll/QRWScrollBar.h"
 #include "framework/ui/utils/UIUtils.h"
-#include "game/flow/common/CharacterPreview.h"
+#include "game/common/CharacterPreview.h"
 #include "game/menus/internal/MenuScreens.h"
 #include "game/menus/internal/MenuScroll.h"
 #include "game/menus/internal/TrophyRoadRewards.h"

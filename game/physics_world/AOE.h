@@ -8,7 +8,7 @@
 #include <vector>
 #include <string>
 
-#include "game/flow/common/HitEffectModel.h"
+#include "game/common/HitEffectModel.h"
 #include "game/physics_world/IDamaging.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/Routine.h"

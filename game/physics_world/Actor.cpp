@@ -5,7 +5,7 @@
 #include "core/SystemUpdater.h"
 #include "framework/util/EngineHelper.h"
 #include "game/flow/Main.h"
-#include "game/flow/common/NicknameGenerator.h"
+#include "game/common/NicknameGenerator.h"
 #include "game/physics_world/ActorsManager.h"
 #include "game/physics_world/PickupsData.h"
 #include "game/progression/CharacterData.h"

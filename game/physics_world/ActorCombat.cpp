@@ -8,7 +8,7 @@
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "framework/util/EngineHelper.h"
 #include "game/flow/assets/TimersDataAsset.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/FeedbackManager.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/physics_world/Actor.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/physics_world/Actor.h"
 #include "game/physics_world/ActorsManager.h"
 #include "game/progression/UserData.h"

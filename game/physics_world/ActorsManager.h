@@ -13,7 +13,7 @@
 #include "core/MonoSingleton.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStates.h"
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/MainPlayer.h"
 #include "game/physics_world/Weapon.h"
 #include "game/progression/CharacterData.h"
 #include "platform/engine/Behaviour.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/flow/common/HitEffectModel.h"
+#include "game/common/HitEffectModel.h"
 #include "game/physics_world/IDamageable.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Vector3.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/MainPlayer.h"
 
 namespace Game::PhysicsWorld {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/flow/common/HitEffectModel.h"
+#include "game/common/HitEffectModel.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Vector3.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/Ameliorator.h"
+#include "game/common/Ameliorator.h"
 #include "game/physics_world/Actor.h"
 #include "game/physics_world/LootBoxData.h"
 #include "game/physics_world/Room.h"

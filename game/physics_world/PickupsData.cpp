@@ -4,7 +4,7 @@
 
 #include "core/Log.h"
 #include "framework/util/EngineHelper.h"
-#include "game/flow/common/CachedResource.h"
+#include "game/common/CachedResource.h"
 #include "game/physics_world/HierarchyLookup.h"
 #include "game/physics_world/LevelManager.h"
 #include "game/physics_world/Pickup.h"

@@ -8,7 +8,7 @@
 
 #include "framework/app/SoundManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/physics_world/Actor.h"
 #include "game/physics_world/HierarchyLookup.h"
 #include "game/physics_world/HitEffectParams.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "game/flow/common/HitEffectModel.h"
+#include "game/common/HitEffectModel.h"
 #include "game/physics_world/IDamaging.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"

@@ -6,7 +6,7 @@
 
 #include "core/Log.h"
 #include "framework/util/EngineHelper.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/physics_world/Actor.h"
 #include "game/physics_world/ActorsManager.h"
 #include "game/physics_world/Destructible.h"

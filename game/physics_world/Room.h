@@ -19,7 +19,7 @@
 #include "core/HandlerList.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStates.h"
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/MainPlayer.h"
 #include "game/physics_world/Destructible.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/HandlerList.h"
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/MainPlayer.h"
 #include "game/physics_world/IDamaging.h"
 #include "game/physics_world/WeaponData.h"
 #include "platform/engine/Behaviour.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/Log.h"
-#include "game/flow/common/CachedResource.h"
+#include "game/common/CachedResource.h"
 #include "game/progression/UserData.h"
 #include "game/progression/internal/NamedObject.h"
 #include "platform/engine/Resources.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/Ameliorator.h"
-#include "game/flow/common/ClientJsonReader.h"
+#include "game/common/Ameliorator.h"
+#include "game/common/ClientJsonReader.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"

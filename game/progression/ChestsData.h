@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/data/TypeInstance.h"
-#include "game/flow/common/ClientJsonReader.h"
+#include "game/common/ClientJsonReader.h"
 #include "game/progression/ChestType.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/GameObject.h"

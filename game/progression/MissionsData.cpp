@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/flow/common/CachedResource.h"
+#include "game/common/CachedResource.h"
 
 namespace Game {
 

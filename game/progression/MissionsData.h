@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/flow/common/ClientJsonReader.h"
+#include "game/common/ClientJsonReader.h"
 #include "platform/engine/AssetObject.h"
 
 namespace Game {

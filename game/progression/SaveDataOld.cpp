@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/flow/common/ClientJsonReader.h"
+#include "game/common/ClientJsonReader.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/Log.h"
-#include "game/flow/common/CachedResource.h"
+#include "game/common/CachedResource.h"
 #include "platform/engine/Debug.h"
 
 namespace Game {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/Log.h"
-#include "game/flow/common/CachedResource.h"
-#include "game/flow/common/Utils.h"
+#include "game/common/CachedResource.h"
+#include "game/common/Utils.h"
 #include "game/progression/TrophiesData.h"
 #include "game/progression/UserData.h"
 

@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/data/TypeInstance.h"
-#include "game/flow/common/ClientJsonReader.h"
+#include "game/common/ClientJsonReader.h"
 #include "platform/engine/AssetObject.h"
 
 namespace Game {

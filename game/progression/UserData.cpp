@@ -4,9 +4,9 @@
 #include "framework/app/AppVersion.h"
 #include "framework/save/FileStorageFactory.h"
 #include "framework/save/GameLogicProvider.h"
-#include "game/flow/common/NetworkHooks.h"
-#include "game/flow/common/NicknameGenerator.h"
-#include "game/flow/common/Options.h"
+#include "game/common/NetworkHooks.h"
+#include "game/common/NicknameGenerator.h"
+#include "game/common/Options.h"
 #include "game/progression/CharacterData.h"
 
 namespace Game {

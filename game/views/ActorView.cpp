@@ -9,7 +9,7 @@
 #include "game/flow/LevelManagerLockstep.h"
 #include "game/flow/hud/MovingReticle.h"
 #include "game/flow/assets/ClientDataAssets.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/PredictionCullingManager.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/UserData.h"

@@ -13,7 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManagerLockstep.h"
 #include "game/flow/assets/TimersDataAsset.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/views/ViewFrame.h"
 #include "game/views/WeaponView.h"
 #include "platform/engine/Animation.h"

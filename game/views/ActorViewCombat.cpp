@@ -12,7 +12,7 @@
 #include "framework/util/EngineHelper.h"
 #include "framework/util/GameObjectPoolExtensions.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/DmgNumbers.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/flow/hud/MovingReticle.h"

@@ -1,6 +1,6 @@
 #include "game/views/CameraChopper.h"
 
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/CameraRig.h"
+#include "game/common/CameraRig.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"

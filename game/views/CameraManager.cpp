@@ -4,7 +4,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManagerLockstep.h"
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/MainPlayer.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/views/ActorView.h"
 #include "game/views/ExitInfo.h"

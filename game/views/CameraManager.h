@@ -25,7 +25,7 @@
 #include "core/HandlerList.h"
 #include "core/MonoSingleton.h"
 #include "game/flow/GameStates.h"
-#include "game/flow/common/CameraRig.h"
+#include "game/common/CameraRig.h"
 #include "game/views/CamPreset.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Color.h"

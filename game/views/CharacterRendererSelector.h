@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/flow/common/CharacterPreview.h"
+#include "game/common/CharacterPreview.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"

@@ -5,7 +5,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManagerLockstep.h"
 #include "game/flow/assets/TimersDataAsset.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/views/ViewFrame.h"
 #include "platform/base/Culture.h"

@@ -23,7 +23,7 @@
 
 #include "core/HandlerList.h"
 #include "game/flow/GameStates.h"
-#include "game/flow/common/ExitPanel.h"
+#include "game/common/ExitPanel.h"
 #include "game/views/FXManager.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"

@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "game/flow/common/CachedResource.h"
-#include "game/flow/common/ClientData.h"
+#include "game/common/CachedResource.h"
+#include "game/common/ClientData.h"
 #include "game/flow/GameScenes.h"
-#include "game/flow/common/LevelExits.h"
+#include "game/common/LevelExits.h"
 #include "game/views/BGMController.h"
 #include "game/views/CharacterRendererSelector.h"
 #include "game/views/EntityViewSetup.h"

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/flow/common/ClientJsonReader.h"
+#include "game/common/ClientJsonReader.h"
 #include "game/views/FXResource.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/GameObject.h"

@@ -25,7 +25,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/flow/common/InteractableView.h"
+#include "game/common/InteractableView.h"
 #include "game/views/internal/EventSubscriptions.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"

@@ -1,7 +1,7 @@
 #include "game/views/ProjectileView.h"
 
 #include "framework/app/SoundManager.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/views/FXManager.h"
 #include "game/views/ViewFrame.h"
 #include "game/views/internal/LinkedEntity.h"

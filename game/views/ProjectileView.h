@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "game/flow/common/HitEffectModel.h"
+#include "game/common/HitEffectModel.h"
 #include "game/views/internal/EventSubscriptions.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"

@@ -8,7 +8,7 @@
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "framework/util/EngineHelper.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/views/SaturationFade.h"
 #include "game/views/ViewFrame.h"
 #include "platform/engine/AssetObject.h"

@@ -1,7 +1,7 @@
 #include "game/views/TP.h"
 
 #include "framework/util/EngineHelper.h"
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/MainPlayer.h"
 #include "game/views/CameraManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Mathf.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/common/CameraRig.h"
+#include "game/common/CameraRig.h"
 #include "game/flow/input/LocalInput.h"
 #include "game/flow/input/VirtualAxis.h"
 #include "platform/engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/flow/common/CachedResource.h"
+#include "game/common/CachedResource.h"
 
 namespace Game {
 

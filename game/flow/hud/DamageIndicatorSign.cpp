@@ -2,7 +2,7 @@
 
 #include "framework/util/GameObjectPoolExtensions.h"
 #include "framework/util/MathHelper.h"
-#include "game/flow/common/CameraRig.h"
+#include "game/common/CameraRig.h"
 #include "game/flow/hud/FeedbackManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Random.h"

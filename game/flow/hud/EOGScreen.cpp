@@ -5,7 +5,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/assets/TimersDataAsset.h"
-#include "game/flow/common/CharacterPreview.h"
+#include "game/common/CharacterPreview.h"
 #include "game/flow/hud/CopBonus.h"
 #include "game/flow/hud/TrophyCountUp.h"
 #include "game/progression/CharacterData.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "game/flow/common/CameraRig.h"
-#include "game/flow/common/InteractableView.h"
+#include "game/common/CameraRig.h"
+#include "game/common/InteractableView.h"
 #include "game/flow/hud/GameplayUI.h"
 #include "game/flow/input/LocalInput.h"
 #include "platform/engine/Camera.h"

@@ -7,7 +7,7 @@
 #include "framework/script/ScriptUtils.h"
 #include "framework/ui/screens/UIManager.h"
 #include "game/flow/LevelManagerLockstep.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/AmelioratorButton.h"
 #include "game/flow/hud/CopRevive.h"
 #include "game/flow/hud/GameplayUI.h"

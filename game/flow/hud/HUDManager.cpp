@@ -4,7 +4,7 @@
 #include "framework/ui/screens/UIManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LockstepManager.h"
-#include "game/flow/common/CameraRig.h"
+#include "game/common/CameraRig.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"

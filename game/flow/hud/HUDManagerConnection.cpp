@@ -6,7 +6,7 @@
 #include "game/flow/GameConfigAsset.h"
 #include "game/flow/LockstepManager.h"
 #include "game/flow/assets/TimersDataAsset.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/Random.h"

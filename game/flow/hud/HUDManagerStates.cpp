@@ -7,9 +7,9 @@
 #include "framework/ui/screens/UIManager.h"
 #include "game/flow/LevelManagerLockstep.h"
 #include "game/flow/assets/TimersDataAsset.h"
-#include "game/flow/common/CharacterPreview.h"
-#include "game/flow/common/ExitPanel.h"
-#include "game/flow/common/Options.h"
+#include "game/common/CharacterPreview.h"
+#include "game/common/ExitPanel.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/HUDManager.h"
 #include "platform/engine/Camera.h"
 

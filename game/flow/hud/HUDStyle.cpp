@@ -4,7 +4,7 @@
 #include <utility>
 #include <string>
 
-#include "game/flow/common/CachedResource.h"
+#include "game/common/CachedResource.h"
 #include "platform/engine/ColorUtility.h"
 
 namespace Game {

@@ -5,7 +5,7 @@
 // more. A member left out keeps the
 // value below.
 
-#include "game/flow/common/ClientJsonReader.h"
+#include "game/common/ClientJsonReader.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/Color.h"

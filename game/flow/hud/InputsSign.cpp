@@ -1,8 +1,8 @@
 #include "game/flow/hud/InputsSign.h"
 
 #include "framework/util/MathHelper.h"
-#include "game/flow/common/CameraRig.h"
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/CameraRig.h"
+#include "game/common/MainPlayer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/VirtualInput.h"
 

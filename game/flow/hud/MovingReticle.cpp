@@ -2,7 +2,7 @@
 
 #include "framework/util/EngineHelper.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/MainPlayer.h"
 #include "game/flow/hud/ImageFillTween.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"

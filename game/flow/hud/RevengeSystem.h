@@ -5,7 +5,7 @@
 // none. Nothing happens every frame; MoveArrow is for whoever wants the arrow to follow.
 // Main thread only.
 
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/MainPlayer.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"

@@ -2,7 +2,7 @@
 // A marker on a sign that points at an actor of the engine-physics match world: the actor it
 // is assigned to and the kind of actor it looks for. It has no behaviour of its own.
 
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/MainPlayer.h"
 #include "platform/engine/Behaviour.h"
 
 namespace Game {

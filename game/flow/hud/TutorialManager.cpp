@@ -6,7 +6,7 @@
 #include "framework/script/ScriptUtils.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/assets/TimersDataAsset.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/LayoutSurface.h"

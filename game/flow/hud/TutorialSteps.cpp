@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/flow/common/CachedResource.h"
+#include "game/common/CachedResource.h"
 
 namespace Game {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/ClientJsonReader.h"
+#include "game/common/ClientJsonReader.h"
 #include "game/flow/hud/TutoData.h"
 #include "platform/engine/AssetObject.h"
 

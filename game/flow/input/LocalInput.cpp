@@ -1,7 +1,7 @@
 #include "game/flow/input/LocalInput.h"
 
 #include "game/flow/GameManager.h"
-#include "game/flow/common/CameraRig.h"
+#include "game/common/CameraRig.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/VirtualInput.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "platform/engine/Animation.h"
 #include "tests/game/flow/ResultsFixture.h"
 

@@ -14,8 +14,8 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManagerLockstep.h"
-#include "game/flow/common/CameraRig.h"
-#include "game/flow/common/ExitPanel.h"
+#include "game/common/CameraRig.h"
+#include "game/common/ExitPanel.h"
 #include "game/flow/hud/HUDLayout.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/UserData.h"

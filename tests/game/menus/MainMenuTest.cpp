@@ -7,7 +7,7 @@
 #include "framework/ui/toolkit/widgets/QRWEditText.h"
 #include "framework/ui/toolkit/widgets/QRWProgressBar.h"
 #include "game/flow/GameWindowFiles.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/UserData.h"
 #include "tests/game/menus/MenusFixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/physics_world/AOE.h"
 #include "platform/engine/BoxCollider.h"
 #include "tests/game/physics_world/ActorWorldFixture.h"

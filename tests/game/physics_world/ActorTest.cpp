@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/MainPlayer.h"
 #include "game/flow/hud/RevengeSystem.h"
 #include "game/physics_world/Room.h"
 #include "game/progression/CharacterData.h"

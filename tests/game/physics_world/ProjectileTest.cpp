@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/common/HitEffectModel.h"
+#include "game/common/HitEffectModel.h"
 #include "game/physics_world/Projectile.h"
 #include "game/physics_world/Weapon.h"
 #include "game/physics_world/WeaponData.h"

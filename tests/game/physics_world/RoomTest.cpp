@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/physics_world/Destructible.h"
 #include "game/physics_world/Room.h"
 #include "platform/engine/AssetObject.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/flow/common/ClientData.h"
+#include "game/common/ClientData.h"
 #include "game/progression/ChestManager.h"
 #include "game/progression/ChestsData.h"
 #include "platform/engine/GameObject.h"

@@ -1,7 +1,7 @@
 // The client data files: registered as engine resources under their paths; a file that does
 // not read is logged with the file and the field and its resource stays absent.
 
-#include "game/flow/common/ClientData.h"
+#include "game/common/ClientData.h"
 
 #include <gtest/gtest.h>
 

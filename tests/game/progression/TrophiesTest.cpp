@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/ClientData.h"
+#include "game/common/ClientData.h"
 #include "game/progression/TrophiesData.h"
 #include "game/progression/TrophyRoadData.h"
 #include "platform/engine/Resources.h"

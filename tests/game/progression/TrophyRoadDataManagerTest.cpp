@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/flow/common/ClientData.h"
+#include "game/common/ClientData.h"
 #include "game/progression/ProgressionModule.h"
 #include "game/progression/TrophyRoadData.h"
 #include "platform/engine/GameObject.h"

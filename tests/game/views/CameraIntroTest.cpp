@@ -8,7 +8,7 @@
 
 #include "core/SystemUpdater.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/HUDLayout.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/views/CameraChopper.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/flow/GameScenes.h"
-#include "game/flow/common/CharacterPreview.h"
+#include "game/common/CharacterPreview.h"
 #include "game/views/CharacterRendererSelector.h"
 #include "game/views/FXList.h"
 #include "platform/engine/Runtime.h"

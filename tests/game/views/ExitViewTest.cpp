@@ -10,8 +10,8 @@
 
 #include "game/flow/LevelManagerLockstep.h"
 #include "game/flow/assets/TimersDataAsset.h"
-#include "game/flow/common/ExitPanel.h"
-#include "game/flow/common/LevelExits.h"
+#include "game/common/ExitPanel.h"
+#include "game/common/LevelExits.h"
 #include "game/progression/UserData.h"
 #include "game/views/CameraChopper.h"
 #include "game/views/ExitInfo.h"

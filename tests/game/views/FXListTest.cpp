@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/flow/GameScenes.h"
-#include "game/flow/common/ClientData.h"
+#include "game/common/ClientData.h"
 #include "game/views/AOEManager.h"
 #include "game/views/CameraManager.h"
 #include "game/views/TintModifier.h"

@@ -17,7 +17,7 @@
 #include "framework/diagnostics/quality/GraphicsManager.h"
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/views/BiDictionnary.h"
 #include "game/views/RoomSetup.h"
 #include "game/views/RoomView.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/DmgNumbers.h"
 #include "game/views/FXManager.h"
 #include "game/views/HideView.h"

@@ -15,7 +15,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/assets/TimersDataAsset.h"
-#include "game/flow/common/CharacterPreview.h"
+#include "game/common/CharacterPreview.h"
 #include "game/flow/hud/EOGScreen.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/UserData.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/HUDManager.h"
 #include "platform/engine/Random.h"
 #include "tests/game/flow/hud/HUDFixture.h"

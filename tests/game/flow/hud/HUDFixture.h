@@ -10,7 +10,7 @@
 
 #include "framework/app/AppVersion.h"
 #include "game/flow/assets/TimersDataAsset.h"
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/HUDLayout.h"
 #include "game/flow/hud/HUDManager.h"
 #include "platform/engine/Resources.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "framework/app/SystemCore.h"
-#include "game/flow/common/CharacterPreview.h"
-#include "game/flow/common/ExitPanel.h"
+#include "game/common/CharacterPreview.h"
+#include "game/common/ExitPanel.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Haptics.h"

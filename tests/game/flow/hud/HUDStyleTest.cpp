@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/flow/LockstepData.h"
-#include "game/flow/common/ClientData.h"
+#include "game/common/ClientData.h"
 #include "platform/engine/Resources.h"
 #include "tests/core/LogFixture.h"
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/common/CameraRig.h"
-#include "game/flow/common/InteractableView.h"
+#include "game/common/CameraRig.h"
+#include "game/common/InteractableView.h"
 #include "game/flow/hud/GameplayUI.h"
 #include "game/flow/input/LocalInput.h"
 #include "platform/engine/Camera.h"

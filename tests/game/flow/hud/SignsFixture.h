@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/CameraRig.h"
-#include "game/flow/common/MainPlayer.h"
+#include "game/common/CameraRig.h"
+#include "game/common/MainPlayer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Camera.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "game/flow/LockstepData.h"
-#include "game/flow/common/ClientData.h"
-#include "game/flow/common/Options.h"
+#include "game/common/ClientData.h"
+#include "game/common/Options.h"
 #include "game/flow/hud/TutorialLayout.h"
 #include "game/flow/hud/TutorialSteps.h"
 #include "game/flow/input/VirtualAxis.h"

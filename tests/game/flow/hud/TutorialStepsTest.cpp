@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/flow/LockstepData.h"
-#include "game/flow/common/ClientData.h"
+#include "game/common/ClientData.h"
 #include "tests/core/LogFixture.h"
 
 namespace {

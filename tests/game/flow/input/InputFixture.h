@@ -9,7 +9,7 @@
 
 #include "framework/ui/input/TouchHandler.h"
 #include "game/flow/Main.h"
-#include "game/flow/common/CameraRig.h"
+#include "game/common/CameraRig.h"
 #include "game/flow/input/LocalInput.h"
 #include "game/flow/input/UIEventCaster.h"
 #include "game/flow/input/VirtualAxis.h"

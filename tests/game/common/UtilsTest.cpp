@@ -1,7 +1,7 @@
 // The client utilities: the byte form of the room's developer switches, random enumeration
 // values, lookups with a default and the member-by-member copy.
 
-#include "game/flow/common/Utils.h"
+#include "game/common/Utils.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "core/util/Dictionary.h"
 #include "core/util/Module.h"
 #include "core/util/TypeRegistry.h"
-#include "game/flow/common/NicknameGenerator.h"
+#include "game/common/NicknameGenerator.h"
 #include "platform/engine/Runtime.h"
 
 namespace {

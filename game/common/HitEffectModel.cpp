@@ -1,6 +1,6 @@
 // The distance mapping of a hit's power.
 
-#include "game/flow/common/HitEffectModel.h"
+#include "game/common/HitEffectModel.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "game/flow/common/ClientData.h"
+#include "game/common/ClientData.h"
 
 #include <algorithm>
 #include <filesystem>

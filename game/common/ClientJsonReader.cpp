@@ -1,4 +1,4 @@
-#include "game/flow/common/ClientJsonReader.h"
+#include "game/common/ClientJsonReader.h"
 
 #include <algorithm>
 #include <array>

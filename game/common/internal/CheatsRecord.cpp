@@ -1,4 +1,4 @@
-#include "game/flow/common/internal/CheatsRecord.h"
+#include "game/common/internal/CheatsRecord.h"
 
 #include <algorithm>
 #include <array>

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "core/LazySingleton.h"
-#include "game/flow/common/Hook.h"
+#include "game/common/Hook.h"
 #include "sim/state/RuntimeConfig.h"
 
 namespace Game {

@@ -1,6 +1,6 @@
 // The developer switches: their defaults and the editor actions.
 
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/NetworkHooks.h"
+#include "game/common/NetworkHooks.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/flow/common/Hook.h"
+#include "game/common/Hook.h"
 
 namespace Engine {
 class GameObject;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/flow/common/Hook.h"
+#include "game/common/Hook.h"
 
 namespace Match {
 class ExitData;

@@ -2,7 +2,7 @@
 // The calls into the connection-state machine that libraries below it make; it registers
 // them when it starts.
 
-#include "game/flow/common/Hook.h"
+#include "game/common/Hook.h"
 
 namespace Game {
 

@@ -1,8 +1,8 @@
-#include "game/flow/common/Options.h"
+#include "game/common/Options.h"
 
 #include "core/Log.h"
 #include "framework/util/IOUtils.h"
-#include "game/flow/common/NetworkHooks.h"
+#include "game/common/NetworkHooks.h"
 #include "platform/base/File.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"

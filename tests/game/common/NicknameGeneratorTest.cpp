@@ -1,6 +1,6 @@
 // Generated nicknames: their grammar, length and letter cases.
 
-#include "game/flow/common/NicknameGenerator.h"
+#include "game/common/NicknameGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "game/flow/common/NicknameGenerator.h"
+#include "game/common/NicknameGenerator.h"
 
 #include <random>
 
-#include "game/flow/common/Utils.h"
+#include "game/common/Utils.h"
 #include "platform/engine/Random.h"
 #include "sim/systems/bots/InvariantCase.h"
 

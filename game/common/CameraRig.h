@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/flow/common/Hook.h"
+#include "game/common/Hook.h"
 #include "platform/engine/Camera.h"
 
 namespace Engine {

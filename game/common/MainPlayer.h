@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/common/Hook.h"
+#include "game/common/Hook.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Vector3.h"

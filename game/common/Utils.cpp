@@ -1,8 +1,8 @@
-#include "game/flow/common/Utils.h"
+#include "game/common/Utils.h"
 
 #include "core/util/MemberInfo.h"
 #include "core/util/TypeInfo.h"
-#include "game/flow/common/internal/CheatsRecord.h"
+#include "game/common/internal/CheatsRecord.h"
 #include "platform/base/Exception.h"
 
 namespace Game {
