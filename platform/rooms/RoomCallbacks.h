@@ -57,8 +57,8 @@ public:
         (void)changes;
     }
     // Another request broke a rule: the request's name ("SetRoomProperties",
-    // "SetPlayerProperties", "SetRoomVisible", "LeaveRoom", "RequestRelayStart", ...) and the
-    // rule.
+    // "SetPlayerProperties", "SetRoomVisible", "LeaveRoom", "RequestRelayStart", "SendInput"
+    // for an input the relay refused, ...) and the rule.
     virtual void OnRequestRefused(const std::string& request, const std::string& reason) {
         (void)request;
         (void)reason;

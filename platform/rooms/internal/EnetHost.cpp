@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/rooms/internal/Wire.h"
@@ -88,7 +89,14 @@ bool EnetHost::Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> by
     packet->userData = &pending;
     packet->freeCallback = &EnetHost::PacketFreed;
     pending += bytes.size();
-    if (enet_peer_send(peer, channel, packet) != 0) {
+    // The host's bound is for what it takes in; what it sends may be larger (a room's whole
+    // state for a joiner, a tick set of large inputs), up to what the other side takes.
+    // ENet checks the bound only here, as the packet is queued.
+    const size_t bound = _host->maximumPacketSize;
+    _host->maximumPacketSize = std::max(bound, bytes.size());
+    const int sent = enet_peer_send(peer, channel, packet);
+    _host->maximumPacketSize = bound;
+    if (sent != 0) {
         enet_packet_destroy(packet);
         return false;
     }

@@ -6,7 +6,8 @@
 //   - Service hands every pending event to the handler (sending and receiving on the way);
 //   - Send puts one reliable packet on a channel and counts its bytes as pending for the
 //     peer until ENet frees the packet (acknowledged, or the peer reset): Pending says how
-//     much a peer has not acknowledged yet;
+//     much a peer has not acknowledged yet. The host's packet bound is for what it takes
+//     in; Send takes larger packets too;
 //   - a DatagramLoss drops that share of the received datagrams through ENet's intercept
 //     hook.
 // Everything is called on the network thread.

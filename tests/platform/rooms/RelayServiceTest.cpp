@@ -136,6 +136,8 @@ void PlayRelayed(RelayRoom& room, int32_t ticks) {
         }
         return done;
     }));
+    // An honest runner never sends past the relay's window.
+    EXPECT_EQ(room.Server.Server.Stats().InputsRefused, 0u);
     for (size_t m = 0; m < members; ++m) {
         EXPECT_EQ(records[m].Mismatches, 0);
         for (int32_t tick = 1; tick <= ticks; ++tick) {

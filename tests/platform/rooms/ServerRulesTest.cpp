@@ -11,6 +11,7 @@ namespace {
 
 using internal::MessageType;
 using Testing::Connected;
+using Testing::InLobby;
 using Testing::Probe;
 using Testing::Pump;
 using Testing::RawPeer;
@@ -41,10 +42,10 @@ struct TwoInARoom {
     Probe Master, Member;
 };
 
-TEST(ServerRules, OnlyTheMasterWritesStartOptionsAndTimeAndARefusalTellsNobodyElse) {
+TEST(ServerRules, OnlyTheMasterWritesStartOptionsTimeAndConfigIdxOrHidesTheRoomAndARefusalTellsNobodyElse) {
     TwoInARoom room;
     int32_t marker = 0;
-    for (const char* key : {"START", "Options", "Time"}) {
+    for (const char* key : {"START", "Options", "Time", "ConfigIdx"}) {
         room.Member.Client.SetRoomProperties({{key, true}, {"other", int32_t{1}}});
         ++marker;
         ASSERT_TRUE(Pump({&room.Master, &room.Member}, [&] {
@@ -62,6 +63,17 @@ TEST(ServerRules, OnlyTheMasterWritesStartOptionsAndTimeAndARefusalTellsNobodyEl
     EXPECT_TRUE(room.Member.Client.CurrentRoom()->IsOpen);
     room.Master.Client.SetRoomProperties({{"Time", 3.5f}});
     ASSERT_TRUE(Pump({&room.Master, &room.Member}, [&] { return room.Member.Has("RoomChanged Time:float"); }));
+
+    // Nor may the member hide the room from random joins.
+    room.Member.Client.SetRoomVisible(false);
+    ASSERT_TRUE(Pump({&room.Master, &room.Member}, [&] { return room.Member.Has("Refused SetRoomVisible NotMaster"); }));
+    Probe joiner;
+    ASSERT_TRUE(Connected(joiner, room.Server.Port()));
+    joiner.Client.JoinRandomRoom();
+    ASSERT_TRUE(Pump({&joiner}, [&] { return joiner.Has("JoinedRoom"); }));
+    EXPECT_TRUE(room.Member.Client.CurrentRoom()->IsVisible);
+    room.Master.Client.SetRoomVisible(false);
+    ASSERT_TRUE(Pump({&room.Master, &room.Member}, [&] { return !room.Member.Client.CurrentRoom()->IsVisible; }));
 }
 
 TEST(ServerRules, StartClosesAndHidesTheRoomInTheSameStepAndAClosedRoomRefusesJoins) {
@@ -87,15 +99,6 @@ TEST(ServerRules, StartClosesAndHidesTheRoomInTheSameStepAndAClosedRoomRefusesJo
     ASSERT_TRUE(Pump({&late}, [&] { return late.Has("JoinRoomFailed RoomClosed"); }));
     late.Client.JoinRandomRoom();
     ASSERT_TRUE(Pump({&late}, [&] { return late.Has("JoinRandomFailed NoMatchingRoom"); }));
-}
-
-// A raw peer that has said hello and is in the lobby.
-bool InLobby(RawPeer& peer) {
-    if (!Pump({}, [&] { return peer.Connected; }, {&peer})) {
-        return false;
-    }
-    peer.Send(internal::EncodeHello(Testing::Version));
-    return Pump({}, [&] { return peer.Got(MessageType::JoinedLobby); }, {&peer});
 }
 
 Properties ManyProperties(int count) {
