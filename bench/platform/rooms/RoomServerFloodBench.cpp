@@ -3,8 +3,8 @@
 // peers of this process: 256 clients, each joining one of four relay rooms of 64 with 16
 // player properties of 1000 bytes, then, once the rooms started, every member but one of
 // each room sends an input of 1000 bytes with 8000 bytes of player data for each of the
-// ticks 1 to 200 at once. The silent member keeps every tick open (the grace time is
-// longer than the run), so the rooms hold whatever they took.
+// ticks 1 to 200, as fast as the server takes them. The silent member keeps every tick
+// open (the grace time is longer than the run), so the rooms hold whatever they took.
 //
 // Reported: the server's resident memory before the flood, at its peak and once the flood
 // is through (MiB), and how many members the relays gave slots.
@@ -172,15 +172,17 @@ void BM_RoomServerMemoryUnderFlood(benchmark::State& state) {
                 state.SkipWithError("the rooms did not get ready");
             }
             const Lockstep::PlayerInput input{std::vector<uint8_t>(1000, 7), 0, std::vector<uint8_t>(8000, 8)};
+            // A tick's inputs at a time, each once the server took the last (or a second passed),
+            // so that what is sent reaches it rather than the socket's full buffers.
             for (int32_t tick = 1; tick <= FloodTicks; ++tick) {
                 for (RawMember& peer : host.Members) {
                     if (peer.Slot >= 0 && !peer.Master) {
                         host.Send(peer, internal::RelayChannel, internal::EncodeInput(tick, peer.Slot, input));
                     }
                 }
-                host.Service(0);
+                ServiceFlood(host, [&] { return host.Through(); }, 1s);
             }
-            ServiceFlood(host, [&] { return host.Through(); }, 120s);
+            ServiceFlood(host, [&] { return host.Through(); }, 30s);
             std::this_thread::sleep_for(500ms);
             state.counters["ServerRssBeforeMiB"] = before;
             state.counters["ServerPeakMiB"] = StatusMiB(server, "VmHWM");
