@@ -18,12 +18,20 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         return 0;
     }
     Base::StopSignals signals;
-    Rooms::RoomServer server;
+    Rooms::RoomServerSettings settings;
+    settings.IncomingLoss.Percent = options.DropPercent;
+    settings.IncomingLoss.DelayMs = options.DelayMs;
+    Rooms::RoomServer server(settings);
     if (!server.Start(options.Host, options.Port)) {
         err << "cellblock-rooms: " << server.LastError() << "\n";
         return 1;
     }
     out << "listening on " << server.Host() << ":" << server.Port() << "\n" << std::flush;
+    if (settings.IncomingLoss.Active()) {
+        out << "dropping " << options.DropPercent << " % of the datagrams received, holding each for "
+            << options.DelayMs << " ms\n"
+            << std::flush;
+    }
     const int signal = signals.Wait();
     out << "stopping (" << (signal == SIGINT ? "SIGINT" : "SIGTERM") << ")\n" << std::flush;
     server.Stop();

@@ -3,6 +3,8 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <mutex>
 
 #include "platform/rooms/internal/Wire.h"
@@ -42,14 +44,22 @@ std::unique_ptr<EnetHost> EnetHost::Create(const ENetAddress* address, size_t pe
     return std::unique_ptr<EnetHost>(new EnetHost(host, loss));
 }
 
-EnetHost::EnetHost(ENetHost* host, DatagramLoss loss) : _host(host), _loss(loss), _pending(host->peerCount, 0) {
-    _lossDraws._state = loss.Seed;
-    if (_loss.Percent > 0) {
+EnetHost::EnetHost(ENetHost* host, DatagramLoss loss) : _host(host), _pending(host->peerCount, 0) {
+    if (loss.Active()) {
+        _lossy = std::make_unique<LossyLink>(_host, loss);
         _host->intercept = &EnetHost::Intercept;
     }
 }
 
-EnetHost::~EnetHost() { enet_host_destroy(_host); }
+EnetHost::~EnetHost() {
+    _lossy.reset();
+    enet_host_destroy(_host);
+}
+
+int64_t EnetHost::NowMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 uint16_t EnetHost::Port() const {
     ENetAddress bound{};
@@ -60,6 +70,11 @@ uint16_t EnetHost::Port() const {
 }
 
 void EnetHost::Wait(int timeoutMs, WakeSignal& wake) {
+    if (const std::optional<int64_t> due = _lossy != nullptr ? _lossy->NextDue() : std::nullopt) {
+        // Rounded up, so that it is due on waking.
+        const int64_t left = (*due - NowMicroseconds() + 999) / 1000;
+        timeoutMs = static_cast<int>(std::clamp<int64_t>(left, 0, timeoutMs < 0 ? INT32_MAX : timeoutMs));
+    }
     pollfd fds[2] = {{_host->socket, POLLIN, 0}, {wake.Descriptor(), POLLIN, 0}};
     if (::poll(fds, 2, timeoutMs) > 0 && (fds[1].revents & POLLIN) != 0) {
         wake.Clear();
@@ -70,6 +85,9 @@ void EnetHost::Service(const std::function<void(ENetEvent& event)>& handler) {
     // One service call sends, takes in every datagram waiting and the first event; the
     // other events are already queued. (Each service call walks every peer, so calling it
     // once per event would cost a host of many peers dearly.)
+    if (_lossy != nullptr) {
+        _lossy->Nudge(NowMicroseconds());
+    }
     t_serviced = this;
     ENetEvent event;
     int got = enet_host_service(_host, &event, 0);
@@ -107,8 +125,9 @@ void EnetHost::PacketFreed(ENetPacket* packet) {
     *static_cast<size_t*>(packet->userData) -= packet->dataLength;
 }
 
-int EnetHost::Intercept(ENetHost*, ENetEvent*) { return t_serviced != nullptr && t_serviced->DropsNext() ? 1 : 0; }
-
-bool EnetHost::DropsNext() { return static_cast<int32_t>(_lossDraws.NextUInt64() % 100) < _loss.Percent; }
+int EnetHost::Intercept(ENetHost* host, ENetEvent*) {
+    return t_serviced != nullptr && t_serviced->_lossy != nullptr ? t_serviced->_lossy->Intercept(host, NowMicroseconds())
+                                                                  : 0;
+}
 
 }  // namespace Rooms::internal

@@ -8,8 +8,8 @@
 //     peer until ENet frees the packet (acknowledged, or the peer reset): Pending says how
 //     much a peer has not acknowledged yet. The host's packet bound is for what it takes
 //     in; Send takes larger packets too;
-//   - a DatagramLoss drops that share of the received datagrams through ENet's intercept
-//     hook.
+//   - a DatagramLoss drops that share of the received datagrams and delays the others
+//     (LossyLink).
 // Everything is called on the network thread.
 
 #include <cstdint>
@@ -22,8 +22,8 @@
 #include <enet/enet.h>
 
 #include "platform/rooms/DatagramLoss.h"
+#include "platform/rooms/internal/LossyLink.h"
 #include "platform/rooms/internal/WakeSignal.h"
-#include "platform/sim/RNGSession.h"
 
 namespace Rooms::internal {
 
@@ -54,11 +54,10 @@ private:
     EnetHost(ENetHost* host, DatagramLoss loss);
     static void PacketFreed(ENetPacket* packet);
     static int Intercept(ENetHost* host, ENetEvent* event);
-    bool DropsNext();
+    static int64_t NowMicroseconds();
 
     ENetHost* _host;
-    DatagramLoss _loss;
-    Lockstep::RNGSession _lossDraws;
+    std::unique_ptr<LossyLink> _lossy;
     // Per peer index: bytes sent and not yet freed. Packets point at their peer's entry, so
     // the vector lives until the host is destroyed (which frees every packet).
     std::vector<size_t> _pending;

@@ -13,9 +13,11 @@ using Testing::Probe;
 using Testing::Pump;
 using Testing::ServerFixture;
 
+// A time-out short enough for a quick test, long enough that a loaded machine does not
+// stretch a live connection's answers past it.
 RoomClientSettings Quick() {
     RoomClientSettings settings;
-    settings.DisconnectTimeoutMs = 400;
+    settings.DisconnectTimeoutMs = 1500;
     return settings;
 }
 

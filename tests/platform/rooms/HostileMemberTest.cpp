@@ -104,19 +104,23 @@ TEST(HostileMembers, AMemberOverItsBudgetsHearsTooFastWhileTheOthersAreServed) {
     ASSERT_TRUE(Pump({&master}, [&] { return master.Has("JoinedRoom [master]"); }));
     RawPeer flooder(server.Port());
     ASSERT_TRUE(RawJoined(flooder, "room"));
+    const auto started = std::chrono::steady_clock::now();
     for (int32_t i = 0; i < 500; ++i) {
         flooder.Send(internal::EncodeSetPlayerProps({{"n", i}}));
     }
-    ASSERT_TRUE(Pump({&master}, [&] { return !flooder.Refusals().empty(); }, {&flooder}));
+    ASSERT_TRUE(Pump({&master}, [&] { return !flooder.Refusals().empty() && flooder.Acknowledged(); }, {&flooder}));
     EXPECT_EQ(flooder.Refusals().front(),
               (std::pair<int, std::string>{static_cast<int>(MessageType::SetPlayerProps), "TooFast"}));
-    // The master's update goes out after the flood's last accepted one: once it is back,
-    // everything accepted has been heard.
+    // The server has taken the whole flood in: the master's update goes out after all that
+    // was accepted of it.
     master.Client.SetRoomProperties({{"Time", 1.0f}});
     ASSERT_TRUE(Pump({&master}, [&] { return master.Has("RoomChanged Time:float [master]"); }, {&flooder}));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const RoomServerStats stats = server.Server.Stats();
-    EXPECT_GE(stats.TooFast, 400u);
-    EXPECT_EQ(master.Count("PlayerChanged 2 n:int [master]") + stats.TooFast, 500u);
+    const size_t accepted = master.Count("PlayerChanged 2 n:int [master]");
+    EXPECT_EQ(accepted + stats.TooFast, 500u);
+    // A second's worth at once (less the hello and the join), then 50 a second.
+    EXPECT_LE(static_cast<double>(accepted), 48 + 50 * seconds) << seconds << " s";
     EXPECT_TRUE(flooder.Connected);
 }
 

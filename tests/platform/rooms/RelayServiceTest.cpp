@@ -160,5 +160,15 @@ TEST(RelayService, RelayedRunnersAgreeWithEveryHostDroppingFivePercentOfItsDatag
     PlayRelayed(room, 180);
 }
 
+TEST(RelayService, RelayedRunnersAgreeWithTheServerDroppingAFifthAndDelayingTheRest) {
+    RoomServerSettings server;
+    server.IncomingLoss = {20, 5, 30};
+    RelayRoom room(2, 2, server);
+    PlayRelayed(room, 120);
+    // Every round trip takes the delay.
+    ASSERT_TRUE(Pump(room.All(), [&] { return room.Probes[0]->Client.Ping() > 0; }));
+    EXPECT_GE(room.Probes[0]->Client.Ping(), 30);
+}
+
 }  // namespace
 }  // namespace Rooms

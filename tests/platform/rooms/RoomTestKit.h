@@ -136,6 +136,10 @@ public:
             }
         }
     }
+    // Everything sent has been acknowledged: the server has taken it in.
+    bool Acknowledged() const {
+        return enet_list_empty(&_peer->outgoingCommands) && enet_list_empty(&_peer->sentReliableCommands);
+    }
     // The (request, reason) of each Refused answer so far.
     std::vector<std::pair<int, std::string>> Refusals() const {
         std::vector<std::pair<int, std::string>> refusals;

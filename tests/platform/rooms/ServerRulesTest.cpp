@@ -167,18 +167,28 @@ TEST(ServerRules, HostileInputIsAnsweredWhileTheServerServesTheOthers) {
 TEST(ServerRules, AClientThatNeverReadsIsDroppedAndItsRoomGoesOn) {
     RoomServerSettings settings;
     settings.MaxPendingBytes = 32 * 1024;
+    // Only its unread data drops the silent client here: not its silence (ENet's time-out)
+    // and not the master's budget.
+    settings.ClientTimeoutMs = 600'000;
+    settings.MaxClientBytesPerSecond = 64 * 1024 * 1024;
     TwoInARoom room(settings);
     RawPeer silent(room.Server.Port());
     ASSERT_TRUE(InLobby(silent));
     silent.Send(internal::EncodeJoin("room", {}));
     ASSERT_TRUE(Pump({&room.Master}, [&] { return room.Master.Has("PlayerJoined 3 [master]"); }, {&silent}));
-    // From now on the raw peer acknowledges nothing. The master keeps publishing.
-    int32_t published = 0;
+    // From now on the raw peer acknowledges nothing. The master publishes one update at a
+    // time, the next once both members have the last, so that only the silent one's unread
+    // data grows, whatever the machine's load.
+    size_t published = 0;
     ASSERT_TRUE(Pump({&room.Master, &room.Member}, [&] {
         if (room.Master.Has("PlayerLeft 3 master 1 [master]")) {
             return true;
         }
-        room.Master.Client.SetRoomProperties({{"Time", std::vector<uint8_t>(900, static_cast<uint8_t>(++published))}});
+        if (room.Master.Changes.size() == published && room.Member.Changes.size() == published) {
+            ++published;
+            room.Master.Client.SetRoomProperties(
+                {{"Time", std::vector<uint8_t>(900, static_cast<uint8_t>(published))}});
+        }
         return false;
     }));
     EXPECT_EQ(room.Server.Server.Stats().Dropped, 1u);
