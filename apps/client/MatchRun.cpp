@@ -186,6 +186,7 @@ MatchRun::Outcome MatchRun::Play() {
         const std::int32_t tick = frame.Number();
         if (tick % 60 == 0 || (target && tick == *target)) record.Verified(tick, frame.CalculateChecksum());
     });
+    lockstep->Network().AddCallbacks(&_server);
     struct Unsubscribe {
         std::function<void()> run;
         ~Unsubscribe() { run(); }
@@ -193,6 +194,7 @@ MatchRun::Outcome MatchRun::Play() {
         GameManager::onGameStateChanged().Remove(states);
         hud->gameplay.bigInfoShown.Remove(banners);
         LockstepManager::onTickSimulated.Remove(ticks);
+        lockstep->Network().RemoveCallbacks(&_server);
     }};
 
     std::unique_ptr<ScriptedControls> scripted;
@@ -201,15 +203,17 @@ MatchRun::Outcome MatchRun::Play() {
         hud->StartGame();
     else if (!VisitFrontEnd(record))
         return Outcome::NoFrontEnd;
-    if (!FramesUntil([&] { return lockstep->connectionState == CONNECTION_STATE::GAMEPLAY; }, _options.Timeout))
+    if (!FramesUntil([&] { return _server.Closed || lockstep->connectionState == CONNECTION_STATE::GAMEPLAY; },
+                     _options.Timeout))
         return Outcome::NoStart;
+    if (_server.Closed) return Outcome::ServerClosed;
 
     // The match: to the tick asked for, or to the local player's game over. The tutorial's
     // steps keep the engine's time, so the first-time flow's match is played at its pace.
     const bool fast = _options.Fast && !UserData::isFTUE();
     lockstep->stepEveryFrame = fast;
     const auto reached = [&] { return target ? record.lastTick >= *target : over.has_value(); };
-    while (!reached()) {
+    while (!reached() && !_server.Closed) {
         if (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) {
             _err << "cellblock-client: the match ended before "
                  << (target ? "tick " + std::to_string(*target) : std::string("the local player's game over")) << '\n';
@@ -219,6 +223,7 @@ MatchRun::Outcome MatchRun::Play() {
         Frame(fast);
     }
     lockstep->stepEveryFrame = false;
+    if (_server.Closed) return Outcome::ServerClosed;
     if (target) return Outcome::Done;
     _matchEnded = std::filesystem::file_time_type::clock::now();
     record.info = Game::ToString(*over);

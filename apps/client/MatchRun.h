@@ -18,12 +18,14 @@
 #include "apps/client/ClientOptions.h"
 #include "apps/client/ClientScreen.h"
 #include "apps/client/MatchRecord.h"
+#include "platform/rooms/RoomCallbacks.h"
 
 namespace ClientApp {
 
 class MatchRun {
 public:
-    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu, NoFrontEnd };
+    // ServerClosed: the room server was stopped (and said so); the run ends at once.
+    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu, NoFrontEnd, ServerClosed };
 
     MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err);
 
@@ -41,6 +43,14 @@ public:
     bool Saved(const std::filesystem::path& profile);
 
 private:
+    // Hears the room server say it stops.
+    struct ServerWatch final : Rooms::RoomCallbacks {
+        void OnConnectionFailed(Rooms::DisconnectCause cause) override {
+            Closed = Closed || cause == Rooms::DisconnectCause::ServerClosed;
+        }
+        bool Closed = false;
+    };
+
     // One frame; in the match and with --fast, without a pause between frames.
     void Frame(bool fast);
     // Frames until the condition holds or the seconds of real time have passed.
@@ -65,6 +75,7 @@ private:
     bool _startupStepsShown = false;
     std::size_t _startupTasksShown = 0;
     bool _startupShownWhole = false;
+    ServerWatch _server;
 };
 
 }  // namespace ClientApp

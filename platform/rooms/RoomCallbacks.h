@@ -6,8 +6,9 @@
 //
 // A connection ends with exactly one of: OnFailedToConnect (it never got to the lobby:
 // nothing listening gives Timeout; a full server gives TooManyUsers, after OnTooManyUsers),
-// OnConnectionFailed (it was up: the server went silent, dropped the client, or the
-// background time-out passed), or neither when the game disconnected; then OnDisconnected.
+// OnConnectionFailed (it was up: the server went silent, dropped the client, was stopped
+// (ServerClosed), or the background time-out passed), or neither when the game
+// disconnected; then OnDisconnected.
 
 #include <string>
 

@@ -1,10 +1,12 @@
 #pragma once
 // RoomServer: the room service's server. Start binds an ENet host on a host name and port
 // (0 picks a free one; Port() reports the bound one) and starts the one thread that
-// services the host and runs all room logic; Stop ends it and closes the socket (without
-// telling the clients, who see the silence as a time-out). Nothing on that thread waits
-// for anybody: a client that stops acknowledging is dropped once its unacknowledged data
-// passes MaxPendingBytes, and its room goes on.
+// services the host and runs all room logic; Stop tells every client that the server is
+// stopping (they end with ServerClosed at once), waits up to a second for their answers,
+// ends the thread and closes the socket. Nothing on that thread waits for anybody: a client
+// that stops acknowledging is dropped once its unacknowledged data passes MaxPendingBytes,
+// and its room goes on. Its log (the settings' sink) has a line per room created and
+// closed and per player joining and leaving, at Info.
 //
 // The service (see internal/Wire.h for the wire): a client says hello with its version
 // string and is then in the lobby; it sees only rooms of its own version. Rooms go by name

@@ -20,9 +20,29 @@ constexpr int MaxWaitMs = 10;
 constexpr int64_t LatencyBucketMicroseconds = 100;
 // A client hears of its dropped messages and refused inputs at most this often.
 constexpr int64_t NoticeMicroseconds = 1'000'000;
+// How long a stopping server waits for its clients to answer its notice.
+constexpr int64_t CloseMicroseconds = 1'000'000;
 
 bool IsMasterKey(const std::string& key) {
     return std::find(std::begin(MasterKeys), std::end(MasterKeys), key) != std::end(MasterKeys);
+}
+
+// A name a client chose, for a log line: quoted, with every byte but printable ASCII as \xNN
+// (so that no name writes control sequences into the log).
+std::string Quoted(std::string_view name) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string quoted = "'";
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\' && byte != '\'') {
+            quoted += c;
+        } else {
+            quoted += "\\x";
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 0xf];
+        }
+    }
+    return quoted + "'";
 }
 
 }  // namespace
@@ -135,6 +155,35 @@ void ServerCore::Run(const std::atomic<bool>& stop) {
         ProcessDrops();
         _host->Flush();
         RecordLatencies();
+    }
+    Close();
+}
+
+void ServerCore::Close() {
+    int32_t told = 0;
+    for (const std::unique_ptr<Client>& client : _clients) {
+        if (client != nullptr) {
+            enet_peer_disconnect(client->Peer, static_cast<uint32_t>(DisconnectCode::ServerClosed));
+            ++told;
+        }
+    }
+    if (told == 0) {
+        return;
+    }
+    _log.Info("telling " + std::to_string(told) + " client" + (told == 1 ? "" : "s") + " that the server stops");
+    _host->Flush();
+    // Their answers come within a round trip; a client that does not answer hears nothing
+    // more (its time-out ends it).
+    const int64_t deadline = Now() + CloseMicroseconds;
+    while (_clientCount > 0 && Now() < deadline) {
+        _host->Wait(static_cast<int>(std::max<int64_t>((deadline - Now()) / 1000, 1)), _wake);
+        _host->Service([this](ENetEvent& event) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+            } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                HandleEvent(event);
+            }
+        });
     }
 }
 
@@ -531,6 +580,8 @@ void ServerCore::Create(Client& client, FieldReader& fields) {
         std::lock_guard lock(_statsLock);
         _stats.Rooms = static_cast<int32_t>(_rooms.size());
     }
+    _log.Info("room " + Quoted(created.Name) + " created by client " + std::to_string(_host->PeerIndex(client.Peer)) +
+              ", for up to " + std::to_string(maximum) + " players");
     Send(client, RoomChannel, EncodeSignal(MessageType::Created));
     Enter(client, created, std::move(player), {});
     ApplyStart(created, properties);
@@ -580,6 +631,9 @@ void ServerCore::Enter(Client& client, ServerRoom& room, Properties player, Byte
     room.Members.push_back(std::move(member));
     client.Room = &room;
     client.Actor = room.Members.back().Actor;
+    _log.Info("client " + std::to_string(_host->PeerIndex(client.Peer)) + " joined room " + Quoted(room.Name) +
+              " as player " + std::to_string(client.Actor) + " (" + std::to_string(room.PlayerCount()) + " of " +
+              std::to_string(room.MaxPlayers) + ")");
     Send(client, RoomChannel, EncodeJoined(room.Snapshot(), client.Actor));
 }
 
@@ -592,6 +646,9 @@ void ServerCore::Leave(Client& client, bool answer) {
     room.Members.erase(leaving);
     client.Room = nullptr;
     client.Actor = 0;
+    _log.Info("player " + std::to_string(actor) + " (client " + std::to_string(_host->PeerIndex(client.Peer)) +
+              ") left room " + Quoted(room.Name) + (answer ? "" : " as it disconnected") + " (" +
+              std::to_string(room.PlayerCount()) + " of " + std::to_string(room.MaxPlayers) + ")");
     if (!room.Members.empty()) {
         const Bytes left = EncodePlayerLeft(actor, room.Master());
         room.EventBudget.Charge(left.size(), Now());
@@ -610,6 +667,7 @@ void ServerCore::Leave(Client& client, bool answer) {
 }
 
 void ServerCore::RemoveRoom(ServerRoom& room) {
+    _log.Info("room " + Quoted(room.Name) + " closed");
     std::erase(_roomOrder, &room);
     std::erase(_relayRooms, &room);
     _rooms.erase(room.Name);

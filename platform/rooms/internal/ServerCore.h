@@ -1,7 +1,8 @@
 #pragma once
 // ServerCore: what RoomServer's thread runs: the ENet host, the clients, the rooms and their
 // relays, every rule of RoomServer.h. Run loops until the stop flag is set (Wake makes it
-// look at once); Stats may be called from any thread.
+// look at once), then tells the clients; Stats may be called from any thread. Its log has
+// a line (Info) per room created and closed and per player joining and leaving.
 
 #include <atomic>
 #include <cstdint>
@@ -135,6 +136,8 @@ private:
     void ProcessDrops();
     void Remove(Client& client);
 
+    // Tells every client the server is stopping and waits a moment for their answers.
+    void Close();
     void UpdateRelays(int64_t now);
     int WaitMilliseconds(int64_t now) const;
     void RecordLatencies();

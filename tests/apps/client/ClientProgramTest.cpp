@@ -204,6 +204,26 @@ TEST(ClientProgram, AnUnreachableServerExitsOneWithAMessageAfterTheTimeout) {
     EXPECT_EQ(run.out.find("CONNECTED_TO_LOBBY"), std::string::npos);
 }
 
+// A room server that stops tells its clients: one waiting in its room ends at once with the
+// server's notice (without it, it would try to reach the server again until its time-out).
+TEST(ClientProgram, AStoppedRoomServerEndsTheClientWithItsNotice) {
+    Rooms::RoomServer server;
+    ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
+    const Profile profile;
+    const std::string flags = " --rooms 127.0.0.1:" + std::to_string(server.Port()) +
+                              " --room-size 2 --full-room --fast --timeout 300 --data '" + Data + "' --profile '" +
+                              profile.Path() + "'";
+    ChildProgram client("/bin/sh", {"-c", std::string(CELLBLOCK_CLIENT_PROGRAM) + flags + " 2>&1"});
+    const std::vector<std::string> waiting = client.ReadUntil("IN_ROOM");
+    ASSERT_FALSE(waiting.empty());
+    ASSERT_EQ(waiting.back(), "IN_ROOM");
+    server.Stop();
+    const std::vector<std::string> rest = client.ReadUntil("cellblock-client: ");
+    ASSERT_FALSE(rest.empty());
+    EXPECT_EQ(rest.back(), "cellblock-client: the room server closed");
+    EXPECT_EQ(client.Wait(), 1);
+}
+
 // The scripted player's controls reach the match: the same local match with an idle player
 // ends elsewhere.
 TEST(ClientProgram, ALocalMatchPrintsItsResultAsJsonAndTheScriptedPlayerMovesIt) {
