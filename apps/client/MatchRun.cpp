@@ -214,7 +214,8 @@ MatchRun::Outcome MatchRun::Play() {
     lockstep->stepEveryFrame = fast;
     const auto reached = [&] { return target ? record.lastTick >= *target : over.has_value(); };
     while (!reached() && !_server.Closed) {
-        if (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) {
+        // The match ended without its game over, or (with --ticks) before the tick asked for.
+        if ((lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) || (target && over)) {
             _err << "cellblock-client: the match ended before "
                  << (target ? "tick " + std::to_string(*target) : std::string("the local player's game over")) << '\n';
             return Outcome::EndedEarly;

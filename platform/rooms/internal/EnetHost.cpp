@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "platform/rooms/internal/Resends.h"
 #include "platform/rooms/internal/Wire.h"
 
 namespace Rooms::internal {
@@ -44,7 +45,8 @@ std::unique_ptr<EnetHost> EnetHost::Create(const ENetAddress* address, size_t pe
     return std::unique_ptr<EnetHost>(new EnetHost(host, loss));
 }
 
-EnetHost::EnetHost(ENetHost* host, DatagramLoss loss) : _host(host), _pending(host->peerCount, 0) {
+EnetHost::EnetHost(ENetHost* host, DatagramLoss loss)
+    : _host(host), _peerCapacity(host->peerCount), _pending(host->peerCount, 0) {
     if (loss.Active()) {
         _lossy = std::make_unique<LossyLink>(_host, loss);
         _host->intercept = &EnetHost::Intercept;
@@ -75,6 +77,12 @@ void EnetHost::Wait(int timeoutMs, WakeSignal& wake) {
         const int64_t left = (*due - NowMicroseconds() + 999) / 1000;
         timeoutMs = static_cast<int>(std::clamp<int64_t>(left, 0, timeoutMs < 0 ? INT32_MAX : timeoutMs));
     }
+    // ENet resends on a service only: wake for its next resend (a millisecond at least, so
+    // that a peer's time-out that ENet has not moved on yet does not keep the thread awake).
+    if (const std::optional<uint32_t> resend = timeoutMs != 0 ? _resends.NextResend() : std::nullopt) {
+        const auto left = static_cast<int32_t>(*resend - enet_time_get());
+        timeoutMs = static_cast<int>(std::clamp<int64_t>(left, 1, timeoutMs < 0 ? INT32_MAX : timeoutMs));
+    }
     pollfd fds[2] = {{_host->socket, POLLIN, 0}, {wake.Descriptor(), POLLIN, 0}};
     if (::poll(fds, 2, timeoutMs) > 0 && (fds[1].revents & POLLIN) != 0) {
         wake.Clear();
@@ -97,6 +105,13 @@ void EnetHost::Service(const std::function<void(ENetEvent& event)>& handler) {
         got = enet_host_check_events(_host, &event);
     }
 }
+
+void EnetHost::Flush() {
+    enet_host_flush(_host);
+    // What was just sent has its time-outs now.
+    _resends.Check(_host);
+}
+
 
 bool EnetHost::Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);

@@ -1,9 +1,11 @@
 #pragma once
 // EnetHost: an ENet host serviced by one network thread, with what both the server and the
 // client need around it:
-//   - Wait blocks until a datagram arrives, another thread raises the wake signal, or the
-//     time passes, so the thread sleeps while nothing happens and still answers at once;
-//   - Service hands every pending event to the handler (sending and receiving on the way);
+//   - Wait blocks until a datagram arrives, another thread raises the wake signal, the
+//     time passes or ENet's next resend is due, so the thread sleeps while nothing happens
+//     and still answers (and resends) at once;
+//   - Service hands every pending event to the handler (sending and receiving on the way),
+//     then keeps what the link lost from waiting long for its resend (Resends);
 //   - Send puts one reliable packet on a channel and counts its bytes as pending for the
 //     peer until ENet frees the packet (acknowledged, or the peer reset): Pending says how
 //     much a peer has not acknowledged yet. The host's packet bound is for what it takes
@@ -23,6 +25,7 @@
 
 #include "platform/rooms/DatagramLoss.h"
 #include "platform/rooms/internal/LossyLink.h"
+#include "platform/rooms/internal/Resends.h"
 #include "platform/rooms/internal/WakeSignal.h"
 
 namespace Rooms::internal {
@@ -41,10 +44,12 @@ public:
     // The port the host is bound to.
     uint16_t Port() const;
     size_t PeerIndex(const ENetPeer* peer) const { return static_cast<size_t>(peer - _host->peers); }
+    // How many peers the host has room for (their indexes are below it).
+    size_t PeerCapacity() const { return _peerCapacity; }
 
     void Wait(int timeoutMs, WakeSignal& wake);
     void Service(const std::function<void(ENetEvent& event)>& handler);
-    void Flush() { enet_host_flush(_host); }
+    void Flush();
 
     // False when ENet refused the packet (the peer is not connected).
     bool Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes);
@@ -57,6 +62,8 @@ private:
     static int64_t NowMicroseconds();
 
     ENetHost* _host;
+    size_t _peerCapacity;
+    Resends _resends;
     std::unique_ptr<LossyLink> _lossy;
     // Per peer index: bytes sent and not yet freed. Packets point at their peer's entry, so
     // the vector lives until the host is destroyed (which frees every packet).

@@ -10,15 +10,12 @@ bool SameAddress(const ENetAddress& a, const ENetAddress& b) { return a.host == 
 
 }  // namespace
 
-LossyLink::LossyLink(ENetHost* host, DatagramLoss loss) : _loss(loss) {
+LossyLink::LossyLink(ENetHost* host, DatagramLoss loss) : _loss(loss), _host(host) {
     _draws._state = loss.Seed;
     if (_loss.DelayMs <= 0) {
         return;
     }
-    enet_socket_get_address(host->socket, &_hostAddress);
-    if (_hostAddress.host == ENET_HOST_ANY) {
-        enet_address_set_host_ip(&_hostAddress, "127.0.0.1");
-    }
+    ResolveHostAddress();
     _nudges = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
     ENetAddress any{};
     any.host = _hostAddress.host;
@@ -31,6 +28,13 @@ LossyLink::LossyLink(ENetHost* host, DatagramLoss loss) : _loss(loss) {
 LossyLink::~LossyLink() {
     if (_nudges != ENET_SOCKET_NULL) {
         enet_socket_destroy(_nudges);
+    }
+}
+
+void LossyLink::ResolveHostAddress() {
+    enet_socket_get_address(_host->socket, &_hostAddress);
+    if (_hostAddress.host == ENET_HOST_ANY) {
+        enet_address_set_host_ip(&_hostAddress, "127.0.0.1");
     }
 }
 
@@ -65,6 +69,10 @@ int LossyLink::Intercept(ENetHost* host, int64_t now) {
 void LossyLink::Nudge(int64_t now) {
     if (_nudges == ENET_SOCKET_NULL) {
         return;
+    }
+    // A client's socket gets its port with its first datagram.
+    if (_hostAddress.port == 0) {
+        ResolveHostAddress();
     }
     size_t due = 0;
     for (const Held& held : _held) {

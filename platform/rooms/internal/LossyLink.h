@@ -45,8 +45,11 @@ private:
     };
 
     bool DropsNext();
+    // Where the host receives (a host without an address of its own: on 127.0.0.1).
+    void ResolveHostAddress();
 
     DatagramLoss _loss;
+    ENetHost* _host;
     Lockstep::RNGSession _draws;
     std::deque<Held> _held;
     // The datagram ENet is reading in the place of the one received (kept until the next).

@@ -125,7 +125,7 @@ Room ServerCore::ServerRoom::Snapshot() const {
 
 ServerCore::ServerCore(const RoomServerSettings& settings, std::unique_ptr<EnetHost> host)
     : _settings(settings), _log(settings.Log, "RoomServer"), _host(std::move(host)) {
-    _clients.resize(_host->Host()->peerCount);
+    _clients.resize(_host->PeerCapacity());
 }
 
 ServerCore::~ServerCore() {

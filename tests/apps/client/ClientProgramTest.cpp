@@ -173,6 +173,19 @@ TEST(ClientProgram, AWholeLocalFlowSavesItsResultsAndTheNextRunStartsFromThem) {
     EXPECT_EQ(last.rfind("tick ", 0), 0u) << "the checksum line comes last\n" << secondRun.out;
 }
 
+// A match that ends before the tick asked for ends the run with a message rather than
+// keeping it waiting for that tick.
+TEST(ClientProgram, AMatchOverBeforeTheTickAskedForEndsTheRunWithAMessage) {
+    const Profile profile;
+    const AppTests::Outcome run =
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM,
+                   {"--offline", "--fast", "--cheats", "useFastTimers", "--ticks", "2000000000", "--data", Data,
+                    "--profile", profile.Path()},
+                   true);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("cellblock-client: the match ended before tick 2000000000"), std::string::npos) << run.out;
+}
+
 // A new player in production: the first match is the tutorial, whose steps the scripted
 // player completes; the next run on that folder plays a normal match.
 TEST(ClientProgram, ANewPlayersFirstMatchIsTheTutorialAndTheNextOneIsNot) {

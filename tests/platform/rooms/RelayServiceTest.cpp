@@ -1,6 +1,6 @@
 // Rooms with the relay, against a server on 127.0.0.1: the start (the master's runtime
 // configuration for all, a different deterministic one refused) and relayed runners over
-// RoomClients agreeing on every verified tick, also on a lossy network.
+// RoomClients agreeing on every verified tick, also on a lossy or slow network.
 
 #include <gtest/gtest.h>
 
@@ -168,6 +168,19 @@ TEST(RelayService, RelayedRunnersAgreeWithTheServerDroppingAFifthAndDelayingTheR
     // Every round trip takes the delay.
     ASSERT_TRUE(Pump(room.All(), [&] { return room.Probes[0]->Client.Ping() > 0; }));
     EXPECT_GE(room.Probes[0]->Client.Ping(), 30);
+}
+
+TEST(RelayService, RelayedRunnersStayConnectedOnALinkThatLosesAFifthEachWayAndIsSlow) {
+    RoomServerSettings server;
+    server.IncomingLoss = {20, 11, 30};
+    RoomClientSettings client;
+    client.IncomingLoss = {20, 1, 30};
+    RelayRoom room(2, 2, server, client, 21);
+    PlayRelayed(room, 300);
+    for (const auto& probe : room.Probes) {
+        EXPECT_EQ(probe->Client.State(), ClientState::InRoom);
+    }
+    EXPECT_EQ(room.Server.Server.Stats().Clients, 2);
 }
 
 }  // namespace
