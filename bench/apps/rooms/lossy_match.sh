@@ -35,6 +35,7 @@ while [ $# -gt 0 ]; do
 done
 [ ${#cases[@]} -gt 0 ] || cases=(0/0 5/0 10/0 20/0 20/30)
 here=$(dirname "$0")
+data="$here/../../../data"
 rooms="$build/apps/rooms/cellblock-rooms"
 client="$build/apps/client/cellblock-client"
 for program in "$rooms" "$client"; do
@@ -87,7 +88,7 @@ for spec in "${cases[@]}"; do
       children+=($!)
       address=$(after "$dir/relay.out" 'relaying on ')
     fi
-    flags=(--rooms "$address" --room-size 2 --full-room --fast --ticks "$ticks")
+    flags=(--rooms "$address" --room-size 2 --full-room --fast --ticks "$ticks" --data "$data")
     timeout --signal=KILL "$limit" "$client" "${flags[@]}" --profile "$dir/a" > "$dir/a.out" 2> "$dir/a.err" &
     first=$!
     children+=($first)

@@ -8,6 +8,9 @@
 //   - no command's time-out stays longer than the cap (twice the usual time-out, from
 //     MinCapMs to MaxCapMs): a command lost again and again goes again at least that often,
 //     so a live link keeps being answered within its disconnect time-out;
+//   - the oldest unanswered reliable command of a channel goes again at once when a later
+//     one of the channel was answered (the other side answers every command it gets, in
+//     any order), at least a round trip after it went: it was lost, or its answer was;
 //   - NextResend says when ENet next resends something, so that the network thread wakes
 //     for it.
 // Check, after each service, does both; a host of more than a few peers (a server's) is
@@ -36,6 +39,7 @@ public:
 
 private:
     static void Cap(ENetPeer& peer);
+    static void ResendOvertaken(ENetPeer& peer, uint32_t now);
 
     bool _checked = false;
     uint32_t _checkedAt = 0;
