@@ -47,6 +47,7 @@ std::unique_ptr<EnetHost> EnetHost::Create(const ENetAddress* address, size_t pe
 
 EnetHost::EnetHost(ENetHost* host, DatagramLoss loss)
     : _host(host), _peerCapacity(host->peerCount), _pending(host->peerCount, 0) {
+    FitPeers();
     if (loss.Active()) {
         _lossy = std::make_unique<LossyLink>(_host, loss);
         _host->intercept = &EnetHost::Intercept;
@@ -55,6 +56,7 @@ EnetHost::EnetHost(ENetHost* host, DatagramLoss loss)
 
 EnetHost::~EnetHost() {
     _lossy.reset();
+    _host->peerCount = _peerCapacity;
     enet_host_destroy(_host);
 }
 
@@ -104,6 +106,7 @@ void EnetHost::Service(const std::function<void(ENetEvent& event)>& handler) {
         handler(event);
         got = enet_host_check_events(_host, &event);
     }
+    FitPeers();
 }
 
 void EnetHost::Flush() {
@@ -112,6 +115,14 @@ void EnetHost::Flush() {
     _resends.Check(_host);
 }
 
+void EnetHost::FitPeers() {
+    // The top slot in use (connecting, connected or going), then a margin of free ones.
+    size_t used = _host->peerCount;
+    while (used > 0 && _host->peers[used - 1].state == ENET_PEER_STATE_DISCONNECTED) {
+        --used;
+    }
+    _host->peerCount = std::min(_peerCapacity, used + FreePeerMargin);
+}
 
 bool EnetHost::Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes) {
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);

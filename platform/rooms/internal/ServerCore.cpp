@@ -188,19 +188,25 @@ void ServerCore::Close() {
 }
 
 int ServerCore::WaitMilliseconds(int64_t now) const {
-    int64_t wait = MaxWaitMs * 1000;
-    for (const ServerRoom* room : _relayRooms) {
-        if (const std::optional<int64_t> deadline = room->Relay->NextDeadline()) {
-            wait = std::min(wait, *deadline - now);
-        }
-    }
+    const int64_t wait = _relaysDue ? std::min<int64_t>(MaxWaitMs * 1000, *_relaysDue - now) : MaxWaitMs * 1000;
     // Rounded up, so that the deadline has passed on waking.
     return static_cast<int>(std::clamp<int64_t>((wait + 999) / 1000, 0, MaxWaitMs));
 }
 
 void ServerCore::UpdateRelays(int64_t now) {
+    if (!_relaysDue || now < *_relaysDue) {
+        return;
+    }
+    _relaysDue.reset();
     for (ServerRoom* room : _relayRooms) {
         room->Relay->Update(now);
+        RelayMoved(*room);
+    }
+}
+
+void ServerCore::RelayMoved(const ServerRoom& room) {
+    if (const std::optional<int64_t> deadline = room.Relay->NextDeadline()) {
+        _relaysDue = _relaysDue ? std::min(*_relaysDue, *deadline) : *deadline;
     }
 }
 
@@ -656,6 +662,7 @@ void ServerCore::Leave(Client& client, bool answer) {
     }
     if (room.Relay != nullptr) {
         room.Relay->MemberLeft(actor, Now());
+        RelayMoved(room);
     }
     if (answer) {
         Send(client, RoomChannel, EncodeSignal(MessageType::LeftRoom));
@@ -798,6 +805,7 @@ void ServerCore::RelayInput(Client& client, FieldReader& fields) {
     // Inputs are dropped without an answer: they come every tick.
     if (fields.Done() && client.Room != nullptr && client.Room->Relay != nullptr) {
         client.Room->Relay->Input(client.Actor, slot, tick, std::move(input), Now());
+        RelayMoved(*client.Room);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,7 +139,10 @@ private:
 
     // Tells every client the server is stopping and waits a moment for their answers.
     void Close();
+    // Updates the relays once the earliest of their deadlines has come.
     void UpdateRelays(int64_t now);
+    // The room's relay took something in: its deadline may be the earliest.
+    void RelayMoved(const ServerRoom& room);
     int WaitMilliseconds(int64_t now) const;
     void RecordLatencies();
 
@@ -152,6 +156,8 @@ private:
     // The rooms in creation order (join random takes the oldest that fits).
     std::vector<ServerRoom*> _roomOrder;
     std::vector<ServerRoom*> _relayRooms;
+    // The earliest deadline of any relay (none: no relay waits on time).
+    std::optional<int64_t> _relaysDue;
     std::vector<std::pair<Client*, DisconnectCode>> _drops;
     // Arrival times of the inputs in the tick sets sent since the last flush.
     std::vector<int64_t> _arrivals;

@@ -146,6 +146,28 @@ TEST(Connection, AClientTheGameStopsServicingLeavesAfterTheBackgroundTimeout) {
     EXPECT_EQ(away.Client.CurrentRoom(), nullptr);
 }
 
+TEST(Connection, MoreClientsConnectingAtOnceThanTheServerKeepsFreeSlotsForAllGetIn) {
+    ServerFixture server;
+    enet_initialize();
+    constexpr size_t Clients = 400;
+    ENetHost* host = enet_host_create(nullptr, Clients, internal::ChannelCount, 0, 0);
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = server.Port();
+    for (size_t i = 0; i < Clients; ++i) {
+        enet_host_connect(host, &address, internal::ChannelCount, 0);
+    }
+    size_t connected = 0;
+    EXPECT_TRUE(Pump({}, [&] {
+        ENetEvent event;
+        while (enet_host_service(host, &event, 0) > 0) {
+            connected += event.type == ENET_EVENT_TYPE_CONNECT ? 1 : 0;
+        }
+        return connected == Clients && server.Server.Stats().Clients == static_cast<int32_t>(Clients);
+    }));
+    enet_host_destroy(host);
+}
+
 TEST(Connection, ThePingIsMeasured) {
     ServerFixture server;
     RoomClientSettings settings;
