@@ -16,6 +16,7 @@
 #include "framework/online/OnlinePrototypeHelper.h"
 #include "framework/script/host/ScriptUtils.h"
 #include "framework/script/program/ProgramModule.h"
+#include "platform/base/CertificateFile.h"
 #include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/WebRequest.h"
@@ -173,6 +174,13 @@ int RunFunctions(const std::vector<std::string>& arguments, std::ostream& out, s
     if (!token) {
         err << "cellblock-debug: cannot read the token file '" << line->tokenFile << "'\n";
         return 1;
+    }
+
+    if (!line->ca.empty()) {
+        if (const std::optional<std::string> problem = Base::CertificateFile::Problem(line->ca)) {
+            err << "cellblock-debug: " << *problem << '\n';
+            return 1;
+        }
     }
 
     // Standard output holds the functions only.

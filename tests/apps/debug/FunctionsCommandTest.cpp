@@ -146,6 +146,17 @@ TEST_F(FunctionsCommandTest, AddListUpdateRunAndRemoveAgainstTheBackend) {
     http.replace(0, 5, "http");
     EXPECT_EQ(Run({"add", "X", "--developer"}, http).exitCode, 1);
     EXPECT_EQ(Run({"list", "--developer"}, store).out, removed.out);  // nothing changed meanwhile
+
+    // A --ca file that holds no certificate is refused before anything is sent.
+    const std::string notCertificate = (root / "not.pem").string();
+    std::ofstream(notCertificate) << "not a certificate\n";
+    const AppTests::Outcome badCa = AppTests::RunProgram(
+        CELLBLOCK_DEBUG_PROGRAM,
+        {"functions", "list", "--store", store, "--token-file", tokenFile, "--ca", notCertificate, "--developer"}, true);
+    EXPECT_EQ(badCa.exitCode, 1);
+    EXPECT_NE(badCa.out.find("cellblock-debug: the certificate file '" + notCertificate + "' holds no certificate"),
+              std::string::npos)
+        << badCa.out;
 }
 
 TEST_F(FunctionsCommandTest, ABadCommandLineExitsTwo) {
