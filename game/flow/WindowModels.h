@@ -17,8 +17,8 @@ using ElementList = std::vector<std::shared_ptr<Framework::QuorWin::QRWElementMo
 
 // An element of the given model at (x, y) of the given size, in the toolkit's own
 // coordinates: (x, y) is the element's centre measured from its parent's centre, x to the
-// right and y upwards, so (0, 0) centres it and a full-screen child of a 1334 x 750 parent
-// whose top edge is 20 below the parent's has y = 375 - 20 - height / 2. A scripted element
+// right and y upwards: (0, 0) centres it, and an element 100 high whose top edge lies 20
+// below the top of a parent 750 high has y = 375 - 20 - 50 = 305. A scripted element
 // carries "@" + its class, the element's place in its layout (UI_<layout>_<window>_<path>).
 template <class Model>
 std::shared_ptr<Model> WindowElement(std::string id, float x, float y, float width, float height,
