@@ -201,7 +201,9 @@ the last match; B: its banners, as shown; each M: "info", "rank", "trophiesBefor
 "trophiesAfter", "coins", "tokenSmall", "tokenBig", "games", "validatedTutos", "banners",
 "checksums" (tick to checksum, every 60th verified tick), "last" ({"tick", "checksum"}) and
 "menus" (with --menus, the front end's actions before the match: "hero panel", "select KEY",
-"level up KEY", "chest regular" or "chest big", "trophy road ID TYPE", "play"; else empty)).
+"level up KEY", "chest regular: GAINS" or "chest big: GAINS", "trophy road ID TYPE" (with
+": GAINS" when the chest pop-up deals it), "play"; else empty; GAINS is what the chest gave,
+such as "+52 coins, +12 tokens to KEY", or "nothing")).
 With --menus and without --json, one "menu: ACTION" line per action, before the match's lines.
 
 The start-up, without --json: once the entry object has run its start-up sequence, one line
