@@ -205,6 +205,10 @@ the last match; B: its banners, as shown; each M: "info", "rank", "trophiesBefor
 ": GAINS" when the chest pop-up deals it), "play"; else empty; GAINS is what the chest gave,
 such as "+52 coins, +12 tokens to KEY", or "nothing")).
 With --menus and without --json, one "menu: ACTION" line per action, before the match's lines.
+When standard output is a terminal, a status line below the step lines shows the match's
+clock and the local player's state, kills and money ("match 02:13 | alive | kills 2 |
+money 35"), rewritten in place once a second and wiped when the match ends; on a pipe or a
+file, nothing more is written.
 
 The start-up, without --json: once the entry object has run its start-up sequence, one line
 per step ("startup: STEP MS ms"), then, as each initialisation task finishes, one line per
