@@ -76,6 +76,9 @@ std::string Usage() {
            "Device secrets (/api/file-storage/raw/user-secrets/device/<device id>/...) are\n"
            "authorised by the device's token, which is a hash of the device id: anyone who knows\n"
            "a device id can read and write that device's secrets.\n"
+           "The development prototype store (POST /dev-prototype-storage, which cellblock-debug functions\n"
+           "uses) answers only requests that carry the token given in the environment variable\n"
+           "CELLBLOCK_PROTOTYPE_TOKEN; while it is unset every request to the store gets 401.\n"
            "Limits: request bodies up to 32 MiB (413 beyond) and nested 256 levels deep (400\n"
            "beyond); every connection is served on its own thread, 512 at once.\n";
 }

@@ -201,8 +201,14 @@ the last match; B: its banners, as shown; each M: "info", "rank", "trophiesBefor
 "trophiesAfter", "coins", "tokenSmall", "tokenBig", "games", "validatedTutos", "banners",
 "checksums" (tick to checksum, every 60th verified tick), "last" ({"tick", "checksum"}) and
 "menus" (with --menus, the front end's actions before the match: "hero panel", "select KEY",
-"level up KEY", "chest regular" or "chest big", "trophy road ID TYPE", "play"; else empty)).
+"level up KEY", "chest regular: GAINS" or "chest big: GAINS", "trophy road ID TYPE" (with
+": GAINS" when the chest pop-up deals it), "play"; else empty; GAINS is what the chest gave,
+such as "+52 coins, +12 tokens to KEY", or "nothing")).
 With --menus and without --json, one "menu: ACTION" line per action, before the match's lines.
+When standard output is a terminal, a status line below the step lines shows the match's
+clock and the local player's state, kills and money ("match 02:13 | alive | kills 2 |
+money 35"), rewritten in place once a second and wiped when the match ends; on a pipe or a
+file, nothing more is written.
 
 The start-up, without --json: once the entry object has run its start-up sequence, one line
 per step ("startup: STEP MS ms"), then, as each initialisation task finishes, one line per

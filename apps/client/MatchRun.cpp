@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "apps/client/FrontEndVisit.h"
+#include "apps/client/MatchStatus.h"
 #include "apps/client/ScriptedControls.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/MainBase.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/PointerEvents.h"
 #include "platform/sim/FrameBase.h"
+#include "platform/sim/Runner.h"
 
 namespace ClientApp {
 namespace {
@@ -65,7 +67,9 @@ bool MatchRun::Quitting() const {
 }
 
 MatchRun::MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err)
-    : _options(options), _err(err), _screen(lines), _lines(lines) {}
+    : _options(options), _err(err), _status(lines, StatusLine::IsTerminal(lines)), _screen(lines), _lines(lines) {
+    _screen.SetStatusLine(&_status);
+}
 
 namespace {
 
@@ -193,6 +197,7 @@ MatchRun::Outcome MatchRun::Play() {
         GameManager::onGameStateChanged().Remove(states);
         hud->gameplay.bigInfoShown.Remove(banners);
         LockstepManager::onTickSimulated.Remove(ticks);
+        _status.Clear();
     }};
 
     std::unique_ptr<ScriptedControls> scripted;
@@ -208,15 +213,18 @@ MatchRun::Outcome MatchRun::Play() {
     // steps keep the engine's time, so the first-time flow's match is played at its pace.
     const bool fast = _options.Fast && !UserData::isFTUE();
     lockstep->stepEveryFrame = fast;
+    _statusPlayerSeen = false;
     const auto reached = [&] { return target ? record.lastTick >= *target : over.has_value(); };
     while (!reached()) {
         if (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) {
+            _status.Clear();
             _err << "cellblock-client: the match ended before "
                  << (target ? "tick " + std::to_string(*target) : std::string("the local player's game over")) << '\n';
             return Outcome::EndedEarly;
         }
         if (scripted != nullptr) scripted->Feed();
         Frame(fast);
+        ShowStatus();
     }
     lockstep->stepEveryFrame = false;
     if (target) return Outcome::Done;
@@ -247,6 +255,17 @@ MatchRun::Outcome MatchRun::Play() {
     }
     _screen.Menu();
     return Outcome::Done;
+}
+
+void MatchRun::ShowStatus() {
+    const Clock::time_point now = Clock::now();
+    if (!_status.Due(now)) return;
+    const Lockstep::Runner* runner = Lockstep::Runner::Default();
+    const Lockstep::FrameBase* frame = runner != nullptr ? runner->CurrentFrame() : nullptr;
+    if (frame == nullptr || runner->LocalPlayers().empty()) return;
+    const MatchStatus status = MatchStatus::Read(*frame, runner->LocalPlayers().front());
+    _statusPlayerSeen = _statusPlayerSeen || status.inPlay;
+    if (_statusPlayerSeen) _status.Show(status.Text(), now);
 }
 
 bool MatchRun::VisitFrontEnd(MatchRecord& record) {

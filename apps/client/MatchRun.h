@@ -5,7 +5,9 @@
 // (the time-out counts from Play) and plays it, on a frame pump of the system's clock, to
 // the local player's game over (or to the verified tick asked for); then it waits for the
 // end-of-game screen's home button, presses it and waits for the menu to come back. Each
-// match leaves its record; the step lines go to the stream given (none: no lines).
+// match leaves its record; the step lines go to the stream given (none: no lines). On a
+// terminal, a status line under them shows the match's clock and the local player's state,
+// rewritten once a second (MatchStatus, StatusLine).
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "apps/client/ClientOptions.h"
 #include "apps/client/ClientScreen.h"
 #include "apps/client/MatchRecord.h"
+#include "apps/client/StatusLine.h"
 
 namespace ClientApp {
 
@@ -54,9 +57,13 @@ private:
     // initialisation task once it finished (at the menu, the total with the three slowest).
     void ShowStartup();
     void ShowStartupTotal();
+    // The match's clock and the local player's state on the status line, when it is due and
+    // once the player's actor has come into the match.
+    void ShowStatus();
 
     const ClientOptions& _options;
     std::ostream& _err;
+    StatusLine _status;
     ClientScreen _screen;
     std::vector<MatchRecord> _records;
     std::filesystem::file_time_type _matchEnded;
@@ -65,6 +72,8 @@ private:
     bool _startupStepsShown = false;
     std::size_t _startupTasksShown = 0;
     bool _startupShownWhole = false;
+    // The local player's actor has been in this match.
+    bool _statusPlayerSeen = false;
 };
 
 }  // namespace ClientApp

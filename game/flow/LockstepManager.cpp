@@ -309,6 +309,9 @@ void LockstepManager::EnterInRoom() {
             return;
         }
         currentGameConfigIndex = *index;
+        // The display wrote the count as the state changed, out of this client's own choice:
+        // it shows the room's configuration from now on.
+        HUDManager::Instance()->UpdatePlayersTexts(HUDManager::WaitingForPlayers, true);
     } else if (!Options::Instance()->useManualGameLaunch) {
         StartMatchmaking();
         if (connectionState != CONNECTION_STATE::IN_ROOM) return;

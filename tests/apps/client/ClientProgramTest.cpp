@@ -468,6 +468,12 @@ std::string DefaultCharacterKey() {
     return nlohmann::json::parse(file, nullptr, false).value("defaultCharaKey", std::string());
 }
 
+// The action of a regular chest's opening with what it gave (data/client/Chests): its coins,
+// then its two cards' tokens, each to a character.
+std::regex RegularChestGains() {
+    return std::regex("chest regular: \\+[0-9]+ coins(, \\+[0-9]+ tokens to [A-Za-z0-9_]+){2}");
+}
+
 // With --menus, the front end is visited by clicks before the match: a new profile holds 100
 // small tokens, the regular chest's price, so the visit buys one; then Play, and the match
 // follows to its results.
@@ -479,8 +485,13 @@ TEST(ClientProgram, WithMenusTheFrontEndIsVisitedBeforeTheMatchAndItsActionsAreI
                                                                         "--profile", profile.Path()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const nlohmann::json match = nlohmann::json::parse(run.out)["matches"][0];
+    std::vector<std::string> menus = match["menus"].get<std::vector<std::string>>();
+    ASSERT_EQ(menus.size(), 4u) << run.out;
+    // The chest's action says what it gave: its coins, then a card's tokens to a character.
+    EXPECT_TRUE(std::regex_match(menus[2], RegularChestGains())) << menus[2];
+    menus[2] = "chest regular";
     const std::vector<std::string> expected{"hero panel", "select " + key, "chest regular", "play"};
-    EXPECT_EQ(match["menus"].get<std::vector<std::string>>(), expected);
+    EXPECT_EQ(menus, expected);
     EXPECT_EQ(match["games"], 1);
     EXPECT_FALSE(match["info"].get<std::string>().empty());
     EXPECT_GT(match["checksums"].size(), 10u);
@@ -501,6 +512,9 @@ TEST(ClientProgram, WithMenusTheStepLinesShowEachActionBeforeTheMatch) {
     std::vector<std::string> actions;
     for (auto line = menu + 1; line < matchmaking; ++line)
         if (line->rfind("menu: ", 0) == 0) actions.push_back(line->substr(6));
+    ASSERT_EQ(actions.size(), 4u) << run.out;
+    EXPECT_TRUE(std::regex_match(actions[2], RegularChestGains())) << actions[2];
+    actions[2] = "chest regular";
     const std::vector<std::string> expected{"hero panel", "select " + DefaultCharacterKey(), "chest regular", "play"};
     EXPECT_EQ(actions, expected) << run.out;
 }
