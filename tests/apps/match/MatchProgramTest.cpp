@@ -1,6 +1,7 @@
 // The program as a whole, run in-process: bad flags end with exit code 2 and one clear
 // line; a short match prints its progress, the table and the checksum; --json prints one
-// JSON object and nothing else; a missing data folder is reported. One test runs the built
+// JSON object and nothing else; a missing data folder is reported; SIGINT or SIGTERM in the
+// middle of the match prints the part played, marked as stopped. One test runs the built
 // program itself, with --help.
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -170,6 +172,56 @@ TEST(MatchProgram, AResultThatCannotBeWrittenIsAnError) {
         surroundings.ProgramPath = "/nowhere/cellblock-match";
         EXPECT_EQ(RunProgram(arguments, out, err, surroundings), 1) << json;
         EXPECT_EQ(err.str(), "cellblock-match: the result could not be written to standard output\n") << json;
+    }
+}
+
+// Standard output that raises a signal once a text has been written to it, as a user's
+// Ctrl-C (or a kill) in the middle of the match.
+class SignalOnText : public std::stringbuf {
+public:
+    SignalOnText(std::string text, int signal) : _text(std::move(text)), _signal(signal) {}
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const std::streamsize written = std::stringbuf::xsputn(s, n);
+        if (!_raised && str().find(_text) != std::string::npos) {
+            _raised = true;
+            std::raise(_signal);
+        }
+        return written;
+    }
+
+private:
+    std::string _text;
+    int _signal;
+    bool _raised = false;
+};
+
+TEST(MatchProgram, ASignalStopsTheMatchAtTheNextTickAndPrintsThePartPlayed) {
+    const std::vector<std::string_view> arguments{"--players", "4", "--humans", "1", "--data", DataFolder};
+    std::vector<std::string_view> upTo180 = arguments;
+    upTo180.insert(upTo180.end(), {"--ticks", "180"});
+    const ProgramRun whole = RunWith(upTo180);
+    ASSERT_EQ(whole.ExitCode, 0) << whole.Err;
+    const std::string checksum = Lines(whole.Out).back();
+    ASSERT_TRUE(checksum.starts_with("Checksum: ")) << whole.Out;
+
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+        SCOPED_TRACE(name);
+        // The signal comes with the progress line of the third second, tick 180.
+        SignalOnText shown("   3 s  clock ", signal);
+        std::ostream out(&shown);
+        std::ostringstream err;
+        ProgramSurroundings surroundings;
+        surroundings.ProgramPath = "/nowhere/cellblock-match";
+        EXPECT_EQ(RunProgram(arguments, out, err, surroundings), 128 + signal);
+        EXPECT_EQ(err.str(), "cellblock-match: stopped by " + name + " at tick 180\n");
+        const std::vector<std::string> lines = Lines(shown.str());
+        ASSERT_GE(lines.size(), 6u) << shown.str();
+        EXPECT_EQ(lines[3], "Match: seed 1, timed mode, 4 players (1 human, 3 bots), 180 ticks (3.0 s), stopped by " + name);
+        // The part played is the match up to that tick.
+        EXPECT_EQ(lines.back(), checksum);
     }
 }
 
