@@ -1,7 +1,6 @@
 #include "apps/client/MatchRun.h"
 
 #include <algorithm>
-#include <atomic>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -24,6 +23,7 @@
 #include "game/flow/hud/EOGScreen.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/UserData.h"
+#include "platform/base/StopRequest.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/PointerEvents.h"
 #include "platform/sim/FrameBase.h"
@@ -50,18 +50,10 @@ constexpr double SaveSeconds = 1.5;
 
 constexpr const char* SaveFileName = "UserData.dat";
 
-// A signal handler may only set a lock-free flag.
-std::atomic<bool>& MatchRunQuitRequested() {
-    static std::atomic<bool> requested{false};
-    return requested;
-}
-
 }  // namespace
 
-void MatchRun::RequestQuit() { MatchRunQuitRequested().store(true); }
-
 bool MatchRun::Quitting() const {
-    return MatchRunQuitRequested().load() || (_options.Frames && _frames >= *_options.Frames);
+    return Base::StopRequest::Requested() || (_options.Frames && _frames >= *_options.Frames);
 }
 
 MatchRun::MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err)
@@ -200,9 +192,9 @@ MatchRun::Outcome MatchRun::Play() {
     if (!_options.Menus)
         hud->StartGame();
     else if (!VisitFrontEnd(record))
-        return Outcome::NoFrontEnd;
+        return Quitting() ? Outcome::Stopped : Outcome::NoFrontEnd;
     if (!FramesUntil([&] { return lockstep->connectionState == CONNECTION_STATE::GAMEPLAY; }, _options.Timeout))
-        return Outcome::NoStart;
+        return Quitting() ? Outcome::Stopped : Outcome::NoStart;
 
     // The match: to the tick asked for, or to the local player's game over. The tutorial's
     // steps keep the engine's time, so the first-time flow's match is played at its pace.
@@ -210,6 +202,7 @@ MatchRun::Outcome MatchRun::Play() {
     lockstep->stepEveryFrame = fast;
     const auto reached = [&] { return target ? record.lastTick >= *target : over.has_value(); };
     while (!reached()) {
+        if (Quitting()) return Outcome::Stopped;
         if (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) {
             _err << "cellblock-client: the match ended before "
                  << (target ? "tick " + std::to_string(*target) : std::string("the local player's game over")) << '\n';
@@ -232,6 +225,7 @@ MatchRun::Outcome MatchRun::Play() {
         return screen == nullptr || (home != nullptr && home->activeInHierarchy());
     };
     if (!FramesUntil(homeShown, EndScreenSeconds)) {
+        if (Quitting()) return Outcome::Stopped;
         _err << "cellblock-client: the end-of-game screen did not show within " << EndScreenSeconds << " s\n";
         return Outcome::NoEndScreen;
     }
@@ -242,6 +236,7 @@ MatchRun::Outcome MatchRun::Play() {
     else
         hud->ReturnHome();
     if (!FramesUntil([] { return GameManager::GameState() == GAMESTATES::MENU; }, StartupSeconds)) {
+        if (Quitting()) return Outcome::Stopped;
         _err << "cellblock-client: the game did not come back to its menu within " << StartupSeconds << " s\n";
         return Outcome::NoMenu;
     }

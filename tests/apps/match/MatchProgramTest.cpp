@@ -27,6 +27,7 @@
 #include "apps/match/MatchOptions.h"
 #include "apps/match/MatchProgram.h"
 #include "tests/apps/match/DefaultMatchData.h"
+#include "tests/apps/SignalOnText.h"
 #include "tests/core/TempFolder.h"
 
 namespace MatchApp {
@@ -175,28 +176,6 @@ TEST(MatchProgram, AResultThatCannotBeWrittenIsAnError) {
     }
 }
 
-// Standard output that raises a signal once a text has been written to it, as a user's
-// Ctrl-C (or a kill) in the middle of the match.
-class SignalOnText : public std::stringbuf {
-public:
-    SignalOnText(std::string text, int signal) : _text(std::move(text)), _signal(signal) {}
-
-protected:
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        const std::streamsize written = std::stringbuf::xsputn(s, n);
-        if (!_raised && str().find(_text) != std::string::npos) {
-            _raised = true;
-            std::raise(_signal);
-        }
-        return written;
-    }
-
-private:
-    std::string _text;
-    int _signal;
-    bool _raised = false;
-};
-
 TEST(MatchProgram, ASignalStopsTheMatchAtTheNextTickAndPrintsThePartPlayed) {
     const std::vector<std::string_view> arguments{"--players", "4", "--humans", "1", "--data", DataFolder};
     std::vector<std::string_view> upTo180 = arguments;
@@ -210,7 +189,7 @@ TEST(MatchProgram, ASignalStopsTheMatchAtTheNextTickAndPrintsThePartPlayed) {
         const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
         SCOPED_TRACE(name);
         // The signal comes with the progress line of the third second, tick 180.
-        SignalOnText shown("   3 s  clock ", signal);
+        AppTests::SignalOnText shown("   3 s  clock ", signal);
         std::ostream out(&shown);
         std::ostringstream err;
         ProgramSurroundings surroundings;
