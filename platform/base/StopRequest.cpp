@@ -1,5 +1,7 @@
 #include "platform/base/StopRequest.h"
 
+#include <pthread.h>
+
 #include <atomic>
 
 namespace Base {
@@ -35,9 +37,15 @@ StopRequest::StopRequest() {
     StopRequestSignal().store(0);
     InstallStopHandler(SIGINT, _previousInt);
     InstallStopHandler(SIGTERM, _previousTerm);
+    sigset_t both;
+    sigemptyset(&both);
+    sigaddset(&both, SIGINT);
+    sigaddset(&both, SIGTERM);
+    pthread_sigmask(SIG_UNBLOCK, &both, &_previousMask);
 }
 
 StopRequest::~StopRequest() {
+    pthread_sigmask(SIG_SETMASK, &_previousMask, nullptr);
     sigaction(SIGINT, &_previousInt, nullptr);
     sigaction(SIGTERM, &_previousTerm, nullptr);
 }

@@ -5,7 +5,10 @@
 // ticks) to end the run as a finished run ends, for the part played, and exit with
 // ExitCode (128 + the signal: 130 for SIGINT, 143 for SIGTERM). A second signal, when the
 // program has not stopped after the first, ends the process as the signal does by default.
-// The destructor puts the handlers that were there before back; the recorded signal stays.
+// The calling thread (the program's main thread, made before its other threads) takes the
+// two signals even when the process was started with them blocked; one that was already
+// pending arrives then. The destructor puts the handlers and the thread's signal mask that
+// were there before back; the recorded signal stays.
 //
 //   Base::StopRequest stop;
 //   while (!done && !Base::StopRequest::Requested()) Step();
@@ -35,6 +38,7 @@ public:
 private:
     struct sigaction _previousInt {};
     struct sigaction _previousTerm {};
+    sigset_t _previousMask{};
 };
 
 }  // namespace Base

@@ -1,7 +1,10 @@
 // StopRequest: SIGINT and SIGTERM become a recorded request with the shell's exit code while
-// one is alive, a new one starts without a request, and the handlers before it come back.
+// one is alive, a new one starts without a request, a signal held back by a blocked mask
+// arrives once one is made, and the handlers before it come back.
 
 #include <gtest/gtest.h>
+
+#include <pthread.h>
 
 #include <atomic>
 #include <csignal>
@@ -48,6 +51,23 @@ TEST(StopRequest, TheHandlerBeforeItIsBackAfterItAndTheRequestStays) {
     std::raise(SIGTERM);
     EXPECT_EQ(SignalSeenBeforeStopRequest().load(), SIGTERM);
     std::signal(SIGTERM, previous);
+}
+
+TEST(StopRequest, ASignalHeldBackByTheMaskArrivesOnceItIsMade) {
+    sigset_t interrupt, before;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt, &before);
+    // Pending: a process started with the signal blocked, and signalled at once.
+    std::raise(SIGINT);
+    {
+        const StopRequest stop;
+        EXPECT_EQ(StopRequest::Signal(), SIGINT);
+    }
+    sigset_t after;
+    pthread_sigmask(SIG_SETMASK, &before, &after);
+    // The mask it found is back.
+    EXPECT_EQ(sigismember(&after, SIGINT), 1);
 }
 
 }  // namespace
