@@ -27,6 +27,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/PointerEvents.h"
 #include "platform/sim/FrameBase.h"
+#include "platform/sim/Runner.h"
 
 namespace ClientApp {
 namespace {
@@ -202,7 +203,13 @@ MatchRun::Outcome MatchRun::Play() {
     lockstep->stepEveryFrame = fast;
     const auto reached = [&] { return target ? record.lastTick >= *target : over.has_value(); };
     while (!reached()) {
-        if (Quitting()) return Outcome::Stopped;
+        if (Quitting()) {
+            // The part played ends at the last verified tick.
+            const Lockstep::Runner* runner = lockstep->Runner();
+            if (const Lockstep::FrameBase* frame = runner != nullptr ? runner->VerifiedFrame() : nullptr)
+                record.Verified(frame->Number(), frame->CalculateChecksum());
+            return Outcome::Stopped;
+        }
         if (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) {
             _err << "cellblock-client: the match ended before "
                  << (target ? "tick " + std::to_string(*target) : std::string("the local player's game over")) << '\n';

@@ -6,9 +6,11 @@
 #include <cstdio>
 
 #include "platform/base/Exception.h"
+#include "platform/base/Thread.h"
 #include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/ConsoleText.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/internal/TraceText.h"
 
 namespace Engine {
@@ -59,11 +61,12 @@ void ConsoleLogHandler::Write(LogType level, const Object* context, std::string_
                      context ? context->GetInstanceID() : 0};
     const std::string shown = ConsoleText::Shown(level, text, ConsoleOutput::Verbose());
     std::lock_guard lock(_mutex);
+    // The frame of the main thread's messages; others count in the last one it logged in.
+    if (Base::MainThread::IsCurrent()) _frame = Time::frameCount();
     std::string due;
-    if (_repeats.Admit(static_cast<int>(level), shown, due)) {
-        if (!due.empty()) WriteLine(StreamOf(level), due);
-        WriteLine(StreamOf(level), shown);
-    }
+    const bool show = _repeats.Admit(static_cast<int>(level), shown, _frame, due);
+    if (!due.empty()) WriteLine(StreamOf(level), due);
+    if (show) WriteLine(StreamOf(level), shown);
     _records.push_back(std::move(record));
     if (_records.size() > kKeptRecords) _records.pop_front();
 }

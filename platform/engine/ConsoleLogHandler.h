@@ -2,8 +2,8 @@
 // The engine console: the default log handler. Writes each message with a line break to
 // standard output (level Log) or standard error (Warning, Assert, Error, Exception), in the
 // console's form (ConsoleText: one line but for errors and exceptions, colour markup as
-// terminal colours or taken out), a message that comes again and again once, with its count
-// later (ConsoleRepeats; the counts still due are written by FlushRepeats, which the
+// terminal colours or taken out), a message that comes again frame after frame once, with its
+// count later (ConsoleRepeats, by the engine's frame count; the counts still due are written by FlushRepeats, which the
 // process's exit runs for the engine's own console). It keeps the most recent records, each
 // message's whole text, so tests can read what was logged. Safe from any thread.
 
@@ -62,6 +62,8 @@ private:
     std::FILE* _out;
     std::FILE* _err;
     ConsoleRepeats _repeats;
+    // The frame of the main thread's last message.
+    std::int64_t _frame = 0;
 };
 
 }  // namespace Engine

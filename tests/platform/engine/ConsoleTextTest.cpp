@@ -1,6 +1,7 @@
 // The engine console's form of a message: one line by default, whole for errors and
 // exceptions and in verbose mode, colour markup as terminal colours or taken out, and a
-// message that comes every frame shown once with its count.
+// message that comes every frame shown once with its count (one seen again only later shows
+// again).
 
 #include <gtest/gtest.h>
 
@@ -67,14 +68,13 @@ TEST(ConsoleRepeats, MessagesOfEveryFrameAreShownOnceAndCountedToTheEnd) {
     std::string due;
     // Two messages every frame for 100 frames.
     for (int frame = 0; frame < 100; ++frame)
-        for (const std::string text : {"[Save]: WriteData Exception", "[Save]: could not be written"})
-            if (repeats.Admit(2, text, due)) {
-                EXPECT_TRUE(due.empty());
-                shown.push_back(text);
-            }
+        for (const std::string text : {"[Save]: WriteData Exception", "[Save]: could not be written"}) {
+            if (repeats.Admit(2, text, frame, due)) shown.push_back(text);
+            EXPECT_TRUE(due.empty());
+        }
     EXPECT_EQ(shown, (std::vector<std::string>{"[Save]: WriteData Exception", "[Save]: could not be written"}));
     // The same text of another kind (another level) is another message.
-    EXPECT_TRUE(repeats.Admit(1, "[Save]: could not be written", due));
+    EXPECT_TRUE(repeats.Admit(1, "[Save]: could not be written", 99, due));
     const std::vector<ConsoleRepeats::Due> counts = repeats.Flush();
     ASSERT_EQ(counts.size(), 2u);
     EXPECT_EQ(counts[0].line, "[Save]: WriteData Exception (repeated 99 more times)");
@@ -83,19 +83,32 @@ TEST(ConsoleRepeats, MessagesOfEveryFrameAreShownOnceAndCountedToTheEnd) {
     EXPECT_TRUE(repeats.Flush().empty());
 }
 
+TEST(ConsoleRepeats, ATextSeenAgainOnlyFramesLaterShowsAgainAfterTheCountOfItsRun) {
+    ConsoleRepeats repeats;
+    std::string due;
+    EXPECT_TRUE(repeats.Admit(1, "Seq play", 10, due));
+    EXPECT_TRUE(repeats.Admit(1, "Seq play", 500, due));
+    EXPECT_TRUE(due.empty());
+    EXPECT_FALSE(repeats.Admit(1, "Seq play", 500, due));
+    EXPECT_FALSE(repeats.Admit(1, "Seq play", 501, due));
+    EXPECT_TRUE(repeats.Admit(1, "Seq play", 900, due));
+    EXPECT_EQ(due, "Seq play (repeated 2 more times)");
+    EXPECT_TRUE(repeats.Flush().empty());
+}
+
 TEST(ConsoleRepeats, ARepeatedTextThatLeavesForNewerOnesHasItsCountDueThen) {
     ConsoleRepeats repeats;
     std::string due;
-    EXPECT_TRUE(repeats.Admit(1, "first\nits trace", due));
-    EXPECT_FALSE(repeats.Admit(1, "first\nits trace", due));
+    EXPECT_TRUE(repeats.Admit(1, "first\nits trace", 0, due));
+    EXPECT_FALSE(repeats.Admit(1, "first\nits trace", 0, due));
     for (std::size_t i = 1; i < ConsoleRepeats::kKept; ++i) {
-        EXPECT_TRUE(repeats.Admit(1, "other " + std::to_string(i), due));
+        EXPECT_TRUE(repeats.Admit(1, "other " + std::to_string(i), 0, due));
         EXPECT_TRUE(due.empty());
     }
-    EXPECT_TRUE(repeats.Admit(1, "one too many", due));
+    EXPECT_TRUE(repeats.Admit(1, "one too many", 0, due));
     EXPECT_EQ(due, "first (repeated 1 more time)");
     // Gone from the kept texts, it shows again.
-    EXPECT_TRUE(repeats.Admit(1, "first\nits trace", due));
+    EXPECT_TRUE(repeats.Admit(1, "first\nits trace", 0, due));
 }
 
 // The text a stream of the test's own received.
