@@ -57,6 +57,8 @@ void StartOnline(const AccountOptions& options) {
     OnlineSettings::Protocol = "https";
     OnlineSettings::MetaApiHost = options.backend;
     OnlineSettings::FunctionsHost = options.backend;
+    // The backend answers the country lookup too.
+    User::QRUser::GeoIpHost = options.backend;
     Online::OnlineCore::SetUseFunctionHostProxy(false);
     Engine::WebRequest::SetCertificateAuthorityFile(options.ca);
     Online::MessagePackProtocol::Install();

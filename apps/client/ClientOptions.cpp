@@ -86,6 +86,8 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
         options.Menus = true;
     } else if (flag == "--full-room") {
         options.FullRoom = true;
+    } else if (flag == "--verbose") {
+        options.Verbose = true;
     } else if (flag == FramesFlag.Name) {
         if (auto error = MatchApp::ReadInteger(reader, FramesFlag, number)) return error;
         options.Frames = number;
@@ -124,7 +126,7 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
     }
     if (reader.HasInlineValue() && (flag == "--help" || flag == "-h" || flag == "--offline" || flag == "--fast" ||
                                     flag == "--json" || flag == "--quit-at-menu" || flag == "--unpaced" ||
-                                    flag == "--menus" || flag == "--full-room"))
+                                    flag == "--menus" || flag == "--full-room" || flag == "--verbose"))
         return std::string(flag) + " takes no value";
     return std::nullopt;
 }
@@ -190,6 +192,9 @@ Flags:
                      the coins and tokens pay for it), a chest when the tokens pay for one
                      (its pop-up clicked through), every reached trophy-road reward not
                      yet claimed, then Play
+  --verbose          the log on standard error in full: every message with its stack
+                     trace (by default one line per message, a stack trace only for errors
+                     and exceptions, a message that comes again and again once with its count)
   --help, -h         show this text
 
 Output: the name of each connection state as it is entered, on standard error. On standard
@@ -214,15 +219,21 @@ The start-up, without --json: once the entry object has run its start-up sequenc
 per step ("startup: STEP MS ms"), then, as each initialisation task finishes, one line per
 task ("startup: task NAME frame F MS ms", F the frame it started in), all before the "menu:"
 line; after it, "startup: total MS ms, slowest A MS ms, B MS ms, C MS ms" (the time from the
-entry object's creation to the menu, and the three slowest steps or tasks). SIGINT or SIGTERM
-quits the run as --frames does.
+entry object's creation to the menu, and the three slowest steps or tasks).
+
+SIGINT or SIGTERM stops the run at the next frame, wherever it is (in a match too): the game
+quits as it does at the end of a run (the profile is saved), "stopped: SIGINT" (or SIGTERM)
+follows the step lines, then, once a match has begun, its "tick T checksum C" for the part
+played (with --json, the object with "stopped": "SIGINT" instead); standard error says so.
 
 Exit codes: 0 every match played and back in the menu with its results saved (or the tick
-asked for reached, or the run quit by --frames, --quit-at-menu, SIGINT or SIGTERM); 1 a
+asked for reached, or the run quit by --frames or --quit-at-menu); 130 stopped by SIGINT,
+143 stopped by SIGTERM; 1 a
 missing or invalid calderZedir.conf (the file and the key on standard error), 1 the room
 server was not reached or a match did not start within the
-time-out (with a message), the game did not start or did not come back to its menu, or the
-data could not be read; 2 a bad flag.
+time-out (with a message), the game did not start or did not come back to its menu, the
+data could not be read, or the profile folder cannot be made or written (said before
+anything is played); 2 a bad flag.
 )";
 }
 

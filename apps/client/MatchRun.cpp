@@ -1,7 +1,6 @@
 #include "apps/client/MatchRun.h"
 
 #include <algorithm>
-#include <atomic>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -25,6 +24,7 @@
 #include "game/flow/hud/EOGScreen.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/UserData.h"
+#include "platform/base/StopRequest.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/PointerEvents.h"
 #include "platform/sim/FrameBase.h"
@@ -52,18 +52,10 @@ constexpr double SaveSeconds = 1.5;
 
 constexpr const char* SaveFileName = "UserData.dat";
 
-// A signal handler may only set a lock-free flag.
-std::atomic<bool>& MatchRunQuitRequested() {
-    static std::atomic<bool> requested{false};
-    return requested;
-}
-
 }  // namespace
 
-void MatchRun::RequestQuit() { MatchRunQuitRequested().store(true); }
-
 bool MatchRun::Quitting() const {
-    return MatchRunQuitRequested().load() || (_options.Frames && _frames >= *_options.Frames);
+    return Base::StopRequest::Requested() || (_options.Frames && _frames >= *_options.Frames);
 }
 
 MatchRun::MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err)
@@ -205,9 +197,9 @@ MatchRun::Outcome MatchRun::Play() {
     if (!_options.Menus)
         hud->StartGame();
     else if (!VisitFrontEnd(record))
-        return Outcome::NoFrontEnd;
+        return Quitting() ? Outcome::Stopped : Outcome::NoFrontEnd;
     if (!FramesUntil([&] { return lockstep->connectionState == CONNECTION_STATE::GAMEPLAY; }, _options.Timeout))
-        return Outcome::NoStart;
+        return Quitting() ? Outcome::Stopped : Outcome::NoStart;
 
     // The match: to the tick asked for, or to the local player's game over. The tutorial's
     // steps keep the engine's time, so the first-time flow's match is played at its pace.
@@ -216,6 +208,13 @@ MatchRun::Outcome MatchRun::Play() {
     _statusPlayerSeen = false;
     const auto reached = [&] { return target ? record.lastTick >= *target : over.has_value(); };
     while (!reached()) {
+        if (Quitting()) {
+            // The part played ends at the last verified tick.
+            const Lockstep::Runner* runner = lockstep->Runner();
+            if (const Lockstep::FrameBase* frame = runner != nullptr ? runner->VerifiedFrame() : nullptr)
+                record.Verified(frame->Number(), frame->CalculateChecksum());
+            return Outcome::Stopped;
+        }
         if (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) {
             _status.Clear();
             _err << "cellblock-client: the match ended before "
@@ -240,6 +239,7 @@ MatchRun::Outcome MatchRun::Play() {
         return screen == nullptr || (home != nullptr && home->activeInHierarchy());
     };
     if (!FramesUntil(homeShown, EndScreenSeconds)) {
+        if (Quitting()) return Outcome::Stopped;
         _err << "cellblock-client: the end-of-game screen did not show within " << EndScreenSeconds << " s\n";
         return Outcome::NoEndScreen;
     }
@@ -250,6 +250,7 @@ MatchRun::Outcome MatchRun::Play() {
     else
         hud->ReturnHome();
     if (!FramesUntil([] { return GameManager::GameState() == GAMESTATES::MENU; }, StartupSeconds)) {
+        if (Quitting()) return Outcome::Stopped;
         _err << "cellblock-client: the game did not come back to its menu within " << StartupSeconds << " s\n";
         return Outcome::NoMenu;
     }

@@ -26,17 +26,18 @@ namespace ClientApp {
 
 class MatchRun {
 public:
-    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu, NoFrontEnd };
+    // Stopped: the run was asked to quit (Quitting) before the match and its way back to the
+    // menu were through.
+    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu, NoFrontEnd, Stopped };
 
     MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err);
 
     // Frames until the game is in its menu (false, with a message, when it is not in time;
     // false without one when the run quits or the configuration is at fault).
     bool ToMenu();
-    // Whether the run was asked to quit: --frames reached, or SIGINT or SIGTERM.
+    // Whether the run was asked to quit: --frames reached, or SIGINT or SIGTERM (the stop
+    // request of Base::StopRequest), looked at between two frames.
     bool Quitting() const;
-    // Set from the signal handler.
-    static void RequestQuit();
     Outcome Play();
     const std::vector<MatchRecord>& Records() const { return _records; }
     // Frames while the profile's timed save comes round; whether the profile's save file under

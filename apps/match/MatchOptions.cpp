@@ -120,9 +120,12 @@ std::string HelpText() {
            "saying how the match ended (game over, time ran out, or stopped at the tick limit), a table\n"
            "with one row per actor (kind, nickname, player slot, kills, deaths, escaped, points: cop\n"
            "points, 1 per kill as a cop and 5 for a revenge) and the final frame checksum.\n"
+           "SIGINT or SIGTERM stops the match at the next tick: the heading then says \"stopped by\n"
+           "SIGINT\" (or SIGTERM) and the table holds the part played (with --json, \"end\": \"stopped\"\n"
+           "and \"stoppedBy\").\n"
            "\n"
            "Exit codes: 0 done, 1 the match could not run, its result could not be written or the sync\n"
-           "test found a mismatch, 2 bad flags.\n";
+           "test found a mismatch, 2 bad flags, 130 stopped by SIGINT, 143 stopped by SIGTERM.\n";
 }
 
 }  // namespace MatchApp

@@ -20,6 +20,8 @@ struct WorldOptions {
     int32_t Seconds = 30;
     // The main player turns to his auto-aim target and fires.
     bool Fire = false;
+    // The console log in full (every message with its stack trace).
+    bool Verbose = false;
     bool Help = false;
 };
 

@@ -8,6 +8,7 @@
 #include "apps/match/MatchData.h"
 #include "apps/world/WorldOptions.h"
 #include "apps/world/WorldSession.h"
+#include "platform/base/StopRequest.h"
 #include "platform/engine/ConsoleOutput.h"
 
 namespace WorldApp {
@@ -44,6 +45,10 @@ int RunWorldProgram(std::span<const std::string_view> arguments, std::ostream& o
     }
 
     Engine::ConsoleOutput::SetLogToStandardError(true);
+    Engine::ConsoleOutput::SetVerbose(options.Verbose);
+    // From here SIGINT and SIGTERM stop the play at the next frame; the record of the part
+    // played follows as at the end.
+    const Base::StopRequest stop;
     WorldSession session;
     WorldSession::Settings settings;
     settings.data = data;
@@ -55,9 +60,13 @@ int RunWorldProgram(std::span<const std::string_view> arguments, std::ostream& o
         err << Program << ": " << error << '\n';
         return 1;
     }
-    for (int i = 0; i < options.Seconds * 60; ++i) session.Frame();
+    int frames = 0;
+    for (; frames < options.Seconds * 60 && !Base::StopRequest::Requested(); ++frames) session.Frame();
+    const int signal = Base::StopRequest::Signal();
+    if (signal != 0) out << "stopped by " << Base::StopRequest::SignalName(signal) << " at frame " << frames << '\n';
     session.PrintRecord();
-    return 0;
+    out.flush();
+    return Base::StopRequest::ExitCode();
 }
 
 }  // namespace WorldApp

@@ -329,6 +329,46 @@ TEST(ClientProgram, ANewUserQuitsAtTheMenuWithExitZeroAndASecondRunReadsTheSameF
     EXPECT_TRUE(std::filesystem::exists(profile.In("FileLoggers/Log.txt")));
 }
 
+TEST(ClientProgram, AProfileFolderThatCannotBeMadeIsOneErrorBeforeAnythingIsPlayed) {
+    Profile folder;
+    // A folder beneath a file cannot be made, whoever runs the test.
+    std::ofstream(folder.In("a-file")) << "not a folder";
+    const std::string profile = folder.In("a-file/profile");
+    const AppTests::Outcome run =
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--data", Data, "--profile", profile}, true);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "cellblock-client: the profile folder " + profile + " cannot be made: Not a directory\n");
+}
+
+// The console log of a start-up to the menu: one line per message (the warning of the missing
+// online configuration with its reason, without the trace its text carries), no markup, no
+// host outside asked; with --verbose the traces show.
+TEST(ClientProgram, TheConsoleLogShowsOneLinePerMessageAndTracesOnlyWithVerbose) {
+    Profile profile;
+    const std::vector<std::string> flags{"--offline", "--quit-at-menu", "--unpaced", "--data", Data, "--profile", profile.Path()};
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM, flags, true);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::string warning = "[SystemCore]: Could not file local copy of config.json from Exception: Could not find file '" +
+                                profile.Path() + "/patch/config.json'.\n";
+    const std::size_t at = run.out.find(warning);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    // The next message follows on the next line, with no trace between.
+    const std::string next = run.out.substr(at + warning.size(), run.out.find('\n', at + warning.size()) - at - warning.size());
+    EXPECT_FALSE(next.empty());
+    EXPECT_EQ(run.out.find("ReadCachedOnlineConfig"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("<color="), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Could not resolve host"), std::string::npos) << run.out;
+
+    std::vector<std::string> verbose = flags;
+    verbose.push_back("--verbose");
+    const AppTests::Outcome full = RunProgram(CELLBLOCK_CLIENT_PROGRAM, verbose, true);
+    ASSERT_EQ(full.exitCode, 0) << full.out;
+    EXPECT_NE(full.out.find("[SystemCore]: Could not file local copy of config.json from Exception:\nCould not find file"),
+              std::string::npos)
+        << full.out;
+    EXPECT_NE(full.out.find("\nFramework.SystemCoreStartup:ReadCachedOnlineConfig()"), std::string::npos) << full.out;
+}
+
 TEST(ClientProgram, AMissingOrInvalidConfigurationExitsOneNamingTheFileAndTheKey) {
     struct Case {
         const char* config;
@@ -417,7 +457,7 @@ TEST(ClientProgram, TheStartUpStepsAndTasksComeBeforeTheMenuAndTheTotalWithTheSl
     }
 }
 
-TEST(ClientProgram, SigintDuringTheStartExitsZeroWithTheLogFlushed) {
+TEST(ClientProgram, SigintDuringTheStartExits130WithTheLogFlushed) {
     Profile profile;
     // Paced frames: the start-up takes a frame of 16 ms per task at least.
     ChildProgram client(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--data", Data, "--profile", profile.Path()});
@@ -426,13 +466,72 @@ TEST(ClientProgram, SigintDuringTheStartExitsZeroWithTheLogFlushed) {
     ASSERT_EQ(started.back().rfind("startup: task QRDs ", 0), 0u) << started.back();
     client.Signal(SIGINT);
     const std::vector<std::string> rest = client.ReadUntil("results: ");
-    EXPECT_EQ(client.Wait(), 0);
+    EXPECT_EQ(client.Wait(), 130);
     for (const std::string& line : rest) EXPECT_NE(line.rfind("results: ", 0), 0u) << line;
+    ASSERT_FALSE(rest.empty());
+    // No match was begun: the stop is the last line.
+    EXPECT_EQ(rest.back(), "stopped: SIGINT");
     // The file logger's writer was flushed: the log holds whole lines.
     std::ifstream log(profile.In("FileLoggers/Log.txt"), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
+}
+
+// A client at the player's pace, stopped by each signal once its match runs: it ends at the
+// next frame with the signal's exit code, the stop and the tick line of the part played, and
+// the profile it saved on the way out opens again in the next run.
+void ExpectASignalStopsTheMatch(const std::vector<std::string>& where) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+        SCOPED_TRACE(name);
+        const Profile profile;
+        std::vector<std::string> flags = where;
+        flags.insert(flags.end(), {"--cheats", "useFastTimers", "--timeout", "600", "--data", Data, "--profile", profile.Path()});
+        ChildProgram client(CELLBLOCK_CLIENT_PROGRAM, flags, true);
+        const std::vector<std::string> started = client.ReadUntil("GAMEPLAY");
+        ASSERT_FALSE(started.empty());
+        ASSERT_EQ(started.back(), "GAMEPLAY");
+        client.Signal(signal);
+        const std::vector<std::string> rest = client.ReadUntil("no such line");
+        EXPECT_EQ(client.Wait(), 128 + signal);
+        const auto has = [&](const std::string& start) {
+            return std::any_of(rest.begin(), rest.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        };
+        EXPECT_TRUE(has("stopped: " + name));
+        EXPECT_TRUE(has("cellblock-client: the run was stopped by " + name));
+        // The match was left where it was, not played to its end.
+        EXPECT_FALSE(has("results: "));
+        EXPECT_FALSE(has("GAME_OVER"));
+        // The tick line of the part played, after the stop (the log of the way out may follow).
+        const auto stop = std::find(rest.begin(), rest.end(), "stopped: " + name);
+        EXPECT_TRUE(std::any_of(stop, rest.end(),
+                                [](const std::string& l) { return std::regex_match(l, std::regex("tick [0-9]+ checksum [0-9]+")); }));
+
+        // The profile opens again: the next run reaches its menu with the same player.
+        const std::string menu = LineStarting(
+            [&] {
+                std::string all;
+                for (const std::string& line : started) all += line + "\n";
+                return all;
+            }(),
+            "menu: ");
+        ASSERT_FALSE(menu.empty());
+        const AppTests::Outcome again =
+            RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--quit-at-menu", "--unpaced", "--data", Data, "--profile", profile.Path()});
+        EXPECT_EQ(again.exitCode, 0) << again.out;
+        const std::string nickname = menu.substr(0, menu.find(" | "));
+        EXPECT_EQ(LineStarting(again.out, "menu: ").substr(0, nickname.size()), nickname) << again.out;
+    }
+}
+
+TEST(ClientProgram, ASignalStopsALocalMatchAtTheNextFrameWithItsExitCode) { ExpectASignalStopsTheMatch({"--offline"}); }
+
+TEST(ClientProgram, ASignalStopsAnOnlineMatchAtTheNextFrameWithItsExitCode) {
+    Rooms::RoomServer server;
+    ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
+    ExpectASignalStopsTheMatch({"--rooms", "127.0.0.1:" + std::to_string(server.Port()), "--room-size", "1"});
+    server.Stop();
 }
 
 TEST(ClientProgram, TheHelpListsEveryFlagItTakes) {
@@ -443,7 +542,7 @@ TEST(ClientProgram, TheHelpListsEveryFlagItTakes) {
         {"--profile", "/tmp/p"}, {"--env", "PROD"},   {"--input", "idle"},  {"--fast"},          {"--room-size", "2"},
         {"--cheats", "godMod"},  {"--matches", "2"},  {"--ticks", "60"},    {"--timeout", "5"},  {"--json"},
         {"--data", "/tmp/d"},    {"--frames", "10"},  {"--quit-at-menu"},   {"--unpaced"},       {"--menus"},
-        {"--full-room"},         {"--help"}};
+        {"--full-room"},         {"--verbose"},       {"--help"}};
     for (const auto& flag : flags) {
         SCOPED_TRACE(std::string(flag[0]));
         const std::size_t at = help.out.find("\n  " + std::string(flag[0]));

@@ -1,6 +1,7 @@
 // The program as a whole, run in-process: bad flags end with exit code 2 and one clear
 // line; a short match prints its progress, the table and the checksum; --json prints one
-// JSON object and nothing else; a missing data folder is reported. One test runs the built
+// JSON object and nothing else; a missing data folder is reported; SIGINT or SIGTERM in the
+// middle of the match prints the part played, marked as stopped. One test runs the built
 // program itself, with --help.
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include "apps/match/MatchOptions.h"
 #include "apps/match/MatchProgram.h"
 #include "tests/apps/match/DefaultMatchData.h"
+#include "tests/apps/SignalOnText.h"
 #include "tests/core/TempFolder.h"
 
 namespace MatchApp {
@@ -170,6 +173,34 @@ TEST(MatchProgram, AResultThatCannotBeWrittenIsAnError) {
         surroundings.ProgramPath = "/nowhere/cellblock-match";
         EXPECT_EQ(RunProgram(arguments, out, err, surroundings), 1) << json;
         EXPECT_EQ(err.str(), "cellblock-match: the result could not be written to standard output\n") << json;
+    }
+}
+
+TEST(MatchProgram, ASignalStopsTheMatchAtTheNextTickAndPrintsThePartPlayed) {
+    const std::vector<std::string_view> arguments{"--players", "4", "--humans", "1", "--data", DataFolder};
+    std::vector<std::string_view> upTo180 = arguments;
+    upTo180.insert(upTo180.end(), {"--ticks", "180"});
+    const ProgramRun whole = RunWith(upTo180);
+    ASSERT_EQ(whole.ExitCode, 0) << whole.Err;
+    const std::string checksum = Lines(whole.Out).back();
+    ASSERT_TRUE(checksum.starts_with("Checksum: ")) << whole.Out;
+
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+        SCOPED_TRACE(name);
+        // The signal comes with the progress line of the third second, tick 180.
+        AppTests::SignalOnText shown("   3 s  clock ", signal);
+        std::ostream out(&shown);
+        std::ostringstream err;
+        ProgramSurroundings surroundings;
+        surroundings.ProgramPath = "/nowhere/cellblock-match";
+        EXPECT_EQ(RunProgram(arguments, out, err, surroundings), 128 + signal);
+        EXPECT_EQ(err.str(), "cellblock-match: stopped by " + name + " at tick 180\n");
+        const std::vector<std::string> lines = Lines(shown.str());
+        ASSERT_GE(lines.size(), 6u) << shown.str();
+        EXPECT_EQ(lines[3], "Match: seed 1, timed mode, 4 players (1 human, 3 bots), 180 ticks (3.0 s), stopped by " + name);
+        // The part played is the match up to that tick.
+        EXPECT_EQ(lines.back(), checksum);
     }
 }
 

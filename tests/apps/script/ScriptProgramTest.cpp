@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "apps/script/ScriptArgument.h"
 #include "apps/script/ScriptOptions.h"
 #include "platform/base/File.h"
+#include "tests/apps/ChildProgram.h"
 #include "tests/apps/ProgramRun.h"
 #include "tests/core/TempFolder.h"
 
@@ -130,6 +134,27 @@ TEST_F(ScriptProgramTest, ADeeplyNestedOrEndlesslyRecursiveScriptIsAnErrorNotACr
         const Outcome run = RunProgram({Script("deep.qrs", c.text)}, true);
         EXPECT_EQ(run.exitCode, 1) << c.message;
         EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.message);
+    }
+}
+
+// A script that would never end, signalled as soon as it starts: the signal is held back
+// (blocked in the child from its start) until the program takes it, so it comes while the
+// program runs, whatever the machine's speed.
+TEST_F(ScriptProgramTest, ASignalEndsAnEndlessScriptWithItsExitCode) {
+    const std::string endless = Script("endless.qrs", "int runScript() { int n = 0; while (true) { n = n + 1; } return n; }");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+        SCOPED_TRACE(name);
+        sigset_t both, before;
+        sigemptyset(&both);
+        sigaddset(&both, SIGINT);
+        sigaddset(&both, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &both, &before);
+        AppTests::ChildProgram program(CELLBLOCK_SCRIPT_PROGRAM, {endless}, true);
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        program.Signal(signal);
+        EXPECT_EQ(program.ReadUntil("no such line"), std::vector<std::string>{"cellblock-script: stopped by " + name});
+        EXPECT_EQ(program.Wait(), 128 + signal);
     }
 }
 
