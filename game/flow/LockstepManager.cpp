@@ -338,7 +338,7 @@ void LockstepManager::EnterLaunchingOnline() {
     Framework::Any options;
     if (const auto* bytes = PropertyOf<std::vector<std::uint8_t>>(room->CustomProperties, "Options"))
         options = Framework::Any(*bytes);
-    SetupRuntimeConfig(room->PlayerCount(), Utils::DeserializeCheats(options), config->simulationConfig);
+    SetupRuntimeConfig(room->PlayerCount(), Utils::DeserializeBytes<Match::Cheats>(options), config->simulationConfig);
     SendMatchmakingEnded("Success");
     _network->RequestRelayStart(Match::RuntimeConfig::ToByteArray(runtimeConfig), deterministicConfig.ToBytes());
 }
