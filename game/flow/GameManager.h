@@ -52,6 +52,11 @@
 #include "sim/state/Events.h"
 #include "sim/state/HitEffectParams.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game {
 
 class GameManager : public Framework::MonoSingleton<GameManager> {
@@ -138,6 +143,9 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+    // The editor's view: the two states read-only.
+    static void Reflect(Framework::TypeBuilder<GameManager>& t);
 
 private:
     static Framework::HandlerList<GAMESTATES, GAMESTATES_INFO>& GameStateChangedList();
