@@ -37,6 +37,7 @@ const std::vector<GameWindowFiles::File>& GameWindowFiles::Files() {
         {"UI/TransitionPanel", "Transition"},
         {"UI/Widgets", "Widgets"},
         {Main::DebugFile, Main::DebugScreen},
+        {"UI/Main", "InitializationScreen"},
     };
     return files;
 }
@@ -109,6 +110,14 @@ std::vector<std::shared_ptr<QRWContainerModel>> TransitionWindows() {
                                          {WindowElement<QRWImageModel>("TransitionImage", 0, 0, 1334, 750)})})};
 }
 
+// "UI/Main": the initialisation screen, a full-screen background that takes the clicks.
+std::vector<std::shared_ptr<QRWContainerModel>> MainWindows() {
+    return {WindowOf("InitializationScreen",
+                     {WindowElement<QRWContainerModel>(
+                         "Root", 0, 0, 1334, 750, std::nullopt,
+                         {WindowElement<QRWButtonModel>("BG", 0, 0, 1334, 750, "UI_Main_InitializationScreen_Root_BG")})})};
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> GameWindowFiles::Layout(const File& file) {
@@ -121,6 +130,8 @@ std::optional<std::vector<std::uint8_t>> GameWindowFiles::Layout(const File& fil
         for (auto& window : CharactersMenuWindows()) windows->push_back(window);
     } else if (file.path == "UI/TransitionPanel") {
         for (auto& window : TransitionWindows()) windows->push_back(window);
+    } else if (file.path == "UI/Main") {
+        for (auto& window : MainWindows()) windows->push_back(window);
     } else if (file.path == "UI/TrophyRoad") {
         for (auto& window : TrophyRoadWindows()) windows->push_back(window);
     } else if (file.path == Main::DebugFile) {

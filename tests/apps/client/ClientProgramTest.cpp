@@ -4,8 +4,8 @@
 // an unreachable server exits 1 with a message after the time-out; the help and bad flags; a
 // local match as JSON, moved by the scripted player; the step lines a player would see; whole
 // local flows whose results carry over to the next run on the same folder; a new player's
-// tutorial match in production, then a normal one; with --menus, the
-// front end's visit before the match, in the JSON and in the step lines.
+// tutorial match in production, then a normal one; the banner of a match's last 30 seconds;
+// with --menus, the front end's visit before the match, in the JSON and in the step lines.
 
 #include <gtest/gtest.h>
 
@@ -246,6 +246,21 @@ TEST(ClientProgram, TheBannersOfTheInMatchPanelArePrinted) {
     EXPECT_TRUE(std::regex_match(result["banners"][0].get<std::string>(),
                                  std::regex("Collect <color=#FFD900>[1-9][0-9]* gold</color> to call the copter\\.")))
         << result["banners"][0];
+}
+
+// The match clock's banner: a player who lives (god mode) into the last 30 seconds of a short
+// match (90 s) is told to hurry, once, and the step line shows it.
+TEST(ClientProgram, TheLastThirtySecondsOfAMatchShowTheirBannerOnce) {
+    const Profile profile;
+    // 62 s of match time: 28 s left.
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "3720", "--cheats",
+                                                                        "useFastTimers,godMod", "--data", Data, "--profile", profile.Path()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::size_t shown = 0;
+    for (std::size_t at = run.out.find("match: Less than 30 seconds left, hurry up!\n"); at != std::string::npos;
+         at = run.out.find("match: Less than 30 seconds left, hurry up!\n", at + 1))
+        ++shown;
+    EXPECT_EQ(shown, 1u) << run.out;
 }
 
 // Without --json, the lines a player would see, step by step, and the tick's checksum last.

@@ -110,7 +110,7 @@ TEST_F(UIProgramTest, WithoutLayoutTheFilesOfTheFirstDataUiFolderAboveTheProgram
     EXPECT_EQ(RunProgram({}).out,
               "AdsDebug\nAppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\n"
               "Debug-EmptyBlackScreen\nDebug-Plugins\nDebug-Social\nDeprecatedVersionsDebug\n"
-              "DeprecatedVersionsWidget\nIPhoneInterfaceDebug\nIPhoneSafeAreaDebug\nMainMenu\nMainWindow\n"
+              "DeprecatedVersionsWidget\nIPhoneInterfaceDebug\nIPhoneSafeAreaDebug\nInitializationScreen\nMainMenu\nMainWindow\n"
               "PackageDebug\nPackageWidget\nPopUpChestOpening\nPopUpUnlockChara\nSample\nSamplePopup\n"
               "SettingsMenu\nTransition\nTrophyRoad\nTrophyRoadSection\nTrustedClockDebug\nWidgets\n");
 
