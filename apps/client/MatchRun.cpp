@@ -219,6 +219,7 @@ MatchRun::Outcome MatchRun::Play() {
         Frame(fast);
     }
     lockstep->stepEveryFrame = false;
+    scripted.reset();  // the fingers leave the display with the match
     if (target) return Outcome::Done;
     _matchEnded = std::filesystem::file_time_type::clock::now();
     record.info = Game::ToString(*over);

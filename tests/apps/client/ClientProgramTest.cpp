@@ -204,8 +204,8 @@ TEST(ClientProgram, AnUnreachableServerExitsOneWithAMessageAfterTheTimeout) {
     EXPECT_EQ(run.out.find("CONNECTED_TO_LOBBY"), std::string::npos);
 }
 
-// The scripted player's controls reach the match: the same local match with an idle player
-// ends elsewhere.
+// The scripted player's fingers on the display's pads reach the match: the same local match
+// with an idle player ends elsewhere.
 TEST(ClientProgram, ALocalMatchPrintsItsResultAsJsonAndTheScriptedPlayerMovesIt) {
     std::vector<std::string> checksums;
     for (const char* input : {"scripted", "idle"}) {
