@@ -14,6 +14,7 @@
 
 #include "apps/client/FrontEndVisit.h"
 #include "apps/client/ScriptedControls.h"
+#include "apps/client/SoundCounts.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/MainBase.h"
 #include "framework/app/startup/SystemCoreStartup.h"
@@ -195,6 +196,7 @@ MatchRun::Outcome MatchRun::Play() {
         LockstepManager::onTickSimulated.Remove(ticks);
     }};
 
+    const SoundCounts sounds;
     std::unique_ptr<ScriptedControls> scripted;
     if (_options.Input == InputMode::Scripted) scripted = std::make_unique<ScriptedControls>();
     if (!_options.Menus)
@@ -220,7 +222,10 @@ MatchRun::Outcome MatchRun::Play() {
     }
     lockstep->stepEveryFrame = false;
     scripted.reset();  // the fingers leave the display with the match
-    if (target) return Outcome::Done;
+    if (target) {
+        record.sounds = sounds.Counts();
+        return Outcome::Done;
+    }
     _matchEnded = std::filesystem::file_time_type::clock::now();
     record.info = Game::ToString(*over);
 
@@ -237,6 +242,7 @@ MatchRun::Outcome MatchRun::Play() {
         return Outcome::NoEndScreen;
     }
     FillResults(record);
+    record.sounds = sounds.Counts();  // the music's start at the game over among them
     _screen.Results(record);
     if (screen != nullptr)
         Engine::UI::PointerEvents::Click(screen->quitButton.Get(), Engine::UI::PointerEventData{});
