@@ -25,22 +25,22 @@ using Game::PadLayout;
 using Game::VirtualTouchPad;
 
 // A swipe counts the finger's motion in hundredths of the screen's width.
-constexpr float SwipeScale = 100;
+constexpr float FingerSwipeScale = 100;
 
-const Game::GameplayUI* InMatchPanel() {
+const Game::GameplayUI* FingersPanel() {
     const Game::HUDManager* hud = Game::HUDManager::Exists() ? Game::HUDManager::Instance() : nullptr;
     return hud != nullptr ? &hud->gameplay : nullptr;
 }
 
-bool Running(const VirtualTouchPad* pad) { return pad != nullptr && pad->isActiveAndEnabled(); }
+bool FingerPadRunning(const VirtualTouchPad* pad) { return pad != nullptr && pad->isActiveAndEnabled(); }
 
-bool OnScreen(Vector2 point) {
+bool FingerOnScreen(Vector2 point) {
     return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Engine::Screen::width()) &&
            point.y < static_cast<float>(Engine::Screen::height());
 }
 
 // The running action button of the in-match panel that presses the registry button.
-Engine::GameObject* ActionButton(const std::string& buttonName) {
+Engine::GameObject* FingerActionButton(const std::string& buttonName) {
     const Game::HUDManager* hud = Game::HUDManager::Exists() ? Game::HUDManager::Instance() : nullptr;
     const Engine::LayoutSurface* root = hud != nullptr ? hud->gameplayRoot.Get() : nullptr;
     if (buttonName.empty() || root == nullptr) return nullptr;
@@ -86,26 +86,26 @@ void ScriptedFingers::Lift(Finger& finger) {
 }
 
 void ScriptedFingers::Move(Vector2 stick) {
-    const Game::GameplayUI* panel = InMatchPanel();
+    const Game::GameplayUI* panel = FingersPanel();
     VirtualTouchPad* pad = panel != nullptr ? PadLayout::MoveStick(*panel) : nullptr;
     if (!_move.down()) {
-        if (Running(pad)) Land(_move, pad->gameObject());
+        if (FingerPadRunning(pad)) Land(_move, pad->gameObject());
         return;
     }
     if (pad != nullptr) MoveTo(_move, _move.landing + stick * pad->padRadius);
 }
 
 void ScriptedFingers::Look(bool down, bool fire, float turn) {
-    const Game::GameplayUI* panel = InMatchPanel();
+    const Game::GameplayUI* panel = FingersPanel();
     VirtualTouchPad* stick = panel != nullptr ? PadLayout::LookPad(*panel) : nullptr;
     VirtualTouchPad* area = panel != nullptr ? PadLayout::LookArea(*panel) : nullptr;
     Engine::GameObject* shoot = panel != nullptr ? panel->shootBtn.Get() : nullptr;
     VirtualTouchPad* pad = nullptr;
     Engine::GameObject* element = nullptr;
-    if (Running(stick)) {
+    if (FingerPadRunning(stick)) {
         pad = stick;
         element = stick->gameObject();
-    } else if (Running(area)) {
+    } else if (FingerPadRunning(area)) {
         pad = area;
         element = fire && shoot != nullptr && shoot->activeInHierarchy() ? shoot : area->gameObject();
     }
@@ -133,16 +133,16 @@ void ScriptedFingers::Look(bool down, bool fire, float turn) {
         MoveTo(_look, _look.landing + Vector2(axis * pad->padRadius, 0));
         return;
     }
-    const float step = axis * static_cast<float>(Engine::Screen::width()) / (SwipeScale * pad->Xsensitivity);
+    const float step = axis * static_cast<float>(Engine::Screen::width()) / (FingerSwipeScale * pad->Xsensitivity);
     const Vector2 next = _look.position + Vector2(step, 0);
-    if (OnScreen(next))
+    if (FingerOnScreen(next))
         MoveTo(_look, next);
     else
         Lift(_look);  // it lands again next frame
 }
 
 void ScriptedFingers::Hold(const std::string& buttonName) {
-    Engine::GameObject* button = ActionButton(buttonName);
+    Engine::GameObject* button = FingerActionButton(buttonName);
     if (button == nullptr || (_button.down() && _button.on.Get() != button)) {
         Lift(_button);
         return;

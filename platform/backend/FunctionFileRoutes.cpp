@@ -11,13 +11,13 @@ namespace Backend {
 
 namespace {
 
-struct FileAnswer {
+struct FunctionFileAnswer {
     std::string function;
     std::string body;
 };
 
 // The function's name as a piece of a pattern.
-std::string Escaped(const std::string& name) { return std::regex_replace(name, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)"); }
+std::string FunctionNamePattern(const std::string& name) { return std::regex_replace(name, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)"); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ std::vector<FunctionFile> DataFolderFunctions(const std::filesystem::path& dataF
 }
 
 bool AddFunctionFileRoutes(BackendServer& server, const std::vector<FunctionFile>& files, std::string& error) {
-    std::vector<FileAnswer> answers;
+    std::vector<FunctionFileAnswer> answers;
     for (const FunctionFile& file : files) {
         std::ifstream in(file.file, std::ios::binary);
         if (!in) {
@@ -44,7 +44,7 @@ bool AddFunctionFileRoutes(BackendServer& server, const std::vector<FunctionFile
         const std::vector<std::uint8_t> bytes = nlohmann::json::to_msgpack(value);
         answers.push_back({file.function, std::string(bytes.begin(), bytes.end())});
     }
-    for (const FileAnswer& answer : answers) {
+    for (const FunctionFileAnswer& answer : answers) {
         auto body = std::make_shared<const std::string>(answer.body);
         const RouteHandler handler = [body](const Call& call) {
             if (auto scripted = FunctionAnswer(call.store, call.matches[1] + "-" + call.matches[2])) return *scripted;
@@ -53,7 +53,7 @@ bool AddFunctionFileRoutes(BackendServer& server, const std::vector<FunctionFile
             reply.contentType = "application/x-msgpack";
             return reply;
         };
-        const std::string pattern = "/([A-Za-z0-9]+)-(" + Escaped(answer.function) + ")";
+        const std::string pattern = "/([A-Za-z0-9]+)-(" + FunctionNamePattern(answer.function) + ")";
         for (const char* method : {"GET", "POST"}) server.Route(method, pattern, handler, RouteOptions{false, false});
     }
     return true;
