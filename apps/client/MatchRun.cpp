@@ -14,6 +14,7 @@
 #include "apps/client/FrontEndVisit.h"
 #include "apps/client/MatchStatus.h"
 #include "apps/client/ScriptedControls.h"
+#include "apps/client/SoundCounts.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/MainBase.h"
 #include "framework/app/startup/SystemCoreStartup.h"
@@ -192,6 +193,7 @@ MatchRun::Outcome MatchRun::Play() {
         _status.Clear();
     }};
 
+    const SoundCounts sounds;
     std::unique_ptr<ScriptedControls> scripted;
     if (_options.Input == InputMode::Scripted) scripted = std::make_unique<ScriptedControls>();
     if (!_options.Menus)
@@ -226,7 +228,11 @@ MatchRun::Outcome MatchRun::Play() {
         ShowStatus();
     }
     lockstep->stepEveryFrame = false;
-    if (target) return Outcome::Done;
+    scripted.reset();  // the fingers leave the display with the match
+    if (target) {
+        record.sounds = sounds.Counts();
+        return Outcome::Done;
+    }
     _matchEnded = std::filesystem::file_time_type::clock::now();
     record.info = Game::ToString(*over);
 
@@ -244,6 +250,7 @@ MatchRun::Outcome MatchRun::Play() {
         return Outcome::NoEndScreen;
     }
     FillResults(record);
+    record.sounds = sounds.Counts();  // the music's start at the game over among them
     _screen.Results(record);
     if (screen != nullptr)
         Engine::UI::PointerEvents::Click(screen->quitButton.Get(), Engine::UI::PointerEventData{});

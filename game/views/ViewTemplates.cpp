@@ -93,7 +93,7 @@ void ViewTemplates::DressActorView(Engine::GameObject& object) {
 void ViewTemplates::DressPickupView(Engine::GameObject& object) {
     // The gather bar starts empty.
     PanelImage(PanelChild(&object, "GatherBar"), PickupView::FillName, {1, 0.85f, 0.2f, 1})->SetFillAmount(0);
-    object.AddComponent<PickupView>();
+    object.AddComponent<PickupView>()->SoundFXOnPickup = PickupSound;
 }
 
 void ViewTemplates::DressProjectileView(Engine::GameObject& object) {
@@ -101,6 +101,7 @@ void ViewTemplates::DressProjectileView(Engine::GameObject& object) {
     auto* view = object.AddComponent<ProjectileView>();
     view->FXOnEnvImpact = "FxImpactBulletFire";
     view->FXOnBodyImpact = "FxImpactBloodRed";
+    view->SoundFXOnEnvImpact = ImpactSound;
 }
 
 Engine::GameObject* ViewTemplates::MakeCharacterModel(const std::string& name) {
@@ -119,7 +120,7 @@ Engine::GameObject* ViewTemplates::MakeWeapon(const std::string& weaponId) {
     Engine::GameObject* weapon = Engine::GameObject::CreateTemplate(weaponId);
     auto* view = weapon->AddComponent<WeaponView>();
     view->weaponID = weaponId;
-    view->SoundFXOnShoot = "Shot" + weaponId;
+    view->SoundFXOnShoot = ShotSound(weaponId);
     view->muzzleRotationRange = {0, 360};
     Child(weapon, "Mesh");
     Engine::GameObject* muzzle = Child(weapon, "Muzzle");

@@ -22,11 +22,19 @@ public:
     static constexpr const char* Floats[] = {"Speed", "X", "Z", "SpeedMultiplier"};
     static constexpr const char* Bools[] = {"Heal", "OneHandedMelee", "OneHandedGun", "TwoHandedGun", "HasWeapon"};
 
+    // The sounds the templates play (clip lists of the sound bank): a weapon's shot, a
+    // projectile's impact (on actors too), a pickup's collection.
+    static std::string ShotSound(const std::string& weaponId) { return "Shot" + weaponId; }
+    static constexpr const char* ImpactSound = "BulletImpact";
+    static constexpr const char* PickupSound = "Pickup";
+
     // Adds the actor view's parts below the object, then the ActorView itself.
     static void DressActorView(Engine::GameObject& object);
-    // Adds the pickup view's gather bar (empty) below the object, then the PickupView itself.
+    // Adds the pickup view's gather bar (empty) below the object, then the PickupView itself
+    // with its collection sound.
     static void DressPickupView(Engine::GameObject& object);
-    // A projectile's view, with the impact effects of the default effects list.
+    // A projectile's view, with the impact effects of the default effects list and the impact
+    // sound.
     static void DressProjectileView(Engine::GameObject& object);
     // A character model template of that name.
     static Engine::GameObject* MakeCharacterModel(const std::string& name);

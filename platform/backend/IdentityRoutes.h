@@ -16,6 +16,7 @@
 //   "function/<...>/content-type" (default "application/x-msgpack"); 404 when not set. They
 //   hold no player's data, so no identity is checked.
 
+#include <optional>
 #include <string>
 
 #include "platform/backend/BackendServer.h"
@@ -27,5 +28,7 @@ void AddIdentityRoutes(BackendServer& server);
 // Sets the answer of a cloud function ("prod-zrt-remote-config", ...).
 void SetFunctionAnswer(Store& store, const std::string& name, std::string body,
                        std::string contentType = "application/x-msgpack");
+// The answer set for a cloud function ("prod-zrt-remote-config"), or none.
+std::optional<Reply> FunctionAnswer(Store& store, const std::string& name);
 
 }  // namespace Backend

@@ -2,7 +2,8 @@
 // two clients against one room server of the test's own print the same tick and checksum (the
 // second started once the first is in its room), and play one whole match each to its end;
 // an unreachable server exits 1 with a message after the time-out; the help and bad flags; a
-// local match as JSON, moved by the scripted player; the step lines a player would see; whole
+// local match as JSON, moved by the scripted player, with the sounds that played; the step
+// lines a player would see; whole
 // local flows whose results carry over to the next run on the same folder; a new player's
 // tutorial match in production, then a normal one; the banner of a match's last 30 seconds;
 // with --menus, the front end's visit before the match, in the JSON and in the step lines.
@@ -173,6 +174,23 @@ TEST(ClientProgram, AWholeLocalFlowSavesItsResultsAndTheNextRunStartsFromThem) {
     EXPECT_EQ(last.rfind("tick ", 0), 0u) << "the checksum line comes last\n" << secondRun.out;
 }
 
+// A match's record names the sounds that played with their counts: the shots of its
+// weapons, the projectiles' hits, the pickups collected and the music at the game over.
+TEST(ClientProgram, AnOfflineMatchsSoundsCountItsShotsHitsPickupsAndTheMusic) {
+    const Profile profile;
+    const nlohmann::json match = FirstMatchAsJson({"--offline", "--fast", "--data", Data, "--profile", profile.Path()});
+    ASSERT_FALSE(match.is_null());
+    const nlohmann::json& sounds = match["sounds"];
+    ASSERT_TRUE(sounds.is_object()) << match.dump();
+    int shots = 0;
+    for (const auto& [name, count] : sounds.items())
+        if (name.rfind("Shot", 0) == 0) shots += count.get<int>();
+    EXPECT_GT(shots, 0) << sounds.dump();
+    EXPECT_GT(sounds.value("BulletImpact", 0), 0) << sounds.dump();
+    EXPECT_GT(sounds.value("Pickup", 0), 0) << sounds.dump();
+    EXPECT_EQ(sounds.value("BGM", 0), 1) << "the music starts again at the game over\n" << sounds.dump();
+}
+
 // A new player in production: the first match is the tutorial, whose steps the scripted
 // player completes; the next run on that folder plays a normal match.
 TEST(ClientProgram, ANewPlayersFirstMatchIsTheTutorialAndTheNextOneIsNot) {
@@ -204,8 +222,8 @@ TEST(ClientProgram, AnUnreachableServerExitsOneWithAMessageAfterTheTimeout) {
     EXPECT_EQ(run.out.find("CONNECTED_TO_LOBBY"), std::string::npos);
 }
 
-// The scripted player's controls reach the match: the same local match with an idle player
-// ends elsewhere.
+// The scripted player's fingers on the display's pads reach the match: the same local match
+// with an idle player ends elsewhere.
 TEST(ClientProgram, ALocalMatchPrintsItsResultAsJsonAndTheScriptedPlayerMovesIt) {
     std::vector<std::string> checksums;
     for (const char* input : {"scripted", "idle"}) {

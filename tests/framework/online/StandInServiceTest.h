@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "framework/online/OnlineCore.h"
 #include "platform/backend/BackendServer.h"
+#include "platform/backend/FunctionFileRoutes.h"
 #include "platform/backend/IdentityRoutes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/WebRequest.h"
@@ -51,6 +53,13 @@ protected:
     // Route sets that must come before the identity routes, whose cloud functions by name
     // answer every single-segment path.
     virtual void AddFirstRoutes() {}
+    // The repository's data folder, and its cloud functions answered from files, as
+    // cellblock-backend serves them (for AddFirstRoutes).
+    static std::filesystem::path DataFolder() { return std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "data"; }
+    void AddDataFolderFunctions() {
+        std::string error;
+        ASSERT_TRUE(Backend::AddFunctionFileRoutes(backend, Backend::DataFolderFunctions(DataFolder()), error)) << error;
+    }
     // Runs frames (with a short real pause each, for the network) until `done` or the limit.
     template <class Done>
     void RunUntil(const Done& done, int frames = 5000) {
