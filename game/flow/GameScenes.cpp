@@ -1,5 +1,6 @@
 #include "game/flow/GameScenes.h"
 
+#include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "game/flow/GameConfigAsset.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManagerLockstep.h"
@@ -26,6 +27,8 @@ constexpr const char* LevelMapAsset = "Map";
 constexpr const char* ChestAssets[] = {"Chests/RegularChest", "Chests/BigChest", "Chests/LegendaryChest"};
 
 void BuildFirstScene() {
+    // The render quality first: the scene's other objects and every level's views read it.
+    Engine::GameObject::Create("QualitySettings")->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
     Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     auto* lockstep = Engine::GameObject::Create("LockstepManager")->AddComponent<LockstepManager>();
     lockstep->gameConfigs = GameConfigList::Load(GameConfigList::OnlineResource);

@@ -1,6 +1,6 @@
 #pragma once
-// The game's scenes, in build-index order: the first scene with the managers (the game
-// flow's object, the connection-state machine with the configuration lists of the client
+// The game's scenes, in build-index order: the first scene with the managers (the render
+// quality with the default levels, the game flow's object, the connection-state machine with the configuration lists of the client
 // data and the chest list with the chest kinds of the client data, the heads-up display,
 // and the tutorial overlay over it with the steps of the client data) and the presentation
 // the views library registers for it (firstScenePresentation: the menus' character

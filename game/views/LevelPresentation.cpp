@@ -43,6 +43,8 @@ void LevelPresentation::Build(Engine::GameObject& level) {
 void LevelPresentation::PlaceMapObjects(Engine::GameObject& level, const Match::ZudiduMapData& map,
                                         const Lockstep::AssetDatabase& database) {
     ExitSetup::Build(level, map, database);
+    // The rooms' views look the see-through pairs up when they prepare their renderers.
+    SeeThroughSetup::AddGraphics(level);
     // The hiding spots and obstacles lie under their rooms' children: they are placed before
     // the room views, whose preparation copies the materials of the renderers it finds.
     RoomSetup::Build(
@@ -55,6 +57,7 @@ void LevelPresentation::PlaceMapObjects(Engine::GameObject& level, const Match::
             PlaceObstacles(level, rooms, map, database);
         });
     PlaceDoors(level, map, database);
+    SeeThroughSetup::PlaceMask(level);
 }
 
 void LevelPresentation::PlaceStaticDestructible(Engine::GameObject& container, const Match::DestructibleData& prop,

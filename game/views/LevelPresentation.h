@@ -6,10 +6,11 @@
 // effect that has none), the area effects' casts, the camera manager and the entity views'
 // updater; the default weapon models of the simulation's database are registered. When
 // the level carries a map-data object, the map's objects are placed under the level's object:
-// the exit views and the escape panel (ExitSetup), one room view per room (RoomSetup) with
-// the room's static props under its "StaticDestructibles" child, the doors, the hiding spots
-// (tagged "Hide") and the obstacles (tagged "Obstacle"). The intro camera comes last, on
-// the first room.
+// the exit views and the escape panel (ExitSetup), the graphics settings with the
+// see-through pairs of the level's materials, one room view per room (RoomSetup) with the
+// room's static props under its "StaticDestructibles" child, the hiding spots (tagged
+// "Hide") and the obstacles (tagged "Obstacle"), the doors and the local player's
+// see-through mask (SeeThroughSetup). The intro camera comes last, on the first room.
 
 #include <vector>
 

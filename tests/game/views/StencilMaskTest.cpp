@@ -1,7 +1,7 @@
 // The see-through mask on a level the tests build: obstacles that overlap the mask's trigger
 // (through the engine's physics step) and the hiding spots around the local player's actor
 // while it hides, the visual's size, and the hiding spots and obstacles the level places
-// from the default map.
+// from the default map; then the mask of the game's own level in a match.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,11 @@
 #include "platform/engine/SphereCollider.h"
 #include "platform/engine/StaticBatchingUtility.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/FindObjects.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Time.h"
 #include "tests/core/util/LogCapture.h"
+#include "tests/game/views/GameLevelFixture.h"
 #include "tests/sim/systems/BotMatch.h"
 
 namespace {
@@ -384,7 +388,72 @@ TEST_F(StencilMaskTest, TheLevelPlacesTheTaggedHidingSpotsAndObstaclesUnderTheir
         ASSERT_NE(collider, nullptr);
         EXPECT_FALSE(collider->isTrigger());
         EXPECT_NE(obstacle->GetComponentInChildren<Renderer>(), nullptr);
-        const bool underWalls = obstacle->parent()->name() == RoomView::WallsName;
-        EXPECT_TRUE(underWalls || obstacle->parent() == level);
+        // Every wall stands between rooms: it goes to the nearest.
+        EXPECT_EQ(obstacle->parent()->name(), RoomView::WallsName);
     }
+}
+
+namespace {
+
+class StencilMaskLevelTest : public ViewsTesting::GameLevelTest {
+protected:
+    static bool SeeThroughWall(const GameObject* obstacle) {
+        const Renderer* mesh = obstacle->GetComponentInChildren<Renderer>();
+        return mesh != nullptr && mesh->sharedMaterial() != nullptr &&
+               mesh->sharedMaterial()->name() == std::string(Game::SeeThroughSetup::WallMaterial) + "SeeThrough";
+    }
+    static bool InARoom(const GameObject* object) {
+        for (const GameObject* o = object; o != nullptr; o = o->parent())
+            if (o->GetComponent<RoomView>() != nullptr) return true;
+        return false;
+    }
+    static std::vector<GameObject*> Obstacles() {
+        std::vector<GameObject*> found;
+        for (Engine::Collider* collider : Engine::FindObjectsOfType<Engine::Collider>())
+            if (collider->CompareTag(StencilMask::toMaskTag)) found.push_back(collider->gameObject());
+        return found;
+    }
+};
+
+}  // namespace
+
+// The level's mask follows the local player's actor through a match; the walls of the rooms
+// it overlaps draw with their room's see-through copy of the wall material, every other wall
+// with the room's own copy, and a wall the mask has left goes back.
+TEST_F(StencilMaskLevelTest, InAMatchTheWallsTheLocalPlayersMaskOverlapsAndOnlyThoseAreSeeThrough) {
+    StencilMask* mask = Engine::FindObjectOfType<StencilMask>();
+    ASSERT_NE(mask, nullptr);
+    const std::vector<GameObject*> walls = Obstacles();
+    ASSERT_FALSE(walls.empty());
+    for (GameObject* wall : walls) ASSERT_FALSE(SeeThroughWall(wall)) << wall->name();
+    StartMatch();
+    std::vector<const GameObject*> seen;
+    bool leftOne = false;
+    const auto compare = [&] {
+        // The physics sees the mask where it is now: the match holds still for a fixed step.
+        Frames(1, Engine::Time::fixedDeltaTime());
+        std::vector<const GameObject*> overlapped;
+        for (Engine::Collider* c : Engine::Physics::OverlapSphere(mask->transform()->position(), Game::SeeThroughSetup::MaskRadius))
+            if (c->CompareTag(StencilMask::toMaskTag)) overlapped.push_back(c->gameObject());
+        for (const GameObject* wall : walls) {
+            // A wall outside every room has no see-through copy to take.
+            const bool touched = std::find(overlapped.begin(), overlapped.end(), wall) != overlapped.end() && InARoom(wall);
+            EXPECT_EQ(SeeThroughWall(wall), touched) << wall->name();
+            const bool known = std::find(seen.begin(), seen.end(), wall) != seen.end();
+            if (touched && !known) seen.push_back(wall);
+            if (!touched && known) leftOne = true;
+        }
+    };
+    int checks = 0;
+    Play(3600, [&] {
+        Game::ActorView* local = Local();
+        if (local == nullptr || match->Runner().VerifiedTick() % 30 != 0) return false;
+        EXPECT_EQ(mask->target.Get(), local);
+        compare();
+        ++checks;
+        return leftOne || HasFailure();
+    });
+    EXPECT_GT(checks, 0);
+    EXPECT_FALSE(seen.empty()) << "the local player never came near a wall";
+    EXPECT_TRUE(leftOne) << "the local player never left a wall";
 }
