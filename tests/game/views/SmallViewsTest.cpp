@@ -270,17 +270,16 @@ TEST_F(SmallViewsTest, AHidingSpotFindsTheNearestRoomViewAtStart) {
 
 namespace {
 
+// The live "Miss" marks over the view.
+int MissMarks(Game::ActorView* view) {
+    int marks = 0;
+    for (auto* text : view->dmgPanel->GetComponentsInChildren<Engine::UI::Text>())
+        if (text->text() == "Miss") ++marks;
+    return marks;
+}
+
 // The components on a match's views.
-class SmallViewsMatchTest : public ViewsTesting::ActorViewTest {
-protected:
-    // The live "Miss" marks over the view.
-    static int MissMarks(Game::ActorView* view) {
-        int marks = 0;
-        for (auto* text : view->dmgPanel->GetComponentsInChildren<Engine::UI::Text>())
-            if (text->text() == "Miss") ++marks;
-        return marks;
-    }
-};
+class SmallViewsMatchTest : public ViewsTesting::ActorViewTest {};
 
 }  // namespace
 
@@ -365,15 +364,7 @@ TEST_F(SmallViewsMatchTest, AShotLeavingAnotherActorsMissBoxShowsItsMarkButNotTh
 
 namespace {
 
-class MissLevelTest : public ViewsTesting::GameLevelTest {
-protected:
-    static int MissMarks(Game::ActorView* view) {
-        int marks = 0;
-        for (auto* text : view->dmgPanel->GetComponentsInChildren<Engine::UI::Text>())
-            if (text->text() == "Miss") ++marks;
-        return marks;
-    }
-};
+class MissLevelTest : public ViewsTesting::GameLevelTest {};
 
 }  // namespace
 
