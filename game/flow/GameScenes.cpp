@@ -15,6 +15,7 @@
 #include "platform/base/Exception.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
 #include "platform/sim_engine/MapData.h"
 
@@ -48,7 +49,10 @@ void BuildLevel() {
     mapData->mapAssetId = map != nullptr ? map->Id() : 0;
     // The presentation first: the level manager collects its exit views and panel as it starts.
     GameScenes::levelPresentation(*level);
-    level->AddComponent<LevelManagerLockstep>();
+    auto* manager = level->AddComponent<LevelManagerLockstep>();
+    // The first-time match's arrow points at the loot box the presentation marked.
+    if (Engine::Transform* box = level->transform()->Find(LevelManagerLockstep::FirstLootBoxName))
+        manager->firstLootBoxToCatch = Engine::Handle<Engine::GameObject>(box->gameObject());
     level->AddComponent<PredictionCullingManager>();
     // The local player's input sampling, the input the match's runner polls.
     Engine::GameObject::Create("LocalInput")->AddComponent<LocalInput>();

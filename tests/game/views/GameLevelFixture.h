@@ -36,10 +36,10 @@ protected:
     }
     void PlaceScene() override {}
 
-    // The match, its views made by the level.
-    void StartMatch(int32_t seed = 7, int32_t players = 12) {
+    // The match played to the tick, its views made by the level.
+    void StartMatch(int32_t seed = 7, int32_t players = 12, int32_t ticks = 90) {
         match = std::make_unique<ViewedMatch>(seed, players, 1, false, db.get());
-        Engine::Runtime::RunFrame();
+        Play(ticks, [] { return false; });
     }
     // Match steps until the tick or until `stop` holds after one.
     template <class Stop>
