@@ -114,13 +114,16 @@ protected:
     static GameObject* Statics(GameObject* room) { return room->transform()->Find(RoomView::StaticsName)->gameObject(); }
     bool SeeThrough(const Renderer* renderer) const { return renderer->sharedMaterial()->name() == "StoneSeeThrough"; }
 
-    StencilMask* MakeMask(const Vector3& graphScale = Vector3(2, 2, 2)) {
+    // A mask whose collider is a trigger on a kinematic body, or (solid) a solid collider on
+    // a dynamic body without gravity.
+    StencilMask* MakeMask(const Vector3& graphScale = Vector3(2, 2, 2), bool solid = false) {
         GameObject* object = GameObject::Create("Mask");
         object->transform()->SetPosition(FarAway);
         auto* collider = object->AddComponent<Engine::SphereCollider>();
-        collider->SetIsTrigger(true);
+        collider->SetIsTrigger(!solid);
         auto* body = object->AddComponent<Engine::Rigidbody>();
-        body->SetIsKinematic(true);
+        body->SetIsKinematic(!solid);
+        body->SetUseGravity(false);
         GameObject* graph = Child(object, "Graph");
         graph->transform()->SetLocalScale(graphScale);
         return object->AddComponent<StencilMask>(StencilMask::Content{Engine::MakeHandle<Engine::Collider>(collider),
@@ -172,18 +175,16 @@ TEST_P(StencilMaskObstacleTest, ATaggedParentSwitchesWithItsTaggedChildAnUntagge
     AddView(room);
     StencilMask* mask = MakeMask();
     Frames(2);
-    EXPECT_EQ(mask->numberOfCollidersActive, 0);
 
     mask->transform()->SetPosition(Vector3(0, 0, 0));
     Frames(1);
-    EXPECT_EQ(mask->numberOfCollidersActive, 1);
+    EXPECT_EQ(mask->numberOfCollidersActive, 0) << "an overlap of the trigger is no solid contact";
     EXPECT_TRUE(SeeThrough(partMesh));
     EXPECT_FALSE(SeeThrough(hidden));  // inactive descendants are left alone
     EXPECT_EQ(SeeThrough(blockMesh), GetParam().parentSwitched);
 
     mask->transform()->SetPosition(FarAway);
     Frames(1);
-    EXPECT_EQ(mask->numberOfCollidersActive, 0);
     EXPECT_FALSE(SeeThrough(partMesh));
     EXPECT_FALSE(SeeThrough(blockMesh));
 }
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Parents, StencilMaskObstacleTest,
                                            ObstacleCase{"UntaggedParent", "Untagged", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StencilMaskTest, AnObstacleOutsideEveryRoomIsIgnoredButStillCounts) {
+TEST_F(StencilMaskTest, AnObstacleOutsideEveryRoomIsIgnored) {
     GameObject* yard = GameObject::Create("Yard");
     GameObject* wall = Child(yard, "Wall", StencilMask::toMaskTag);
     wall->AddComponent<Engine::BoxCollider>();
@@ -204,9 +205,43 @@ TEST_F(StencilMaskTest, AnObstacleOutsideEveryRoomIsIgnoredButStillCounts) {
     UtilTest::LogCapture log;
     mask->transform()->SetPosition(Vector3(0, 0, 0));
     Frames(1);
-    EXPECT_EQ(mask->numberOfCollidersActive, 1);
     EXPECT_EQ(mesh->sharedMaterial(), stone);
     EXPECT_TRUE(log.lines.empty());
+}
+
+// The count follows the solid contacts of the mask's body (collision enter and exit) with
+// obstacles, inside a room or not; other solids are not counted, and switching the mask off
+// ends its contacts, so the count goes back to zero.
+TEST_F(StencilMaskTest, SolidContactsWithObstaclesCountFromTheirBeginToTheirEnd) {
+    const auto block = [this](const std::string& name, const std::string& tag, float x) {
+        GameObject* object = Child(GameObject::Create("Yard"), name, tag);
+        object->transform()->SetPosition(Vector3(x, 0, 0));
+        object->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1, 4, 1));
+        return object;
+    };
+    block("Wall", StencilMask::toMaskTag, 0);
+    block("Crate", "Untagged", 5);
+    Engine::Runtime::SetFixedStepsPerFrame(1);
+    StencilMask* mask = MakeMask(Vector3(2, 2, 2), true);
+    Frames(1);
+    EXPECT_EQ(mask->numberOfCollidersActive, 0);
+
+    // Each move puts the mask into a block; the physics pushes it out to the side again.
+    const struct {
+        const char* name;
+        Vector3 at;
+        int count;
+    } moves[] = {{"into the wall", Vector3(0.2f, 1, 0), 1}, {"away", FarAway, 0}, {"into the crate", Vector3(5.2f, 1, 0), 0},
+                 {"into the wall again", Vector3(0.2f, 1, 0), 1}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        mask->transform()->SetPosition(move.at);
+        Frames(1);
+        EXPECT_EQ(mask->numberOfCollidersActive, move.count);
+    }
+    Game::GameManager::SetGameState(Game::GAMESTATES::END_OF_GAME, Game::GAMESTATES_INFO::NONE);
+    Frames(1);
+    EXPECT_EQ(mask->numberOfCollidersActive, 0);
 }
 
 TEST_F(StencilMaskTest, OutsideTheDrawnStatesTheMaskIsOffAndTouchesNothing) {
@@ -220,7 +255,6 @@ TEST_F(StencilMaskTest, OutsideTheDrawnStatesTheMaskIsOffAndTouchesNothing) {
     EXPECT_FALSE(mask->col->enabled());
     mask->transform()->SetPosition(Vector3(0, 0, 0));
     Frames(2);
-    EXPECT_EQ(mask->numberOfCollidersActive, 0);
     EXPECT_FALSE(SeeThrough(mesh));
 
     Game::GameManager::SetGameState(Game::GAMESTATES::GAME_OVER, Game::GAMESTATES_INFO::NONE);
@@ -228,7 +262,6 @@ TEST_F(StencilMaskTest, OutsideTheDrawnStatesTheMaskIsOffAndTouchesNothing) {
     EXPECT_TRUE(mask->rb->IsSleeping());
     mask->transform()->SetPosition(Vector3(0.1f, 0, 0));
     Frames(1);
-    EXPECT_EQ(mask->numberOfCollidersActive, 1);
     EXPECT_TRUE(SeeThrough(mesh));
 }
 
