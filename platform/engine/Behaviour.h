@@ -101,6 +101,8 @@ protected:
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
     // This object's character controller ran into a collider during a Move.
     virtual void OnControllerColliderHit(const ControllerColliderHit& hit) { (void)hit; }
+    // The level editor draws the selected object (Gizmos::DrawSelected).
+    virtual void OnDrawGizmosSelected() {}
 
 private:
     friend class Runtime;
@@ -110,6 +112,7 @@ private:
     friend class Internal::RoutineScheduler;
     friend class Internal::PhysicsStep;
     friend class CharacterController;
+    friend class Gizmos;
     bool _enabled = true;
     int _routineCount = 0;  // routines this behaviour hosts
     bool _started = false;  // Start has run
