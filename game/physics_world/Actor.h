@@ -327,6 +327,9 @@ protected:
     void FixedUpdate() override;
     void OnControllerColliderHit(const Engine::ControllerColliderHit& contact) override;
     void OnDestroy() override;
+    // The level editor's display of a selected actor: the corners of its agent's path joined
+    // by lines, red for a bot, cyan otherwise.
+    void OnDrawGizmosSelected() override;
 
 private:
     static Framework::HandlerList<Actor*, Actor*>& DiedList();

@@ -130,6 +130,7 @@ private:
     friend class Camera;
     friend class Renderer;
     friend class SceneManager;
+    friend class Gizmos;
     // Calls the hook, guarded, for each behaviour of the object in order of adding (none of
     // a template or with a destroy scheduled); nothing unless the object is active in the
     // hierarchy.
