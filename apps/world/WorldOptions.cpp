@@ -55,7 +55,8 @@ matchmaking and the intro to gameplay, and plays N seconds at 60 frames a second
 step at 50 a second), unpaced. Prints one line per event (placement, cop waves, deaths,
 pickups, escapes, game states) and, at the end, the match record.
 
-  --data DIR     the data folder (default: data/ of the source tree the program was built in)
+  --data DIR     the data folder (default: $CELLBLOCK_DATA, else the data/ above the program,
+                 else that of the source tree it was built from)
   --seed S       the engine's random seed (default 0)
   --seconds N    seconds of play (default 30)
   --fire         the main player turns to his auto-aim target and fires
