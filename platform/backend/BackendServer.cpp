@@ -94,9 +94,9 @@ struct BackendServer::State {
     // otherwise the caller and the decoded body are filled in.
     std::optional<Reply> Admit(const RouteEntry& route, const RecordedRequest& request, std::string& caller,
                                nlohmann::json& body);
-    // Adds to the request log (a refused request without its body), dropping the oldest
-    // records beyond the log's bounds.
-    void Record(RecordedRequest request, bool refused);
+    // Adds to the request log (a refused request without its body: the body is not copied
+    // into the record), dropping the oldest records beyond the log's bounds.
+    void Record(const RecordedRequest& request, bool refused);
     // Answers 413 when the declared body is over the limit (before it is read), or when
     // `readOver`: reading it went over.
     bool RefuseOversized(const httplib::Request& req, httplib::Response& res, bool readOver = false);
@@ -196,11 +196,12 @@ bool BackendServer::State::RefuseOversized(const httplib::Request& req, httplib:
     return true;
 }
 
-void BackendServer::State::Record(RecordedRequest request, bool refused) {
-    if (refused) request.body.clear();
+void BackendServer::State::Record(const RecordedRequest& request, bool refused) {
+    RecordedRequest kept{request.method, request.path, request.query, request.headers,
+                         refused ? std::string() : request.body, request.https};
     std::lock_guard guard(lock);
-    loggedBytes += LoggedSize(request);
-    requests.push_back(std::move(request));
+    loggedBytes += LoggedSize(kept);
+    requests.push_back(std::move(kept));
     // The newest record stays, whatever its size; older ones go first.
     while (requests.size() > 1 && (requests.size() > options.requestLogCount || loggedBytes > options.requestLogBytes)) {
         loggedBytes -= LoggedSize(requests.front());

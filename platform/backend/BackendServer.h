@@ -14,7 +14,9 @@
 // made at Start (its PEM in certificateFile(), for the client's certificate-authority
 // setting); a plain http one as well when asked.
 //
-// Each request, in this order:
+// A request head that holds a control byte other than tab, CR and LF (binary garbage) is
+// answered 400, one longer than 64 KiB 431, as soon as it is read that far and as the
+// connection's last answer; it is not recorded. Each request whose head reads, in this order:
 // 1. A body over ServerOptions::maxBodyBytes gets 413: a declared one before a byte of it is
 //    read, a chunked or compressed one once reading it goes over; the connection closes
 //    after the answer.

@@ -12,11 +12,13 @@
 #include <chrono>
 #include <future>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
 #include "platform/base/File.h"
 #include "platform/engine/WebRequest.h"
+#include "testing/CountingAllocator.h"
 
 namespace {
 
@@ -401,14 +403,50 @@ TEST(BackendServerLog, RefusedBodiesStayOutAndTheLogKeepsTheNewestWithinItsBound
     WebRequest::SetCertificateAuthorityFile("");
 }
 
-TEST(BackendServerClients, FiftySlowClientsDoNotHoldUpANormalRequest) {
+TEST(BackendServerLog, RefusedBodiesAreNotHeldOnceAnswered) {
+    // Identity on: a login route that checks none (a body neither JSON nor MessagePack is
+    // 400) and a route that checks it (no credentials: 401).
+    BackendServer server(Backend::ServerOptions::WithPlainHttp());
+    server.Route("POST", "/api/auth/login", [](const Call&) { return Reply::Text("in"); }, Backend::RouteOptions::Unchecked());
+    server.Route("POST", "/api/private", [](const Call&) { return Reply::Text("mine"); });
+    ASSERT_TRUE(server.Start()) << server.lastError();
+    constexpr std::size_t bodyBytes = 4u << 20;
+    const std::string garbage(bodyBytes, '\xc1');  // a byte MessagePack never uses, and no JSON
+    const auto post = [&](const std::string& path) {
+        RawClient client(server.httpPort());
+        EXPECT_TRUE(client.connected());
+        EXPECT_TRUE(client.Write("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                 "Content-Type: application/json\r\nContent-Length: " +
+                                 std::to_string(garbage.size()) + "\r\n\r\n" + garbage));
+        return client.ReadToEnd().substr(0, 12);
+    };
+    EXPECT_EQ(post("/api/auth/login"), "HTTP/1.1 400");  // the first request's buffers are made
+    const std::int64_t before = Testing::CountingAllocator::HeldBytes();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(post(i % 2 == 0 ? "/api/auth/login" : "/api/private"), i % 2 == 0 ? "HTTP/1.1 400" : "HTTP/1.1 401");
+    // Measured once every connection's thread is done: the server holds the log's records and
+    // not one of the bodies.
+    server.Stop();
+    EXPECT_LT(Testing::CountingAllocator::HeldBytes() - before, static_cast<std::int64_t>(bodyBytes / 4));
+    const std::vector<Backend::RecordedRequest> log = server.Requests();
+    ASSERT_EQ(log.size(), 9u);
+    for (const Backend::RecordedRequest& request : log) EXPECT_EQ(request.body.capacity(), std::string().capacity());
+}
+
+// A server with plain http whose "/api/hello" answers "hi", and whose request deadline and
+// read time-out are long enough that no client is cut off by them while a test runs.
+std::unique_ptr<BackendServer> PatientHelloServer() {
     Backend::ServerOptions options = WithoutIdentity(Backend::ServerOptions::WithPlainHttp());
-    // Long enough that no slow client is cut off while the test runs.
     options.requestDeadline = std::chrono::minutes(5);
     options.readTimeout = std::chrono::minutes(5);
-    BackendServer server(options);
-    server.Route("GET", "/api/hello", [](const Call&) { return Reply::Text("hi"); });
-    ASSERT_TRUE(server.Start()) << server.lastError();
+    auto server = std::make_unique<BackendServer>(options);
+    server->Route("GET", "/api/hello", [](const Call&) { return Reply::Text("hi"); });
+    EXPECT_TRUE(server->Start()) << server->lastError();
+    return server;
+}
+
+TEST(BackendServerClients, FiftySlowClientsDoNotHoldUpANormalRequest) {
+    const std::unique_ptr<BackendServer> patient = PatientHelloServer();
+    BackendServer& server = *patient;
     // Half stop inside a request head; half open a TLS connection and never greet.
     std::vector<std::unique_ptr<RawClient>> slow;
     for (int i = 0; i < 50; ++i) {
@@ -451,6 +489,41 @@ TEST(BackendServerClients, ARequestThatComesTooSlowlyIsCutOffAtItsDeadline) {
     }
     EXPECT_LT(sent, head.size());
     EXPECT_EQ(trickle.ReadToEnd().find("200"), std::string::npos);
+}
+
+TEST(BackendServerClients, AMalformedHeadIsRefusedAtOnceAndCostsOnlyItsOwnConnection) {
+    // A refusal that waited for the deadline would leave the client's read to give up first.
+    const std::unique_ptr<BackendServer> patient = PatientHelloServer();
+    BackendServer& server = *patient;
+    WebRequest::SetCertificateAuthorityFile(server.certificateFile());
+    std::string garbage;
+    for (int i = 0; i < 16384; ++i) garbage += std::string("\x00\x01\x02\x03", 4);
+    const std::string get = "GET /api/hello HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string statusLine;
+    };
+    const Case cases[] = {
+        {"binary garbage", garbage, "HTTP/1.1 400"},
+        {"a control byte in a header value", get + "X-Odd: a" + std::string(1, '\0') + "b\r\n\r\n", "HTTP/1.1 400"},
+        {"a head that never ends", get + "X-Long: " + std::string(70000, 'a'), "HTTP/1.1 431"},
+        {"tabs and UTF-8 are no fault", get + "X-Text: a\tb \xc3\xa9\r\n\r\n", "HTTP/1.1 200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(server.httpPort());
+        ASSERT_TRUE(client.connected());
+        ASSERT_TRUE(client.Write(c.bytes));
+        // Another connection is served meanwhile, and this one gets its answer and its end.
+        EXPECT_EQ(Send(server.HttpsUrl("/api/hello"), "GET", "", {}, 60)->text(), "hi");
+        const std::string answer = client.ReadToEnd();
+        EXPECT_EQ(answer.substr(0, c.statusLine.size()), c.statusLine) << answer.substr(0, 200);
+    }
+    // Only the well-formed requests are recorded.
+    EXPECT_EQ(server.CountOf("GET", "/api/hello"), 5u);
+    EXPECT_EQ(server.Requests().size(), 5u);
+    WebRequest::SetCertificateAuthorityFile("");
 }
 
 TEST_F(BackendServerTest, UnknownPathsAre404AndAThrowingRouteIs500) {
