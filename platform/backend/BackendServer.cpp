@@ -136,7 +136,7 @@ void BackendServer::State::Handle(const httplib::Request& req, std::string body,
         return;
     }
     try {
-        answer(route->handler(Call{request, decoded, matches, store, caller, checkIdentity}), false);
+        answer(route->handler(Call{request, decoded, matches, store, caller, checkIdentity, options.tokens}), false);
     } catch (const std::exception& e) {
         answer(Reply::Json({{"status", 500}, {"error", e.what()}}, 500), false);
     }
@@ -160,7 +160,7 @@ std::optional<Reply> BackendServer::State::Admit(const RouteEntry& route, const 
         const std::string authorization = request.Header("Authorization");
         const std::string scheme = "kez ";
         const bool issued = authorization.starts_with(scheme) &&
-                             IsIssuedToken(store, claimed, authorization.substr(scheme.size()));
+                             IsIssuedToken(store, options.tokens, claimed, authorization.substr(scheme.size()));
         if (issued) caller = claimed;
         if (route.options.checkIdentity && !issued)
             return Reply::Json({{"status", 401}, {"error", "unknown identity"}}, 401);
@@ -398,7 +398,7 @@ void BackendServer::Script(const std::string& method, const std::string& path, s
 void BackendServer::CheckIdentity(bool on) { _state->checkIdentity = on; }
 
 void BackendServer::IssueToken(const std::string& profileId, const std::string& apiToken) {
-    KeepIssuedToken(_state->store, profileId, apiToken);
+    KeepIssuedToken(_state->store, _state->options.tokens, profileId, apiToken);
 }
 
 std::vector<RecordedRequest> BackendServer::Requests() const {

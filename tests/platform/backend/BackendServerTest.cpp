@@ -16,6 +16,9 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/backend/IdentityRoutes.h"
+#include "platform/base/Culture.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/File.h"
 #include "platform/engine/WebRequest.h"
 #include "testing/CountingAllocator.h"
@@ -238,6 +241,55 @@ TEST(BackendServerIdentity, ACheckedRouteAnswersOnlyATokenIssuedToTheProfile) {
     server.CheckIdentity(false);
     EXPECT_EQ(Send(server.HttpsUrl("/api/whoami"), "GET", "", {{"X-VK-ProfileId", "anyone"}})->text(), "anyone");
     EXPECT_EQ(Send(server.HttpsUrl("/api/whoami"))->responseCode(), 200);
+    WebRequest::SetCertificateAuthorityFile("");
+}
+
+TEST(BackendServerIdentity, ATokenEndsWithItsLifetimeOrWhenTheProfilesBoundIsPassedTheOldestFirst) {
+    // The tokens' clock is the test's: an hour of life, three live tokens a profile.
+    std::atomic<std::int64_t> nowMs{1'700'000'000'000};
+    Backend::ServerOptions options;
+    options.tokens.lifetime = std::chrono::hours(1);
+    options.tokens.maxPerProfile = 3;
+    options.tokens.clock = [&nowMs] { return nowMs.load(); };
+    BackendServer server(options);
+    server.Route("GET", "/api/whoami", [](const Call& call) { return Reply::Text(call.caller); });
+    Backend::AddIdentityRoutes(server);
+    ASSERT_TRUE(server.Start()) << server.lastError();
+    WebRequest::SetCertificateAuthorityFile(server.certificateFile());
+    const auto status = [&](const std::string& profile, const std::string& token) {
+        return Send(server.HttpsUrl("/api/whoami"), "GET", "", {{"Authorization", "kez " + token}, {"X-VK-ProfileId", profile}})
+            ->responseCode();
+    };
+    const std::int64_t hourMs = 3'600'000;
+
+    // A login's answer gives the end of the token's life; the token works until then.
+    server.store().Put(Backend::AccountTokenKey("p1"), "account-1");
+    const auto login = Send(server.HttpsUrl("/api/auth/login"), "POST", R"({"profileId":"p1","accountToken":"account-1"})");
+    ASSERT_EQ(login->responseCode(), 200);
+    const nlohmann::json issued = nlohmann::json::parse(login->text())["data"];
+    const std::string first = issued["apiToken"];
+    EXPECT_EQ(issued["expirationTime"], Base::DateTime::FromUnixMs(nowMs + hourMs).ToString("o", Base::Culture::Invariant()));
+    EXPECT_EQ(status("p1", first), 200);
+    nowMs += hourMs - 1;
+    EXPECT_EQ(status("p1", first), 200);
+    nowMs += 1;
+    EXPECT_EQ(status("p1", first), 401);
+
+    // Later logins leave the earlier tokens valid up to the bound; past it the oldest ends.
+    for (const char* token : {"t1", "t2", "t3"}) server.IssueToken("p2", token);
+    for (const char* token : {"t1", "t2", "t3"}) EXPECT_EQ(status("p2", token), 200) << token;
+    nowMs += 1000;
+    server.IssueToken("p2", "t4");
+    EXPECT_EQ(status("p2", "t1"), 401);
+    for (const char* token : {"t2", "t3", "t4"}) EXPECT_EQ(status("p2", token), 200) << token;
+    // Another profile's tokens are not its bound's.
+    server.IssueToken("p3", "u1");
+    EXPECT_EQ(status("p2", "t2"), 200);
+    EXPECT_EQ(status("p3", "u1"), 200);
+    // What has expired is gone from the store at the profile's next login.
+    nowMs += hourMs;
+    server.IssueToken("p2", "t5");
+    EXPECT_EQ(server.store().Keys("auth/api-issued/p2/"), (std::vector<std::string>{"auth/api-issued/p2/t5"}));
     WebRequest::SetCertificateAuthorityFile("");
 }
 
