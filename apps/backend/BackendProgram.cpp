@@ -4,6 +4,7 @@
 
 #include "apps/backend/BackendOptions.h"
 #include "apps/backend/BackendRoutes.h"
+#include "apps/common/DataFolder.h"
 #include "apps/match/MatchData.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/FunctionFileRoutes.h"
@@ -24,7 +25,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
         return 0;
     }
     const std::optional<std::filesystem::path> data =
-        options.data.empty() ? MatchApp::FindDataFolder(programPath) : std::optional<std::filesystem::path>(options.data);
+        options.data.empty() ? AppCommon::FindDataFolder(programPath, MatchApp::MatchData::MapFile) : std::optional<std::filesystem::path>(options.data);
     if (!data) {
         err << "cellblock-backend: no data folder found above " << programPath.string() << "; give --data DIR\n";
         return 1;

@@ -181,8 +181,8 @@ Flags:
   --ticks N          stop the match after N verified ticks instead (one match, no results)
   --timeout S        seconds from Play to the match (default 60)
   --json             print the result as one JSON object
-  --data PATH        the data folder (default: data/ of the source tree the program was
-                     built in, found from the program's location); its calderZedir.conf
+  --data PATH        the data folder (default: $CELLBLOCK_DATA, else the data/ above the
+                     program, else that of the source tree it was built from); its calderZedir.conf
                      is the framework's configuration
   --frames N         quit after N frames, wherever the run is (exit 0)
   --quit-at-menu     quit once the menu is reached, before Play (exit 0)

@@ -17,6 +17,7 @@
 #include "apps/client/ClientStartup.h"
 #include "apps/client/MatchRun.h"
 #include "apps/client/ProfileFolder.h"
+#include "apps/common/DataFolder.h"
 #include "apps/match/MatchData.h"
 #include "core/EngineLogger.h"
 #include "core/FileLogger.h"
@@ -73,9 +74,13 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
         return 0;
     }
     const std::optional<std::filesystem::path> data =
-        options.Data.empty() ? MatchApp::FindDataFolder(surroundings.ProgramPath) : std::optional<std::filesystem::path>(options.Data);
+        options.Data.empty() ? AppCommon::FindDataFolder(surroundings.ProgramPath, MatchApp::MatchData::MapFile)
+                             : std::optional<std::filesystem::path>(options.Data);
     if (!data || !std::filesystem::is_directory(*data / "client")) {
-        err << "cellblock-client: no data folder" << (data ? " at " + data->string() : std::string()) << '\n';
+        err << "cellblock-client: no data folder"
+            << (data ? " at " + data->string()
+                     : " found " + AppCommon::DataFolderSearch(AppCommon::DataFolderPlaces::Of(surroundings.ProgramPath)))
+            << '\n';
         return 1;
     }
     Engine::ConsoleOutput::SetLogToStandardError(true);

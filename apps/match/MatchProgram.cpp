@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "apps/common/DataFolder.h"
 #include "apps/match/MatchData.h"
 #include "apps/match/MatchOptions.h"
 #include "apps/match/MatchPlay.h"
@@ -26,9 +27,10 @@ std::unique_ptr<MatchData> LoadData(const MatchOptions& options, const ProgramSu
                                     std::ostream& err) {
     std::filesystem::path folder = options.Data;
     if (folder.empty()) {
-        const std::optional<std::filesystem::path> found = FindDataFolder(surroundings.ProgramPath);
+        const AppCommon::DataFolderPlaces places = AppCommon::DataFolderPlaces::Of(surroundings.ProgramPath);
+        const std::optional<std::filesystem::path> found = AppCommon::FindDataFolder(places, MatchData::MapFile);
         if (!found) {
-            err << ProgramName << ": no data folder found above " << surroundings.ProgramPath.string()
+            err << ProgramName << ": no data folder found " << AppCommon::DataFolderSearch(places)
                 << "; name one with --data PATH\n";
             return nullptr;
         }

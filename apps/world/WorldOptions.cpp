@@ -59,7 +59,8 @@ pickups, escapes, game states) and, at the end, the match record. SIGINT or SIGT
 the play at the next frame: "stopped by SIGINT at frame F" (or SIGTERM), then the record of
 the part played.
 
-  --data DIR     the data folder (default: data/ of the source tree the program was built in)
+  --data DIR     the data folder (default: $CELLBLOCK_DATA, else the data/ above the program,
+                 else that of the source tree it was built from)
   --seed S       the engine's random seed (default 0)
   --seconds N    seconds of play (default 30)
   --fire         the main player turns to his auto-aim target and fires

@@ -13,7 +13,7 @@
 namespace WorldApp {
 
 struct WorldOptions {
-    // The data folder; empty: the project's data/, found from the program's location.
+    // The data folder; empty: the default one (apps/common/DataFolder.h).
     std::string Data;
     int32_t Seed = 0;
     // Seconds of the match to play, at 60 frames a second.

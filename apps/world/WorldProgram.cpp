@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "apps/common/DataFolder.h"
 #include "apps/match/MatchData.h"
 #include "apps/world/WorldOptions.h"
 #include "apps/world/WorldSession.h"
@@ -36,9 +37,10 @@ int RunWorldProgram(std::span<const std::string_view> arguments, std::ostream& o
         return 0;
     }
     const std::optional<std::filesystem::path> found =
-        options.Data.empty() ? MatchApp::FindDataFolder(programPath) : std::optional<std::filesystem::path>(options.Data);
+        options.Data.empty() ? AppCommon::FindDataFolder(programPath, MatchApp::MatchData::MapFile)
+                             : std::optional<std::filesystem::path>(options.Data);
     const std::filesystem::path data = found.value_or(std::filesystem::path("data"));
-    const std::filesystem::path mapFile = data / "map.json";
+    const std::filesystem::path mapFile = data / MatchApp::MatchData::MapFile;
     if (!ReadableFile(mapFile)) {
         err << Program << ": cannot read the map file " << mapFile.string() << '\n';
         return 1;

@@ -44,10 +44,10 @@ Reply Login(const Call& call) {
     const auto known = call.store.Get(AccountTokenKey(profileId));
     if (profileId.empty() || accountToken.empty() || !known || *known != accountToken) return Reply::Status(401);
     const std::string apiToken = NewToken();
-    KeepIssuedToken(call.store, profileId, apiToken);
+    KeepIssuedToken(call.store, call.tokens, profileId, apiToken);
     return Reply::Envelope({{"profileId", profileId},
                             {"apiToken", apiToken},
-                            {"expirationTime", IsoText(Base::Clock::UtcNow().AddSeconds(3600))}});
+                            {"expirationTime", IsoText(Base::DateTime::FromUnixMs(call.tokens.ExpiryOfNewToken()))}});
 }
 
 Reply Time(const Call& call) {

@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/common/DataFolder.h"
 #include "apps/match/MatchData.h"
 #include "apps/match/MatchOptions.h"
 #include "apps/match/MatchProgram.h"
@@ -145,12 +146,16 @@ TEST(MatchProgram, AMissingDataFolderIsReported) {
     EXPECT_EQ(named.ExitCode, 1);
     EXPECT_EQ(named.Err, "cellblock-match: no data folder at /nonexistent/cellblock-data\n");
 
-    CoreTests::TempFolder folder;
-    const ProgramRun unfound = RunWith({}, std::filesystem::path(folder.Path()) / "cellblock-match");
-    EXPECT_EQ(unfound.ExitCode, 1);
-    EXPECT_TRUE(unfound.Err.starts_with("cellblock-match: no data folder found above ")) << unfound.Err;
-    EXPECT_TRUE(unfound.Err.ends_with("; name one with --data PATH\n")) << unfound.Err;
-    EXPECT_TRUE(unfound.Out.empty());
+    // The folder that CELLBLOCK_DATA names is taken as it is.
+    FILE* pipe = popen("CELLBLOCK_DATA=/nonexistent/named-data " CELLBLOCK_MATCH_PROGRAM " 2>&1 >/dev/null", "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string err;
+    std::array<char, 4096> buffer{};
+    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) err.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(err, "cellblock-match: no data folder at /nonexistent/named-data\n");
 }
 
 // A stream whose every write fails, as standard output on a full disk does.
@@ -227,15 +232,18 @@ TEST(MatchProgram, AMatchLengthAtOrBelowZeroIsRefusedBeforeTheMatch) {
     }
 }
 
-TEST(MatchData, TheDefaultFolderIsFoundFromAProgramInsideTheTree) {
-    const std::filesystem::path program = std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "build/any/apps/match/cellblock-match";
-    EXPECT_EQ(FindDataFolder(program), std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "data");
+TEST(MatchData, TheDefaultFolderIsTheFirstAboveTheProgramWithAMapElseTheSourceTrees) {
+    const std::filesystem::path sourceData = std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "data";
+    const auto find = [&](const std::filesystem::path& program) {
+        return AppCommon::FindDataFolder(AppCommon::DataFolderPlaces{std::nullopt, program, sourceData}, MatchData::MapFile);
+    };
+    EXPECT_EQ(find(std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "build/any/apps/match/cellblock-match"), sourceData);
 
     CoreTests::TempFolder folder;
     std::filesystem::create_directories(folder.In("data"));
-    EXPECT_FALSE(FindDataFolder(std::filesystem::path(folder.In("bin")) / "prog")) << "a data folder without a map";
+    EXPECT_EQ(find(std::filesystem::path(folder.In("bin")) / "prog"), sourceData) << "a data folder without a map";
     std::ofstream(folder.In("data/map.json")) << "[]";
-    EXPECT_EQ(FindDataFolder(std::filesystem::path(folder.In("bin")) / "prog"), std::filesystem::path(folder.In("data")));
+    EXPECT_EQ(find(std::filesystem::path(folder.In("bin")) / "prog"), std::filesystem::path(folder.In("data")));
 }
 
 TEST(MatchData, DataThatDoesNotLoadOrHasNoMapIsRefused) {

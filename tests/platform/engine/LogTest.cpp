@@ -72,6 +72,7 @@ TEST_F(EngineLog, LogTypesKeepTheEngineNumbers) {
 }
 
 struct StreamCase {
+    const char* name;
     LogType level;
     bool toStdout;
 };
@@ -92,9 +93,12 @@ TEST_P(ConsoleStreams, LogGoesToStdoutAndTheRestToStderr) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ConsoleStreams,
-                         ::testing::Values(StreamCase{LogType::Log, true}, StreamCase{LogType::Warning, false},
-                                           StreamCase{LogType::Error, false}, StreamCase{LogType::Assert, false},
-                                           StreamCase{LogType::Exception, false}));
+                         ::testing::Values(StreamCase{"Log", LogType::Log, true},
+                                           StreamCase{"Warning", LogType::Warning, false},
+                                           StreamCase{"Error", LogType::Error, false},
+                                           StreamCase{"Assert", LogType::Assert, false},
+                                           StreamCase{"Exception", LogType::Exception, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineLog, ConsoleWritesExceptionsWithTheirTypeName) {
     ::testing::internal::CaptureStderr();
