@@ -2,7 +2,9 @@
 // Two counters that tell the 3D physics whether what it placed on the ground still holds:
 // `structure` moves on when components come or go (attached, scheduled for destroy, freed)
 // or an object changes parent; `geometry` moves on with every change of a transform or of
-// a collider's size, and with every change of structure. Main thread only.
+// a collider's size, and with every change of structure; `activity` moves on when an object
+// is activated or deactivated (searches that skip inactive objects keep their last answer
+// while neither moves). Main thread only.
 
 #include <cstdint>
 
@@ -11,6 +13,7 @@ namespace Engine::Internal {
 struct SceneVersions {
     std::uint64_t structure = 0;
     std::uint64_t geometry = 0;
+    std::uint64_t activity = 0;
 };
 
 inline SceneVersions& SceneVersionsNow() {
@@ -19,6 +22,8 @@ inline SceneVersions& SceneVersionsNow() {
 }
 
 inline void GeometryChanged() { ++SceneVersionsNow().geometry; }
+
+inline void ActivityChanged() { ++SceneVersionsNow().activity; }
 
 inline void StructureChanged() {
     SceneVersions& versions = SceneVersionsNow();

@@ -202,6 +202,30 @@ TEST_F(BodiesAndControllersTest, AnIgnoredPairMeetsNeitherInMovesNorInContacts) 
     EXPECT_FALSE(Physics::GetIgnoreCollision(walker, wall));
 }
 
+TEST_F(BodiesAndControllersTest, IgnoredPairsGoWithTheirCollidersAndTheRestStay) {
+    BoxCollider* wall = Box("wall", {0, 1, 0}, {1, 1, 1});
+    std::vector<BoxCollider*> shots;
+    for (int i = 0; i < 3; ++i) shots.push_back(Box("shot", {0, 5, static_cast<float>(i) * 3}, {1, 1, 1}));
+    for (BoxCollider* shot : shots) Physics::IgnoreCollision(shot, wall);
+    Physics::IgnoreCollision(wall, shots[0]);  // again: still one pair
+    Physics::IgnoreCollision(wall, wall);      // never with itself
+    EXPECT_FALSE(Physics::GetIgnoreCollision(wall, wall));
+    Object::Destroy(shots[1]->gameObject());
+    FixedFrame();
+    EXPECT_TRUE(Physics::GetIgnoreCollision(wall, shots[0]));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(shots[2], wall));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(shots[0], shots[2]));
+    // A new collider (in the freed one's slot, as it happens) is paired with nothing.
+    BoxCollider* fresh = Box("fresh", {0, 9, 0}, {1, 1, 1});
+    EXPECT_FALSE(Physics::GetIgnoreCollision(wall, fresh));
+    Physics::IgnoreCollision(shots[0], wall, false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(wall, shots[0]));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(wall, shots[2]));
+    Object::Destroy(wall->gameObject());
+    FixedFrame();
+    EXPECT_FALSE(Physics::GetIgnoreCollision(shots[2], fresh));
+}
+
 TEST_F(BodiesAndControllersTest, ACharacterControllerEntersAndLeavesATriggerOnce) {
     BoxCollider* room = Box("room", {0, 1, 0}, {4, 2, 4});
     room->SetIsTrigger(true);
