@@ -366,6 +366,9 @@ void Runtime::DestroyScheduled() {
                 DestroyNow(static_cast<Component*>(object));
         }
     }
+    // Freed components left holes in the creation-order list: close them.
+    if (!state.componentsFreed) return;
+    state.componentsFreed = false;
     std::erase(state.components, nullptr);
     for (std::size_t i = 0; i < state.components.size(); ++i) state.components[i]->_order = i;
 }
@@ -420,8 +423,10 @@ void Runtime::Free(Component* component) {
     // Routines started by its own hooks after its stop still must not outlive it.
     if (component->_behaviour != nullptr) RoutineScheduler::StopAllOf(component->_behaviour);
     std::erase(component->_gameObject->_components, component);
-    if (component->_order < state.components.size() && state.components[component->_order] == component)
+    if (component->_order < state.components.size() && state.components[component->_order] == component) {
         state.components[component->_order] = nullptr;
+        state.componentsFreed = true;
+    }
     if ((component->_frameCalls & Internal::FrameCallBit(Internal::CallRender)) != 0) std::erase(state.cameras, component);
     if (component->_behaviour != nullptr) {
         std::vector<Component*>& list = component->_callPending ? state.pendingCalls : state.callOrder;
@@ -569,6 +574,7 @@ void Runtime::Reset() {
         if (auto* asset = dynamic_cast<AssetObject*>(state.objects.Get(id))) FreeAsset(asset);
     RoutineScheduler::StopAll();
     state.components.clear();
+    state.componentsFreed = false;
     state.callOrder.clear();
     state.pendingCalls.clear();
     for (std::vector<std::uint32_t>& list : state.frameCalls) list.clear();

@@ -201,11 +201,11 @@ T* FindObjectOfType() {
     if (now.structure == last.structure && now.activity == last.activity) return last.found;
     T* found = nullptr;
     for (Component* c : Runtime::Components()) {
-        if (c == nullptr || c->IsDestroyScheduled() || !c->gameObject()->activeInHierarchy()) continue;
-        if (auto* t = ComponentCast<T>(c)) {
-            found = t;
-            break;
-        }
+        if (c == nullptr) continue;
+        auto* t = ComponentCast<T>(c);
+        if (t == nullptr || c->IsDestroyScheduled() || !c->gameObject()->activeInHierarchy()) continue;
+        found = t;
+        break;
     }
     last = Answer{now.structure, now.activity, found};
     return found;

@@ -111,6 +111,7 @@ struct RuntimeState {
     // Scene.
     SlotTable<Object> objects;
     std::vector<Component*> components;  // creation order; nullptr once freed, until compacted
+    bool componentsFreed = false;        // components holds a nullptr
     // The behaviours in calling order (execution order, then creation); those added since the
     // last walk wait in pendingCalls. nullptr once freed, until compacted.
     std::vector<Component*> callOrder;

@@ -113,15 +113,45 @@ void PhysicsScene::PlaceOne(std::size_t index) {
 
 std::uint64_t PhysicsScene::Place() {
     Refresh();
-    const std::uint64_t geometry = SceneVersionsNow().geometry;
-    if (geometry == _geometry) return geometry;
-    _footprints.resize(_colliders.size());
-    _any = false;
-    _tiltReach = 0;
-    for (std::size_t i = 0; i < _colliders.size(); ++i) PlaceOne(i);
-    _host->Place(_footprints);
-    _geometry = geometry;
+    const SceneVersions& versions = SceneVersionsNow();
+    const std::uint64_t geometry = versions.geometry;
+    if (geometry != _geometry) {
+        // Placed before with these colliders and only listed transforms changed since: what
+        // lies under them is placed again; else everything.
+        const bool placed = _geometry != ~std::uint64_t{0} && _footprints.size() == _colliders.size();
+        if (!placed || versions.movedAll || !PlaceMoved()) {
+            _footprints.resize(_colliders.size());
+            _any = false;
+            _tiltReach = 0;
+            for (std::size_t i = 0; i < _colliders.size(); ++i) PlaceOne(i);
+            _host->Place(_footprints);
+        }
+        _geometry = geometry;
+    }
+    MovesPlaced();
     return geometry;
+}
+
+bool PhysicsScene::PlaceMoved() {
+    _movedColliders.clear();
+    for (const Transform* t : SceneVersionsNow().moved) CollectMoved(t->gameObject());
+    std::sort(_movedColliders.begin(), _movedColliders.end());
+    _movedColliders.erase(std::unique(_movedColliders.begin(), _movedColliders.end()), _movedColliders.end());
+    // A footprint that stands still in the ground world (no body, not under a controller)
+    // is only placed with all the others.
+    for (const std::int32_t at : _movedColliders)
+        if (!_colliders[static_cast<std::size_t>(at)].moves) return false;
+    PlaceCollected();
+    return true;
+}
+
+void PhysicsScene::PlaceCollected() {
+    for (const std::int32_t at : _movedColliders) {
+        const auto i = static_cast<std::size_t>(at);
+        const GroundFootprint before = _footprints[i];
+        PlaceOne(i);
+        if (!(_footprints[i] == before)) _host->Move(at, _footprints[i]);
+    }
 }
 
 void PhysicsScene::Moved(const Transform* moved, std::uint64_t placedAt) {
@@ -132,12 +162,7 @@ void PhysicsScene::Moved(const Transform* moved, std::uint64_t placedAt) {
     _movedColliders.clear();
     CollectMoved(moved->gameObject());
     std::sort(_movedColliders.begin(), _movedColliders.end());
-    for (const std::int32_t at : _movedColliders) {
-        const auto i = static_cast<std::size_t>(at);
-        const GroundFootprint before = _footprints[i];
-        PlaceOne(i);
-        if (!(_footprints[i] == before)) _host->Move(static_cast<std::int32_t>(i), _footprints[i]);
-    }
+    PlaceCollected();
     if (placedAt == _geometry) _geometry = now.geometry;
 }
 

@@ -74,6 +74,13 @@ private:
     void PlaceOne(std::size_t index);
     // Adds the places of the colliders on the object and below it to _movedColliders.
     void CollectMoved(const GameObject* object);
+    // Places again the footprints under the transforms changed since the last placing
+    // (SceneVersions::moved); false, having placed nothing, when one of them stands still in
+    // the ground world.
+    bool PlaceMoved();
+    // Places again the footprints listed in _movedColliders (ascending), telling the host
+    // of those that changed.
+    void PlaceCollected();
 
     std::shared_ptr<IPhysicsHost> _host;
     std::vector<SceneCollider> _colliders;

@@ -202,6 +202,29 @@ TEST_F(BodiesAndControllersTest, AnIgnoredPairMeetsNeitherInMovesNorInContacts) 
     EXPECT_FALSE(Physics::GetIgnoreCollision(walker, wall));
 }
 
+TEST_F(BodiesAndControllersTest, QueriesFindCollidersWhereTheyAreAfterEveryKindOfMove) {
+    BoxCollider* wall = Box("wall", {0, 1, 0}, {1, 1, 1});
+    Rigidbody* ball = Ball({10, 1, 0});
+    ball->SetUseGravity(false);
+    auto* ballCollider = ball->gameObject()->GetComponent<Collider>();
+    GameObject* holder = GameObject::Create("holder");
+    ball->gameObject()->SetParent(holder);
+    const auto at = [](const Vector3& point) { return Physics::OverlapSphere(point, 0.2f); };
+    EXPECT_EQ(at({10, 1, 0}), (std::vector<Collider*>{ballCollider}));
+    ball->transform()->SetPosition({20, 1, 0});  // the body itself
+    EXPECT_TRUE(at({10, 1, 0}).empty());
+    EXPECT_EQ(at({20, 1, 0}), (std::vector<Collider*>{ballCollider}));
+    holder->transform()->SetPosition({0, 0, 30});  // its parent
+    EXPECT_EQ(at({20, 1, 30}), (std::vector<Collider*>{ballCollider}));
+    wall->transform()->SetPosition({0, 1, -30});  // a collider without a body
+    ball->transform()->SetPosition({5, 1, 5});
+    EXPECT_TRUE(at({0, 1, 0}).empty());
+    EXPECT_EQ(at({0, 1, -30}), (std::vector<Collider*>{wall}));
+    EXPECT_EQ(at({5, 1, 5}), (std::vector<Collider*>{ballCollider}));
+    wall->SetSize({1, 1, 20});  // a collider's own size
+    EXPECT_EQ(at({0, 1, -22}), (std::vector<Collider*>{wall}));
+}
+
 TEST_F(BodiesAndControllersTest, IgnoredPairsGoWithTheirCollidersAndTheRestStay) {
     BoxCollider* wall = Box("wall", {0, 1, 0}, {1, 1, 1});
     std::vector<BoxCollider*> shots;
