@@ -32,7 +32,8 @@ inline std::uint64_t ColliderKey(const Collider* collider) {
     const SlotId id = Handle<Collider>(collider).Id();
     return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
 }
-// Forgets the ignored pairs and puts gravity back (Runtime::Reset, through PhysicsStep::Reset).
+// Puts gravity back (Runtime::Reset, through PhysicsStep::Reset; the ignored pairs went with
+// their colliders).
 void ResetCollisionFilter();
 // Forgets the solid contacts of the bodies (PhysicsStep::Reset).
 void ResetBodyContacts();

@@ -268,6 +268,53 @@ TEST_F(BodiesAndControllersTest, AnIgnoredPairMeetsNeitherInMovesNorInContacts) 
     EXPECT_FALSE(Physics::GetIgnoreCollision(walker, wall));
 }
 
+TEST_F(BodiesAndControllersTest, QueriesFindCollidersWhereTheyAreAfterEveryKindOfMove) {
+    BoxCollider* wall = Box("wall", {0, 1, 0}, {1, 1, 1});
+    Rigidbody* ball = Ball({10, 1, 0});
+    ball->SetUseGravity(false);
+    auto* ballCollider = ball->gameObject()->GetComponent<Collider>();
+    GameObject* holder = GameObject::Create("holder");
+    ball->gameObject()->SetParent(holder);
+    const auto at = [](const Vector3& point) { return Physics::OverlapSphere(point, 0.2f); };
+    EXPECT_EQ(at({10, 1, 0}), (std::vector<Collider*>{ballCollider}));
+    ball->transform()->SetPosition({20, 1, 0});  // the body itself
+    EXPECT_TRUE(at({10, 1, 0}).empty());
+    EXPECT_EQ(at({20, 1, 0}), (std::vector<Collider*>{ballCollider}));
+    holder->transform()->SetPosition({0, 0, 30});  // its parent
+    EXPECT_EQ(at({20, 1, 30}), (std::vector<Collider*>{ballCollider}));
+    wall->transform()->SetPosition({0, 1, -30});  // a collider without a body
+    ball->transform()->SetPosition({5, 1, 5});
+    EXPECT_TRUE(at({0, 1, 0}).empty());
+    EXPECT_EQ(at({0, 1, -30}), (std::vector<Collider*>{wall}));
+    EXPECT_EQ(at({5, 1, 5}), (std::vector<Collider*>{ballCollider}));
+    wall->SetSize({1, 1, 20});  // a collider's own size
+    EXPECT_EQ(at({0, 1, -22}), (std::vector<Collider*>{wall}));
+}
+
+TEST_F(BodiesAndControllersTest, IgnoredPairsGoWithTheirCollidersAndTheRestStay) {
+    BoxCollider* wall = Box("wall", {0, 1, 0}, {1, 1, 1});
+    std::vector<BoxCollider*> shots;
+    for (int i = 0; i < 3; ++i) shots.push_back(Box("shot", {0, 5, static_cast<float>(i) * 3}, {1, 1, 1}));
+    for (BoxCollider* shot : shots) Physics::IgnoreCollision(shot, wall);
+    Physics::IgnoreCollision(wall, shots[0]);  // again: still one pair
+    Physics::IgnoreCollision(wall, wall);      // never with itself
+    EXPECT_FALSE(Physics::GetIgnoreCollision(wall, wall));
+    Object::Destroy(shots[1]->gameObject());
+    FixedFrame();
+    EXPECT_TRUE(Physics::GetIgnoreCollision(wall, shots[0]));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(shots[2], wall));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(shots[0], shots[2]));
+    // A new collider (in the freed one's slot, as it happens) is paired with nothing.
+    BoxCollider* fresh = Box("fresh", {0, 9, 0}, {1, 1, 1});
+    EXPECT_FALSE(Physics::GetIgnoreCollision(wall, fresh));
+    Physics::IgnoreCollision(shots[0], wall, false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(wall, shots[0]));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(wall, shots[2]));
+    Object::Destroy(wall->gameObject());
+    FixedFrame();
+    EXPECT_FALSE(Physics::GetIgnoreCollision(shots[2], fresh));
+}
+
 TEST_F(BodiesAndControllersTest, ACharacterControllerEntersAndLeavesATriggerOnce) {
     BoxCollider* room = Box("room", {0, 1, 0}, {4, 2, 4});
     room->SetIsTrigger(true);
