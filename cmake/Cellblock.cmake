@@ -63,8 +63,12 @@ function(cellblock_tests name)
   if(ARG_COST)
     set(cost COST ${ARG_COST})
   endif()
+  # NO_PRETTY_VALUES: a parameterised test is named by its suite's name generator (each case
+  # names itself), without its printed parameter, which for a record is its bytes (pointers
+  # among them) and so would change the test's name from build to build.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 300 LABELS "${name};${ARG_LABELS}" ${cost})
   # The tests whose names hold "Determinism" run in the optimised build too (the test preset
   # "release-determinism"): the target determinism_tests builds every program that has one.

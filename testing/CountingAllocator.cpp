@@ -1,5 +1,7 @@
 #include "testing/CountingAllocator.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -18,10 +20,22 @@ namespace {
 
 std::atomic<uint64_t> allocations{0};
 std::atomic<uint64_t> allocatedBytes{0};
+std::atomic<int64_t> heldBytes{0};
 
 void Count(size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     allocatedBytes.fetch_add(size, std::memory_order_relaxed);
+}
+
+// A block operator new gives out, or operator delete takes back.
+void* Hold(void* pointer) {
+    if (pointer != nullptr)
+        heldBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(pointer)), std::memory_order_relaxed);
+    return pointer;
+}
+void Release(void* pointer) {
+    if (pointer != nullptr)
+        heldBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(pointer)), std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -70,7 +84,7 @@ namespace {
 
 void* New(size_t size) {
     Count(size);
-    void* pointer = RawAllocate(size);
+    void* pointer = Hold(RawAllocate(size));
     if (pointer == nullptr) {
         throw std::bad_alloc();
     }
@@ -79,11 +93,16 @@ void* New(size_t size) {
 
 void* NewAligned(size_t size, std::align_val_t alignment) {
     Count(size);
-    void* pointer = RawAllocateAligned(size, static_cast<size_t>(alignment));
+    void* pointer = Hold(RawAllocateAligned(size, static_cast<size_t>(alignment)));
     if (pointer == nullptr) {
         throw std::bad_alloc();
     }
     return pointer;
+}
+
+void OperatorDelete(void* pointer) {
+    Release(pointer);
+    RawFree(pointer);
 }
 
 }  // namespace
@@ -92,39 +111,40 @@ void* operator new(size_t size) { return New(size); }
 void* operator new[](size_t size) { return New(size); }
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
     Count(size);
-    return RawAllocate(size);
+    return Hold(RawAllocate(size));
 }
 void* operator new[](size_t size, const std::nothrow_t&) noexcept {
     Count(size);
-    return RawAllocate(size);
+    return Hold(RawAllocate(size));
 }
 void* operator new(size_t size, std::align_val_t alignment) { return NewAligned(size, alignment); }
 void* operator new[](size_t size, std::align_val_t alignment) { return NewAligned(size, alignment); }
 void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
     Count(size);
-    return RawAllocateAligned(size, static_cast<size_t>(alignment));
+    return Hold(RawAllocateAligned(size, static_cast<size_t>(alignment)));
 }
 void* operator new[](size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
     Count(size);
-    return RawAllocateAligned(size, static_cast<size_t>(alignment));
+    return Hold(RawAllocateAligned(size, static_cast<size_t>(alignment)));
 }
 
-void operator delete(void* pointer) noexcept { RawFree(pointer); }
-void operator delete[](void* pointer) noexcept { RawFree(pointer); }
-void operator delete(void* pointer, size_t) noexcept { RawFree(pointer); }
-void operator delete[](void* pointer, size_t) noexcept { RawFree(pointer); }
-void operator delete(void* pointer, const std::nothrow_t&) noexcept { RawFree(pointer); }
-void operator delete[](void* pointer, const std::nothrow_t&) noexcept { RawFree(pointer); }
-void operator delete(void* pointer, std::align_val_t) noexcept { RawFree(pointer); }
-void operator delete[](void* pointer, std::align_val_t) noexcept { RawFree(pointer); }
-void operator delete(void* pointer, size_t, std::align_val_t) noexcept { RawFree(pointer); }
-void operator delete[](void* pointer, size_t, std::align_val_t) noexcept { RawFree(pointer); }
-void operator delete(void* pointer, std::align_val_t, const std::nothrow_t&) noexcept { RawFree(pointer); }
-void operator delete[](void* pointer, std::align_val_t, const std::nothrow_t&) noexcept { RawFree(pointer); }
+void operator delete(void* pointer) noexcept { OperatorDelete(pointer); }
+void operator delete[](void* pointer) noexcept { OperatorDelete(pointer); }
+void operator delete(void* pointer, size_t) noexcept { OperatorDelete(pointer); }
+void operator delete[](void* pointer, size_t) noexcept { OperatorDelete(pointer); }
+void operator delete(void* pointer, const std::nothrow_t&) noexcept { OperatorDelete(pointer); }
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept { OperatorDelete(pointer); }
+void operator delete(void* pointer, std::align_val_t) noexcept { OperatorDelete(pointer); }
+void operator delete[](void* pointer, std::align_val_t) noexcept { OperatorDelete(pointer); }
+void operator delete(void* pointer, size_t, std::align_val_t) noexcept { OperatorDelete(pointer); }
+void operator delete[](void* pointer, size_t, std::align_val_t) noexcept { OperatorDelete(pointer); }
+void operator delete(void* pointer, std::align_val_t, const std::nothrow_t&) noexcept { OperatorDelete(pointer); }
+void operator delete[](void* pointer, std::align_val_t, const std::nothrow_t&) noexcept { OperatorDelete(pointer); }
 
 namespace Testing {
 
 uint64_t CountingAllocator::Allocations() { return allocations.load(std::memory_order_relaxed); }
 uint64_t CountingAllocator::AllocatedBytes() { return allocatedBytes.load(std::memory_order_relaxed); }
+int64_t CountingAllocator::HeldBytes() { return heldBytes.load(std::memory_order_relaxed); }
 
 }  // namespace Testing

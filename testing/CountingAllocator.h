@@ -6,7 +6,9 @@
 // benchmark and the allocation test) link it, so no other program is touched.
 //
 // The count covers every thread of the program; read it before and after the code under
-// watch and take the difference.
+// watch and take the difference. HeldBytes is what operator new has given and operator delete
+// not yet taken back (the allocator's usable sizes), to show that memory is given back: read
+// it once the threads that allocate are done.
 
 #include <cstdint>
 
@@ -18,6 +20,8 @@ public:
     static uint64_t Allocations();
     // Bytes asked for by those allocations.
     static uint64_t AllocatedBytes();
+    // Bytes of operator new's blocks not yet deleted (malloc and free directly are not counted).
+    static int64_t HeldBytes();
 };
 
 }  // namespace Testing

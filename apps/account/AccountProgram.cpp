@@ -27,7 +27,7 @@
 #include "framework/user/QRUserData.h"
 #include "framework/user/SocialInterface.h"
 #include "framework/user/UserModule.h"
-#include "platform/base/File.h"
+#include "platform/base/CertificateFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/GameObject.h"
@@ -57,6 +57,8 @@ void StartOnline(const AccountOptions& options) {
     OnlineSettings::Protocol = "https";
     OnlineSettings::MetaApiHost = options.backend;
     OnlineSettings::FunctionsHost = options.backend;
+    // The backend answers the country lookup too.
+    User::QRUser::GeoIpHost = options.backend;
     Online::OnlineCore::SetUseFunctionHostProxy(false);
     Engine::WebRequest::SetCertificateAuthorityFile(options.ca);
     Online::MessagePackProtocol::Install();
@@ -109,8 +111,8 @@ int RunAccountProgram(const std::vector<std::string>& args, std::ostream& out, s
     }
     // Standard output holds the results only.
     Engine::ConsoleOutput::SetLogToStandardError(true);
-    if (!Base::File::ReadAllBytes(options->ca)) {
-        err << "cellblock-account: cannot read the certificate file '" << options->ca << "'\n";
+    if (const std::optional<std::string> problem = Base::CertificateFile::Problem(options->ca)) {
+        err << "cellblock-account: " << *problem << '\n';
         return 1;
     }
 

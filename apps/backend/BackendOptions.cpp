@@ -29,11 +29,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             continue;
         }
         const bool seconds = flag == "--request-deadline" || flag == "--read-timeout";
-        if (flag != "--port" && flag != "--http-port" && flag != "--cert-out" && !seconds)
+        if (flag != "--port" && flag != "--http-port" && flag != "--cert-out" && flag != "--data" && !seconds)
             return Fail("unknown argument '" + flag + "'");
         if (!seen.insert(flag).second) return Fail(flag + " given twice");
         if (i + 1 >= arguments.size()) return Fail(flag + " needs a value");
         const std::string& value = arguments[++i];
+        if (flag == "--data") {
+            if (value.empty()) return Fail("--data needs a folder");
+            options.data = value;
+            continue;
+        }
         if (flag == "--cert-out") {
             if (value.empty()) return Fail("--cert-out needs a file name");
             options.certOut = value;
@@ -57,7 +62,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string Usage() {
     return "Usage: cellblock-backend [--port P] [--http-port Q] [--cert-out FILE] [--request-deadline S]\n"
-           "                         [--read-timeout S]\n"
+           "                         [--read-timeout S] [--data DIR]\n"
            "Serves the stand-in game backend on 127.0.0.1 until SIGINT or SIGTERM.\n"
            "  --port P         https port (0, the default, picks a free one)\n"
            "  --http-port Q    also serve plain http on port Q (0 picks a free one)\n"
@@ -66,6 +71,9 @@ std::string Usage() {
            "  --request-deadline S  a request's head and body must come within S seconds\n"
            "                   (default 10); the connection closes after that\n"
            "  --read-timeout S no wait for a client's bytes lasts longer than S seconds (default 5)\n"
+           "  --data DIR       the game's data folder (default: $CELLBLOCK_DATA, else the \"data\"\n"
+           "                   folder holding map.json in the first folder above the program that\n"
+           "                   has one, else the source tree's it was built from)\n"
            "  --help           show this text\n"
            "\n"
            "Identity: a route that reads or writes a player's data answers 401 unless the request\n"
@@ -76,6 +84,13 @@ std::string Usage() {
            "Device secrets (/api/file-storage/raw/user-secrets/device/<device id>/...) are\n"
            "authorised by the device's token, which is a hash of the device id: anyone who knows\n"
            "a device id can read and write that device's secrets.\n"
+           "Cloud functions answered from the data folder's files, for every environment:\n"
+           "  /<env>-zrt-remote-config    DIR/backend/remote-config.json (the forced-update rule)\n"
+           "  /<env>-data-currency-rates  DIR/backend/data-currency-rates.json (exchange rates)\n"
+           "Each file holds the answer as JSON; the backend sends its MessagePack form.\n"
+           "The development prototype store (POST /dev-prototype-storage, which cellblock-debug functions\n"
+           "uses) answers only requests that carry the token given in the environment variable\n"
+           "CELLBLOCK_PROTOTYPE_TOKEN; while it is unset every request to the store gets 401.\n"
            "Limits: request bodies up to 32 MiB (413 beyond) and nested 256 levels deep (400\n"
            "beyond); every connection is served on its own thread, 512 at once.\n";
 }

@@ -6,6 +6,8 @@
 //                   PEM goes to a temporary file removed at exit
 //   --request-deadline S  a request's head and body must come within S seconds (10)
 //   --read-timeout S      no wait for a client's bytes lasts longer than S seconds (5)
+//   --data DIR      the data folder whose "backend" files answer the remote configuration and
+//                   the exchange rates (none: the one the other programs find)
 //   --help          the usage, and nothing else
 // Ports are whole numbers from 0 to 65535, seconds from 1 to 3600; each flag once at most.
 
@@ -21,6 +23,7 @@ struct BackendOptions {
     std::string certOut;
     int requestDeadlineSeconds = 10;
     int readTimeoutSeconds = 5;
+    std::string data;
     bool help = false;
 };
 

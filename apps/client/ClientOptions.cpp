@@ -86,6 +86,8 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
         options.Menus = true;
     } else if (flag == "--full-room") {
         options.FullRoom = true;
+    } else if (flag == "--verbose") {
+        options.Verbose = true;
     } else if (flag == FramesFlag.Name) {
         if (auto error = MatchApp::ReadInteger(reader, FramesFlag, number)) return error;
         options.Frames = number;
@@ -124,7 +126,7 @@ std::optional<std::string> ReadOne(ArgumentReader& reader, ClientOptions& option
     }
     if (reader.HasInlineValue() && (flag == "--help" || flag == "-h" || flag == "--offline" || flag == "--fast" ||
                                     flag == "--json" || flag == "--quit-at-menu" || flag == "--unpaced" ||
-                                    flag == "--menus" || flag == "--full-room"))
+                                    flag == "--menus" || flag == "--full-room" || flag == "--verbose"))
         return std::string(flag) + " takes no value";
     return std::nullopt;
 }
@@ -179,8 +181,8 @@ Flags:
   --ticks N          stop the match after N verified ticks instead (one match, no results)
   --timeout S        seconds from Play to the match (default 60)
   --json             print the result as one JSON object
-  --data PATH        the data folder (default: data/ of the source tree the program was
-                     built in, found from the program's location); its calderZedir.conf
+  --data PATH        the data folder (default: $CELLBLOCK_DATA, else the data/ above the
+                     program, else that of the source tree it was built from); its calderZedir.conf
                      is the framework's configuration
   --frames N         quit after N frames, wherever the run is (exit 0)
   --quit-at-menu     quit once the menu is reached, before Play (exit 0)
@@ -190,6 +192,9 @@ Flags:
                      the coins and tokens pay for it), a chest when the tokens pay for one
                      (its pop-up clicked through), every reached trophy-road reward not
                      yet claimed, then Play
+  --verbose          the log on standard error in full: every message with its stack
+                     trace (by default one line per message, a stack trace only for errors
+                     and exceptions, a message that comes again and again once with its count)
   --help, -h         show this text
 
 Output: the name of each connection state as it is entered, on standard error. On standard
@@ -201,22 +206,34 @@ the last match; B: its banners, as shown; each M: "info", "rank", "trophiesBefor
 "trophiesAfter", "coins", "tokenSmall", "tokenBig", "games", "validatedTutos", "banners",
 "checksums" (tick to checksum, every 60th verified tick), "last" ({"tick", "checksum"}) and
 "menus" (with --menus, the front end's actions before the match: "hero panel", "select KEY",
-"level up KEY", "chest regular" or "chest big", "trophy road ID TYPE", "play"; else empty)).
+"level up KEY", "chest regular: GAINS" or "chest big: GAINS", "trophy road ID TYPE" (with
+": GAINS" when the chest pop-up deals it), "play"; else empty; GAINS is what the chest gave,
+such as "+52 coins, +12 tokens to KEY", or "nothing")).
 With --menus and without --json, one "menu: ACTION" line per action, before the match's lines.
+When standard output is a terminal, a status line below the step lines shows the match's
+clock and the local player's state, kills and money ("match 02:13 | alive | kills 2 |
+money 35"), rewritten in place once a second and wiped when the match ends; on a pipe or a
+file, nothing more is written.
 
 The start-up, without --json: once the entry object has run its start-up sequence, one line
 per step ("startup: STEP MS ms"), then, as each initialisation task finishes, one line per
 task ("startup: task NAME frame F MS ms", F the frame it started in), all before the "menu:"
 line; after it, "startup: total MS ms, slowest A MS ms, B MS ms, C MS ms" (the time from the
-entry object's creation to the menu, and the three slowest steps or tasks). SIGINT or SIGTERM
-quits the run as --frames does.
+entry object's creation to the menu, and the three slowest steps or tasks).
+
+SIGINT or SIGTERM stops the run at the next frame, wherever it is (in a match too): the game
+quits as it does at the end of a run (the profile is saved), "stopped: SIGINT" (or SIGTERM)
+follows the step lines, then, once a match has begun, its "tick T checksum C" for the part
+played (with --json, the object with "stopped": "SIGINT" instead); standard error says so.
 
 Exit codes: 0 every match played and back in the menu with its results saved (or the tick
-asked for reached, or the run quit by --frames, --quit-at-menu, SIGINT or SIGTERM); 1 a
+asked for reached, or the run quit by --frames or --quit-at-menu); 130 stopped by SIGINT,
+143 stopped by SIGTERM; 1 a
 missing or invalid calderZedir.conf (the file and the key on standard error), 1 the room
 server was not reached or a match did not start within the
-time-out (with a message), the game did not start or did not come back to its menu, or the
-data could not be read; 2 a bad flag.
+time-out (with a message), the game did not start or did not come back to its menu, the
+data could not be read, or the profile folder cannot be made or written (said before
+anything is played); 2 a bad flag.
 )";
 }
 

@@ -50,6 +50,8 @@ struct ClientOptions {
     bool Unpaced = false;
     // Before each match, the front end's windows are visited by clicks, as a player would.
     bool Menus = false;
+    // The console log in full (every message with its stack trace).
+    bool Verbose = false;
 };
 
 struct ClientOptionsError {

@@ -3,7 +3,6 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +16,8 @@
 #include "apps/client/ClientOptions.h"
 #include "apps/client/ClientStartup.h"
 #include "apps/client/MatchRun.h"
+#include "apps/client/ProfileFolder.h"
+#include "apps/common/DataFolder.h"
 #include "apps/match/MatchData.h"
 #include "core/EngineLogger.h"
 #include "core/FileLogger.h"
@@ -42,6 +43,7 @@
 #include "game/views/FXList.h"
 #include "platform/sim_engine/EntityViews.h"
 #include "platform/base/File.h"
+#include "platform/base/StopRequest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/Scene.h"
@@ -72,18 +74,29 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
         return 0;
     }
     const std::optional<std::filesystem::path> data =
-        options.Data.empty() ? MatchApp::FindDataFolder(surroundings.ProgramPath) : std::optional<std::filesystem::path>(options.Data);
+        options.Data.empty() ? AppCommon::FindDataFolder(surroundings.ProgramPath, MatchApp::MatchData::MapFile)
+                             : std::optional<std::filesystem::path>(options.Data);
     if (!data || !std::filesystem::is_directory(*data / "client")) {
-        err << "cellblock-client: no data folder" << (data ? " at " + data->string() : std::string()) << '\n';
+        err << "cellblock-client: no data folder"
+            << (data ? " at " + data->string()
+                     : " found " + AppCommon::DataFolderSearch(AppCommon::DataFolderPlaces::Of(surroundings.ProgramPath)))
+            << '\n';
         return 1;
     }
     Engine::ConsoleOutput::SetLogToStandardError(true);
+    Engine::ConsoleOutput::SetVerbose(options.Verbose);
+    // From here SIGINT and SIGTERM stop the run between two frames, as a quit does.
+    Base::StopRequest stop;
 
     // The folders of the run: the persistent folder asked for (else the engine's own), and a
     // streaming folder of the run's own.
     RunFolder streaming("cellblock-client-streaming-");
     if (!options.Profile.empty()) Engine::Application::SetPersistentDataPath(options.Profile);
     const std::string profile = Engine::Application::persistentDataPath();
+    if (std::string unusable; !CheckProfileFolder(profile, unusable)) {
+        err << "cellblock-client: " << unusable << '\n';
+        return 1;
+    }
     Engine::Application::SetStreamingAssetsPath(streaming.Path());
     Framework::AppVersion::SetEnvironment(options.Environment);
 
@@ -112,9 +125,6 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     Engine::SceneManager::LoadScene(Game::GameScenes::First);
 
     MatchRun run(options, options.Json ? nullptr : &out, err);
-    // SIGINT and SIGTERM quit the run between two frames.
-    const auto previousInt = std::signal(SIGINT, [](int) { MatchRun::RequestQuit(); });
-    const auto previousTerm = std::signal(SIGTERM, [](int) { MatchRun::RequestQuit(); });
     int result = run.ToMenu() ? 0 : 1;
     const bool quit = run.Quitting() || (result == 0 && options.QuitAtMenu);
     if (quit) result = 0;
@@ -130,7 +140,7 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     }
     for (int32_t match = 0; !quit && result == 0 && match < options.Matches; ++match) {
         const MatchRun::Outcome outcome = run.Play();
-        if (run.Quitting()) break;
+        if (outcome == MatchRun::Outcome::Stopped || run.Quitting()) break;
         if (outcome == MatchRun::Outcome::ServerClosed) err << "cellblock-client: the room server closed\n";
         if (outcome == MatchRun::Outcome::NoStart) {
             if (!options.Offline && !reachedServer)
@@ -141,28 +151,38 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
         }
         if (outcome != MatchRun::Outcome::Done) result = 1;
     }
+    const int stopSignal = Base::StopRequest::Signal();
     const bool stopped = quit || run.Quitting();
-    if (stopped) result = 0;
+    if (stopped) result = stopSignal != 0 ? Base::StopRequest::ExitCode() : 0;
     if (!stopped && result == 0 && !options.Ticks && !run.Saved(profile)) {
         err << "cellblock-client: the results were not saved in " << profile << '\n';
         result = 1;
     }
-    if (!stopped && result == 0) {
+    // A finished run ends with its last match's tick and checksum; a run stopped by a signal
+    // ends so too, for the part it played, marked as stopped.
+    const bool summary = (!stopped && result == 0) || (stopSignal != 0 && !run.Records().empty());
+    if (stopSignal != 0) {
+        const std::string name = Base::StopRequest::SignalName(stopSignal);
+        err << "cellblock-client: the run was stopped by " << name << '\n';
+        if (!options.Json) out << "stopped: " << name << '\n';
+    }
+    if (summary) {
         const MatchRecord& last = run.Records().back();
         if (options.Json) {
             nlohmann::json matches = nlohmann::json::array();
             for (const MatchRecord& record : run.Records()) matches.push_back(record.ToJson());
-            out << nlohmann::json{{"tick", last.lastTick},
-                                  {"checksum", std::to_string(last.lastChecksum)},
-                                  {"views", Lockstep::EntityViews::Count()},
-                                  {"banners", last.banners},
-                                  {"matches", matches}}
-                       .dump()
-                << '\n';
+            nlohmann::json whole{{"tick", last.lastTick},
+                                 {"checksum", std::to_string(last.lastChecksum)},
+                                 {"views", Lockstep::EntityViews::Count()},
+                                 {"banners", last.banners},
+                                 {"matches", matches}};
+            if (stopSignal != 0) whole["stopped"] = Base::StopRequest::SignalName(stopSignal);
+            out << whole.dump() << '\n';
         } else {
             out << "tick " << last.lastTick << " checksum " << last.lastChecksum << '\n';
         }
     }
+    out.flush();
 
     // The end of the run: the quit reaches every behaviour and system, the entry object goes,
     // the match and the connection are closed and the log is flushed.
@@ -182,8 +202,6 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     }
     for (const auto& logger : Framework::Log::Loggers())
         if (auto* file = dynamic_cast<Framework::FileLogger*>(logger.get())) file->FlushWriter();
-    std::signal(SIGINT, previousInt);
-    std::signal(SIGTERM, previousTerm);
     return result;
 }
 

@@ -11,9 +11,11 @@
 //      screen, home, and the menu again;
 //   4. what a player saw, step by step, and "tick T checksum C" of the last match on standard
 //      output, or one JSON object with every match's record.
-// Exit codes: 0 done, 1 the room server was not reached, a match did not start within the
-// time-out, the game did not reach or come back to its menu, the results were not saved, or
-// the data could not be read; 2 a bad flag.
+// SIGINT or SIGTERM stops the run at the next frame (Base::StopRequest), as a quit ends it.
+// Exit codes: 0 done, 130 or 143 stopped by SIGINT or SIGTERM, 1 the room server was not
+// reached, a match did not start within the time-out, the game did not reach or come back to
+// its menu, the results were not saved, the data could not be read, or the profile folder
+// cannot be made or written (ProfileFolder, checked first); 2 a bad flag.
 
 #include <filesystem>
 #include <ostream>

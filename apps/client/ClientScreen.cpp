@@ -1,5 +1,7 @@
 #include "apps/client/ClientScreen.h"
 
+#include "apps/client/StatusLine.h"
+
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/GameObject.h"
@@ -25,7 +27,9 @@ std::string Shown(const Engine::Handle<Engine::UI::Text>& label) {
 }  // namespace
 
 void ClientScreen::Line(const std::string& step, const std::string& text) {
-    if (_out != nullptr) *_out << step << ": " << text << '\n' << std::flush;
+    if (_out == nullptr) return;
+    if (_statusLine != nullptr) _statusLine->Clear();
+    *_out << step << ": " << text << '\n' << std::flush;
 }
 
 void ClientScreen::Changed(const std::string& step, const std::string& prefix, const std::string& now, std::string& last) {

@@ -16,9 +16,13 @@
 
 namespace ClientApp {
 
+class StatusLine;
+
 class ClientScreen {
 public:
     explicit ClientScreen(std::ostream* out) : _out(out) {}
+    // The status line on the same stream, wiped before each line (none: nothing to wipe).
+    void SetStatusLine(StatusLine* status) { _statusLine = status; }
 
     void Menu();
     void MenuAction(const std::string& action);
@@ -32,6 +36,7 @@ private:
     void Changed(const std::string& step, const std::string& prefix, const std::string& now, std::string& last);
 
     std::ostream* _out;
+    StatusLine* _statusLine = nullptr;
     std::string _status, _players, _countdown;
 };
 

@@ -2,8 +2,11 @@
 
 #include <stdlib.h>
 
+#include <memory>
 #include <system_error>
+#include <vector>
 
+#include "apps/client/StartFiles.h"
 #include "framework/app/startup/MainBase.h"
 #include "framework/app/startup/StartupModule.h"
 #include "framework/ui/screens/UIManager.h"
@@ -74,21 +77,33 @@ bool StartGameFramework(const std::filesystem::path& data, const std::string& pr
     Game::RegisterViewsModule();
     // The front end's element scripts, which the menu windows' script texts name.
     Game::RegisterMenusModule();
-    Game::ClientData::RegisterFolder((data / "client").string());
-    std::error_code ignored;
-    std::filesystem::create_directories(profile, ignored);
+    // The data files the game reads at its start, before anything of the profile is touched.
+    std::vector<Game::ClientData::Failure> failures;
+    Game::ClientData::RegisterFolder((data / "client").string(), &failures);
+    error = CheckClientFiles(data / "client", failures);
+    if (error.empty()) error = CheckConfigurationFile(data);
+    if (error.empty()) error = CheckGameDataFiles(data);
+    if (!error.empty()) return false;
     if (profile.empty() || streaming.empty() || !FillStreaming(streaming, data, error)) {
         if (error.empty()) error = "cannot make the run's folders";
         return false;
     }
     const std::filesystem::path dataFolder = data;
-    Lockstep::RunnerStatics::SetDatabaseStart([dataFolder] { return Game::StartSimulationAssets(dataFolder).Ok(); });
+    auto loadErrors = std::make_shared<std::vector<std::string>>();
+    Lockstep::RunnerStatics::SetDatabaseStart([dataFolder, loadErrors] {
+        const Lockstep::AssetLoadResult loaded = Game::StartSimulationAssets(dataFolder);
+        *loadErrors = loaded.Errors;
+        return loaded.Ok();
+    });
     // Started before the first scene (the game's START finds it started): the timing table
     // the start-up reads is one of its assets.
     if (!Lockstep::RunnerStatics::InitStatics()) {
         error = "the simulation's data in " + dataFolder.string() + " does not load";
+        if (!loadErrors->empty()) error += ": " + loadErrors->front();
         return false;
     }
+    std::error_code ignored;
+    std::filesystem::create_directories(profile, ignored);
     return true;
 }
 

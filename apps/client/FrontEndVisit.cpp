@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "apps/client/ChestRewardsText.h"
 #include "framework/ui/screens/UIManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStates.h"
@@ -159,8 +160,10 @@ bool FrontEndVisit::Chest() {
     for (const Kind& kind : kinds) {
         const Game::ChestsData* chest = chests->GetChestsDataByType(kind.type);
         if (chest == nullptr || kind.balance() < chest->chestPrice) continue;
-        return Click(VisitMainMenu, kind.button, std::string("chest ") + kind.name) &&
-               ClickThrough(ChestPopUp::Window, [] { return true; }) && AwaitMainWindow();
+        // Reported once the pop-up has shown what the chest gave.
+        if (!Click(VisitMainMenu, kind.button, "") || !ClickThrough(ChestPopUp::Window, [] { return true; })) return false;
+        _acted(std::string("chest ") + kind.name + ": " + ChestRewardsText(ChestPopUp::rewards));
+        return AwaitMainWindow();
     }
     return true;
 }
@@ -180,13 +183,17 @@ bool FrontEndVisit::TrophyRoad() {
         if (!Click(sectionElement ? sectionElement->FindChild("ClickArea", true) : nullptr, "the road's section " + id, ""))
             return false;
         if (!road->CheckIfRewardIsUnlocked(section.idSection)) return Failed("the road's section " + id + " was not claimed");
-        _acted("trophy road " + id + " " + std::string(Game::TrophyRoadRewards::TypeName(section.rewardType)));
+        const std::string claimed = "trophy road " + id + " " + std::string(Game::TrophyRoadRewards::TypeName(section.rewardType));
         // A character is shown over the road; every other grant replaces the road by the chest
-        // pop-up, which brings the main window back.
-        const bool overTheRoad = section.rewardType == Game::RewardType::CHARACTER;
-        const bool dealt = overTheRoad ? ClickThrough(Game::TrophyRoadRewards::UnlockWindow, [] { return UnlockPopUp::clickable; })
-                                       : ClickThrough(ChestPopUp::Window, [] { return true; }) && AwaitMainWindow();
-        if (!dealt) return false;
+        // pop-up, which brings the main window back, and is reported with what it gave.
+        if (section.rewardType == Game::RewardType::CHARACTER) {
+            _acted(claimed);
+            if (!ClickThrough(Game::TrophyRoadRewards::UnlockWindow, [] { return UnlockPopUp::clickable; })) return false;
+        } else {
+            if (!ClickThrough(ChestPopUp::Window, [] { return true; })) return false;
+            _acted(claimed + ": " + ChestRewardsText(ChestPopUp::rewards));
+            if (!AwaitMainWindow()) return false;
+        }
     }
     if (VisitShown(VisitRoad)) return Click(VisitRoad, "BackButton", "") && AwaitMainWindow();
     return true;

@@ -12,7 +12,9 @@
 //   4. Play.
 // Every wait for a window, a transition or an animation is frames of the run's own pump. Each
 // action taken is reported as a short text ("hero panel", "select <key>", "stats <key>",
-// "level up <key>", "chest regular", "trophy road <id> <type>", "play").
+// "level up <key>", "chest regular: <what it gave>", "trophy road <id> <type>" with ": <what it
+// gave>" when the chest pop-up dealt it, "play"), the chests' once their pop-up has closed;
+// what a chest gave reads as ChestRewardsText writes it.
 
 #include <functional>
 #include <memory>

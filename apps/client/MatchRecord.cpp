@@ -23,6 +23,7 @@ nlohmann::json MatchRecord::ToJson() const {
             {"games", games},
             {"validatedTutos", validatedTutos},
             {"banners", banners},
+            {"sounds", sounds},
             {"menus", menus},
             {"checksums", sums},
             {"last", {{"tick", lastTick}, {"checksum", std::to_string(lastChecksum)}}}};

@@ -1,6 +1,6 @@
 #pragma once
 // What cellblock-client keeps of one match: how it ended and what the profile holds after
-// it, the banners the in-match panel showed, and the checksums of the verified ticks (every
+// it, the banners the in-match panel showed, the sounds that played, and the checksums of the verified ticks (every
 // 60th, and the last one). ToJson gives the object printed under "matches" with --json.
 
 #include <cstdint>
@@ -30,6 +30,8 @@ struct MatchRecord {
     std::int32_t tokenSmallGained = 0;
     std::int32_t tokenBigGained = 0;
     std::vector<std::string> banners;
+    // The sounds that played during the match, each with how often (SoundCounts).
+    std::map<std::string, int> sounds;
     // The front end's actions before the match (--menus), in order.
     std::vector<std::string> menus;
     // Every 60th verified tick's checksum, by tick.

@@ -1,7 +1,6 @@
 #include "apps/client/MatchRun.h"
 
 #include <algorithm>
-#include <atomic>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -13,7 +12,9 @@
 #include <thread>
 
 #include "apps/client/FrontEndVisit.h"
+#include "apps/client/MatchStatus.h"
 #include "apps/client/ScriptedControls.h"
+#include "apps/client/SoundCounts.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/MainBase.h"
 #include "framework/app/startup/SystemCoreStartup.h"
@@ -24,9 +25,11 @@
 #include "game/flow/hud/EOGScreen.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/progression/UserData.h"
+#include "platform/base/StopRequest.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ui/PointerEvents.h"
 #include "platform/sim/FrameBase.h"
+#include "platform/sim/Runner.h"
 
 namespace ClientApp {
 namespace {
@@ -50,22 +53,16 @@ constexpr double SaveSeconds = 1.5;
 
 constexpr const char* SaveFileName = "UserData.dat";
 
-// A signal handler may only set a lock-free flag.
-std::atomic<bool>& MatchRunQuitRequested() {
-    static std::atomic<bool> requested{false};
-    return requested;
-}
-
 }  // namespace
 
-void MatchRun::RequestQuit() { MatchRunQuitRequested().store(true); }
-
 bool MatchRun::Quitting() const {
-    return MatchRunQuitRequested().load() || (_options.Frames && _frames >= *_options.Frames);
+    return Base::StopRequest::Requested() || (_options.Frames && _frames >= *_options.Frames);
 }
 
 MatchRun::MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err)
-    : _options(options), _err(err), _screen(lines), _lines(lines) {}
+    : _options(options), _err(err), _status(lines, StatusLine::IsTerminal(lines)), _screen(lines), _lines(lines) {
+    _screen.SetStatusLine(&_status);
+}
 
 namespace {
 
@@ -195,37 +192,53 @@ MatchRun::Outcome MatchRun::Play() {
         hud->gameplay.bigInfoShown.Remove(banners);
         LockstepManager::onTickSimulated.Remove(ticks);
         lockstep->Network().RemoveCallbacks(&_server);
+        _status.Clear();
     }};
 
+    const SoundCounts sounds;
     std::unique_ptr<ScriptedControls> scripted;
     if (_options.Input == InputMode::Scripted) scripted = std::make_unique<ScriptedControls>();
     if (!_options.Menus)
         hud->StartGame();
     else if (!VisitFrontEnd(record))
-        return Outcome::NoFrontEnd;
+        return Quitting() ? Outcome::Stopped : Outcome::NoFrontEnd;
     if (!FramesUntil([&] { return _server.Closed || lockstep->connectionState == CONNECTION_STATE::GAMEPLAY; },
                      _options.Timeout))
-        return Outcome::NoStart;
+        return Quitting() ? Outcome::Stopped : Outcome::NoStart;
     if (_server.Closed) return Outcome::ServerClosed;
 
     // The match: to the tick asked for, or to the local player's game over. The tutorial's
     // steps keep the engine's time, so the first-time flow's match is played at its pace.
     const bool fast = _options.Fast && !UserData::isFTUE();
     lockstep->stepEveryFrame = fast;
+    _statusPlayerSeen = false;
     const auto reached = [&] { return target ? record.lastTick >= *target : over.has_value(); };
     while (!reached() && !_server.Closed) {
+        if (Quitting()) {
+            // The part played ends at the last verified tick.
+            const Lockstep::Runner* runner = lockstep->Runner();
+            if (const Lockstep::FrameBase* frame = runner != nullptr ? runner->VerifiedFrame() : nullptr)
+                record.Verified(frame->Number(), frame->CalculateChecksum());
+            return Outcome::Stopped;
+        }
         // The match ended without its game over, or (with --ticks) before the tick asked for.
         if ((lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) || (target && over)) {
+            _status.Clear();
             _err << "cellblock-client: the match ended before "
                  << (target ? "tick " + std::to_string(*target) : std::string("the local player's game over")) << '\n';
             return Outcome::EndedEarly;
         }
         if (scripted != nullptr) scripted->Feed();
         Frame(fast);
+        ShowStatus();
     }
     lockstep->stepEveryFrame = false;
+    scripted.reset();  // the fingers leave the display with the match
     if (_server.Closed) return Outcome::ServerClosed;
-    if (target) return Outcome::Done;
+    if (target) {
+        record.sounds = sounds.Counts();
+        return Outcome::Done;
+    }
     _matchEnded = std::filesystem::file_time_type::clock::now();
     record.info = Game::ToString(*over);
 
@@ -238,21 +251,35 @@ MatchRun::Outcome MatchRun::Play() {
         return screen == nullptr || (home != nullptr && home->activeInHierarchy());
     };
     if (!FramesUntil(homeShown, EndScreenSeconds)) {
+        if (Quitting()) return Outcome::Stopped;
         _err << "cellblock-client: the end-of-game screen did not show within " << EndScreenSeconds << " s\n";
         return Outcome::NoEndScreen;
     }
     FillResults(record);
+    record.sounds = sounds.Counts();  // the music's start at the game over among them
     _screen.Results(record);
     if (screen != nullptr)
         Engine::UI::PointerEvents::Click(screen->quitButton.Get(), Engine::UI::PointerEventData{});
     else
         hud->ReturnHome();
     if (!FramesUntil([] { return GameManager::GameState() == GAMESTATES::MENU; }, StartupSeconds)) {
+        if (Quitting()) return Outcome::Stopped;
         _err << "cellblock-client: the game did not come back to its menu within " << StartupSeconds << " s\n";
         return Outcome::NoMenu;
     }
     _screen.Menu();
     return Outcome::Done;
+}
+
+void MatchRun::ShowStatus() {
+    const Clock::time_point now = Clock::now();
+    if (!_status.Due(now)) return;
+    const Lockstep::Runner* runner = Lockstep::Runner::Default();
+    const Lockstep::FrameBase* frame = runner != nullptr ? runner->CurrentFrame() : nullptr;
+    if (frame == nullptr || runner->LocalPlayers().empty()) return;
+    const MatchStatus status = MatchStatus::Read(*frame, runner->LocalPlayers().front());
+    _statusPlayerSeen = _statusPlayerSeen || status.inPlay;
+    if (_statusPlayerSeen) _status.Show(status.Text(), now);
 }
 
 bool MatchRun::VisitFrontEnd(MatchRecord& record) {

@@ -5,7 +5,9 @@
 // (the time-out counts from Play) and plays it, on a frame pump of the system's clock, to
 // the local player's game over (or to the verified tick asked for); then it waits for the
 // end-of-game screen's home button, presses it and waits for the menu to come back. Each
-// match leaves its record; the step lines go to the stream given (none: no lines).
+// match leaves its record; the step lines go to the stream given (none: no lines). On a
+// terminal, a status line under them shows the match's clock and the local player's state,
+// rewritten once a second (MatchStatus, StatusLine).
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "apps/client/ClientOptions.h"
 #include "apps/client/ClientScreen.h"
 #include "apps/client/MatchRecord.h"
+#include "apps/client/StatusLine.h"
 #include "platform/rooms/RoomCallbacks.h"
 
 namespace ClientApp {
@@ -25,17 +28,18 @@ namespace ClientApp {
 class MatchRun {
 public:
     // ServerClosed: the room server was stopped (and said so); the run ends at once.
-    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu, NoFrontEnd, ServerClosed };
+    // Stopped: the run was asked to quit (Quitting) before the match and its way back to the
+    // menu were through.
+    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu, NoFrontEnd, ServerClosed, Stopped };
 
     MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err);
 
     // Frames until the game is in its menu (false, with a message, when it is not in time;
     // false without one when the run quits or the configuration is at fault).
     bool ToMenu();
-    // Whether the run was asked to quit: --frames reached, or SIGINT or SIGTERM.
+    // Whether the run was asked to quit: --frames reached, or SIGINT or SIGTERM (the stop
+    // request of Base::StopRequest), looked at between two frames.
     bool Quitting() const;
-    // Set from the signal handler.
-    static void RequestQuit();
     Outcome Play();
     const std::vector<MatchRecord>& Records() const { return _records; }
     // Frames while the profile's timed save comes round; whether the profile's save file under
@@ -64,9 +68,13 @@ private:
     // initialisation task once it finished (at the menu, the total with the three slowest).
     void ShowStartup();
     void ShowStartupTotal();
+    // The match's clock and the local player's state on the status line, when it is due and
+    // once the player's actor has come into the match.
+    void ShowStatus();
 
     const ClientOptions& _options;
     std::ostream& _err;
+    StatusLine _status;
     ClientScreen _screen;
     std::vector<MatchRecord> _records;
     std::filesystem::file_time_type _matchEnded;
@@ -76,6 +84,8 @@ private:
     std::size_t _startupTasksShown = 0;
     bool _startupShownWhole = false;
     ServerWatch _server;
+    // The local player's actor has been in this match.
+    bool _statusPlayerSeen = false;
 };
 
 }  // namespace ClientApp

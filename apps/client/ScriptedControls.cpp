@@ -1,10 +1,9 @@
 #include "apps/client/ScriptedControls.h"
 
+#include <algorithm>
+
 #include "apps/match/MatchData.h"
 #include "game/flow/hud/TutorialManager.h"
-#include "game/flow/input/LocalInput.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/VirtualInput.h"
 #include "platform/sim/Runner.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
 #include "sim/state/Frame.h"
@@ -22,45 +21,42 @@ const Lockstep::NavMesh* MapNavMesh() {
 
 float Float(Lockstep::FP value) { return static_cast<float>(value.RawValue) / 65536.0f; }
 
-}  // namespace
-
-ScriptedControls::ScriptedControls() : _humans(MapNavMesh()) {
-    for (Game::VirtualAxis* axis : {&_horizontal, &_vertical, &_look}) Engine::VirtualInput::RegisterVirtualAxis(*axis);
-}
-
-ScriptedControls::~ScriptedControls() {
-    for (Game::VirtualAxis* axis : {&_horizontal, &_vertical, &_look}) axis->Remove();
-    Engine::VirtualInput::SetButtonUp("Fire");
-    if (!_tutorialHeld.empty()) Engine::VirtualInput::SetButtonUp(_tutorialHeld);
-}
-
-std::string ScriptedControls::TutorialButton() {
+// The step the tutorial overlay shows; nullptr for none.
+const Game::TutoData* ShownTutorialStep() {
     const Game::TutorialManager* tutorial = Game::TutorialManager::Instance();
-    const Game::TutoData* step = tutorial != nullptr && tutorial->tutoInProgress ? tutorial->currentTuto() : nullptr;
+    return tutorial != nullptr && tutorial->tutoInProgress ? tutorial->currentTuto() : nullptr;
+}
+
+// The button the shown step watches; "" for none.
+std::string TutorialButton(const Game::TutoData* step) {
     if (step == nullptr || step->tutoType != Game::TUTO_TYPE::INPUT_MONITORING || step->axisOrInputs.empty()) return {};
     return step->axisOrInputs.front();
 }
+
+// Whether the shown step watches the look control's axes.
+bool TutorialLooks(const Game::TutoData* step) {
+    if (step == nullptr || step->tutoType != Game::TUTO_TYPE::AXIS_MONITORING) return false;
+    return std::any_of(step->axisOrInputs.begin(), step->axisOrInputs.end(),
+                       [](const std::string& axis) { return axis == "Mouse X" || axis == "Mouse Y"; });
+}
+
+}  // namespace
+
+ScriptedControls::ScriptedControls() : _humans(MapNavMesh()) {}
 
 void ScriptedControls::Feed() {
     const Lockstep::Runner* runner = Lockstep::Runner::Default();
     if (runner == nullptr || runner->LocalPlayers().empty()) return;
     _humans.SetFrame(runner->CurrentFrame());
     const Match::Input input = _humans.PollInput(runner->LocalPlayers().front()).first;
-    const std::string tutorial = TutorialButton();
-    if (!_tutorialHeld.empty() && _tutorialHeld != tutorial) Engine::VirtualInput::SetButtonUp(_tutorialHeld);
-    _tutorialHeld = tutorial;
-    const bool fire = input.fire.IsDown() || tutorial == "Fire";
-    _horizontal.Update(Float(input.movement.X));
-    _vertical.Update(Float(input.movement.Y));
-    if (fire)
-        Engine::VirtualInput::SetButtonDown("Fire");
-    else
-        Engine::VirtualInput::SetButtonUp("Fire");
-    if (!tutorial.empty()) Engine::VirtualInput::SetButtonDown(tutorial);
-    // The sampling turns by the look axis times its sensitivity, the other way round.
-    const Game::LocalInput* sampling = Engine::FindObjectOfType<Game::LocalInput>();
-    const float sensitivity = sampling == nullptr ? 2.0f : fire ? sampling->sensitivityWhileShooting : sampling->sensitivity;
-    _look.Update(-Float(input.rotation) / sensitivity);
+    const Game::TutoData* step = ShownTutorialStep();
+    const std::string button = TutorialButton(step);
+    const bool fire = input.fire.IsDown() || button == "Fire";
+    _fingers.Move({Float(input.movement.X), Float(input.movement.Y)});
+    _fingers.Look(fire || TutorialLooks(step), fire, Float(input.rotation));
+    // "Fire" is the look control's; any other watched button is an action button's.
+    _fingers.Hold(button == "Fire" ? std::string() : button);
+    _fingers.Touch();
 }
 
 }  // namespace ClientApp

@@ -1,14 +1,16 @@
 #pragma once
 // The scripted player at the controls of cellblock-client: each frame, the scripted input of
-// the local slot in the frame the runner presents goes onto the virtual-input registry's stick
-// and look axes and its fire button, as the on-screen pads would set them; the level's input
-// sampling (LocalInput) reads them. The map's bot navigation mesh guides the script. While
-// the tutorial overlay shows a step that watches buttons, the player holds the first of them,
-// as a new player follows the step's text.
+// the local slot in the frame the runner presents is played with the fingers on the in-match
+// display's pads and buttons (ScriptedFingers): the movement on the movement stick, the turn
+// and the fire on the look control; the pads and buttons feed the virtual-input registry that
+// the level's input sampling (LocalInput) reads. The map's bot navigation mesh guides the
+// script. While the tutorial overlay shows a step that watches buttons, the player holds the
+// first of them, and while it shows a step that watches the look control's axes, the player
+// looks with it, as a new player follows the step's text.
 
 #include <string>
 
-#include "game/flow/input/VirtualAxis.h"
+#include "apps/client/ScriptedFingers.h"
 #include "sim/scripted/ScriptedHumans.h"
 
 namespace ClientApp {
@@ -17,21 +19,12 @@ class ScriptedControls {
 public:
     // Over the navigation mesh of the simulation's map (none: the script stands still).
     ScriptedControls();
-    ~ScriptedControls();
-    ScriptedControls(const ScriptedControls&) = delete;
-    ScriptedControls& operator=(const ScriptedControls&) = delete;
 
     void Feed();
 
 private:
-    // The button the shown tutorial step watches; "" for none.
-    static std::string TutorialButton();
-
     Match::ScriptedHumans _humans;
-    std::string _tutorialHeld;
-    Game::VirtualAxis _horizontal{"Horizontal"};
-    Game::VirtualAxis _vertical{"Vertical"};
-    Game::VirtualAxis _look{"Mouse X"};
+    ScriptedFingers _fingers;
 };
 
 }  // namespace ClientApp

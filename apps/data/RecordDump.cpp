@@ -1,5 +1,8 @@
 #include "apps/data/RecordDump.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/util/MemberInfo.h"
 #include "core/util/TypeInfo.h"
 
@@ -11,6 +14,20 @@ namespace {
 
 std::string Text(const Any& value) { return value.HasValue() ? value.ToString() : "null"; }
 
+// A member's line; a map (a text table's keys and texts) gives its entry count, then one line
+// per entry, indented below it.
+void DumpMember(const std::string& name, const Any& value, std::ostream& out) {
+    const TypeOps* ops = value.HasValue() ? &value.Type()->Ops() : nullptr;
+    if (ops == nullptr || !ops->forEachEntry) {
+        out << "  " << name << ": " << Text(value) << '\n';
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    ops->forEachEntry(value, value.Data(), [&](const Any& key, const Any& item) { entries.emplace_back(Text(key), Text(item)); });
+    out << "  " << name << ": " << entries.size() << (entries.size() == 1 ? " entry" : " entries") << '\n';
+    for (const auto& [key, item] : entries) out << "    " << key << ": " << item << '\n';
+}
+
 }  // namespace
 
 void DumpRecord(const Any& record, std::ostream& out) {
@@ -18,10 +35,10 @@ void DumpRecord(const Any& record, std::ostream& out) {
     if (!record.HasValue()) return;
     for (const MemberInfo* member : record.Type()->GetMembers(BindingFlags::Instance | BindingFlags::Public)) {
         if (const auto* field = dynamic_cast<const FieldInfo*>(member)) {
-            out << "  " << field->Name() << ": " << Text(field->GetValue(record)) << '\n';
+            DumpMember(field->Name(), field->GetValue(record), out);
         } else if (const auto* property = dynamic_cast<const PropertyInfo*>(member)) {
             if (!property->CanRead()) continue;
-            out << "  " << property->Name() << ": " << Text(property->GetValue(record)) << '\n';
+            DumpMember(property->Name(), property->GetValue(record), out);
         }
     }
 }

@@ -2,27 +2,22 @@
 // Texts.protoqrd) below the data folder DIR.
 
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 
+#include "apps/writers/WriterProgram.h"
 #include "framework/localization/DefaultLanguageFiles.h"
 
 int main(int argc, char** argv) {
     using Framework::Localization::DefaultLanguageFiles;
-    if (argc != 2) {
-        std::cerr << "usage: write-language-files DIR\n";
-        return 2;
-    }
-    for (const auto lang : DefaultLanguageFiles::Languages()) {
-        const std::filesystem::path path = std::filesystem::path(argv[1]) / DefaultLanguageFiles::FilePath(lang);
-        std::error_code ignored;
-        std::filesystem::create_directories(path.parent_path(), ignored);
-        const auto bytes = DefaultLanguageFiles::FileBytes(lang);
-        std::ofstream file(path, std::ios::binary);
-        if (!bytes || !file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()))) {
-            std::cerr << "write-language-files: cannot write " << path.string() << '\n';
-            return 1;
+    const WriterApp::WriterUsage usage{"write-language-files", "DIR",
+                                       "  Writes the default language files below the data folder DIR\n"
+                                       "  (Data/Localization/<id>/Texts.protoqrd, as in data/), making their folders.\n"};
+    return WriterApp::RunWriter(usage, argc, argv, [](const std::string& folder) -> std::optional<std::string> {
+        for (const auto lang : DefaultLanguageFiles::Languages()) {
+            const std::filesystem::path path = std::filesystem::path(folder) / DefaultLanguageFiles::FilePath(lang);
+            std::error_code ignored;
+            std::filesystem::create_directories(path.parent_path(), ignored);
+            if (!WriterApp::WriteBytes(path.string(), DefaultLanguageFiles::FileBytes(lang))) return path.string();
         }
-    }
-    return 0;
+        return std::nullopt;
+    });
 }

@@ -14,7 +14,9 @@
 #include "framework/diagnostics/debug/CloudDebugFunctionManager.h"
 #include "framework/diagnostics/debug/DiagnosticsModule.h"
 #include "framework/online/OnlinePrototypeHelper.h"
+#include "framework/script/host/ScriptUtils.h"
 #include "framework/script/program/ProgramModule.h"
+#include "platform/base/CertificateFile.h"
 #include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/WebRequest.h"
@@ -103,12 +105,25 @@ void Print(std::ostream& out) {
         out << f->profileId.value_or("null") << '\t' << f->path.value_or("") << '\t' << f->GetLastValue().ToString() << '\n';
 }
 
+// Why the code does not compile; none when it does.
+std::optional<std::string> CompileError(const std::string& code) {
+    try {
+        QuorScript::Host::ScriptUtils::GetProgramForScript(code);
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+}
+
+constexpr const char* FetchFailedHint =
+    " (the store answers only the token that cellblock-backend was started with in CELLBLOCK_PROTOTYPE_TOKEN)";
+
 // Runs the action; false (with the reason on err) when the store did not answer as asked.
 bool RunAction(const FunctionsLine& line, std::ostream& err) {
     if (line.action == "list" || line.action == "run") {
         Fetch();
         if (!Manager::fetchSuccess) {
-            err << "cellblock-debug: fetching the functions failed\n";
+            err << "cellblock-debug: fetching the functions failed" << FetchFailedHint << "\n";
             return false;
         }
         if (line.action == "list") return true;
@@ -121,13 +136,22 @@ bool RunAction(const FunctionsLine& line, std::ostream& err) {
         return true;
     }
     const std::vector<std::string>& o = line.operands;
+    // Code that does not compile is not sent: the store would keep a function that does nothing.
+    const bool withCode = (line.action == "add" && o.size() == 2) || line.action == "update";
+    if (withCode) {
+        if (const std::optional<std::string> error = CompileError(o.back())) {
+            err << "cellblock-debug: the code does not compile, nothing is saved: " << *error << "\n";
+            return false;
+        }
+    }
     if (line.action == "add" && o.size() == 1) Manager::AddEmptyFunction(o[0]);
     else if (line.action == "add") Manager::AddFunction(o[0], o[1]);
     else if (line.action == "update") Manager::UpdateFunction(o[0], o[1], o[2]);
     else Manager::RemoveFunction(o[0]);
     PumpUntil([] { return !Manager::IsUpdating(); });
     if (!Manager::fetchSuccess || !Manager::saveSuccess) {
-        err << "cellblock-debug: " << (Manager::fetchSuccess ? "saving" : "fetching") << " the functions failed\n";
+        err << "cellblock-debug: " << (Manager::fetchSuccess ? "saving" : "fetching") << " the functions failed"
+            << FetchFailedHint << "\n";
         return false;
     }
     return true;
@@ -150,6 +174,13 @@ int RunFunctions(const std::vector<std::string>& arguments, std::ostream& out, s
     if (!token) {
         err << "cellblock-debug: cannot read the token file '" << line->tokenFile << "'\n";
         return 1;
+    }
+
+    if (!line->ca.empty()) {
+        if (const std::optional<std::string> problem = Base::CertificateFile::Problem(line->ca)) {
+            err << "cellblock-debug: " << *problem << '\n';
+            return 1;
+        }
     }
 
     // Standard output holds the functions only.
@@ -177,7 +208,12 @@ std::string FunctionsUsage() {
            "                      the cloud debug functions of a prototype store (https): lists,\n"
            "                      adds, changes, removes or runs (its \"Process\") one, then prints\n"
            "                      id, path and last value of each; the token file holds the\n"
-           "                      store's access token; nothing is sent without --developer\n";
+           "                      store's access token; nothing is sent without --developer, and\n"
+           "                      code that does not compile is not sent (exit 1). The store of\n"
+           "                      cellblock-backend, https://HOST:PORT/dev-prototype-storage,\n"
+           "                      answers only while the backend runs with the environment\n"
+           "                      variable CELLBLOCK_PROTOTYPE_TOKEN set to that token:\n"
+           "                        CELLBLOCK_PROTOTYPE_TOKEN=secret cellblock-backend --cert-out ca.pem\n";
 }
 
 }  // namespace DebugApp

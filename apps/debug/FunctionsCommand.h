@@ -11,6 +11,7 @@
 // frame pump until its routine ends, then prints one line per function: id, path and last
 // value, separated by tabs, in path order.
 // Exit 0 on success; 1 without --developer (nothing is sent), for an unreadable token file, a
+// --ca file that holds no certificate, a code text that does not compile (nothing is sent), a
 // failed fetch or save, or an unknown id to run; 2 for a command line it cannot take.
 
 #include <ostream>

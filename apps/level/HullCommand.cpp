@@ -1,5 +1,6 @@
 #include "apps/level/HullCommand.h"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -10,6 +11,16 @@
 namespace LevelApp {
 
 namespace {
+
+// The outline is computed in single precision from squared lengths and their products, which
+// stay finite for coordinates up to this size.
+constexpr double MaxCoordinate = 1e9;
+
+bool Admissible(const nlohmann::json& value) {
+    if (!value.is_number()) return false;
+    const double v = value.get<double>();
+    return std::isfinite(v) && std::fabs(v) <= MaxCoordinate;
+}
 
 std::string Point(const ConcaveHull::Node& node) {
     std::ostringstream text;
@@ -36,6 +47,10 @@ int RunHull(const std::string& file, float concavity, int scale, std::ostream& o
         const nlohmann::json& p = document[i];
         if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
             err << "cellblock-level: " << file << ": point " << i << ": expected [x, y] numbers\n";
+            return 1;
+        }
+        if (!Admissible(p[0]) || !Admissible(p[1])) {
+            err << "cellblock-level: " << file << ": point " << i << ": coordinates must lie from -1e9 to 1e9\n";
             return 1;
         }
         nodes.push_back({static_cast<int>(i), p[0].get<float>(), p[1].get<float>(), 0});

@@ -42,18 +42,4 @@ std::unique_ptr<MatchData> MatchData::Load(const std::filesystem::path& folder, 
     return data;
 }
 
-std::optional<std::filesystem::path> FindDataFolder(const std::filesystem::path& program) {
-    std::error_code code;
-    for (std::filesystem::path folder = program.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-        const std::filesystem::path candidate = folder / "data";
-        if (std::filesystem::is_regular_file(candidate / "map.json", code)) {
-            return candidate;
-        }
-        if (folder == folder.root_path()) {
-            break;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace MatchApp

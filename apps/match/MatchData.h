@@ -1,15 +1,12 @@
 #pragma once
 // MatchData: the data a match is played on: the asset database loaded from a data folder
 // (every asset file below it), with the prison map the match is played on. The database is
-// only read while matches run, so one MatchData serves any number of matches.
-//
-// FindDataFolder finds the default folder: "data" in the first folder, from the program's
-// own one upwards, that holds a "data" folder with the map file, so that a program built
-// anywhere inside the source tree (build/release/apps/match/) finds the tree's data.
+// only read while matches run, so one MatchData serves any number of matches. A data folder
+// holds the map file (MapFile), by which the programs' default folder is found
+// (apps/common/DataFolder.h).
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/sim/AssetDatabase.h"
@@ -21,6 +18,8 @@ class MatchData {
 public:
     // The identifier of the prison map a match is played on.
     static constexpr const char* MapPath = "Map";
+    // The file of a data folder that holds the map.
+    static constexpr const char* MapFile = "map.json";
 
     // The folder's data, or empty with the reason in `error` (a load error of the files, no
     // map in them, or an asset the match needs missing: every one is named).
@@ -37,9 +36,5 @@ private:
     const Match::ZudiduMapData* _map = nullptr;
     std::filesystem::path _folder;
 };
-
-// The default data folder for the program at `program` (its path, as /proc/self/exe
-// names it); empty when no folder above it holds one.
-std::optional<std::filesystem::path> FindDataFolder(const std::filesystem::path& program);
 
 }  // namespace MatchApp

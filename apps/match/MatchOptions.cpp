@@ -112,17 +112,20 @@ std::string HelpText() {
            "                   comparing checksums; a mismatch is reported and the exit code is 1\n"
            "  --json           print only the result, as one JSON object\n"
            "  --verbose        show the simulation's log on standard error\n"
-           "  --data PATH      the data folder (default: data/ of the source tree the program was\n"
-           "                   built in, found from the program's location)\n"
+           "  --data PATH      the data folder (default: $CELLBLOCK_DATA, else the data/ above the\n"
+           "                   program, else that of the source tree it was built from)\n"
            "  --help, -h       show this text\n"
            "\n"
            "Output: one progress line per match second (a progress bar on a terminal), then a heading\n"
            "saying how the match ended (game over, time ran out, or stopped at the tick limit), a table\n"
            "with one row per actor (kind, nickname, player slot, kills, deaths, escaped, points: cop\n"
            "points, 1 per kill as a cop and 5 for a revenge) and the final frame checksum.\n"
+           "SIGINT or SIGTERM stops the match at the next tick: the heading then says \"stopped by\n"
+           "SIGINT\" (or SIGTERM) and the table holds the part played (with --json, \"end\": \"stopped\"\n"
+           "and \"stoppedBy\").\n"
            "\n"
            "Exit codes: 0 done, 1 the match could not run, its result could not be written or the sync\n"
-           "test found a mismatch, 2 bad flags.\n";
+           "test found a mismatch, 2 bad flags, 130 stopped by SIGINT, 143 stopped by SIGTERM.\n";
 }
 
 }  // namespace MatchApp

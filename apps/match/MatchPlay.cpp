@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/match/ActorLedger.h"
+#include "platform/base/StopRequest.h"
 #include "platform/sim/Runner.h"
 #include "platform/sim/RunnerCallbacks.h"
 #include "platform/sim/SyncTest.h"
@@ -115,7 +116,7 @@ void RunLocal(const Lockstep::SimulationSetup& setup, const MatchOptions& option
     params.Callbacks = &callbacks;
     params.RunnerId = "cellblock-match";
     runner.Start("local", std::move(params));
-    while (runner.VerifiedTick() < tickLimit && !watch.End()) {
+    while (runner.VerifiedTick() < tickLimit && !watch.End() && !Base::StopRequest::Requested()) {
         runner.Step();
     }
     result.Ticks = runner.VerifiedTick();
@@ -137,7 +138,7 @@ void PlaySyncTest(const Lockstep::SimulationSetup& setup, const MatchOptions& op
     // shown: the last one is the result's.
     test.Finished = [&](const Lockstep::FrameBase& frame) {
         result.Checksum = frame.CalculateChecksum();
-        return watch.Observe(frame);
+        return watch.Observe(frame) || Base::StopRequest::Requested();
     };
     SyncTestReport report;
     report.RollbackTicks = test.RollbackTicks;
@@ -211,6 +212,10 @@ MatchResult PlayMatch(const MatchData& data, const MatchOptions& options, const 
     }
     const bool mismatch = result.SyncTest && result.SyncTest->Outcome.Mismatches > 0;
     result.End = mismatch ? MatchEnd::SyncTestMismatch : watch.End().value_or(MatchEnd::TickLimit);
+    if (result.End == MatchEnd::TickLimit && result.Ticks < tickLimit && Base::StopRequest::Requested()) {
+        result.End = MatchEnd::Stopped;
+        result.StopSignal = Base::StopRequest::Signal();
+    }
     result.Actors = ledger.Results();
     return result;
 }

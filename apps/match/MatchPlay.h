@@ -5,8 +5,9 @@
 // at the start), bots filling the other places. The match runs on the lockstep runner as a
 // local game (every frame verified at once), or, with a sync-test option, through the sync
 // test, which rolls back and re-simulates after every tick; either way it stops at game
-// over, when the match clock has run out, at the tick limit, or (sync test) at the first
-// mismatch.
+// over, when the match clock has run out, at the tick limit, (sync test) at the first
+// mismatch, or at the first tick after a stop request (SIGINT or SIGTERM while the program
+// holds a Base::StopRequest).
 //
 // The match ends for everybody when the rules end it or when the clock has run out. In the
 // timed mode the clock's end is the helicopter's departure (the match length is the

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "apps/common/DataFolder.h"
 #include "apps/match/MatchData.h"
 #include "apps/match/MatchOptions.h"
 #include "apps/match/MatchPlay.h"
@@ -13,6 +14,7 @@
 #include "apps/match/ResultJson.h"
 #include "apps/match/ResultTable.h"
 #include "apps/match/SimulationLog.h"
+#include "platform/base/StopRequest.h"
 #include "platform/sim/FP.h"
 
 namespace MatchApp {
@@ -25,9 +27,10 @@ std::unique_ptr<MatchData> LoadData(const MatchOptions& options, const ProgramSu
                                     std::ostream& err) {
     std::filesystem::path folder = options.Data;
     if (folder.empty()) {
-        const std::optional<std::filesystem::path> found = FindDataFolder(surroundings.ProgramPath);
+        const AppCommon::DataFolderPlaces places = AppCommon::DataFolderPlaces::Of(surroundings.ProgramPath);
+        const std::optional<std::filesystem::path> found = AppCommon::FindDataFolder(places, MatchData::MapFile);
         if (!found) {
-            err << ProgramName << ": no data folder found above " << surroundings.ProgramPath.string()
+            err << ProgramName << ": no data folder found " << AppCommon::DataFolderSearch(places)
                 << "; name one with --data PATH\n";
             return nullptr;
         }
@@ -68,6 +71,9 @@ int RunProgram(std::span<const std::string_view> arguments, std::ostream& out, s
         return 0;
     }
 
+    // From here SIGINT and SIGTERM stop the match at the next tick; the result of the part
+    // played is printed as at any end.
+    const Base::StopRequest stop;
     SimulationLog log(err, options.Verbose);
     const std::unique_ptr<MatchData> data = LoadData(options, surroundings, err);
     if (data == nullptr) {
@@ -110,6 +116,11 @@ int RunProgram(std::span<const std::string_view> arguments, std::ostream& out, s
     if (!options.Verbose && (log.Errors() > 0 || log.Warnings() > 0)) {
         err << ProgramName << ": the simulation logged " << log.Errors() << " errors and " << log.Warnings()
             << " warnings (--verbose shows them)\n";
+    }
+    if (result.End == MatchEnd::Stopped) {
+        err << ProgramName << ": stopped by " << Base::StopRequest::SignalName(result.StopSignal) << " at tick " << result.Ticks
+            << '\n';
+        return 128 + result.StopSignal;
     }
     const bool mismatch = result.SyncTest && result.SyncTest->Outcome.Mismatches > 0;
     return mismatch ? FailureExitCode : 0;

@@ -3,8 +3,10 @@
 // finds and loads the data, plays the match with its progress on `out` (unless --json),
 // prints the result table (or the JSON object) on `out`, and errors, the sync test's frame
 // dumps and a count of the simulation's logged problems (unless --verbose showed them) on
-// `err`. Returns the exit code: 0, 1 when the match could not run or the sync test found a
-// mismatch, UsageErrorExitCode for bad flags.
+// `err`. SIGINT or SIGTERM stops the match at the next tick, and the result of the part
+// played follows, marked as stopped. Returns the exit code: 0, 1 when the match could not
+// run or the sync test found a mismatch, 128 plus the signal after a stop (130 for SIGINT,
+// 143 for SIGTERM), UsageErrorExitCode for bad flags.
 
 #include <filesystem>
 #include <ostream>

@@ -14,8 +14,9 @@
 namespace MatchApp {
 
 // How a match run ended: the match rules ended it (game over), the match clock ran out, the
-// run reached its tick limit first, or the sync test stopped it at a mismatch.
-enum class MatchEnd { GameOver, TimeRanOut, TickLimit, SyncTestMismatch };
+// run reached its tick limit first, the sync test stopped it at a mismatch, or SIGINT or
+// SIGTERM stopped the run (Base::StopRequest) before any of these.
+enum class MatchEnd { GameOver, TimeRanOut, TickLimit, SyncTestMismatch, Stopped };
 
 struct ActorResult {
     // "inmate" or "cop" (a human inmate revived as a cop is a cop).
@@ -51,6 +52,8 @@ struct MatchResult {
     int32_t Ticks = 0;
     int32_t TicksPerSecond = 60;
     MatchEnd End = MatchEnd::TickLimit;
+    // With MatchEnd::Stopped, the signal that stopped it (SIGINT or SIGTERM); else 0.
+    int StopSignal = 0;
     uint64_t Checksum = 0;
     std::vector<ActorResult> Actors;
     std::optional<SyncTestReport> SyncTest;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/StopRequest.h"
+
 namespace MatchApp {
 namespace {
 
@@ -16,6 +18,8 @@ std::string_view EndName(MatchEnd end) {
             return "tickLimit";
         case MatchEnd::SyncTestMismatch:
             return "syncTestMismatch";
+        case MatchEnd::Stopped:
+            return "stopped";
     }
     return "";
 }
@@ -43,6 +47,7 @@ nlohmann::ordered_json ResultJson(const MatchResult& result) {
                                    // readers hold exactly in a number (2^53).
                                    {"checksum", std::to_string(result.Checksum)},
                                    {"actors", std::move(actors)}};
+    if (result.End == MatchEnd::Stopped) json["stoppedBy"] = Base::StopRequest::SignalName(result.StopSignal);
     if (result.SyncTest) {
         const SyncTestReport& report = *result.SyncTest;
         json["syncTest"] = {{"rollbackTicks", report.RollbackTicks},

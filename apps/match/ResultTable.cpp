@@ -7,6 +7,7 @@
 
 #include "platform/base/Culture.h"
 #include "platform/base/Format.h"
+#include "platform/base/StopRequest.h"
 #include "platform/base/Utf16.h"
 
 namespace MatchApp {
@@ -33,7 +34,7 @@ std::string Counted(int64_t count, std::string_view one, std::string_view many) 
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-std::string_view EndText(MatchEnd end) {
+std::string EndText(MatchEnd end, int stopSignal) {
     switch (end) {
         case MatchEnd::GameOver:
             return "game over";
@@ -43,6 +44,8 @@ std::string_view EndText(MatchEnd end) {
             return "stopped at the tick limit";
         case MatchEnd::SyncTestMismatch:
             return "stopped at the sync test's mismatch";
+        case MatchEnd::Stopped:
+            return std::string("stopped by ") + Base::StopRequest::SignalName(stopSignal);
     }
     return "";
 }
@@ -53,7 +56,7 @@ std::string Heading(const MatchResult& result) {
                      {result.Seed, EscapeModeName(result.Mode), Counted(result.Players, "player", "players"),
                       Counted(result.Humans, "human", "humans"), Counted(bots, "bot", "bots"),
                       Counted(result.Ticks, "tick", "ticks"), static_cast<double>(result.Ticks) / result.TicksPerSecond,
-                      EndText(result.End)});
+                      EndText(result.End, result.StopSignal)});
 }
 
 std::string SyncTestLine(const SyncTestReport& report) {

@@ -95,8 +95,11 @@ std::string Usage() {
            "  --port P          the port to listen on (0, the default, picks a free one)\n"
            "  --token-file FILE the access token every peer must show first (the file's text\n"
            "                    without its trailing line break; it must not be empty)\n"
+           "  A command it does not know is answered at once with the error\n"
+           "  \"error unknown-command NAME\".\n"
            "send: shows the token, sends COMMAND with the parameters and prints the answer's\n"
-           "  command and parameters; exit 1 when refused, closed or unanswered within 5 s.\n"
+           "  command and parameters; exit 1 when refused, closed, answered with an error or\n"
+           "  unanswered within 5 s.\n"
            "  --help            show this text\n";
 }
 

@@ -36,12 +36,19 @@ int Send(const RemoteOptions& options, std::ostream& out, std::ostream& err) {
     std::mutex lock;
     std::condition_variable settled;
     std::optional<std::string> answer;
+    bool refused = false;
     bool lost = false;
     channel.CommandReceived().Add([&](void*, const Commands::CommandEventArgs& e) {
+        const std::vector<std::string> parameters = SentParameters(ParameterForm::Split(*e.Payload()));
         std::string line = e.Command();
-        for (const std::string& p : SentParameters(ParameterForm::Split(*e.Payload()))) line += " " + p;
+        for (const std::string& p : parameters) line += " " + p;
+        if (e.Command() == kErrorAnswer && parameters.size() == 2 && parameters[0] == kUnknownCommand)
+            line = "the endpoint does not know the command " + parameters[1];
         std::lock_guard guard(lock);
-        if (!answer) answer = line;
+        if (!answer) {
+            answer = line;
+            refused = e.Command() == kErrorAnswer;
+        }
         settled.notify_all();
     });
     channel.ConnectionLost().Add([&](void*, const Framework::EventArgs&) {
@@ -58,8 +65,13 @@ int Send(const RemoteOptions& options, std::ostream& out, std::ostream& err) {
     settled.wait_for(guard, kAnswerLimit, [&] { return answer || lost; });
     const std::optional<std::string> got = answer;
     const bool closed = lost;
+    const bool answeredWithAnError = refused;
     guard.unlock();
     channel.Dispose();
+    if (got && answeredWithAnError) {
+        err << "cellblock-remote: " << *got << "\n";
+        return 1;
+    }
     if (got) {
         out << *got << "\n";
         return 0;

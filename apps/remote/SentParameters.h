@@ -7,6 +7,10 @@
 
 namespace RemoteApp {
 
+// The answer serve gives a command it does not know: "error unknown-command NAME".
+inline constexpr const char* kErrorAnswer = "error";
+inline constexpr const char* kUnknownCommand = "unknown-command";
+
 inline std::vector<std::string> SentParameters(std::vector<std::string> pieces) {
     if (!pieces.empty() && pieces.back().empty()) pieces.pop_back();
     return pieces;

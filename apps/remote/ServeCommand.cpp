@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "apps/remote/EchoService.h"
+#include "apps/remote/SentParameters.h"
 #include "apps/remote/TokenFile.h"
 #include "core/Log.h"
 #include "framework/diagnostics/DeveloperSettings.h"
@@ -54,8 +55,12 @@ int Serve(const RemoteOptions& options, std::ostream& out, std::ostream& err) {
     });
     EchoService service(endpoint);
     service.Commands()->InvalidCommandReceived().Add([&](void*, const Commands::CommandEventArgs& e) {
-        std::lock_guard guard(printing);
-        out << "unknown command " << e.Command() << "\n" << std::flush;
+        {
+            std::lock_guard guard(printing);
+            out << "unknown command " << e.Command() << "\n" << std::flush;
+        }
+        // Raised while the command is dispatched: the answer goes to its sender, at once.
+        endpoint.Send(kErrorAnswer, std::vector<std::string>{kUnknownCommand, e.Command()});
     });
     if (!endpoint.Start()) {
         err << "cellblock-remote: cannot listen on 127.0.0.1:" << options.Port << "\n";

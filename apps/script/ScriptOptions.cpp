@@ -33,8 +33,9 @@ std::string ScriptUsage() {
            "and prints the result's text (nothing for none).\n"
            "  --export  print the program's export text instead of calling a function\n"
            "  --help    print this text\n"
+           "SIGINT or SIGTERM stops the run at once, the script's result not printed.\n"
            "Exit codes: 0 done, 1 compile or run-time error, 2 bad command line, missing file or\n"
-           "function.\n";
+           "function, 130 stopped by SIGINT, 143 stopped by SIGTERM.\n";
 }
 
 }  // namespace ScriptApp

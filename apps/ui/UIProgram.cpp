@@ -4,6 +4,7 @@
 #include <exception>
 #include <system_error>
 
+#include "apps/common/DataFolder.h"
 #include "apps/ui/ElementDump.h"
 #include "apps/ui/UIOptions.h"
 #include "framework/app/SystemCore.h"
@@ -39,25 +40,20 @@ using Json = nlohmann::ordered_json;
 
 Json SizeJson(UISize size) { return {{"width", size.width}, {"height", size.height}}; }
 
-// The layout files of the first "data/ui" folder from the program's own folder upwards,
+// The layout files of the "ui" folder of the default data folder (the one that holds one),
 // sorted; absent when there is no such folder.
-std::optional<std::vector<std::string>> DefaultLayouts(const std::filesystem::path& program) {
+std::optional<std::vector<std::string>> DefaultLayouts(const AppCommon::DataFolderPlaces& places) {
+    const std::optional<std::filesystem::path> data = AppCommon::FindDataFolder(places, "ui");
     std::error_code code;
-    for (std::filesystem::path folder = program.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-        const std::filesystem::path candidate = folder / "data" / "ui";
-        if (std::filesystem::is_directory(candidate, code)) {
-            std::vector<std::string> files;
-            for (const auto& entry : std::filesystem::directory_iterator(candidate, code)) {
-                const std::filesystem::path& path = entry.path();
-                if (entry.is_regular_file(code) && (path.extension() == ".protoqrw" || path.extension() == ".qrw"))
-                    files.push_back(path.string());
-            }
-            std::sort(files.begin(), files.end());
-            return files;
-        }
-        if (folder == folder.root_path()) break;
+    if (!data || !std::filesystem::is_directory(*data / "ui", code)) return std::nullopt;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(*data / "ui", code)) {
+        const std::filesystem::path& path = entry.path();
+        if (entry.is_regular_file(code) && (path.extension() == ".protoqrw" || path.extension() == ".qrw"))
+            files.push_back(path.string());
     }
-    return std::nullopt;
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 // The start-up of the interface as the application's entry object runs it; answers the
@@ -125,9 +121,11 @@ int RunUIProgram(const std::vector<std::string>& args, const std::filesystem::pa
         return 1;
     }
     if (options->layouts.empty()) {
-        std::optional<std::vector<std::string>> found = DefaultLayouts(program);
+        const AppCommon::DataFolderPlaces places = AppCommon::DataFolderPlaces::Of(program);
+        std::optional<std::vector<std::string>> found = DefaultLayouts(places);
         if (!found) {
-            err << "cellblock-ui: no data/ui folder found above " << program.string() << "; name layout files with --layout FILE\n";
+            err << "cellblock-ui: no data/ui folder found " << AppCommon::DataFolderSearch(places)
+                << "; name layout files with --layout FILE\n";
             return 1;
         }
         options->layouts = std::move(*found);

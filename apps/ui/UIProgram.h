@@ -1,8 +1,8 @@
 #pragma once
 // The program: parses the command line, starts the user interface as the application does
 // (the UI root and window manager, the touch hub, the screen monitor, the toolkit settings),
-// registers the windows of every layout file (without --layout, those of the first data/ui
-// folder from the program's own folder upwards), then lists the registered window ids
+// registers the windows of every layout file (without --layout, those of the ui folder of the
+// default data folder, apps/common/DataFolder.h), then lists the registered window ids
 // (sorted) or opens one window as a screen and prints its element tree. Exit codes: 0 done;
 // 1 a layout file that cannot be read, decoded or that holds a value the toolkit refuses
 // (named in the message; nothing is opened), no default folder, an unknown window or one

@@ -1,27 +1,20 @@
 // write-game-windows FOLDER: writes the game's window files (data/ui/MainMenu.protoqrw and
 // the others of Game::GameWindowFiles) into FOLDER.
 
-#include <fstream>
-#include <iostream>
-#include <string>
-
+#include "apps/writers/WriterProgram.h"
 #include "framework/ui/toolkit/ToolkitModule.h"
 #include "game/flow/GameWindowFiles.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: write-game-windows FOLDER\n";
-        return 2;
-    }
-    Framework::QuorWin::RegisterToolkitModule();
-    for (const Game::GameWindowFiles::File& file : Game::GameWindowFiles::Files()) {
-        const std::string path = std::string(argv[1]) + "/" + file.FileName();
-        const auto bytes = Game::GameWindowFiles::Layout(file);
-        std::ofstream out(path, std::ios::binary);
-        if (!bytes || !out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()))) {
-            std::cerr << "write-game-windows: cannot write " << path << '\n';
-            return 1;
+    const WriterApp::WriterUsage usage{"write-game-windows", "FOLDER",
+                                       "  Writes the game's window files (MainMenu.protoqrw and the others of data/ui/)\n"
+                                       "  into the folder FOLDER, which must exist.\n"};
+    return WriterApp::RunWriter(usage, argc, argv, [](const std::string& folder) -> std::optional<std::string> {
+        Framework::QuorWin::RegisterToolkitModule();
+        for (const Game::GameWindowFiles::File& file : Game::GameWindowFiles::Files()) {
+            const std::string path = folder + "/" + file.FileName();
+            if (!WriterApp::WriteBytes(path, Game::GameWindowFiles::Layout(file))) return path;
         }
-    }
-    return 0;
+        return std::nullopt;
+    });
 }

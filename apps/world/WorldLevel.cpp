@@ -82,6 +82,7 @@ Destructible* Prop(const Match::DestructibleData& data, bool movable, const Worl
     }
     auto* prop = o->AddComponent<Destructible>();
     prop->hpField = ViewFloat(data.baseHP);
+    prop->SoundFXOnDestroy = "PropBreak";
     prop->rigidbody = Engine::Handle<Engine::Rigidbody>(body);
     if (data.damagingData.IsValid()) prop->aoe = templates.barrelBlast;
     return prop;

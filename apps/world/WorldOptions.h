@@ -13,13 +13,15 @@
 namespace WorldApp {
 
 struct WorldOptions {
-    // The data folder; empty: the project's data/, found from the program's location.
+    // The data folder; empty: the default one (apps/common/DataFolder.h).
     std::string Data;
     int32_t Seed = 0;
     // Seconds of the match to play, at 60 frames a second.
     int32_t Seconds = 30;
     // The main player turns to his auto-aim target and fires.
     bool Fire = false;
+    // The console log in full (every message with its stack trace).
+    bool Verbose = false;
     bool Help = false;
 };
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <variant>
 
+#include "apps/common/DataFolder.h"
 #include "apps/match/MatchData.h"
 #include "apps/world/WorldOptions.h"
 #include "apps/world/WorldSession.h"
+#include "platform/base/StopRequest.h"
 #include "platform/engine/ConsoleOutput.h"
 
 namespace WorldApp {
@@ -35,15 +37,20 @@ int RunWorldProgram(std::span<const std::string_view> arguments, std::ostream& o
         return 0;
     }
     const std::optional<std::filesystem::path> found =
-        options.Data.empty() ? MatchApp::FindDataFolder(programPath) : std::optional<std::filesystem::path>(options.Data);
+        options.Data.empty() ? AppCommon::FindDataFolder(programPath, MatchApp::MatchData::MapFile)
+                             : std::optional<std::filesystem::path>(options.Data);
     const std::filesystem::path data = found.value_or(std::filesystem::path("data"));
-    const std::filesystem::path mapFile = data / "map.json";
+    const std::filesystem::path mapFile = data / MatchApp::MatchData::MapFile;
     if (!ReadableFile(mapFile)) {
         err << Program << ": cannot read the map file " << mapFile.string() << '\n';
         return 1;
     }
 
     Engine::ConsoleOutput::SetLogToStandardError(true);
+    Engine::ConsoleOutput::SetVerbose(options.Verbose);
+    // From here SIGINT and SIGTERM stop the play at the next frame; the record of the part
+    // played follows as at the end.
+    const Base::StopRequest stop;
     WorldSession session;
     WorldSession::Settings settings;
     settings.data = data;
@@ -55,9 +62,13 @@ int RunWorldProgram(std::span<const std::string_view> arguments, std::ostream& o
         err << Program << ": " << error << '\n';
         return 1;
     }
-    for (int i = 0; i < options.Seconds * 60; ++i) session.Frame();
+    int frames = 0;
+    for (; frames < options.Seconds * 60 && !Base::StopRequest::Requested(); ++frames) session.Frame();
+    const int signal = Base::StopRequest::Signal();
+    if (signal != 0) out << "stopped by " << Base::StopRequest::SignalName(signal) << " at frame " << frames << '\n';
     session.PrintRecord();
-    return 0;
+    out.flush();
+    return Base::StopRequest::ExitCode();
 }
 
 }  // namespace WorldApp

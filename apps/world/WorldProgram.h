@@ -9,8 +9,10 @@
 //   4. runs unpaced frames at 60 a second with the fixed step at 50 a second for the seconds
 //      asked, with --fire the main player turning to his auto-aim target and firing;
 //   5. prints one line per event and, at the end, the match record.
+// SIGINT or SIGTERM stops the play at the next frame (Base::StopRequest): a line says so and
+// the record of the part played follows.
 // Exit codes: 0 done, 1 the data folder has no readable map file or the start-up failed,
-// 2 a bad flag.
+// 2 a bad flag, 130 or 143 stopped by SIGINT or SIGTERM.
 
 #include <filesystem>
 #include <ostream>

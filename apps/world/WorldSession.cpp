@@ -9,12 +9,14 @@
 #include "game/physics_world/LevelManager.h"
 #include "game/physics_world/NavigationManager.h"
 #include "game/views/CameraManager.h"
+#include "game/views/SoundBank.h"
 #include "game/views/TopDown.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/audio/AudioListener.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
 #include "sim/systems/data/ZudiduMapData.h"
 
@@ -43,7 +45,7 @@ WorldSession::~WorldSession() {
 }
 
 // The level scene: the game flow's object, the actors' and the level's managers, the
-// navigation, the map's level and the main player.
+// navigation, the map's level, the main player (the ears) and the sound engine.
 void WorldSession::BuildLevel() {
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<Game::GameManager>();
     game->projectilePool = Engine::Handle<Engine::GameObject>(Engine::GameObject::Create("Projectiles"));
@@ -61,6 +63,10 @@ void WorldSession::BuildLevel() {
                                          {Engine::Handle<Weapon>(_templates.knife), Engine::Handle<Weapon>(_templates.pistol)});
     actor->unlimitedAmmo = true;  // a minute of --fire never runs dry
     _player = Engine::Handle<Actor>(actor);
+    // The sounds: the clip-list engine of the game's sound bank, heard from the main player
+    // (this world has no camera).
+    Game::SoundBank::Build();
+    main->AddComponent<Engine::AudioListener>();
     // The top-down camera rig: its frame is the frame of the sticks.
     Engine::GameObject* rig = Engine::GameObject::Create("CameraRig");
     auto* camera = rig->AddComponent<Game::CameraManager>();

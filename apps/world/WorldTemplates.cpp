@@ -29,6 +29,7 @@ Game::HitEffectModel::DamageEffect Damage(float nearPower, float farPower, float
 Weapon* MakeWeapon(const std::string& name, WeaponData* data, Engine::Object* damaging) {
     Engine::GameObject* o = Engine::GameObject::CreateTemplate(name);
     auto* weapon = o->AddComponent<Weapon>();
+    data->SoundFXOnShoot = "Shot" + name;
     weapon->data = data;
     weapon->weaponID = name;
     weapon->currentAmmo = data->startAmmo;
@@ -54,6 +55,7 @@ Engine::GameObject* Bullet(const std::string& name, float speed, float damage) {
     projectile->lifetime = 2;
     projectile->directHitEffectModel.damages = true;
     projectile->directHitEffectModel.damageEffect = Damage(damage, damage / 2, 15);
+    projectile->SoundFXOnEnvImpact = "BulletImpact";
     return bullet;
 }
 
@@ -68,6 +70,7 @@ Pickup* PickupTemplate(const std::string& name, Pickup::PICKUP_TYPES type) {
     trigger->SetEnabled(false);
     auto* pickup = o->AddComponent<Pickup>();
     pickup->type = type;
+    pickup->SoundFXOnPickup = "Pickup";
     pickup->rigidbody = Engine::Handle<Engine::Rigidbody>(body);
     pickup->trigger = Engine::Handle<Engine::Collider>(trigger);
     return pickup;
@@ -127,6 +130,7 @@ WorldTemplates WorldTemplates::Make() {
     cut->canHitOwner = false;
     cut->blastEffectModel.damages = true;
     cut->blastEffectModel.damageEffect = Damage(35, 35, 1.5f);
+    cut->SoundFXOnBodyImpact = "MeleeHit";
     t.knife = MakeWeapon("Knife", Data(90, 1, 1, 0), cut);
     t.knife->data->unlimitedAmmo = true;
     t.pistol = MakeWeapon("Pistol", Data(240, 60, 1, 0), Bullet("PistolBullet", 25, 25));
@@ -135,6 +139,8 @@ WorldTemplates WorldTemplates::Make() {
     t.barrelBlast->range = 3;
     t.barrelBlast->blastEffectModel.damages = true;
     t.barrelBlast->blastEffectModel.damageEffect = Damage(60, 10, 3);
+    t.barrelBlast->SoundFXOnEnvImpact = "Explosion";
+    t.barrelBlast->SoundFXOnBodyImpact = "Explosion";
 
     const std::vector<Engine::Handle<Weapon>> inmateWeapons{Engine::Handle<Weapon>(t.knife)};
     const std::vector<Engine::Handle<Weapon>> copWeapons{Engine::Handle<Weapon>(t.pistol)};

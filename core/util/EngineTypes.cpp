@@ -117,6 +117,23 @@ void TypeDescription<Engine::Matrix4x4>::Describe(TypeBuilder<Engine::Matrix4x4>
     });
 }
 
+void TypeDescription<Engine::AI::NavMeshSourceTag>::Describe(TypeBuilder<Engine::AI::NavMeshSourceTag>& b) {
+    using Engine::AI::NavMeshSourceTag;
+    b.Name("Engine.AI", "NavMeshSourceTag").Sealed();
+    b.Field("area", &NavMeshSourceTag::area).Field("sourcesToFlag", &NavMeshSourceTag::sourcesToFlag);
+}
+
+void TypeDescription<Engine::AI::NavMeshSourceTag::SourceKinds>::Describe(TypeBuilder<Engine::AI::NavMeshSourceTag::SourceKinds>& b) {
+    using Kinds = Engine::AI::NavMeshSourceTag::SourceKinds;
+    b.Name("Engine.AI", "SourceKinds")
+        .NestedIn<Engine::AI::NavMeshSourceTag>()
+        .Value("None", Kinds::None)
+        .Value("BoxCollider", Kinds::BoxCollider)
+        .Value("Mesh", Kinds::Mesh)
+        .Value("Terrain", Kinds::Terrain)
+        .Value("All", Kinds::All);
+}
+
 void RegisterEngineTypes(TypeRegistry& registry) {
     Module& m = registry.AddModule("Engine");
     AddType<Engine::GameObject>(m);
@@ -127,6 +144,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     AddType<Engine::Quaternion>(m);
     AddType<Engine::Color>(m);
     AddType<Engine::Matrix4x4>(m);
+    AddType<Engine::AI::NavMeshSourceTag>(m);
 }
 
 }  // namespace Framework

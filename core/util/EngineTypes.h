@@ -1,8 +1,9 @@
 #pragma once
 // The engine's types as the registry describes them, in the module "Engine": the scene
 // object and its transform (with their children reachable through childCount and GetChild),
-// and the six value types of placements and colours: Vector2, Vector3, Vector4, Quaternion,
-// Color and Matrix4x4 (its elements as the properties m00 to m33, row then column). The
+// the six value types of placements and colours: Vector2, Vector3, Vector4, Quaternion,
+// Color and Matrix4x4 (its elements as the properties m00 to m33, row then column), and the
+// navigation-source tag with its kinds of sources. The
 // registry describes them when it starts, so every use of TypeOf on them sees these
 // descriptions. Value types show as their components in parentheses: "(1, 2, 3)".
 
@@ -15,6 +16,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
+#include "platform/engine/ai/NavMeshSourceTag.h"
 
 namespace Framework {
 
@@ -34,6 +36,8 @@ CELLBLOCK_ENGINE_TYPE(Engine::Vector4)
 CELLBLOCK_ENGINE_TYPE(Engine::Quaternion)
 CELLBLOCK_ENGINE_TYPE(Engine::Color)
 CELLBLOCK_ENGINE_TYPE(Engine::Matrix4x4)
+CELLBLOCK_ENGINE_TYPE(Engine::AI::NavMeshSourceTag)
+CELLBLOCK_ENGINE_TYPE(Engine::AI::NavMeshSourceTag::SourceKinds)
 #undef CELLBLOCK_ENGINE_TYPE
 
 }  // namespace Framework

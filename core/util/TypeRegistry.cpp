@@ -144,6 +144,18 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
     return it == _byCpp.end() ? nullptr : it->second;
 }
 
+void TypeRegistry::AddMemberAttribute(const TypeInfo* type, std::string_view member, Any attribute) {
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    for (const MemberInfo* m : type->DeclaredMembers()) {
+        if (m->Name() != member || (m->MemberType() != MemberTypes::Field && m->MemberType() != MemberTypes::Property))
+            continue;
+        // The registry owns every description; only registration writes to one.
+        const_cast<MemberInfo*>(m)->AddAttribute(std::move(attribute));
+        return;
+    }
+    throw Base::ArgumentException(type->FullName() + " declares no field or property " + std::string(member), "member");
+}
+
 TypeInfo* TypeRegistry::BeginDescribe(const std::type_info& cppType, std::string fallbackName) {
     std::lock_guard<std::recursive_mutex> lock(_lock);
     // A C++ name "Ns::Sub::Name" reads as namespace "Ns.Sub" and name "Name".

@@ -77,6 +77,12 @@ public:
     // A new generic parameter of a generic method, at `position` of its parameter list.
     const TypeInfo* MethodGenericParameter(std::string name, int position);
 
+    // Attaches an attribute to the field or property `member` that `type` itself declares:
+    // for a library above the type's own, which holds the attribute's class and cannot be
+    // seen from the type's description, at that library's start-up registration. A type
+    // that declares no such member is an ArgumentException.
+    void AddMemberAttribute(const TypeInfo* type, std::string_view member, Any attribute);
+
     // Registration plumbing, used by TypeOf<T>() and the builders.
     std::recursive_mutex& Lock() const { return _lock; }
     TypeInfo* BeginDescribe(const std::type_info& cppType, std::string fallbackName);

@@ -87,13 +87,13 @@ std::shared_ptr<PlayingSound> SoundManager::Play(const std::string& soundId, Eng
 std::shared_ptr<PlayingSound> SoundManager::Play(const std::string& soundId, bool multipleInstances, Engine::Vector3 pos,
                                                  float delay) {
     ISoundManagerInterface* engine = EngineFor(soundId);
-    return engine ? engine->Play(soundId, multipleInstances, pos, delay) : nullptr;
+    return engine ? Started(soundId, engine->Play(soundId, multipleInstances, pos, delay)) : nullptr;
 }
 
 std::shared_ptr<PlayingSound> SoundManager::Play(const std::string& soundId, bool multipleInstances,
                                                  Engine::Transform* emitter, float delay) {
     ISoundManagerInterface* engine = EngineFor(soundId);
-    return engine ? engine->Play(soundId, multipleInstances, emitter, delay) : nullptr;
+    return engine ? Started(soundId, engine->Play(soundId, multipleInstances, emitter, delay)) : nullptr;
 }
 
 float SoundManager::SFXVolume() const { return Interfaces().empty() ? 1.0f : Interfaces().front()->SFXVolume(); }

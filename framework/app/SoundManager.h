@@ -119,6 +119,11 @@ public:
     void StopAllSoundsExcept(const std::vector<std::string>& exceptions);
     void ClearAll();
 
+    // Handlers take the id of every sound an engine has started (a play that answered a
+    // handle), after the play; a play that no engine knows or that its engine drops is not
+    // told.
+    static EventAccess<const std::string&> Played() { return {PlayedList(), EventAccess<const std::string&>::Adding::Combine}; }
+
     // Handlers take the package name whose sound bank changed.
     static EventAccess<const std::string&> SoundBankUpdated() {
         return {Banks(), EventAccess<const std::string&>::Adding::Combine};
@@ -131,6 +136,15 @@ private:
     // The first engine that knows the id; nullptr for an empty id or when none does.
     static ISoundManagerInterface* EngineFor(const std::string& soundId);
     static std::vector<std::shared_ptr<ISoundManagerInterface>>& Interfaces();
+    static HandlerList<const std::string&>& PlayedList() {
+        static HandlerList<const std::string&> list;
+        return list;
+    }
+    // The play's handle, after telling the Played handlers when there is one.
+    static std::shared_ptr<PlayingSound> Started(const std::string& soundId, std::shared_ptr<PlayingSound> sound) {
+        if (sound) PlayedList().Raise(soundId);
+        return sound;
+    }
     static HandlerList<const std::string&>& Banks() {
         static HandlerList<const std::string&> list;
         return list;

@@ -36,11 +36,37 @@ void RemoteEndpointSettings::SetAccessToken(std::string token) {
     _accessToken = std::move(token);
 }
 
+int RemoteEndpointSettings::tokenWaitMs() {
+    std::lock_guard guard(_lock);
+    return _tokenWaitMs;
+}
+
+bool RemoteEndpointSettings::SetTokenWaitMs(int value) {
+    if (value < 1) return false;
+    std::lock_guard guard(_lock);
+    _tokenWaitMs = value;
+    return true;
+}
+
+int RemoteEndpointSettings::maxWaitingPeers() {
+    std::lock_guard guard(_lock);
+    return _maxWaitingPeers;
+}
+
+bool RemoteEndpointSettings::SetMaxWaitingPeers(int value) {
+    if (value < 1) return false;
+    std::lock_guard guard(_lock);
+    _maxWaitingPeers = value;
+    return true;
+}
+
 void RemoteEndpointSettings::Reset() {
     std::lock_guard guard(_lock);
     _port = 0;
     _allowList.clear();
     _accessToken.clear();
+    _tokenWaitMs = kDefaultTokenWaitMs;
+    _maxWaitingPeers = kDefaultMaxWaitingPeers;
 }
 
 }  // namespace Framework::Diagnostics

@@ -3,7 +3,10 @@
 namespace Framework::Localization {
 
 void LocalizedStringDataOptimized::Reflect(TypeBuilder<LocalizedStringDataOptimized>& t) {
-    t.Name("Framework.Localization", "LocalizedStringDataOptimized").Base<Data::GameData>().Constructor<>();
+    t.Name("Framework.Localization", "LocalizedStringDataOptimized")
+        .Base<Data::GameData>()
+        .Constructor<>()
+        .Field("Values", &LocalizedStringDataOptimized::Values);
 }
 
 }  // namespace Framework::Localization

@@ -28,6 +28,7 @@ struct Settings {
     // Read on every nested parse and every script call: no lock.
     std::atomic<int> nestingLimit{ScriptCompilerSettings::kDefaultNestingLimit};
     std::atomic<int> callDepthLimit{ScriptCompilerSettings::kDefaultCallDepthLimit};
+    std::atomic<std::int64_t> allocationLimit{ScriptCompilerSettings::kDefaultAllocationLimit};
 };
 
 Settings& State() {
@@ -181,6 +182,14 @@ void ScriptCompilerSettings::SetCallDepthLimit(int calls) {
 }
 
 int ScriptCompilerSettings::CallDepthLimit() { return State().callDepthLimit.load(std::memory_order_relaxed); }
+
+void ScriptCompilerSettings::SetAllocationLimit(std::int64_t bytes) {
+    State().allocationLimit.store(std::max<std::int64_t>(bytes, 1), std::memory_order_relaxed);
+}
+
+std::int64_t ScriptCompilerSettings::AllocationLimit() {
+    return State().allocationLimit.load(std::memory_order_relaxed);
+}
 
 void ScriptCompilerSettings::SetCompilerHooks(ResetHook reset, ModuleReplacedHook moduleReplaced) {
     Settings& s = State();

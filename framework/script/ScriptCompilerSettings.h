@@ -20,12 +20,18 @@
 // counts as 1.
 //  - The nesting limit (200 unless set): how deeply a text may nest brackets, unary
 //    operators, chained assignments, conditionals, argument lists, type arguments, blocks and
-//    statement bodies (each if, else, loop and function body is one level). Deeper is a
-//    compile error naming the limit.
+//    statement bodies (each if, else, loop and function body is one level), and how long a
+//    chain of operators may be (a + b + c ...: each operator after the first is a level, as
+//    each makes the tree one level deeper). Deeper is a compile error naming the limit.
 //  - The call limit (200 unless set): how many script function calls may be running at once on
 //    one thread (a function calling itself through a delegate or a host callback). One more is
 //    a run-time error naming the limit, at the line of the call; the host goes on.
+// A third keeps one script from taking the process's memory:
+//  - The allocation limit (64 MiB unless set): the most bytes one array a script makes (8 bytes
+//    counted an element) or one text its + joins may take. More is a run-time error naming the
+//    limit, at the line of the statement; nothing is allocated. A value below 1 counts as 1.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -74,6 +80,9 @@ public:
     static int NestingLimit();
     static void SetCallDepthLimit(int calls);
     static int CallDepthLimit();
+    static constexpr std::int64_t kDefaultAllocationLimit = std::int64_t{64} << 20;
+    static void SetAllocationLimit(std::int64_t bytes);
+    static std::int64_t AllocationLimit();
 
     // What the compiler does on a reset and when a module replaces another.
     using ResetHook = std::function<void()>;

@@ -66,8 +66,9 @@ public:
 
     static constexpr const char* GDPRLogId = "GDPR";
     // Settings of the online country: the geo-IP host ("name" or "name:port", asked over
-    // https) and the seconds its answer may take.
-    static inline std::string GeoIpHost = "freegeoip.app";
+    // https; the stand-in backend answers the lookup) and the seconds its answer may take.
+    // Empty, the default: no host is named and the country is not looked up online.
+    static inline std::string GeoIpHost;
     static inline int OnlineCountryTimeoutSeconds = 30;
     // Settings of the consent file's reading and deleting: the tries at most, and the real
     // seconds waited before the second (doubled before each further one).
@@ -146,7 +147,8 @@ public:
     // Runs once when the pop-up's next answer has been written.
     Action afterGDPRPopUpAction;
 
-    // Starts CheckOnlineCountry on the update-loop component unless it was started already.
+    // Starts CheckOnlineCountry on the update-loop component unless it was started already
+    // or no geo-IP host is set.
     void RefreshOnlineCountry();
     // The lookup: a GET of the geo-IP host's "/api/freegeoip/json/"; a "country_code" that
     // is a non-empty text is stored on the main thread, anything else stores nothing (a

@@ -132,7 +132,7 @@ Engine::Routine RecordAnswer(bool result, std::string path) {
 }  // namespace
 
 void QRUser::RefreshOnlineCountry() {
-    if (onlineCountryRoutine) return;
+    if (onlineCountryRoutine || GeoIpHost.empty()) return;
     if (SystemUpdater::Updater() == nullptr) {
         Log::WarningCategory(LogId, "No update loop: the online country is not looked up");
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/ContainerHelper.h"
+#include "core/util/Registration.h"
 #include "framework/app/CrashlyticsHelper.h"
 #include "framework/app/GameplayException.h"
 #include "framework/script/ScriptUtils.h"
@@ -216,6 +217,12 @@ void GameObjectClonePoolManager::ClearAllPools() {
         return;
     }
     for (const auto& pool : manager->pools) Clear(*pool);
+}
+
+void GameObjectClonePoolManager::Reflect(TypeBuilder<GameObjectClonePoolManager>& t) {
+    t.Name("Framework", "GameObjectClonePoolManager")
+        .Field("clearAll", &GameObjectClonePoolManager::clearAll)
+        .Field("clearSpecificPool", &GameObjectClonePoolManager::clearSpecificPool);
 }
 
 }  // namespace Framework

@@ -23,6 +23,9 @@
 
 namespace Framework {
 
+template <class T>
+class TypeBuilder;
+
 class GameObjectClonePoolManager : public MonoSingleton<GameObjectClonePoolManager> {
 public:
     // The title of the errors the pools report.
@@ -45,6 +48,9 @@ public:
 
     // The pools in creation order.
     std::vector<std::unique_ptr<Pooling::GameObjectPool>> pools;
+    // The editor's buttons of ClearAllPools and ClearSpecificPool; nothing reads them.
+    bool clearAll = false;
+    bool clearSpecificPool = false;
     // The inactive container of the idle clones.
     Engine::Transform* poolablesContainer() const;
 
@@ -84,6 +90,8 @@ public:
 
     // A new pool appended to `pools`.
     Pooling::GameObjectPool* CreatePool(const std::string& id, int capacity);
+
+    static void Reflect(TypeBuilder<GameObjectClonePoolManager>& t);
 
 protected:
     void Awake() override;

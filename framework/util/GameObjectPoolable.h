@@ -9,6 +9,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Framework::Pooling {
 
 class GameObjectPool;
@@ -24,6 +29,8 @@ struct GameObjectPoolable {
     // not empty, removes the entry at `index` from it (which may be this entry: nothing of it
     // is used afterwards).
     void Delete(GameObjectPool* pool, int index);
+
+    static void Reflect(TypeBuilder<GameObjectPoolable>& t);
 };
 
 }  // namespace Framework::Pooling

@@ -9,6 +9,11 @@
 
 #include "framework/util/GameObjectPoolable.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Framework::Pooling {
 
 class GameObjectPool {
@@ -23,6 +28,8 @@ public:
 
     // Some entry holds this object.
     bool Contains(const Engine::GameObject* object) const;
+
+    static void Reflect(TypeBuilder<GameObjectPool>& t);
 };
 
 }  // namespace Framework::Pooling

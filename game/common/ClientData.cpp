@@ -20,34 +20,36 @@ std::map<std::string, ClientData::Reader>& Readers() {
     return readers;
 }
 
-void LogFailure(const std::string& fileName, const std::string& what) {
+void LogFailure(const std::string& fileName, const std::string& what, std::string* reason) {
     Framework::Log::ErrorCategory(ClientData::LogId, "{0}: {1}", fileName, what);
+    if (reason != nullptr) *reason = what;
 }
 
 }  // namespace
 
 void ClientData::RegisterReader(const std::string& className, Reader reader) { Readers()[className] = std::move(reader); }
 
-bool ClientData::RegisterText(const std::string& text, const std::string& path, const std::string& fileName) {
+bool ClientData::RegisterText(const std::string& text, const std::string& path, const std::string& fileName,
+                              std::string* reason) {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        LogFailure(fileName, "not JSON");
+        LogFailure(fileName, "not JSON", reason);
         return false;
     }
     if (!root.is_object() || !root.contains("$class") || !root["$class"].is_string()) {
-        LogFailure(fileName, "field '$class': expected the name of an asset class");
+        LogFailure(fileName, "field '$class': expected the name of an asset class", reason);
         return false;
     }
     const std::string className = root["$class"].get<std::string>();
     const auto found = Readers().find(className);
     if (found == Readers().end()) {
-        LogFailure(fileName, "field '$class': no asset class '" + className + "'");
+        LogFailure(fileName, "field '$class': no asset class '" + className + "'", reason);
         return false;
     }
     ClientJsonReader reader;
     Engine::Object* asset = found->second(root, reader);
     if (reader.Failed() || asset == nullptr) {
-        LogFailure(fileName, "asset '" + path + "' (" + className + "): " + reader.Error().value_or("not read"));
+        LogFailure(fileName, "asset '" + path + "' (" + className + "): " + reader.Error().value_or("not read"), reason);
         if (asset != nullptr) Engine::Object::Destroy(asset);
         return false;
     }
@@ -56,7 +58,7 @@ bool ClientData::RegisterText(const std::string& text, const std::string& path, 
     return true;
 }
 
-int ClientData::RegisterFolder(const std::string& folder) {
+int ClientData::RegisterFolder(const std::string& folder, std::vector<Failure>* failures) {
     namespace fs = std::filesystem;
     std::error_code error;
     std::vector<std::pair<std::string, fs::path>> files;
@@ -71,13 +73,18 @@ int ClientData::RegisterFolder(const std::string& folder) {
     int registered = 0;
     for (const auto& [relative, file] : files) {
         const std::string fileName = prefix.empty() ? relative : prefix + "/" + relative;
+        std::string reason;
         const std::optional<std::string> text = Base::File::ReadAllText(file.generic_string());
         if (!text) {
-            LogFailure(fileName, "cannot be read");
-            continue;
+            LogFailure(fileName, "cannot be read", &reason);
+        } else {
+            const std::string path = relative.substr(0, relative.size() - std::string(".json").size());
+            if (RegisterText(*text, path, fileName, &reason)) {
+                ++registered;
+                continue;
+            }
         }
-        const std::string path = relative.substr(0, relative.size() - std::string(".json").size());
-        registered += RegisterText(*text, path, fileName) ? 1 : 0;
+        if (failures != nullptr) failures->push_back({relative, reason});
     }
     return registered;
 }

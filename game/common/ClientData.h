@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,14 +29,21 @@ public:
 
     // Makes the asset of one file from its tree; may return null after a failed read.
     using Reader = std::function<Engine::Object*(const nlohmann::json& root, ClientJsonReader& reader)>;
+    // A file that did not register: its path relative to the folder and why, as logged.
+    struct Failure {
+        std::string file;
+        std::string reason;
+    };
 
     // Replaces the reader of the class.
     static void RegisterReader(const std::string& className, Reader reader);
     // Registers every *.json file below the folder, in order of relative path; answers how
-    // many were registered.
-    static int RegisterFolder(const std::string& folder);
+    // many were registered, and adds each file that was not to `failures` when given.
+    static int RegisterFolder(const std::string& folder, std::vector<Failure>* failures = nullptr);
     // One file's text, registered under `path` when it reads; `fileName` names it in logs.
-    static bool RegisterText(const std::string& text, const std::string& path, const std::string& fileName);
+    // False with the reason in `reason` when given.
+    static bool RegisterText(const std::string& text, const std::string& path, const std::string& fileName,
+                             std::string* reason = nullptr);
 };
 
 }  // namespace Game

@@ -108,6 +108,25 @@ std::vector<std::int32_t> ClientJsonReader::Ints(const Json& object, const std::
     return out;
 }
 
+std::vector<float> ClientJsonReader::Numbers(const Json& object, const std::string& name, const std::string& path) {
+    std::vector<float> out;
+    const Json* v = Member(object, name);
+    if (!v) return out;
+    if (!v->is_array()) {
+        Fail(Join(path, name), "expected an array, found " + KindOf(*v));
+        return out;
+    }
+    for (std::size_t i = 0; i < v->size() && !Failed(); ++i) {
+        const Json& item = (*v)[i];
+        if (!item.is_number()) {
+            Fail(Join(path, name) + "[" + std::to_string(i) + "]", "expected a number, found " + KindOf(item));
+            break;
+        }
+        out.push_back(item.get<float>());
+    }
+    return out;
+}
+
 void ClientJsonReader::Objects(const Json& object, const std::string& name, const std::string& path,
                                const std::function<void(const Json&, const std::string&)>& element) {
     const Json* v = Member(object, name);

@@ -38,6 +38,7 @@ public:
     float Number(const Json& object, const std::string& name, const std::string& path);
     bool Flag(const Json& object, const std::string& name, const std::string& path);
     std::vector<std::int32_t> Ints(const Json& object, const std::string& name, const std::string& path);
+    std::vector<float> Numbers(const Json& object, const std::string& name, const std::string& path);
     // A keyframed curve: an array of keys {"time", "value", "inTangent", "outTangent"} (a
     // member left out is 0); none when absent.
     Engine::AnimationCurve Curve(const Json& object, const std::string& name, const std::string& path);

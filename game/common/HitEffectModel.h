@@ -9,6 +9,11 @@
 
 #include "platform/engine/Vector2.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game {
 
 class HitEffectModel {
@@ -21,15 +26,26 @@ public:
         // The power at that distance: the first power when the interval or the powers are
         // equal, otherwise linear over the interval and flat outside it.
         virtual float CalculateEffect(float hitDist) const;
+
+        static void Reflect(Framework::TypeBuilder<DistBasedEffectModel>& t);
     };
-    class DamageEffect final : public DistBasedEffectModel {};
-    class PushEffect final : public DistBasedEffectModel {};
+    class DamageEffect final : public DistBasedEffectModel {
+    public:
+        static void Reflect(Framework::TypeBuilder<DamageEffect>& t);
+    };
+    class PushEffect final : public DistBasedEffectModel {
+    public:
+        static void Reflect(Framework::TypeBuilder<PushEffect>& t);
+    };
+    // The editor shows the percentage while usePercentage is on, the amount while it is off.
     class HealEffect {
     public:
         bool usePercentage = true;
         float percentage = 0;
         float amount = 0;
         bool removeEffects = false;
+
+        static void Reflect(Framework::TypeBuilder<HealEffect>& t);
     };
 
     bool damages = false;
@@ -41,6 +57,9 @@ public:
 
     // Heals nobody: no hit of this world heals.
     void ApplyHeal() const {}
+
+    // The editor shows each part only while its switch is on.
+    static void Reflect(Framework::TypeBuilder<HitEffectModel>& t);
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "game/common/InstallSeed.h"
 #include "game/common/Utils.h"
 #include "platform/engine/Random.h"
 #include "sim/systems/bots/InvariantCase.h"
@@ -44,6 +45,14 @@ std::string NicknameGenerator::Generate() {
     std::string suffix = Pick(suffixes);
     if (suffix == "_nbr") suffix = std::to_string(Engine::Random::Range(0, 1000));
     return prefix + adjective + separator + noun + suffix;
+}
+
+std::string NicknameGenerator::GenerateForInstall() {
+    const Engine::Random::State engineDraws = Engine::Random::state();
+    Engine::Random::InitState(InstallSeed::Current());
+    std::string nickname = Generate();
+    Engine::Random::SetState(engineDraws);
+    return nickname;
 }
 
 std::string NicknameGenerator::ChooseCase(std::string_view text) { return InCase(text, Utils::RandomElement<CASE>()); }

@@ -36,6 +36,10 @@ public:
     static const std::array<std::string_view, 8> suffixes;
 
     static std::string Generate();
+    // A nickname drawn as Generate draws it, from the install's own seed (InstallSeed): two
+    // installs get two names, one install the same name. The engine's generator is left as it
+    // was, so the game's other draws do not change.
+    static std::string GenerateForInstall();
     // The text in a style drawn uniformly among the five.
     static std::string ChooseCase(std::string_view text);
     // The first character in lower case; texts shorter than 2 characters are unchanged.

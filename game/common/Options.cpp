@@ -1,6 +1,9 @@
 #include "game/common/Options.h"
 
 #include "core/Log.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
+#include "framework/diagnostics/debug/attributes/ConditionalHideAttribute.h"
 #include "framework/util/IOUtils.h"
 #include "game/common/NetworkHooks.h"
 #include "platform/base/File.h"
@@ -30,6 +33,32 @@ void Options::SetTrophies() { setProfileTrophies(trophies); }
 void Options::DisplayHidden() {
     for (Engine::GameObject* object : Engine::Runtime::GameObjects())
         if (object != nullptr) object->SetHideFlags(Engine::HideFlags::None);
+}
+
+void Options::Reflect(Framework::TypeBuilder<Options>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    using Framework::Diagnostics::ConditionalHideAttribute;
+    t.Name("Game", "Options")
+        .Field("overrideVersion", &Options::overrideVersion)
+        .Field("versionOverride", &Options::versionOverride)
+        .Attribute(Annotation<ConditionalHideAttribute>("overrideVersion", true))
+        .Field("useOfflineFlow", &Options::useOfflineFlow)
+        .Field("useManualGameLaunch", &Options::useManualGameLaunch)
+        .Field("displayBlood", &Options::displayBlood)
+        .Field("useVisibility", &Options::useVisibility)
+        .Field("forceFTUE", &Options::forceFTUE)
+        .Field("bypassTuto", &Options::bypassTuto)
+        .Field("startGameImmediately", &Options::startGameImmediately)
+        .Field("simulateIGDisconnection", &Options::simulateIGDisconnection)
+        .Attribute(Annotation<ButtonAttribute>("SimulateIGDisconnection", false))
+        .Field("clearSave", &Options::clearSave)
+        .Attribute(Annotation<ButtonAttribute>("ClearSave", false))
+        .Field("setTrophies", &Options::setTrophies)
+        .Attribute(Annotation<ButtonAttribute>("SetTrophies", false))
+        .Field("displayHiddenObjects", &Options::displayHiddenObjects)
+        .Attribute(Annotation<ButtonAttribute>("DisplayHidden", false))
+        .Field("trophies", &Options::trophies);
 }
 
 }  // namespace Game

@@ -23,6 +23,11 @@
 #include "game/common/Hook.h"
 #include "sim/state/RuntimeConfig.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game {
 
 class Options : public Framework::LazySingleton<Options> {
@@ -59,6 +64,10 @@ public:
 
     // Writes the profile's trophy count; registered by the profile's library.
     static inline Hook<void(std::int32_t)> setProfileTrophies;
+
+    // The editor's view: the four toggles as buttons of their actions, the version override
+    // shown only while overrideVersion is on.
+    static void Reflect(Framework::TypeBuilder<Options>& t);
 };
 
 }  // namespace Game

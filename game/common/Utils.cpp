@@ -15,10 +15,11 @@ Any Utils::SerializeToBytes(const Any& value) {
     throw Base::ArgumentException("Only the developer switches have a byte form", "value");
 }
 
-Match::Cheats Utils::DeserializeCheats(const Any& value) {
+Any Utils::DeserializeBytes(const Any& value) {
     const Bytes* bytes = value.HasValue() ? value.TryGet<Bytes>() : nullptr;
-    if (bytes == nullptr) return {};
-    return Internal::ReadCheatsRecord(*bytes).value_or(Match::Cheats{});
+    if (bytes == nullptr) return Any();
+    const std::optional<Match::Cheats> cheats = Internal::ReadCheatsRecord(*bytes);
+    return cheats ? Any(*cheats) : Any();
 }
 
 void Utils::CopyAllTo(const Any& source, const Any& target, const Framework::TypeInfo* type) {

@@ -26,9 +26,18 @@ public:
     // The value's bytes as a Bytes value: nothing for nothing; a Match::Cheats as its
     // "Options" record (see internal/CheatsRecord.h). Any other type is an ArgumentException.
     static Framework::Any SerializeToBytes(const Framework::Any& value);
-    // The switches a value of Bytes holds; all off when the value is not a byte array or its
-    // bytes are not exactly one such record (they come from another client).
-    static Match::Cheats DeserializeCheats(const Framework::Any& value);
+    // The record a value of Bytes holds, boxed (a Match::Cheats, the one record the bytes
+    // can hold); nothing when the value is not a byte array or its bytes are not exactly one
+    // such record (they come from another client).
+    static Framework::Any DeserializeBytes(const Framework::Any& value);
+    // The same read into a value of T: T's default (for Match::Cheats every switch off) when
+    // nothing is read or the record is not a T.
+    template <class T>
+    static T DeserializeBytes(const Framework::Any& value) {
+        const Framework::Any record = DeserializeBytes(value);
+        const T* read = record.HasValue() ? record.TryGet<T>() : nullptr;
+        return read != nullptr ? *read : T{};
+    }
 
     // One of the enumeration's values (Match::EnumValues<E>), drawn with the engine's
     // uniform integer in [0, count).

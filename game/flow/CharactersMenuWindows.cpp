@@ -22,20 +22,20 @@ using C = QRWContainerModel;
 // The content's margins let the first and the last card stand in the middle of the view.
 std::shared_ptr<QRWContainerModel> CharactersMenuCarousel() {
     const std::string root = "UI_CharactersMenu_CharactersMenu_Root";
-    auto area = WindowElement<QRWScrollAreaModel>("CharacterScrollArea", 0, 120, 1334, 460);
+    auto area = WindowElement<QRWScrollAreaModel>("CharacterScrollArea", 0, 25, 1334, 460);
     area->ScrollHorizontalId = "CharacterScrollBar";
     area->ScrollMovement = QRWScrollMovement::Horizontal;
     area->ContentOffsetX = 517;
     area->SoftnessX = 40;
     auto front = WindowElement<C>(
         "FrontContainer", 0, 0, 1334, 750, std::nullopt,
-        {WindowElement<QRWButtonModel>("BackButton", 20, 20, 100, 100, root + "_FrontContainer_BackButton"),
-         WindowElement<QRWButtonModel>("SelectButton", 457, 640, 200, 90, std::nullopt,
+        {WindowElement<QRWButtonModel>("BackButton", -597, 305, 100, 100, root + "_FrontContainer_BackButton"),
+         WindowElement<QRWButtonModel>("SelectButton", -110, -310, 200, 90, std::nullopt,
                                        {WindowElement<QRWImageModel>("ButtonOff", 0, 0, 200, 90)}),
-         WindowElement<QRWButtonModel>("StatsButton", 677, 640, 200, 90)});
+         WindowElement<QRWButtonModel>("StatsButton", 110, -310, 200, 90)});
     return WindowOf("CharactersMenu",
                     {WindowElement<C>("Root", 0, 0, 1334, 750, root,
-                                      {area, WindowElement<QRWScrollBarModel>("CharacterScrollBar", 367, 600, 600, 20), front})});
+                                      {area, WindowElement<QRWScrollBarModel>("CharacterScrollBar", 0, -235, 600, 20), front})});
 }
 
 // One card: the character's picture (behind its lock while locked), name, token bar and level.
@@ -44,50 +44,50 @@ std::shared_ptr<QRWContainerModel> CharactersMenuCard() {
         "CharacterObject", 0, 0, 300, 420, std::nullopt,
         {WindowElement<C>(
             "Root", 0, 0, 300, 420, "UI_CharactersMenu_CharacterObject_Root",
-            {WindowElement<QRWImageModel>("SpotLight", 0, 0, 300, 300), WindowElement<QRWImageModel>("CharacterImage", 0, 0, 300, 300),
-             WindowElement<QRWImageModel>("Lock", 0, 0, 300, 300), WindowElement<QRWImageModel>("NewIcon", 250, 0, 50, 50),
-             WindowLabel("Name", 0, 300, 300, 40, "Name"),
-             WindowElement<QRWProgressBarModel>("ProgressBarTokens", 60, 350, 240, 30),
-             WindowLabel("TokensText", 60, 350, 240, 30, "0/0"),
-             WindowElement<C>("HeroLevel", 0, 340, 60, 50, std::nullopt, {WindowLabel("LevelText", 0, 0, 60, 50, "1")})})});
+            {WindowElement<QRWImageModel>("SpotLight", 0, 60, 300, 300), WindowElement<QRWImageModel>("CharacterImage", 0, 60, 300, 300),
+             WindowElement<QRWImageModel>("Lock", 0, 60, 300, 300), WindowElement<QRWImageModel>("NewIcon", 125, 185, 50, 50),
+             WindowLabel("Name", 0, -110, 300, 40, "Name"),
+             WindowElement<QRWProgressBarModel>("ProgressBarTokens", 30, -155, 240, 30),
+             WindowLabel("TokensText", 30, -155, 240, 30, "0/0"),
+             WindowElement<C>("HeroLevel", -120, -155, 60, 50, std::nullopt, {WindowLabel("LevelText", 0, 0, 60, 50, "1")})})});
 }
 
 // A stat: its gauge with the value, the next level's value behind it and the back of its
 // fill; the preview of the next level's gain, and the gain shown after a level-up.
 ElementList CharacterStatsStat(const std::string& name, float y) {
-    return {WindowElement<QRWProgressBarModel>(name + "Gauge", 700, y, 400, 40, std::nullopt,
-                                               {WindowLabel("Value", 0, 0, 80, 40, "0"),
+    return {WindowElement<QRWProgressBarModel>(name + "Gauge", 233, y, 400, 40, std::nullopt,
+                                               {WindowLabel("Value", -160, 0, 80, 40, "0"),
                                                 WindowElement<QRWProgressBarModel>("SecondaryValue", 0, 0, 400, 40),
                                                 WindowElement<QRWImageModel>("ForegroundBack", 0, 0, 400, 40)}),
-            WindowElement<C>(name + "LevelUpContainer", 1110, y, 120, 40, std::nullopt,
+            WindowElement<C>(name + "LevelUpContainer", 503, y, 120, 40, std::nullopt,
                              {WindowLabel(name + "ValueLevelUp", 0, 0, 120, 40, "+ 0")}),
-            WindowLabel(name + "ValueEarned", 1110, y, 120, 40, "+0")};
+            WindowLabel(name + "ValueEarned", 503, y, 120, 40, "+0")};
 }
 
 // The stats window: the character, its stats and the level-up.
 std::shared_ptr<QRWContainerModel> CharacterStatsWindow() {
     const std::string root = "UI_CharactersMenu_CharacterStats_Root";
     ElementList children{
-        WindowElement<QRWButtonModel>("BackButton", 20, 20, 100, 100, root + "_BackButton"),
-        WindowElement<QRWImageModel>("CoinsIcon", 1004, 15, 50, 50),
-        WindowLabel("CoinsNumber", 1064, 15, 250, 50, "0"),
-        WindowElement<QRWImageModel>("Halo", 100, 100, 500, 500),
-        WindowElement<QRWImageModel>("SpotLight", 150, 150, 400, 400),
-        WindowElement<QRWImageModel>("CharacterImage", 150, 150, 400, 400),
-        WindowElement<QRWImageModel>("Lock", 150, 150, 400, 400),
-        WindowLabel("Name", 150, 560, 400, 50, "Name"),
-        WindowLabel("LevelText", 150, 620, 60, 40, "1"),
-        WindowElement<QRWProgressBarModel>("ProgressBarTokens", 220, 620, 330, 40),
-        WindowLabel("TokensText", 220, 620, 330, 40, "0/0"),
-        WindowElement<QRWButtonModel>("SelectButton", 700, 600, 200, 90),
-        WindowElement<QRWButtonModel>("UpgradeButton", 920, 600, 200, 90, std::nullopt,
+        WindowElement<QRWButtonModel>("BackButton", -597, 305, 100, 100, root + "_BackButton"),
+        WindowElement<QRWImageModel>("CoinsIcon", 362, 335, 50, 50),
+        WindowLabel("CoinsNumber", 522, 335, 250, 50, "0"),
+        WindowElement<QRWImageModel>("Halo", -317, 25, 500, 500),
+        WindowElement<QRWImageModel>("SpotLight", -317, 25, 400, 400),
+        WindowElement<QRWImageModel>("CharacterImage", -317, 25, 400, 400),
+        WindowElement<QRWImageModel>("Lock", -317, 25, 400, 400),
+        WindowLabel("Name", -317, -210, 400, 50, "Name"),
+        WindowLabel("LevelText", -487, -265, 60, 40, "1"),
+        WindowElement<QRWProgressBarModel>("ProgressBarTokens", -282, -265, 330, 40),
+        WindowLabel("TokensText", -282, -265, 330, 40, "0/0"),
+        WindowElement<QRWButtonModel>("SelectButton", 133, -270, 200, 90),
+        WindowElement<QRWButtonModel>("UpgradeButton", 353, -270, 200, 90, std::nullopt,
                                       {WindowElement<QRWImageModel>("ButtonOn", 0, 0, 200, 90),
                                        WindowLabel("Price", 0, 0, 200, 90, "0")}),
     };
-    float y = 200;
+    float y = 155;  // the rows downwards, 100 apart
     for (const char* stat : {"Speed", "Health", "Power"}) {
         for (auto& element : CharacterStatsStat(stat, y)) children.push_back(element);
-        y += 100;
+        y -= 100;
     }
     return WindowOf("CharacterStats", {WindowElement<C>("Root", 0, 0, 1334, 750, root, std::move(children))});
 }

@@ -1,6 +1,8 @@
 #include "game/flow/GameManager.h"
 
 #include "core/Log.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ReadOnlyAttribute.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/diagnostics/profiling/FramerateMonitor.h"
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
@@ -180,6 +182,15 @@ void GameManager::OnSceneUnloaded(const Engine::Scene& scene) {
 
 void GameManager::Update() {
     if (UserData::Instance()) UserData::SetPlayTime(UserData::PlayTime() + Engine::Time::deltaTime());
+}
+
+void GameManager::Reflect(Framework::TypeBuilder<GameManager>& t) {
+    using Framework::Diagnostics::ReadOnlyAttribute;
+    t.Name("Game", "GameManager")
+        .Field("gameState", &GameManager::gameState)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("gameplayState", &GameManager::gameplayState)
+        .Attribute(ReadOnlyAttribute::Make());
 }
 
 }  // namespace Game

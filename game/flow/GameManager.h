@@ -52,6 +52,11 @@
 #include "sim/state/Events.h"
 #include "sim/state/HitEffectParams.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game {
 
 class GameManager : public Framework::MonoSingleton<GameManager> {
@@ -61,8 +66,11 @@ public:
     static constexpr float RestartDelay = 0.02f;
     // How often the escape of the money mode looks whether the match has ended (seconds).
     static constexpr float EscapeCheckInterval = 0.1f;
-    // From this many seconds left the in-match panel counts the match's last seconds.
+    // From this many seconds left the in-match panel counts the match's last seconds, and
+    // shows, once a match, this banner for so long.
     static constexpr std::int32_t LastSecondsShown = 29;
+    static constexpr const char* LastSecondsBanner = "Less than 30 seconds left, hurry up!";
+    static constexpr float LastSecondsBannerSeconds = 7;
     // Small tokens of a won match, and per kill and per league gained (lost: taken back).
     static constexpr std::int32_t VictoryTokens = 20;
     static constexpr std::int32_t TokensPerFrag = 2;
@@ -135,6 +143,9 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+    // The editor's view: the two states read-only.
+    static void Reflect(Framework::TypeBuilder<GameManager>& t);
 
 private:
     static Framework::HandlerList<GAMESTATES, GAMESTATES_INFO>& GameStateChangedList();

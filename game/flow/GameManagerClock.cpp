@@ -1,5 +1,6 @@
 // The match clock as the simulation reports it: the timers asset and the in-match panel
-// follow it, and the in-match logs go out by match time.
+// follow it (with the banner of the last 30 seconds once a match), and the in-match logs go
+// out by match time.
 
 #include <cmath>
 
@@ -32,7 +33,10 @@ void GameManager::OnTimerChanged(const Match::EventOnTimerChanged& event) {
     if (HUDManager* hud = HUDManager::Instance()) {
         GameplayUI& panel = hud->gameplay;
         panel.UpdateTimer(timerLeft, panel.timer.Get());
-        if (timerLeft <= LastSecondsShown) panel.UpdateTimerInfosDisplayed(true);
+        if (timerLeft <= LastSecondsShown && !panel.GetTimerInfosDisplayed()) {
+            panel.DisplayBigInfo(LastSecondsBanner, false, nullptr, LastSecondsBannerSeconds, panel.inmateColor);
+            panel.UpdateTimerInfosDisplayed(true);
+        }
     }
     if (!UserData::canLogInGame()) return;
     const std::optional<float> duration = SimulationGameDuration();

@@ -1,5 +1,6 @@
 #include "game/flow/GameScenes.h"
 
+#include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "game/flow/GameConfigAsset.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManagerLockstep.h"
@@ -14,6 +15,7 @@
 #include "platform/base/Exception.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
 #include "platform/sim_engine/MapData.h"
 
@@ -26,6 +28,8 @@ constexpr const char* LevelMapAsset = "Map";
 constexpr const char* ChestAssets[] = {"Chests/RegularChest", "Chests/BigChest", "Chests/LegendaryChest"};
 
 void BuildFirstScene() {
+    // The render quality first: the scene's other objects and every level's views read it.
+    Engine::GameObject::Create("QualitySettings")->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
     Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     auto* lockstep = Engine::GameObject::Create("LockstepManager")->AddComponent<LockstepManager>();
     lockstep->gameConfigs = GameConfigList::Load(GameConfigList::OnlineResource);
@@ -45,7 +49,10 @@ void BuildLevel() {
     mapData->mapAssetId = map != nullptr ? map->Id() : 0;
     // The presentation first: the level manager collects its exit views and panel as it starts.
     GameScenes::levelPresentation(*level);
-    level->AddComponent<LevelManagerLockstep>();
+    auto* manager = level->AddComponent<LevelManagerLockstep>();
+    // The first-time match's arrow points at the loot box the presentation marked.
+    if (Engine::Transform* box = level->transform()->Find(LevelManagerLockstep::FirstLootBoxName))
+        manager->firstLootBoxToCatch = Engine::Handle<Engine::GameObject>(box->gameObject());
     level->AddComponent<PredictionCullingManager>();
     // The local player's input sampling, the input the match's runner polls.
     Engine::GameObject::Create("LocalInput")->AddComponent<LocalInput>();

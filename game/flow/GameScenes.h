@@ -1,6 +1,6 @@
 #pragma once
-// The game's scenes, in build-index order: the first scene with the managers (the game
-// flow's object, the connection-state machine with the configuration lists of the client
+// The game's scenes, in build-index order: the first scene with the managers (the render
+// quality with the default levels, the game flow's object, the connection-state machine with the configuration lists of the client
 // data and the chest list with the chest kinds of the client data, the heads-up display,
 // and the tutorial overlay over it with the steps of the client data) and the presentation
 // the views library registers for it (firstScenePresentation: the menus' character
@@ -8,7 +8,9 @@
 // object, and the level (build index 2, its name holding "Level") with its map-data object
 // (the simulation's "Map"), the match presentation the views library registers
 // (levelPresentation: its views' scene components, its exit views and escape panel), then
-// its level manager and the prediction culling. Register adds them to the engine's build list; a program loads the
+// its level manager, which takes the presentation's child named
+// LevelManagerLockstep::FirstLootBoxName as its first loot box to catch, and the prediction
+// culling. Register adds them to the engine's build list; a program loads the
 // first one to start the game (Engine::SceneManager::LoadScene(GameScenes::First)).
 
 #include <functional>

@@ -1,10 +1,11 @@
 #pragma once
 // The game's window files in the toolkit's layout file format (data/ui/<name>.protoqrw):
-// the six that the start-up task "GameSystems" loads and the debug file "UI/DebugCalder",
-// write-game-windows writes them. "UI/MainMenu", "UI/CharactersMenu" and "UI/TransitionPanel" hold every window
-// and element their scripts name, each scripted element with "@" + its class as its script
-// text, and so does "UI/DebugCalder" for the debug windows; the others are, for now, one
-// window with an empty root.
+// the six that the start-up task "GameSystems" loads, the debug file "UI/DebugCalder" and
+// "UI/Main" with the initialisation screen, which nothing loads at start; write-game-windows
+// writes them. "UI/MainMenu", "UI/CharactersMenu", "UI/TransitionPanel" and "UI/Main" hold
+// every window and element their scripts name, each scripted element with "@" + its class as
+// its script text, and so does "UI/DebugCalder" for the debug windows; the others are, for
+// now, one window with an empty root.
 
 #include <cstdint>
 #include <optional>

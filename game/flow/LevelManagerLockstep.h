@@ -31,6 +31,8 @@ namespace Game {
 class LevelManagerLockstep : public Framework::MonoSingleton<LevelManagerLockstep> {
 public:
     static constexpr float BannerDuration = 3;
+    // The level's child that marks the loot box the first-time match points at.
+    static constexpr const char* FirstLootBoxName = "FirstLootBoxToCatch";
 
     // The level's geometry root and the loot box the tutorial points at first.
     Engine::Handle<Engine::GameObject> map;

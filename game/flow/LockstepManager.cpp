@@ -5,6 +5,8 @@
 
 #include "core/Log.h"
 #include "core/util/Guid.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ReadOnlyAttribute.h"
 #include "framework/app/AppVersion.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/diagnostics/profiling/StatMonitor.h"
@@ -309,6 +311,9 @@ void LockstepManager::EnterInRoom() {
             return;
         }
         currentGameConfigIndex = *index;
+        // The display wrote the count as the state changed, out of this client's own choice:
+        // it shows the room's configuration from now on.
+        HUDManager::Instance()->UpdatePlayersTexts(HUDManager::WaitingForPlayers, true);
     } else if (!Options::Instance()->useManualGameLaunch) {
         StartMatchmaking();
         if (connectionState != CONNECTION_STATE::IN_ROOM) return;
@@ -338,7 +343,7 @@ void LockstepManager::EnterLaunchingOnline() {
     Framework::Any options;
     if (const auto* bytes = PropertyOf<std::vector<std::uint8_t>>(room->CustomProperties, "Options"))
         options = Framework::Any(*bytes);
-    SetupRuntimeConfig(room->PlayerCount(), Utils::DeserializeCheats(options), config->simulationConfig);
+    SetupRuntimeConfig(room->PlayerCount(), Utils::DeserializeBytes<Match::Cheats>(options), config->simulationConfig);
     SendMatchmakingEnded("Success");
     _network->RequestRelayStart(Match::RuntimeConfig::ToByteArray(runtimeConfig), deterministicConfig.ToBytes());
 }
@@ -632,6 +637,10 @@ Engine::Routine LockstepManager::StartUp() {
 
 void LockstepManager::Update() {
     _network->Service();
+    m_clientState = _network->State();
+    m_isMaster = _network->IsMaster();
+    m_inRoom = _network->InRoom();
+    m_insideLobby = m_clientState == Rooms::ClientState::InLobby;
     if (_runnerShutDown) {
         _runner.reset();
         _runnerShutDown = false;
@@ -750,6 +759,26 @@ void LockstepManager::OnRoomPropertiesChanged(const Rooms::Properties& changes) 
     HUDManager::Instance()->UpdateCountDown(t);
     if (previousTimer != 0) matchmakingTimer += previousTimer - t;
     previousTimer = t;
+}
+
+void LockstepManager::Reflect(Framework::TypeBuilder<LockstepManager>& t) {
+    using Framework::Diagnostics::ReadOnlyAttribute;
+    t.Name("Game", "LockstepManager")
+        .Field("gameVersion", &LockstepManager::gameVersion)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("currentGameConfigIndex", &LockstepManager::currentGameConfigIndex)
+        .Field("backgroundTimeout", &LockstepManager::backgroundTimeout)
+        .Field("matchmakingTimer", &LockstepManager::matchmakingTimer)
+        .Field("numberOfRetry", &LockstepManager::numberOfRetry)
+        .Field("connectionState", &LockstepManager::connectionState)
+        .Field("m_clientState", &LockstepManager::m_clientState)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("m_isMaster", &LockstepManager::m_isMaster)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("m_inRoom", &LockstepManager::m_inRoom)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("m_insideLobby", &LockstepManager::m_insideLobby)
+        .Attribute(ReadOnlyAttribute::Make());
 }
 
 }  // namespace Game

@@ -44,6 +44,11 @@ namespace Lockstep {
 class AssetDatabase;
 }
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game {
 
 // Where the room service is and what its relay is called.
@@ -90,6 +95,11 @@ public:
     std::int32_t numberOfRetry = 0;
     std::int64_t cdRetryConnection;
     CONNECTION_STATE connectionState = CONNECTION_STATE::NONE;
+    // The room client's state as of the last frame's service, shown for inspection.
+    Rooms::ClientState m_clientState = Rooms::ClientState::Disconnected;
+    bool m_isMaster = false;
+    bool m_inRoom = false;
+    bool m_insideLobby = false;
     // Once the match runs: one runner step per frame instead of following real time (a
     // headless program that plays as fast as it can).
     bool stepEveryFrame = false;
@@ -138,6 +148,9 @@ public:
     bool RunnerWaited() const { return _runnerWaited; }
     // The room client's own name for the local player (a new GUID at START).
     const std::string& LocalPlayerName() const { return _localPlayerName; }
+
+    // The editor's view: the version and the room client's state read-only.
+    static void Reflect(Framework::TypeBuilder<LockstepManager>& t);
 
     void Awake() override;
     void Update() override;

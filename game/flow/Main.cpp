@@ -6,6 +6,7 @@
 #include "core/CoroutineTask.h"
 #include "core/Log.h"
 #include "core/TaskQueue.h"
+#include "framework/app/SoundManager.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/TrackingManager.h"
 #include "framework/app/ads/AdvertisementManager.h"
@@ -18,7 +19,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Waits.h"
+#include "platform/engine/audio/AudioListener.h"
 
 namespace Game {
 
@@ -41,6 +44,15 @@ constexpr ComeBack comeBacks[] = {
     {"comeBack7d", "Time to ESCAPE!!", 604810},
 };
 
+// The sound system as the game plays it: through the clip lists of its scenes' engine, no
+// engine of the sound records. The camera follower carries the game's ears, so that sounds
+// are heard from the main camera whatever its preset.
+void StartGameSound() {
+    Framework::SoundManager::Instantiate(0, {}, {});
+    if (Engine::Transform* follower = Framework::SoundManager::mainCameraFollower())
+        follower->gameObject()->AddComponent<Engine::AudioListener>();
+}
+
 }  // namespace
 
 std::vector<std::string> Main::WindowFiles() {
@@ -54,6 +66,7 @@ void Main::Awake() {
     // The advertisement manager is one of the game logics, and InitAds reaches it.
     Framework::AdvertisementManager::RegisterModule();
     MainBase::Awake();
+    StartGameSound();
     Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
 }
 

@@ -3,7 +3,10 @@
 // game's steps added. It survives later scene loads.
 //
 // - Creation: Instance = this; the start-up's analytics session hooks go to the analytics
-//   manager; the framework's start-up sequence; the screen never sleeps.
+//   manager; the framework's start-up sequence; the sound manager's start
+//   (SoundManager::Instantiate without the default engine: the game plays through the clip
+//   lists of its scenes), with an audio listener on its camera follower; the screen never
+//   sleeps.
 // - InitializeGameConfig: MainConfigGame::Init with the configuration record.
 // - FillGameQueue: the save pass-phrase complements become the one complement setting; the
 //   window file "UI/MainMenu" is loaded at once; with displayLoadingScreen the screen

@@ -15,8 +15,11 @@ namespace Game::WindowModels {
 
 using ElementList = std::vector<std::shared_ptr<Framework::QuorWin::QRWElementModel>>;
 
-// An element of the given model at (x, y) of the given size; a scripted element carries
-// "@" + its class, the element's place in its layout (UI_<layout>_<window>_<path>).
+// An element of the given model at (x, y) of the given size, in the toolkit's own
+// coordinates: (x, y) is the element's centre measured from its parent's centre, x to the
+// right and y upwards: (0, 0) centres it, and an element 100 high whose top edge lies 20
+// below the top of a parent 750 high has y = 375 - 20 - 50 = 305. A scripted element
+// carries "@" + its class, the element's place in its layout (UI_<layout>_<window>_<path>).
 template <class Model>
 std::shared_ptr<Model> WindowElement(std::string id, float x, float y, float width, float height,
                                      std::optional<std::string> scriptClass = std::nullopt, ElementList children = {}) {

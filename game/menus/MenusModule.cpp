@@ -28,6 +28,7 @@
 #include "game/menus/UI_MainMenu_SettingsMenu_BG_Settings_HighButton.h"
 #include "game/menus/UI_MainMenu_SettingsMenu_BG_Settings_MediumButton.h"
 #include "game/menus/UI_MainMenu_SettingsMenu_BG_Settings_LowButton.h"
+#include "game/menus/UI_Main_InitializationScreen_Root_BG.h"
 #include "game/menus/UI_PopUpChestOpening_PopUpChestOpening_Root.h"
 #include "game/menus/UI_TransitionPanel_Transition_Root.h"
 #include "game/menus/UI_TrophyRoad_PopUpUnlockChara_Root.h"
@@ -85,6 +86,7 @@ void RegisterMenusModule() {
         Framework::AddType<UI_MainMenu_SettingsMenu_BG_Settings_MediumButton>(module);
         Framework::AddType<UI_MainMenu_SettingsMenu_BG_Settings_LowButton>(module);
         Framework::AddType<UI_TransitionPanel_Transition_Root>(module);
+        Framework::AddType<UI_Main_InitializationScreen_Root_BG>(module);
         Framework::AddType<UI_MainMenu_MainMenu_Root_BottomMenu_ChestsMenu_RegularChestContainer>(module);
         Framework::AddType<UI_MainMenu_MainMenu_Root_BottomMenu_ChestsMenu_BigChestContainer>(module);
         Framework::AddType<UI_PopUpChestOpening_PopUpChestOpening_Root>(module);

@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "core/SystemUpdater.h"
+#include "core/util/EngineTypes.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ReadOnlyAttribute.h"
 #include "framework/util/EngineHelper.h"
-#include "game/flow/Main.h"
 #include "game/common/NicknameGenerator.h"
+#include "game/flow/Main.h"
 #include "game/physics_world/ActorsManager.h"
 #include "game/physics_world/PickupsData.h"
 #include "game/progression/CharacterData.h"
@@ -210,6 +213,35 @@ void Actor::SetAlive(float hpRatio) {
     if (ActorsManager* manager = ActorsManager::Instance()) manager->RegisterActor(this);
     alive(true);
     HP(BaseHP() * hpRatio);
+}
+
+void Actor::Reflect(Framework::TypeBuilder<Actor>& t) {
+    using Framework::Diagnostics::ReadOnlyAttribute;
+    t.Name("Game.PhysicsWorld", "Actor")
+        .Field("characterGO", &Actor::characterGO)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("weapon", &Actor::weaponInHand)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("inventory", &Actor::inventory)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("defaultWeapons", &Actor::defaultWeapons)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("lifebar", &Actor::lifebar)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("target", &Actor::target)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("hpField", &Actor::hpField)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("motion", &Actor::motionField)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("LOSDistance", &Actor::LOSDistance)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("kills", &Actor::kills)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("money", &Actor::money)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("tokens", &Actor::tokens)
+        .Attribute(ReadOnlyAttribute::Make());
 }
 
 }  // namespace Game::PhysicsWorld

@@ -53,12 +53,21 @@
 #include "platform/engine/ai/NavMeshAgent.h"
 #include "platform/engine/physics/CharacterController.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game::PhysicsWorld {
 
 class Pickup;
 
 class Actor : public Engine::Behaviour, public IActor, public IDamageable, public IPushable {
 public:
+    // The editor's view: the runtime state read-only (the weapon in hand as "weapon", the
+    // last motion as "motion").
+    static void Reflect(Framework::TypeBuilder<Actor>& t);
+
     enum class ACTOR_TYPES : std::int32_t { INMATE = 0, COP = 1 };
     enum class ACTOR_CONTROLLER : std::int32_t { MAIN_PLAYER = 0, AI = 1, DEACTIVATED = 2 };
 
@@ -318,6 +327,9 @@ protected:
     void FixedUpdate() override;
     void OnControllerColliderHit(const Engine::ControllerColliderHit& contact) override;
     void OnDestroy() override;
+    // The level editor's display of a selected actor: the corners of its agent's path joined
+    // by lines, red for a bot, cyan otherwise.
+    void OnDrawGizmosSelected() override;
 
 private:
     static Framework::HandlerList<Actor*, Actor*>& DiedList();

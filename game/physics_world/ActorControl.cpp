@@ -1,16 +1,19 @@
 // The actor's frame of control: a bot keeps its agent and its pushes in step; the main player
 // aims, moves, shoots and rolls from the virtual sticks and buttons in the camera's frame;
-// every actor then turns and feeds its animator. Teleport places an actor at once.
+// every actor then turns and feeds its animator. Teleport places an actor at once. Selected in
+// the level editor, an actor draws its agent's path.
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/common/Options.h"
 #include "game/physics_world/Actor.h"
 #include "game/physics_world/ActorsManager.h"
 #include "game/progression/UserData.h"
 #include "game/views/CameraManager.h"
+#include "platform/engine/Gizmos.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/VirtualInput.h"
@@ -212,6 +215,14 @@ void Actor::Teleport(const Engine::Vector3& position, const Engine::Quaternion& 
     lookDirection = transform()->forward();
     if (CameraManager* rig = CameraManager::Instance()) rig->Teleport(position, rotation);
     Engine::Physics::SyncTransforms();
+}
+
+void Actor::OnDrawGizmosSelected() {
+    const Engine::AI::NavMeshAgent* walker = agent.Get();
+    if (walker == nullptr) return;
+    const std::vector<Engine::Vector3>& corners = walker->path().corners;
+    Engine::Gizmos::SetColor(IsBot() ? Engine::Color::red() : Engine::Color::cyan());
+    for (std::size_t i = 1; i < corners.size(); ++i) Engine::Gizmos::DrawLine(corners[i - 1], corners[i]);
 }
 
 }  // namespace Game::PhysicsWorld

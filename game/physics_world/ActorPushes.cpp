@@ -9,7 +9,7 @@ namespace Game::PhysicsWorld {
 
 namespace {
 
-Engine::Vector3 Reflect(const Engine::Vector3& v, const Engine::Vector3& normal) {
+Engine::Vector3 ReflectedOff(const Engine::Vector3& v, const Engine::Vector3& normal) {
     return v - normal * (2 * Engine::Vector3::Dot(v, normal));
 }
 
@@ -29,7 +29,7 @@ void Actor::FixedUpdate() {
 void Actor::OnControllerColliderHit(const Engine::ControllerColliderHit& contact) {
     // Ground contact alone (rubbing along the floor) bounces nothing.
     if (collisionFlags == Engine::CollisionFlags::Below) return;
-    velocity = Reflect(velocity, contact.normal) * bounce;
+    velocity = ReflectedOff(velocity, contact.normal) * bounce;
     Engine::Rigidbody* body = contact.collider != nullptr ? contact.collider->attachedRigidbody() : nullptr;
     if (body == nullptr || body->isKinematic() || contact.controller == nullptr) return;
     body->AddForceAtPosition(contact.controller->velocity() * forceTransmitionRatio, contact.point,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
 #include "game/physics_world/Actor.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Quaternion.h"
@@ -56,6 +58,18 @@ Engine::Routine Door::OpenDoorSlowly(float sign) {
         co_await step;
     }
     openDoorRoutine = {};
+}
+
+void Door::Reflect(Framework::TypeBuilder<Door>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    t.Name("Game.PhysicsWorld", "Door")
+        .Field("nbOfPlayersIn", &Door::nbOfPlayersIn)
+        .Field("doorOpeningDuration", &Door::doorOpeningDuration)
+        .Field("open", &Door::open)
+        .Attribute(Annotation<ButtonAttribute>("OpenDoor", false))
+        .Field("close", &Door::close)
+        .Attribute(Annotation<ButtonAttribute>("CloseDoor", false));
 }
 
 }  // namespace Game::PhysicsWorld

@@ -14,16 +14,27 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/physics/Rigidbody.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game::PhysicsWorld {
 
 class Door : public Engine::Behaviour {
 public:
+    // The editor's buttons of OpenDoor and CloseDoor.
+    static void Reflect(Framework::TypeBuilder<Door>& t);
+
     static constexpr float OpenAngle = 90;
 
     int nbOfPlayersIn = 0;
     float doorOpeningDuration = 1;
     std::vector<Engine::Handle<Engine::Rigidbody>> joints;
     Engine::RoutineHandle openDoorRoutine;
+    // The editor's toggles of the two buttons; nothing reads them.
+    bool open = false;
+    bool close = false;
 
     void OpenDoor(float sign);
     void CloseDoor();

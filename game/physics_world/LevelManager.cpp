@@ -5,6 +5,9 @@
 
 #include "core/Log.h"
 #include "core/util/ContainerHelper.h"
+#include "core/util/EngineTypes.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/MinMaxSliderAttribute.h"
 #include "framework/util/EngineHelper.h"
 #include "game/flow/Main.h"
 #include "game/flow/assets/TimersDataAsset.h"
@@ -201,6 +204,18 @@ Engine::Routine LevelManager::SpawnCopsTimed() {
         co_await interval;
         SpawnCopWave();
     }
+}
+
+void LevelManager::Reflect(Framework::TypeBuilder<LevelManager>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::MinMaxSliderAttribute;
+    t.Name("Game.PhysicsWorld", "LevelManager")
+        .Field("baseObjectMoney", &LevelManager::baseObjectMoney)
+        .Attribute(Annotation<MinMaxSliderAttribute>(1.0f, 50.0f, true))
+        .Field("rareObjectMoney", &LevelManager::rareObjectMoney)
+        .Attribute(Annotation<MinMaxSliderAttribute>(10.0f, 100.0f, true))
+        .Field("copsWavesInterval", &LevelManager::copsWavesInterval)
+        .Field("maxCops", &LevelManager::maxCops);
 }
 
 }  // namespace Game::PhysicsWorld

@@ -27,10 +27,18 @@
 #include "platform/engine/TransformHandle.h"
 #include "platform/engine/Vector2.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game::PhysicsWorld {
 
 class LevelManager : public Framework::MonoSingleton<LevelManager> {
 public:
+    // The editor's view: the objects' money as range sliders (1 to 50, 10 to 100).
+    static void Reflect(Framework::TypeBuilder<LevelManager>& t);
+
     static constexpr const char* LogId = "LevelManager";
     static constexpr Engine::Vector2 DefaultBaseObjectMoney{5, 8};
 

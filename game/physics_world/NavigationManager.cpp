@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/AssetObject.h"
+#include "platform/engine/Gizmos.h"
 #include "platform/engine/Waits.h"
 #include "platform/engine/ai/NavMeshSourceTag.h"
 
@@ -44,6 +45,19 @@ void NavigationManager::OnEnable() {
 void NavigationManager::OnDisable() { instance.Remove(); }
 
 void NavigationManager::Start() { StartCoroutine(RebuildForever()); }
+
+void NavigationManager::OnDrawGizmosSelected() {
+    if (const Engine::AI::NavMeshData* data = navMesh.Get()) {
+        Engine::Gizmos::SetColor(Engine::Color::green());
+        Engine::Gizmos::DrawWireCube(data->sourceBounds().center, data->sourceBounds().size());
+    }
+    Engine::Gizmos::SetColor(Engine::Color::yellow());
+    const Engine::Bounds box = QuantizedBounds();
+    Engine::Gizmos::DrawWireCube(box.center, box.size());
+    Engine::Gizmos::SetColor(Engine::Color::green());
+    const Engine::Transform* follow = tracked.Get();
+    Engine::Gizmos::DrawWireCube((follow != nullptr ? follow : transform())->position() + offset, size);
+}
 
 Engine::Routine NavigationManager::RebuildForever() {
     co_await Engine::NextFrame{};

@@ -4,7 +4,9 @@
 // then rebuilt endlessly, one asynchronous update at a time, from the level's navigation
 // sources inside a box that follows the tracked object in steps of a tenth of its size.
 // Disabling removes the registration; enabling again makes and builds a new data set.
-// Main thread only.
+// Selected in the level editor, it outlines the built data's source bounds in green (while
+// it has a data set), the quantised box in yellow and a green box of `size` at the tracked
+// position plus offset. Main thread only.
 
 #include <memory>
 #include <vector>
@@ -45,6 +47,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void OnDrawGizmosSelected() override;
 
 private:
     Engine::Routine RebuildForever();

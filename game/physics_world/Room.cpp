@@ -5,16 +5,19 @@
 #include <cstdio>
 
 #include "core/Log.h"
+#include "core/util/EngineTypes.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/MinMaxSliderAttribute.h"
 #include "framework/util/EngineHelper.h"
 #include "game/common/Options.h"
 #include "game/physics_world/Actor.h"
 #include "game/physics_world/ActorsManager.h"
 #include "game/physics_world/Destructible.h"
 #include "game/physics_world/HierarchyLookup.h"
-#include "game/views/SaturationFade.h"
 #include "game/physics_world/LevelManager.h"
 #include "game/physics_world/Pickup.h"
 #include "game/physics_world/WorldRandom.h"
+#include "game/views/SaturationFade.h"
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Random.h"
@@ -180,6 +183,14 @@ std::unique_ptr<Engine::Component> Room::Clone() const {
     copy->rareObjectsRatio = rareObjectsRatio;
     copy->initSat = initSat;
     return copy;
+}
+
+void Room::Reflect(Framework::TypeBuilder<Room>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::MinMaxSliderAttribute;
+    t.Name("Game.PhysicsWorld", "Room")
+        .Field("rareObjectsRatio", &Room::rareObjectsRatio)
+        .Attribute(Annotation<MinMaxSliderAttribute>(0.0f, 1.0f, true));
 }
 
 }  // namespace Game::PhysicsWorld

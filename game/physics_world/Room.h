@@ -31,12 +31,20 @@
 #include "platform/engine/TransformHandle.h"
 #include "platform/engine/Vector2.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game::PhysicsWorld {
 
 class Actor;
 
 class Room : public Engine::Behaviour, public IRoom {
 public:
+    // The editor's view: the rare objects' share as a range slider from 0 to 1.
+    static void Reflect(Framework::TypeBuilder<Room>& t);
+
     static constexpr const char* LogId = "Room";
     static constexpr const char* SaturationProperty = "_Saturation";
     static constexpr float FadeInDuration = 1;

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/util/EngineTypes.h"
+#include "core/util/Registration.h"
 #include "framework/app/PlayingSoundClipList.h"
 #include "framework/app/SoundManager.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
+#include "framework/diagnostics/debug/attributes/ReadOnlyAttribute.h"
 #include "game/physics_world/Actor.h"
 #include "game/physics_world/HierarchyLookup.h"
 #include "game/progression/UserData.h"
@@ -253,6 +257,21 @@ std::unique_ptr<Engine::Component> Weapon::Clone() const {
     copy->damagingObjectContainer = damagingObjectContainer;
     copy->reloadSpeedMultiplicator = reloadSpeedMultiplicator;
     return copy;
+}
+
+void Weapon::Reflect(Framework::TypeBuilder<Weapon>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    using Framework::Diagnostics::ReadOnlyAttribute;
+    t.Name("Game.PhysicsWorld", "Weapon")
+        .Field("actor", &Weapon::actor)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("reloadWeaponData", &Weapon::reloadWeaponData)
+        .Attribute(Annotation<ButtonAttribute>("UpdateData", false))
+        .Field("configure", &Weapon::configure)
+        .Attribute(Annotation<ButtonAttribute>("Configure", false))
+        .Field("currentAmmo", &Weapon::currentAmmo)
+        .Attribute(ReadOnlyAttribute::Make());
 }
 
 }  // namespace Game::PhysicsWorld

@@ -27,12 +27,21 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game::PhysicsWorld {
 
 class Actor;
 
 class Weapon : public Engine::Behaviour, public IWeapon {
 public:
+    // The editor's view: the owner and the ammunition read-only, the two editor toggles as
+    // buttons of Configure and UpdateData.
+    static void Reflect(Framework::TypeBuilder<Weapon>& t);
+
     Framework::HandlerList<> onReloadStarted;  // never raised in this world
     Framework::HandlerList<> onShoot;          // after each shot
     bool isShooting = false;

@@ -2,6 +2,10 @@
 
 #include "game/physics_world/WeaponData.h"
 
+#include "core/util/EngineTypes.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
+#include "framework/diagnostics/debug/attributes/ConditionalHideAttribute.h"
 #include "game/physics_world/Actor.h"
 #include "game/physics_world/ActorsManager.h"
 
@@ -15,6 +19,25 @@ void WeaponData::UpdateAll() const {
         Weapon* w = a != nullptr ? a->weaponInHand.Get() : nullptr;
         if (w != nullptr && w->data == this) w->UpdateData();
     }
+}
+
+void WeaponData::Reflect(Framework::TypeBuilder<WeaponData>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    using Framework::Diagnostics::ConditionalHideAttribute;
+    t.Name("Game.PhysicsWorld", "WeaponData")
+        .Field("fireRate", &WeaponData::fireRate)
+        .Field("useVariableFireRate", &WeaponData::useVariableFireRate)
+        .Field("fireRateInterval", &WeaponData::fireRateInterval)
+        .Attribute(Annotation<ConditionalHideAttribute>("useVariableFireRate", true))
+        .Field("variableFireRateIncrementPerShot", &WeaponData::variableFireRateIncrementPerShot)
+        .Attribute(Annotation<ConditionalHideAttribute>("useVariableFireRate", true))
+        .Field("unlimitedAmmo", &WeaponData::unlimitedAmmo)
+        .Field("startAmmo", &WeaponData::startAmmo)
+        .Attribute(Annotation<ConditionalHideAttribute>("unlimitedAmmo", true, true))
+        .Field("reloadTime", &WeaponData::reloadTime)
+        .Field("updateAllAssociatedWeapons", &WeaponData::updateAllAssociatedWeapons)
+        .Attribute(Annotation<ButtonAttribute>("UpdateAll", false));
 }
 
 }  // namespace Game::PhysicsWorld

@@ -12,10 +12,19 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game::PhysicsWorld {
 
 class WeaponData final : public Engine::AssetObject {
 public:
+    // The editor's view: the variable fire rate's values only while it is used, the start
+    // ammunition only while it is limited, and the button of UpdateAll.
+    static void Reflect(Framework::TypeBuilder<WeaponData>& t);
+
     // A Continuous weapon stops its muzzle particles when the flash ends.
     enum class ShootType { Interruped = 0, Continuous = 1 };
 

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
 #include "game/common/CachedResource.h"
 #include "platform/engine/Debug.h"
 
@@ -87,6 +89,17 @@ void TrophiesData::TestAlgo() {
 
 void TrophiesData::OnValidate() {
     if (testAglo) TestAlgo();
+}
+
+void TrophiesData::Reflect(Framework::TypeBuilder<TrophiesData>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    t.Name("Game", "TrophiesData")
+        .Field("trophiesByLeagues", &TrophiesData::trophiesByLeagues)
+        .Field("rank", &TrophiesData::rank)
+        .Field("lerp", &TrophiesData::lerp)
+        .Field("testAglo", &TrophiesData::testAglo)
+        .Attribute(Annotation<ButtonAttribute>("TestAlgo", false));
 }
 
 }  // namespace Game

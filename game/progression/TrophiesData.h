@@ -17,6 +17,11 @@
 #include "platform/engine/AssetObject.h"
 #include "platform/engine/MinMaxCurve.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game {
 
 class TrophiesData final : public Engine::AssetObject {
@@ -63,6 +68,9 @@ public:
     void TestAlgo();
     // The editor's step after an edit: runs the tool while testAglo is set.
     void OnValidate();
+
+    // The editor's view: testAglo as the button of TestAlgo.
+    static void Reflect(Framework::TypeBuilder<TrophiesData>& t);
 
 private:
     // True, with the error logged, when the table is empty.

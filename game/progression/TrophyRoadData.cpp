@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
 #include "game/common/CachedResource.h"
 #include "game/common/Utils.h"
 #include "game/progression/TrophiesData.h"
@@ -85,6 +86,15 @@ void TrophyRoadData::FillSectionID() {
 
 void TrophyRoadData::OnValidate() {
     if (fillSectionID) FillSectionID();
+}
+
+void TrophyRoadData::Reflect(Framework::TypeBuilder<TrophyRoadData>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    t.Name("Game", "TrophyRoadData")
+        .Field("sectionsDatas", &TrophyRoadData::sectionsDatas)
+        .Field("fillSectionID", &TrophyRoadData::fillSectionID)
+        .Attribute(Annotation<ButtonAttribute>("FillSectionID", false));
 }
 
 }  // namespace Game

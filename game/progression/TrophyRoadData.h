@@ -85,6 +85,9 @@ public:
     void FillSectionID();
     // The editor's step after an edit: runs the tool while fillSectionID is set.
     void OnValidate();
+
+    // The editor's view: fillSectionID as the button of FillSectionID.
+    static void Reflect(Framework::TypeBuilder<TrophyRoadData>& t);
 };
 
 }  // namespace Game

@@ -47,7 +47,7 @@ void UserData::Initialize() {
         if (const CharacterData* data = CharacterData::Instance()) setSelectedCharacter(data->defaultCharaKey);
     }
     const std::optional<std::string> nickname = pseudo();
-    if (!nickname || nickname->empty()) SetPseudoAndPublish(NicknameGenerator::Generate());
+    if (!nickname || nickname->empty()) SetPseudoAndPublish(NicknameGenerator::GenerateForInstall());
 }
 
 void UserData::AddMissingCharacters() {

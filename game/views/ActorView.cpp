@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "core/Log.h"
+#include "core/util/EngineTypes.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ReadOnlyAttribute.h"
 #include "framework/util/EngineHelper.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManagerLockstep.h"
@@ -595,6 +598,23 @@ bool ActorView::IsContraintPush() const {
     if (gameplay == nullptr) return false;
     return actor->Pushable.velocity.Magnitude() >
            actor->Pushable.initialVelocity.Magnitude() * gameplay->pushReleaseContraintPercent;
+}
+
+void ActorView::Reflect(Framework::TypeBuilder<ActorView>& t) {
+    using Framework::Diagnostics::ReadOnlyAttribute;
+    t.Name("Game", "ActorView")
+        .Field("isLocal", &ActorView::isLocal)
+        .Field("nickname", &ActorView::nickname)
+        .Field("characterGO", &ActorView::characterGO)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("lifebar", &ActorView::lifebar)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("characterMesh", &ActorView::characterMesh)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("animator", &ActorView::animator)
+        .Attribute(ReadOnlyAttribute::Make())
+        .Field("motion", &ActorView::motion)
+        .Attribute(ReadOnlyAttribute::Make());
 }
 
 }  // namespace Game

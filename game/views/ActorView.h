@@ -50,6 +50,11 @@
 #include "sim/state/Entities.h"
 #include "sim/state/Events.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Match {
 class Frame;
 }
@@ -66,6 +71,9 @@ public:
     static constexpr int SubscriptionCount = 28;
     static constexpr float ReticleFadeSeconds = 0.5f;
     static constexpr float MessageThrottleSeconds = 2.0f;
+
+    // The editor's view: the character's parts and its motion read-only.
+    static void Reflect(Framework::TypeBuilder<ActorView>& t);
 
     // ---- Identity ----
     Engine::Handle<Lockstep::EntityLink> entityViewRoot;

@@ -51,6 +51,7 @@ void BGMController::FadeOut(Engine::AudioSource& source) {
 BGMController* BGMController::Build() {
     auto* source = Engine::GameObject::Create("BGM")->AddComponent<Engine::AudioSource>();
     source->SetClip(dynamic_cast<Engine::AudioClip*>(Engine::Resources::Load(MusicResource, Engine::ObjectKind::AudioClip)));
+    source->SetLoop(true);
     return source->gameObject()->AddComponent<BGMController>(source);
 }
 

@@ -40,8 +40,8 @@ public:
     // The level a fade up returns to.
     float volume = 0;
 
-    // The first scene's "BGM" object: an audio source with the music clip (none without the
-    // resource) at its default volume, and a controller on it.
+    // The first scene's "BGM" object: an audio source looping the music clip (none without
+    // the resource) at its default volume, and a controller on it.
     static BGMController* Build();
 
 protected:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
 #include "game/views/ViewFrame.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Time.h"
@@ -95,6 +97,22 @@ void DoorView::StepSwing() {
 void DoorView::SetKinematic(bool kinematic) {
     for (const auto& joint : joints)
         if (Engine::Rigidbody* body = joint.Get()) body->SetIsKinematic(kinematic);
+}
+
+void DoorView::Reflect(Framework::TypeBuilder<DoorView>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    t.Name("Game", "DoorView")
+        .Field("index", &DoorView::index)
+        .Field("nbOfPlayersIn", &DoorView::nbOfPlayersIn)
+        .Field("doorOpeningDuration", &DoorView::doorOpeningDuration)
+        .Field("doorHitDuration", &DoorView::doorHitDuration)
+        .Field("open", &DoorView::open)
+        .Attribute(Annotation<ButtonAttribute>("OpenDoor", false))
+        .Field("close", &DoorView::close)
+        .Attribute(Annotation<ButtonAttribute>("CloseDoor", false))
+        .Field("hitDoor", &DoorView::hitDoor)
+        .Attribute(Annotation<ButtonAttribute>("HitDoor", false));
 }
 
 }  // namespace Game

@@ -25,6 +25,11 @@
 #include "sim/state/EntityRef.h"
 #include "sim/state/Events.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game {
 
 class DoorView final : public Engine::Behaviour {
@@ -44,6 +49,12 @@ public:
     float doorHitDuration = 0.05f;
     std::vector<Engine::Handle<Engine::Rigidbody>> joints;
     std::optional<Swing> openDoorRoutine;
+    // The editor's buttons of OpenDoor, CloseDoor and HitDoor; nothing reads them.
+    bool open = false;
+    bool close = false;
+    bool hitDoor = false;
+
+    static void Reflect(Framework::TypeBuilder<DoorView>& t);
 
     bool IsOwn(const Match::EntityRef& door) const { return door._index == index; }
     // +1 or -1: the side of the door's plane the actor stands on (+1 when level with it, or

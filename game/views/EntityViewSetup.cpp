@@ -1,6 +1,7 @@
 #include "game/views/EntityViewSetup.h"
 
 #include "game/views/DestructibleSetup.h"
+#include "game/views/EntityPose.h"
 #include "game/views/ViewTemplates.h"
 #include "sim/state/Frame.h"
 #include "sim/state/FrameFilters.h"
@@ -35,20 +36,26 @@ void EntityViewSetup::PresentedEntities(const Lockstep::FrameBase& frame, std::v
     }
 }
 
+// Every presented entity's object stands where its entity does; the place is kept before the
+// view's own components are added, so their start and first update find it.
 void EntityViewSetup::Register() {
     Lockstep::EntityViews::RegisterWalk(&EntityViewSetup::PresentedEntities);
     Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::Actor),
                                            [](Engine::GameObject& object, const Lockstep::EntityId&,
-                                              const Lockstep::EntityView*) { ViewTemplates::DressActorView(object); });
+                                              const Lockstep::EntityView*) { object.AddComponent<EntityPose>();
+                                               ViewTemplates::DressActorView(object); });
     Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::Pickup),
                                            [](Engine::GameObject& object, const Lockstep::EntityId&,
-                                              const Lockstep::EntityView*) { ViewTemplates::DressPickupView(object); });
+                                              const Lockstep::EntityView*) { object.AddComponent<EntityPose>();
+                                               ViewTemplates::DressPickupView(object); });
     Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::Projectile),
                                            [](Engine::GameObject& object, const Lockstep::EntityId&,
-                                              const Lockstep::EntityView*) { ViewTemplates::DressProjectileView(object); });
+                                              const Lockstep::EntityView*) { object.AddComponent<EntityPose>();
+                                               ViewTemplates::DressProjectileView(object); });
     Lockstep::EntityViews::RegisterFactory(static_cast<int32_t>(Match::EntityTypes::DynamicDestructible),
                                            [](Engine::GameObject& object, const Lockstep::EntityId& entity,
-                                              const Lockstep::EntityView*) { DestructibleSetup::DressDynamic(object, entity); });
+                                              const Lockstep::EntityView*) { object.AddComponent<EntityPose>();
+                                               DestructibleSetup::DressDynamic(object, entity); });
 }
 
 }  // namespace Game

@@ -3,8 +3,8 @@
 // entity views at start-up: the walk over a frame's presented entities (the actors,
 // projectiles, pickups and dynamic destructibles, each with its view template; weapons are
 // shown by their actor's view) and a view factory for each of those kinds: the actor view
-// with its parts, the projectile view, the pickup view and the dynamic destructible view.
-// Register is idempotent.
+// with its parts, the projectile view, the pickup view and the dynamic destructible view,
+// each object kept where its entity stands (EntityPose). Register is idempotent.
 
 #include <cstdint>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "game/views/ExitView.h"
 #include "game/views/FXManager.h"
 #include "game/views/LevelPresentation.h"
+#include "game/views/SoundBank.h"
 
 namespace Game {
 
@@ -56,10 +57,18 @@ void RegisterViewsModule() {
         ClientData::RegisterReader(FXList::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
             return static_cast<Engine::Object*>(FXList::Read(root, reader));
         });
+        ClientData::RegisterReader(SoundBank::ResourcePath, [](const nlohmann::json& root, ClientJsonReader& reader) {
+            return static_cast<Engine::Object*>(SoundBank::Read(root, reader));
+        });
+        ClientData::RegisterReader(SoundBank::ClipClass, [](const nlohmann::json& root, ClientJsonReader& reader) {
+            return static_cast<Engine::Object*>(SoundBank::ReadClip(root, reader));
+        });
         EntityViewSetup::Register();
         GameScenes::levelPresentation.Register([](Engine::GameObject& level) { LevelPresentation::Build(level); });
         GameScenes::firstScenePresentation.Register([] {
             CharacterRendererSelector::Build();
+            // The clip-list engine the game's sounds play through, for the whole run.
+            SoundBank::Build();
             BGMController::Build();
         });
         LevelExits::settings.Register(&ExitView::LevelSettings);

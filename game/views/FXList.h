@@ -4,10 +4,11 @@
 // uses, and each effect with its distance and keeping switches. MakeManager puts a pool made
 // from the list on an object.
 //
-// RegisterViewsModule (once per run, at the game's start): the file's reader, the entity
-// views' walk and factories (EntityViewSetup), the level's presentation
-// (LevelPresentation, through GameScenes::levelPresentation), the first scene's character
-// preview and music (CharacterRendererSelector and BGMController, through
+// RegisterViewsModule (once per run, at the game's start): the file's reader and the sound
+// bank's (SoundBank, with its record-only clips), the entity views' walk and factories
+// (EntityViewSetup), the level's presentation (LevelPresentation, through
+// GameScenes::levelPresentation), the first scene's character preview, sound engine and music
+// (CharacterRendererSelector, SoundBank::Build and BGMController, through
 // GameScenes::firstScenePresentation) and the exit views' settings for the level manager
 // (LevelExits::settings).
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/flow/LevelManagerLockstep.h"
 #include "game/views/AOEManager.h"
 #include "game/views/CameraRigSetup.h"
 #include "game/views/DestructibleSetup.h"
@@ -12,7 +13,9 @@
 #include "game/views/RoomSetup.h"
 #include "game/views/SeeThroughSetup.h"
 #include "game/views/TintModifier.h"
+#include "game/views/ViewFrame.h"
 #include "game/views/ViewTemplates.h"
+#include "platform/engine/Transform.h"
 #include "platform/sim_engine/EngineAssetDatabase.h"
 #include "platform/sim_engine/EntityViewUpdater.h"
 #include "platform/sim_engine/MapData.h"
@@ -43,6 +46,8 @@ void LevelPresentation::Build(Engine::GameObject& level) {
 void LevelPresentation::PlaceMapObjects(Engine::GameObject& level, const Match::ZudiduMapData& map,
                                         const Lockstep::AssetDatabase& database) {
     ExitSetup::Build(level, map, database);
+    // The rooms' views look the see-through pairs up when they prepare their renderers.
+    SeeThroughSetup::AddGraphics(level);
     // The hiding spots and obstacles lie under their rooms' children: they are placed before
     // the room views, whose preparation copies the materials of the renderers it finds.
     RoomSetup::Build(
@@ -55,6 +60,17 @@ void LevelPresentation::PlaceMapObjects(Engine::GameObject& level, const Match::
             PlaceObstacles(level, rooms, map, database);
         });
     PlaceDoors(level, map, database);
+    SeeThroughSetup::PlaceMask(level);
+    PlaceFirstLootBox(level, map);
+}
+
+// The loot box of the map's first loot-box point is the one the first-time match points at.
+void LevelPresentation::PlaceFirstLootBox(Engine::GameObject& level, const Match::ZudiduMapData& map) {
+    const std::vector<Lockstep::Transform2D>& points = map.lootboxesSpawnPointsData.positions;
+    if (points.empty()) return;
+    Engine::GameObject* marker = Engine::GameObject::Create(LevelManagerLockstep::FirstLootBoxName);
+    marker->SetParent(&level);
+    marker->transform()->SetPosition(ViewGround(points.front().Position));
 }
 
 void LevelPresentation::PlaceStaticDestructible(Engine::GameObject& container, const Match::DestructibleData& prop,

@@ -6,10 +6,12 @@
 // effect that has none), the area effects' casts, the camera manager and the entity views'
 // updater; the default weapon models of the simulation's database are registered. When
 // the level carries a map-data object, the map's objects are placed under the level's object:
-// the exit views and the escape panel (ExitSetup), one room view per room (RoomSetup) with
-// the room's static props under its "StaticDestructibles" child, the doors, the hiding spots
-// (tagged "Hide") and the obstacles (tagged "Obstacle"). The intro camera comes last, on
-// the first room.
+// the exit views and the escape panel (ExitSetup), the graphics settings with the
+// see-through pairs of the level's materials, one room view per room (RoomSetup) with the
+// room's static props under its "StaticDestructibles" child, the hiding spots (tagged
+// "Hide") and the obstacles (tagged "Obstacle"), the doors and the local player's
+// see-through mask (SeeThroughSetup), and the marker of the first loot box to catch (at the
+// map's first loot-box point). The intro camera comes last, on the first room.
 
 #include <vector>
 
@@ -46,6 +48,9 @@ private:
     // before the room views are added).
     static void PlaceHidingSpots(Engine::GameObject& level, const std::vector<Engine::GameObject*>& rooms,
                                  const Match::ZudiduMapData& map, const Lockstep::AssetDatabase& database);
+    // The marker of the first loot box to catch, at the map's first loot-box point (none
+    // without one), under the level as LevelManagerLockstep::FirstLootBoxName.
+    static void PlaceFirstLootBox(Engine::GameObject& level, const Match::ZudiduMapData& map);
     // The obstacles the hiding mask sees through, tagged "Obstacle", likewise.
     static void PlaceObstacles(Engine::GameObject& level, const std::vector<Engine::GameObject*>& rooms,
                                const Match::ZudiduMapData& map, const Lockstep::AssetDatabase& database);

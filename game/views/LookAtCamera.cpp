@@ -1,5 +1,7 @@
 #include "game/views/LookAtCamera.h"
 
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -11,6 +13,15 @@ void LookAtCamera::Update() {
     Engine::Camera* camera = Engine::Camera::main();
     if (camera == nullptr) return;
     transform()->SetForward(camera->transform()->forward());
+}
+
+void LookAtCamera::Reflect(Framework::TypeBuilder<LookAtCamera>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    t.Name("Game", "LookAtCamera")
+        .Field("update", &LookAtCamera::update)
+        .Field("updateNow", &LookAtCamera::updateNow)
+        .Attribute(Annotation<ButtonAttribute>("Update", false));
 }
 
 }  // namespace Game

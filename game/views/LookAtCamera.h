@@ -5,6 +5,11 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game {
 
 class LookAtCamera final : public Engine::Behaviour {
@@ -12,6 +17,9 @@ public:
     bool update = true;
     // An editor switch for turning the object at once; the game never reads it.
     bool updateNow = false;
+
+    // The editor's view: updateNow as the button of the per-frame Update.
+    static void Reflect(Framework::TypeBuilder<LookAtCamera>& t);
 
 protected:
     void Update() override;

@@ -1,7 +1,8 @@
 #pragma once
 // MissHitbox: a trigger volume around an actor's view that tells the view a shot went past
 // it. When a collider on the shots' layer leaves the volume, the actor view shows its miss
-// mark; colliders of any other layer are ignored.
+// mark; colliders of any other layer are ignored, and so are the actor's own shots (a
+// projectile view whose projectile the actor fired), which start inside its volume.
 
 #include "game/views/ActorView.h"
 #include "platform/engine/Behaviour.h"
@@ -20,6 +21,10 @@ public:
 
     // Called by the physics when a collider leaves this object's trigger volume.
     void OnTriggerExit(Engine::Collider* other) override;
+
+private:
+    // Whether the collider is the view of a projectile the view's actor fired.
+    static bool IsOwnShot(const ActorView& view, const Engine::Collider& shot);
 };
 
 }  // namespace Game

@@ -58,15 +58,19 @@ void StencilMask::OnActorViewSpawned(ActorView& view) {
 // ---- Obstacles ----
 
 void StencilMask::OnTriggerEnter(Engine::Collider* other) {
-    if (other == nullptr) return;
-    OnContactBegin(*other);
-    OnOverlapBegin(*other);
+    if (other != nullptr) OnOverlapBegin(*other);
 }
 
 void StencilMask::OnTriggerExit(Engine::Collider* other) {
-    if (other == nullptr) return;
-    OnContactEnd(*other);
-    OnOverlapEnd(*other);
+    if (other != nullptr) OnOverlapEnd(*other);
+}
+
+void StencilMask::OnCollisionEnter(const Engine::Collision& collision) {
+    if (collision.collider != nullptr) OnContactBegin(*collision.collider);
+}
+
+void StencilMask::OnCollisionExit(const Engine::Collision& collision) {
+    if (collision.collider != nullptr) OnContactEnd(*collision.collider);
 }
 
 void StencilMask::OnContactBegin(const Engine::Collider& other) {

@@ -6,9 +6,9 @@
 // Obstacles: while a collider tagged "Obstacle" overlaps the mask, the renderers of that
 // obstacle (its parent when the parent is tagged too) take the see-through copies of their
 // room's materials (RoomView::SwapMat); an obstacle outside every room is left alone. The
-// engine has no solid-contact hooks, so the obstacle count also follows the trigger's enter
-// and exit (the physics ends a contact when either collider is switched off, keeping the
-// count balanced).
+// obstacle count follows the solid contacts of the mask's body with "Obstacle" colliders
+// (collision enter and exit; the physics ends a contact when either side is switched off,
+// keeping the count balanced).
 //
 // Hiding spots: while the local player's actor is in a bush, every collider tagged "Hide"
 // within HideRadius of the actor (one sphere query per frame) is switched to see-through
@@ -36,6 +36,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/physics/Collision.h"
 #include "platform/engine/physics/Rigidbody.h"
 
 namespace Game {
@@ -94,6 +95,8 @@ protected:
     void OnDestroy() override;
     void OnTriggerEnter(Engine::Collider* other) override;
     void OnTriggerExit(Engine::Collider* other) override;
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+    void OnCollisionExit(const Engine::Collision& collision) override;
 
 private:
     void SwitchObstacle(const Engine::Collider& other, bool seeThrough);

@@ -4,6 +4,8 @@
 #include "game/flow/hud/Lifebar.h"
 #include "game/flow/hud/MovingReticle.h"
 #include "game/views/ActorView.h"
+#include "game/views/LookAtCamera.h"
+#include "game/views/MissHitbox.h"
 #include "game/views/PickupView.h"
 #include "game/views/ProjectileView.h"
 #include "game/views/WeaponView.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SphereCollider.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/ui/Text.h"
 #include "sim/systems/data/WeaponData.h"
 
@@ -52,7 +55,9 @@ Engine::UI::Text* PanelText(Engine::GameObject* parent, const char* name, int si
 // the main one, the label of the value or the nickname) with the armour icon a shield
 // shows. Its holder is what the local actor's view hides.
 void AddFloatingBar(Engine::GameObject* view) {
-    Engine::GameObject* object = PanelChild(PanelChild(view, "LifebarHolder"), "Lifebar");
+    Engine::GameObject* holder = PanelChild(view, "LifebarHolder");
+    holder->AddComponent<LookAtCamera>();
+    Engine::GameObject* object = PanelChild(holder, "Lifebar");
     auto* bar = object->AddComponent<Lifebar>();
     bar->secondBarImage = Engine::MakeHandle(PanelImage(object, "SecondBar", {1, 1, 1, 0.6f}));
     bar->barImage = Engine::MakeHandle(PanelImage(object, "Bar", {0.2f, 0.9f, 0.2f, 1}));
@@ -65,7 +70,7 @@ void AddFloatingBar(Engine::GameObject* view) {
 // The floating damage numbers' parent and their template (kept inactive: the pool hands
 // out copies).
 void AddDamageNumbers(Engine::GameObject* view) {
-    PanelChild(view, "DmgPanel");
+    PanelChild(view, "DmgPanel")->AddComponent<LookAtCamera>();
     Engine::GameObject* number = PanelChild(view, "DmgTemplate", false);
     number->AddComponent<Engine::UI::Text>()->SetFontSize(36);
     number->AddComponent<DmgNumbers>();
@@ -87,20 +92,36 @@ void ViewTemplates::DressActorView(Engine::GameObject& object) {
     AddDamageNumbers(&object);
     // The effect a local cop's revenge copies in front of the camera.
     Child(&object, "FXRevenge", false)->AddComponent<Engine::ParticleSystem>();
-    object.AddComponent<ActorView>();
+    Engine::GameObject* missBox = Child(&object, "MissHitbox");
+    auto* volume = missBox->AddComponent<Engine::SphereCollider>();
+    volume->SetRadius(MissRadius);
+    volume->SetCenter({0, MissRadius / 2, 0});
+    volume->SetIsTrigger(true);
+    auto* miss = missBox->AddComponent<MissHitbox>();
+    miss->_actorView = Engine::MakeHandle(object.AddComponent<ActorView>());
 }
 
 void ViewTemplates::DressPickupView(Engine::GameObject& object) {
     // The gather bar starts empty.
     PanelImage(PanelChild(&object, "GatherBar"), PickupView::FillName, {1, 0.85f, 0.2f, 1})->SetFillAmount(0);
-    object.AddComponent<PickupView>();
+    object.AddComponent<PickupView>()->SoundFXOnPickup = PickupSound;
 }
 
 void ViewTemplates::DressProjectileView(Engine::GameObject& object) {
     // The view's own defaults name no effect of the list: every impact would only log.
+    // The shot's volume, on the shots' layer, moved with the view: the actors' miss boxes
+    // hear it leave.
+    object.SetLayer(MissHitbox::ShotLayer);
+    auto* volume = object.AddComponent<Engine::SphereCollider>();
+    volume->SetRadius(ShotRadius);
+    volume->SetIsTrigger(true);
+    auto* body = object.AddComponent<Engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
     auto* view = object.AddComponent<ProjectileView>();
     view->FXOnEnvImpact = "FxImpactBulletFire";
     view->FXOnBodyImpact = "FxImpactBloodRed";
+    view->SoundFXOnEnvImpact = ImpactSound;
 }
 
 Engine::GameObject* ViewTemplates::MakeCharacterModel(const std::string& name) {
@@ -119,7 +140,7 @@ Engine::GameObject* ViewTemplates::MakeWeapon(const std::string& weaponId) {
     Engine::GameObject* weapon = Engine::GameObject::CreateTemplate(weaponId);
     auto* view = weapon->AddComponent<WeaponView>();
     view->weaponID = weaponId;
-    view->SoundFXOnShoot = "Shot" + weaponId;
+    view->SoundFXOnShoot = ShotSound(weaponId);
     view->muzzleRotationRange = {0, 360};
     Child(weapon, "Mesh");
     Engine::GameObject* muzzle = Child(weapon, "Muzzle");

@@ -2,6 +2,8 @@
 
 #include "framework/app/PlayingSoundClipList.h"
 #include "framework/app/SoundManager.h"
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
 #include "framework/util/EngineHelper.h"
 #include "framework/util/MathHelper.h"
 #include "game/views/ActorView.h"
@@ -155,6 +157,19 @@ void WeaponView::HandleMuzzle(bool act, bool continuous) {
     } else if (continuous) {
         emitter->Stop(true);
     }
+}
+
+void WeaponView::Reflect(Framework::TypeBuilder<WeaponView>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    t.Name("Game", "WeaponView")
+        .Field("weaponID", &WeaponView::weaponID)
+        .Field("muzzleDuration", &WeaponView::muzzleDuration)
+        .Field("reloadSpeedMultiplicator", &WeaponView::reloadSpeedMultiplicator)
+        .Field("configure", &WeaponView::configure)
+        .Attribute(Annotation<ButtonAttribute>("Configure", false))
+        .Field("noAmmoAnymore", &WeaponView::noAmmoAnymore)
+        .Field("continuousShootingEnabled", &WeaponView::continuousShootingEnabled);
 }
 
 }  // namespace Game

@@ -28,6 +28,11 @@
 #include "sim/state/Events.h"
 #include "sim/systems/data/WeaponData.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace Game {
 
 class ActorView;
@@ -37,6 +42,8 @@ enum class MUZZLE_HANDLING_TYPE { INTERRUPED = 0, CONTINUOUS = 1 };
 class WeaponView final : public Engine::Behaviour {
 public:
     static constexpr int LocalShotPriorityBoost = 32;
+
+    static void Reflect(Framework::TypeBuilder<WeaponView>& t);
 
     // ---- Template settings ----
     std::string weaponID;
@@ -50,6 +57,8 @@ public:
     float muzzleDuration = 0.0333f;
     Engine::Vector2 muzzleRotationRange{0, 0};
     float reloadSpeedMultiplicator = 1;
+    // The editor's button of Configure; nothing reads it.
+    bool configure = false;
 
     // ---- Parts (found by name) ----
     Engine::Handle<Engine::GameObject> muzzle;

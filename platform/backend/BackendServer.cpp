@@ -94,9 +94,9 @@ struct BackendServer::State {
     // otherwise the caller and the decoded body are filled in.
     std::optional<Reply> Admit(const RouteEntry& route, const RecordedRequest& request, std::string& caller,
                                nlohmann::json& body);
-    // Adds to the request log (a refused request without its body), dropping the oldest
-    // records beyond the log's bounds.
-    void Record(RecordedRequest request, bool refused);
+    // Adds to the request log (a refused request without its body: the body is not copied
+    // into the record), dropping the oldest records beyond the log's bounds.
+    void Record(const RecordedRequest& request, bool refused);
     // Answers 413 when the declared body is over the limit (before it is read), or when
     // `readOver`: reading it went over.
     bool RefuseOversized(const httplib::Request& req, httplib::Response& res, bool readOver = false);
@@ -136,7 +136,7 @@ void BackendServer::State::Handle(const httplib::Request& req, std::string body,
         return;
     }
     try {
-        answer(route->handler(Call{request, decoded, matches, store, caller, checkIdentity}), false);
+        answer(route->handler(Call{request, decoded, matches, store, caller, checkIdentity, options.tokens}), false);
     } catch (const std::exception& e) {
         answer(Reply::Json({{"status", 500}, {"error", e.what()}}, 500), false);
     }
@@ -160,7 +160,7 @@ std::optional<Reply> BackendServer::State::Admit(const RouteEntry& route, const 
         const std::string authorization = request.Header("Authorization");
         const std::string scheme = "kez ";
         const bool issued = authorization.starts_with(scheme) &&
-                             IsIssuedToken(store, claimed, authorization.substr(scheme.size()));
+                             IsIssuedToken(store, options.tokens, claimed, authorization.substr(scheme.size()));
         if (issued) caller = claimed;
         if (route.options.checkIdentity && !issued)
             return Reply::Json({{"status", 401}, {"error", "unknown identity"}}, 401);
@@ -196,11 +196,12 @@ bool BackendServer::State::RefuseOversized(const httplib::Request& req, httplib:
     return true;
 }
 
-void BackendServer::State::Record(RecordedRequest request, bool refused) {
-    if (refused) request.body.clear();
+void BackendServer::State::Record(const RecordedRequest& request, bool refused) {
+    RecordedRequest kept{request.method, request.path, request.query, request.headers,
+                         refused ? std::string() : request.body, request.https};
     std::lock_guard guard(lock);
-    loggedBytes += LoggedSize(request);
-    requests.push_back(std::move(request));
+    loggedBytes += LoggedSize(kept);
+    requests.push_back(std::move(kept));
     // The newest record stays, whatever its size; older ones go first.
     while (requests.size() > 1 && (requests.size() > options.requestLogCount || loggedBytes > options.requestLogBytes)) {
         loggedBytes -= LoggedSize(requests.front());
@@ -397,7 +398,7 @@ void BackendServer::Script(const std::string& method, const std::string& path, s
 void BackendServer::CheckIdentity(bool on) { _state->checkIdentity = on; }
 
 void BackendServer::IssueToken(const std::string& profileId, const std::string& apiToken) {
-    KeepIssuedToken(_state->store, profileId, apiToken);
+    KeepIssuedToken(_state->store, _state->options.tokens, profileId, apiToken);
 }
 
 std::vector<RecordedRequest> BackendServer::Requests() const {

@@ -14,7 +14,9 @@
 // made at Start (its PEM in certificateFile(), for the client's certificate-authority
 // setting); a plain http one as well when asked.
 //
-// Each request, in this order:
+// A request head that holds a control byte other than tab, CR and LF (binary garbage) is
+// answered 400, one longer than 64 KiB 431, as soon as it is read that far and as the
+// connection's last answer; it is not recorded. Each request whose head reads, in this order:
 // 1. A body over ServerOptions::maxBodyBytes gets 413: a declared one before a byte of it is
 //    read, a chunked or compressed one once reading it goes over; the connection closes
 //    after the answer.
@@ -23,8 +25,9 @@
 //    delay it is sent, or the connection is dropped.
 // 3. Identity, on by default (ServerOptions::checkIdentity, CheckIdentity): a request to a
 //    route that checks identity gets 401 unless it carries "Authorization: kez <token>" and
-//    "X-VK-ProfileId: <profile id>" with a token that a login issued to that profile
-//    (Identities.h). The route then knows the caller (Call::caller) and applies its
+//    "X-VK-ProfileId: <profile id>" with a token that a login issued to that profile, within
+//    the token's lifetime and the profile's bound of live tokens (ServerOptions::tokens,
+//    Identities.h). The route then knows the caller (Call::caller) and applies its
 //    own rules on whose data the caller may read or write (Call::MayActFor). With identity
 //    off the "X-VK-ProfileId" header is taken as it comes and the routes' ownership rules
 //    let anyone through.
@@ -50,6 +53,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/Identities.h"
 #include "platform/backend/RecordedRequest.h"
 #include "platform/backend/Reply.h"
 #include "platform/backend/Store.h"
@@ -80,6 +84,9 @@ struct ServerOptions {
     int maxConnections = 512;
     std::chrono::milliseconds requestDeadline{10000};
     std::chrono::milliseconds readTimeout{5000};
+    // How long the tokens of logins stay valid (24 hours) and how many a profile holds at
+    // once, on which clock (tests give one they move).
+    TokenRules tokens;
 
     // Free ports for https and plain http.
     static ServerOptions WithPlainHttp();
@@ -115,6 +122,8 @@ struct Call {
     const std::string& caller;
     // Whether the server checks identity (BackendServer::CheckIdentity).
     bool identityChecked;
+    // The rules of the tokens logins issue (ServerOptions::tokens).
+    const TokenRules& tokens;
 
     // Whether the caller may act for `owner`, the player whose data a route reads or writes:
     // itself, or an id that is no player the store knows (Identities.h); with identity off,
@@ -163,8 +172,8 @@ public:
     void Script(const std::string& method, const std::string& path, std::vector<ScriptedAnswer> answers);
     // Turns the identity check on or off (it starts as ServerOptions::checkIdentity says).
     void CheckIdentity(bool on);
-    // Issues `apiToken` to the profile, as its login would (for tests whose client logs in
-    // without asking the backend).
+    // Issues `apiToken` to the profile now, as its login would (for tests whose client logs
+    // in without asking the backend).
     void IssueToken(const std::string& profileId, const std::string& apiToken);
 
     std::vector<RecordedRequest> Requests() const;

@@ -44,10 +44,10 @@ Reply Login(const Call& call) {
     const auto known = call.store.Get(AccountTokenKey(profileId));
     if (profileId.empty() || accountToken.empty() || !known || *known != accountToken) return Reply::Status(401);
     const std::string apiToken = NewToken();
-    KeepIssuedToken(call.store, profileId, apiToken);
+    KeepIssuedToken(call.store, call.tokens, profileId, apiToken);
     return Reply::Envelope({{"profileId", profileId},
                             {"apiToken", apiToken},
-                            {"expirationTime", IsoText(Base::Clock::UtcNow().AddSeconds(3600))}});
+                            {"expirationTime", IsoText(Base::DateTime::FromUnixMs(call.tokens.ExpiryOfNewToken()))}});
 }
 
 Reply Time(const Call& call) {
@@ -56,15 +56,7 @@ Reply Time(const Call& call) {
                         {"serverTime", call.store.Get("time/server").value_or(IsoText(now))}});
 }
 
-Reply Function(const Call& call) {
-    const std::string key = "function/" + call.matches[1];
-    const auto body = call.store.Get(key);
-    if (!body) return Reply::Status(404);
-    Reply reply;
-    reply.body = *body;
-    reply.contentType = call.store.Get(key + "/content-type").value_or("application/x-msgpack");
-    return reply;
-}
+Reply Function(const Call& call) { return FunctionAnswer(call.store, call.matches[1]).value_or(Reply::Status(404)); }
 
 }  // namespace
 
@@ -74,6 +66,16 @@ void AddIdentityRoutes(BackendServer& server) {
     server.Route("GET", "/api/time", Time, RouteOptions::Unchecked());
     for (const char* method : {"GET", "POST"})
         server.Route(method, "/([A-Za-z0-9]+-[^/]+)", Function, RouteOptions{false, false});
+}
+
+std::optional<Reply> FunctionAnswer(Store& store, const std::string& name) {
+    const std::string key = "function/" + name;
+    const auto body = store.Get(key);
+    if (!body) return std::nullopt;
+    Reply reply;
+    reply.body = *body;
+    reply.contentType = store.Get(key + "/content-type").value_or("application/x-msgpack");
+    return reply;
 }
 
 void SetFunctionAnswer(Store& store, const std::string& name, std::string body, std::string contentType) {

@@ -6,8 +6,9 @@
 // - POST /api/auth/register: a new profile id ("profile-<n>") with a new account token, kept
 //   in the store (Identities.h); answers {"status":200,"data":{...}}. No identity is checked.
 // - POST /api/auth/login with {"profileId", "accountToken"}: for a known pair a new API token
-//   and its expiry an hour on; 401 for any other pair. A new token does not end the earlier
-//   ones (Identities.h). No identity is checked.
+//   and its expiry, the end of its lifetime; 401 for any other pair. A new token does not end
+//   the earlier ones, unless the profile's bound of live tokens is passed (Identities.h). No
+//   identity is checked.
 // - GET /api/time: {"serverTimeMillis", "serverTime"}; the text is the store's "time/server"
 //   when set (an empty one included), else the present UTC time in ISO 8601. No identity is
 //   checked.
@@ -16,6 +17,7 @@
 //   "function/<...>/content-type" (default "application/x-msgpack"); 404 when not set. They
 //   hold no player's data, so no identity is checked.
 
+#include <optional>
 #include <string>
 
 #include "platform/backend/BackendServer.h"
@@ -27,5 +29,7 @@ void AddIdentityRoutes(BackendServer& server);
 // Sets the answer of a cloud function ("prod-zrt-remote-config", ...).
 void SetFunctionAnswer(Store& store, const std::string& name, std::string body,
                        std::string contentType = "application/x-msgpack");
+// The answer set for a cloud function ("prod-zrt-remote-config"), or none.
+std::optional<Reply> FunctionAnswer(Store& store, const std::string& name);
 
 }  // namespace Backend

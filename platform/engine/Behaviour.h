@@ -95,10 +95,14 @@ protected:
     // colliders, one of the two being a trigger.
     virtual void OnTriggerEnter(Collider* other) { (void)other; }
     virtual void OnTriggerExit(Collider* other) { (void)other; }
-    // A solid contact of this object's rigid body begins (physics/Collision.h).
+    // A solid contact of this object's rigid body begins or ends (physics/Collision.h; an
+    // end carries no contact point).
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
     // This object's character controller ran into a collider during a Move.
     virtual void OnControllerColliderHit(const ControllerColliderHit& hit) { (void)hit; }
+    // The level editor draws the selected object (Gizmos::DrawSelected).
+    virtual void OnDrawGizmosSelected() {}
 
 private:
     friend class Runtime;
@@ -108,6 +112,7 @@ private:
     friend class Internal::RoutineScheduler;
     friend class Internal::PhysicsStep;
     friend class CharacterController;
+    friend class Gizmos;
     bool _enabled = true;
     int _routineCount = 0;  // routines this behaviour hosts
     bool _started = false;  // Start has run

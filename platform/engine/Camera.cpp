@@ -13,9 +13,9 @@
 namespace Engine {
 
 Camera* Camera::main() {
-    for (Component* component : Runtime::Components()) {
-        auto* camera = dynamic_cast<Camera*>(component);
-        if (camera == nullptr || camera->IsDestroyScheduled() || !camera->isActiveAndEnabled()) continue;
+    for (Component* component : Runtime::Cameras()) {
+        auto* camera = static_cast<Camera*>(component);
+        if (camera->IsDestroyScheduled() || !camera->isActiveAndEnabled()) continue;
         if (camera->gameObject()->CompareTag("MainCamera")) return camera;
     }
     return nullptr;
@@ -23,9 +23,9 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> found;
-    for (Component* component : Runtime::Components()) {
-        auto* camera = dynamic_cast<Camera*>(component);
-        if (camera != nullptr && !camera->IsDestroyScheduled() && camera->isActiveAndEnabled()) found.push_back(camera);
+    for (Component* component : Runtime::Cameras()) {
+        auto* camera = static_cast<Camera*>(component);
+        if (!camera->IsDestroyScheduled() && camera->isActiveAndEnabled()) found.push_back(camera);
     }
     return found;
 }

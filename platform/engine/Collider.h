@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
@@ -17,6 +18,9 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
+    // Takes itself out of the ignored pairs of the colliders it was paired with.
+    ~Collider() override;
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value) { _enabled = value; }
     bool isTrigger() const { return _isTrigger; }
@@ -41,8 +45,12 @@ protected:
     }
 
 private:
+    friend class Physics;
     bool _enabled = true;
     bool _isTrigger = false;
+    // The colliders it no longer meets (Physics::IgnoreCollision); each pair is listed on both
+    // sides, so a collider that goes takes its pairs with it.
+    mutable std::vector<const Collider*> _ignored;
 };
 
 }  // namespace Engine

@@ -23,6 +23,9 @@ struct Color {
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
     static constexpr Color red() { return {1, 0, 0, 1}; }
+    static constexpr Color green() { return {0, 1, 0, 1}; }
+    static constexpr Color yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
+    static constexpr Color cyan() { return {0, 1, 1, 1}; }
 
     // a + (b - a) × t for each channel; t is not clamped.
     static constexpr Color LerpUnclamped(const Color& a, const Color& b, float t) {

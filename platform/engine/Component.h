@@ -3,6 +3,7 @@
 // is destroyed on its own. Components with per-frame hooks derive from Behaviour.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ class Behaviour;
 class GameObject;
 class Transform;
 namespace Internal {
+class ComponentClasses;
 class RoutineScheduler;
 }
 
@@ -47,12 +49,15 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class Internal::RoutineScheduler;
+    friend class Internal::ComponentClasses;
     GameObject* _gameObject = nullptr;
     Behaviour* _behaviour = nullptr;  // this, when it is a Behaviour
     std::size_t _order = 0;           // position in the runtime's creation-order list
     int _executionOrder = 0;          // the type's place in the callback phases (Behaviour)
     std::size_t _callIndex = 0;       // position in the runtime's calling-order or pending list
     bool _callPending = false;        // in the pending list
+    std::uint8_t _frameCalls = 0;     // the frame's calls it answers (Runtime, a Behaviour)
+    std::uint32_t _classNumber = 0;   // its class's number (Internal::ComponentClasses), once attached
 };
 
 }  // namespace Engine

@@ -1,11 +1,16 @@
 #include "platform/engine/ConsoleLogHandler.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 
 #include "platform/base/Exception.h"
+#include "platform/base/Thread.h"
 #include "platform/engine/ConsoleOutput.h"
+#include "platform/engine/ConsoleText.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/internal/TraceText.h"
 
 namespace Engine {
@@ -17,11 +22,24 @@ std::atomic<bool>& LogToStandardErrorFlag() {
     return flag;
 }
 
+std::atomic<bool>& ConsoleVerboseFlag() {
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
 }  // namespace
 
 void ConsoleOutput::SetLogToStandardError(bool value) { LogToStandardErrorFlag().store(value); }
 
 bool ConsoleOutput::LogToStandardError() { return LogToStandardErrorFlag().load(); }
+
+void ConsoleOutput::SetVerbose(bool value) { ConsoleVerboseFlag().store(value); }
+
+bool ConsoleOutput::Verbose() { return ConsoleVerboseFlag().load(); }
+
+ConsoleLogHandler::ConsoleLogHandler() : ConsoleLogHandler(stdout, stderr) {}
+
+ConsoleLogHandler::ConsoleLogHandler(std::FILE* out, std::FILE* err) : _out(out), _err(err) {}
 
 void ConsoleLogHandler::LogFormat(LogType level, const Object* context, std::string_view format,
                                   std::span<const Base::FormatArg> args) {
@@ -41,13 +59,32 @@ void ConsoleLogHandler::LogException(const std::exception& exception, const Obje
 void ConsoleLogHandler::Write(LogType level, const Object* context, std::string_view text) {
     LogRecord record{level, std::string(text), context ? context->name() : std::string(),
                      context ? context->GetInstanceID() : 0};
+    const std::string shown = ConsoleText::Shown(level, text, ConsoleOutput::Verbose());
     std::lock_guard lock(_mutex);
-    std::FILE* stream = level == LogType::Log && !ConsoleOutput::LogToStandardError() ? stdout : stderr;
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fputc('\n', stream);
-    std::fflush(stream);
+    // The frame of the main thread's messages; others count in the last one it logged in.
+    if (Base::MainThread::IsCurrent()) _frame = Time::frameCount();
+    std::string due;
+    const bool show = _repeats.Admit(static_cast<int>(level), shown, _frame, due);
+    if (!due.empty()) WriteLine(StreamOf(level), due);
+    if (show) WriteLine(StreamOf(level), shown);
     _records.push_back(std::move(record));
     if (_records.size() > kKeptRecords) _records.pop_front();
+}
+
+void ConsoleLogHandler::FlushRepeats() {
+    std::lock_guard lock(_mutex);
+    for (const ConsoleRepeats::Due& due : _repeats.Flush()) WriteLine(StreamOf(static_cast<LogType>(due.kind)), due.line);
+}
+
+std::FILE* ConsoleLogHandler::StreamOf(LogType level) const {
+    return level == LogType::Log && !ConsoleOutput::LogToStandardError() ? _out : _err;
+}
+
+void ConsoleLogHandler::WriteLine(std::FILE* stream, std::string_view text) {
+    const std::string line = ConsoleText::WithColours(text, isatty(fileno(stream)) != 0);
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
 }
 
 std::vector<LogRecord> ConsoleLogHandler::Records() const {

@@ -1,6 +1,7 @@
 #include "platform/engine/Debug.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 
 #include "platform/base/StackTrace.h"
@@ -30,7 +31,12 @@ ILogHandler* Debug::logHandler() {
 void Debug::SetLogHandler(ILogHandler* handler) { Slot().store(handler, std::memory_order_release); }
 
 ConsoleLogHandler& Debug::console() {
-    static ConsoleLogHandler* console = new ConsoleLogHandler();  // usable until the process ends
+    static ConsoleLogHandler* console = [] {
+        auto* made = new ConsoleLogHandler();  // usable until the process ends
+        // The counts of repeated messages still due when the process ends normally.
+        std::atexit([] { Debug::console().FlushRepeats(); });
+        return made;
+    }();
     return *console;
 }
 

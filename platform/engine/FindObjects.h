@@ -16,7 +16,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     for (Component* c : Runtime::Components()) {
         if (c == nullptr || c->IsDestroyScheduled() || c->gameObject()->isTemplate()) continue;
         if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        if (auto* t = ComponentCast<T>(c)) found.push_back(t);
     }
     return found;
 }
@@ -28,7 +28,7 @@ T* FindObjectOfType(bool includeInactive) {
     if (!includeInactive) return FindObjectOfType<T>();
     for (Component* c : Runtime::Components()) {
         if (c == nullptr || c->IsDestroyScheduled() || c->gameObject()->isTemplate()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = ComponentCast<T>(c)) return t;
     }
     return nullptr;
 }

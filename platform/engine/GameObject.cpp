@@ -66,13 +66,10 @@ void GameObject::SetLayer(int layer) {
     _layer = layer;
 }
 
-bool GameObject::IsDestroyScheduled() const {
-    return Object::IsDestroyScheduled() || (_parent != nullptr && _parent->IsDestroyScheduled());
-}
-
 void GameObject::RefreshHierarchyState() {
     _inTemplate = _parent != nullptr ? _parent->_inTemplate : _template;
     _activeInHierarchy = _activeSelf && !_inTemplate && (_parent == nullptr || _parent->_activeInHierarchy);
+    _destroyInHierarchy = Object::IsDestroyScheduled() || (_parent != nullptr && _parent->_destroyInHierarchy);
     for (GameObject* child : _children) child->RefreshHierarchyState();
 }
 
@@ -81,6 +78,7 @@ void GameObject::SetActive(bool value) {
     Runtime::ChangeRunning(this, [&] {
         _activeSelf = value;
         RefreshHierarchyState();
+        Internal::ActivityChanged();
     });
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/PrimitiveType.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
@@ -42,7 +43,9 @@ public:
 
     const std::string& name() const override { return _name; }
     void SetName(std::string name) override { _name = std::move(name); }
-    bool IsDestroyScheduled() const override;
+    // Its own destroy or an ancestor's is scheduled. Kept current as destroys are scheduled
+    // and parents change, so asking costs nothing.
+    bool IsDestroyScheduled() const override { return _destroyInHierarchy; }
 
     bool activeSelf() const { return _activeSelf; }
     // Active itself and every parent active (and no template). Kept current as activity,
@@ -88,14 +91,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* c : _components)
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = ComponentCast<T>(c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (Component* c : _components)
-            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c)) found.push_back(t);
         return found;
     }
     const std::vector<Component*>& GetComponents() const { return _components; }
@@ -104,7 +107,7 @@ public:
     void GetComponents(std::vector<T*>& found) const {
         found.clear();
         for (Component* c : _components)
-            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c)) found.push_back(t);
     }
 
     // The components of type T on this object and below it, depth first (an object before
@@ -113,20 +116,19 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
-        CollectInChildren<T>(this, includeInactive, found, false);
+        CollectInChildren<T>(this, includeInactive, found);
         return found;
     }
     // The same into a list the caller keeps (emptied first; its storage is reused).
     template <class T>
     void GetComponentsInChildren(bool includeInactive, std::vector<T*>& found) const {
         found.clear();
-        CollectInChildren<T>(this, includeInactive, found, false);
+        CollectInChildren<T>(this, includeInactive, found);
     }
+    // The first of those (allocates nothing).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        std::vector<T*> found;
-        CollectInChildren<T>(this, includeInactive, found, true);
-        return found.empty() ? nullptr : found.front();
+        return FirstInChildren<T>(this, includeInactive);
     }
 
     // Sends the message to every component of this object and of the objects below it that
@@ -152,24 +154,27 @@ private:
     friend class SceneManager;
     explicit GameObject(std::string name) : _name(std::move(name)), _transform(this) {}
     template <class T>
-    static void CollectInChildren(const GameObject* o, bool includeInactive, std::vector<T*>& found, bool firstOnly) {
+    static void CollectInChildren(const GameObject* o, bool includeInactive, std::vector<T*>& found) {
         if (includeInactive || o->activeInHierarchy())
             for (Component* c : o->_components)
-                if (auto* t = dynamic_cast<T*>(c)) {
-                    found.push_back(t);
-                    if (firstOnly) return;
-                }
-        for (const GameObject* child : o->_children) {
-            if (firstOnly && !found.empty()) return;
-            CollectInChildren<T>(child, includeInactive, found, firstOnly);
-        }
+                if (auto* t = ComponentCast<T>(c)) found.push_back(t);
+        for (const GameObject* child : o->_children) CollectInChildren<T>(child, includeInactive, found);
+    }
+    template <class T>
+    static T* FirstInChildren(const GameObject* o, bool includeInactive) {
+        if (includeInactive || o->activeInHierarchy())
+            for (Component* c : o->_components)
+                if (auto* t = ComponentCast<T>(c)) return t;
+        for (const GameObject* child : o->_children)
+            if (T* t = FirstInChildren<T>(child, includeInactive)) return t;
+        return nullptr;
     }
     void Attach(std::unique_ptr<Component> component);
     // The components' answers below this object; true when any answered.
     bool SendDown(std::string_view message);
     bool IsAncestorOrSelf(const GameObject* other) const;
     // Brings the states that follow from the parents (in a template, active in the
-    // hierarchy) up to date on this object and everything below it.
+    // hierarchy, destroy scheduled) up to date on this object and everything below it.
     void RefreshHierarchyState();
 
     std::string _name;
@@ -177,9 +182,11 @@ private:
     bool _activeSelf = true;
     bool _survivesSceneChanges = false;
     bool _template = false;
-    // Kept by RefreshHierarchyState after every change of _activeSelf, _parent or _template.
+    // Kept by RefreshHierarchyState after every change of _activeSelf, _parent, _template or
+    // the object's own scheduled destroy.
     bool _activeInHierarchy = true;
     bool _inTemplate = false;
+    bool _destroyInHierarchy = false;
     int _scene = 0;  // the handle of the scene it was made in (read on roots)
     int _layer = 0;
     GameObject* _parent = nullptr;

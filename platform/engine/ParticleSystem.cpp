@@ -1,4 +1,5 @@
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ComponentCast.h"
 
 #include "platform/engine/GameObject.h"
 
@@ -13,7 +14,7 @@ void ForChildren(const GameObject* object, Act& act) {
     for (const GameObject* child : object->children()) {
         if (!child->activeInHierarchy()) continue;
         for (Component* c : child->GetComponents())
-            if (auto* system = dynamic_cast<ParticleSystem*>(c)) act(*system);
+            if (auto* system = ComponentCast<ParticleSystem>(c)) act(*system);
         ForChildren(child, act);
     }
 }

@@ -65,8 +65,8 @@ public:
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The pair no longer meets in solid contacts, character-controller moves and trigger
-    // contacts (ignore false: meets again). Kept until Runtime::Reset; a destroyed collider's
-    // pairs stop mattering.
+    // contacts (ignore false: meets again). Kept while both colliders live: a collider's pairs go
+    // with it when it is freed.
     static void IgnoreCollision(const Collider* a, const Collider* b, bool ignore = true);
     static bool GetIgnoreCollision(const Collider* a, const Collider* b);
     // The acceleration of dynamic bodies that use gravity (default (0, -9.81, 0)).

@@ -1,4 +1,5 @@
 #include "platform/engine/Physics2D.h"
+#include "platform/engine/ComponentCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,7 @@ bool Cast(const Shape2D& shape, const Vector2& origin, const Vector2& d, float& 
 template <class F>
 void ForEachCollider(F&& f) {
     for (Component* c : Runtime::Components()) {
-        auto* collider = dynamic_cast<Collider2D*>(c);
+        auto* collider = ComponentCast<Collider2D>(c);
         if (Queryable(collider)) f(*collider);
     }
 }

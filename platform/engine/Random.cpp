@@ -56,6 +56,18 @@ std::uint32_t Next() {
 
 void Random::InitState(std::int32_t seed) { Internal::SeedRandom(Internal::State().random, seed); }
 
+Random::State Random::state() {
+    State state;
+    for (int i = 0; i < 4; ++i) state.s[i] = Internal::State().random[i];
+    return state;
+}
+
+void Random::SetState(const State& state) {
+    for (int i = 0; i < 4; ++i) Internal::State().random[i] = state.s[i];
+    std::uint32_t* s = Internal::State().random;
+    if ((s[0] | s[1] | s[2] | s[3]) == 0) s[0] = 1;  // xoshiro's one forbidden state
+}
+
 std::int32_t Random::Range(std::int32_t min, std::int32_t maxExclusive) {
     if (maxExclusive <= min) return min;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);

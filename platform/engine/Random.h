@@ -12,7 +12,14 @@ namespace Engine {
 
 class Random {
 public:
+    // The generator's whole state, to draw from another seed for a while and come back.
+    struct State {
+        std::uint32_t s[4] = {};
+    };
+
     static void InitState(std::int32_t seed);
+    static State state();
+    static void SetState(const State& state);
     // A whole number in [min, maxExclusive); min when maxExclusive <= min.
     static std::int32_t Range(std::int32_t min, std::int32_t maxExclusive);
     // A number in [min, maxExclusive); min when maxExclusive <= min.

@@ -21,6 +21,8 @@
 #include "platform/engine/Gizmos.h"
 #include "platform/engine/TouchScreenKeyboard.h"
 #include "platform/engine/VirtualInput.h"
+#include "platform/engine/ComponentCast.h"
+#include "platform/engine/internal/ComponentClasses.h"
 #include "platform/engine/internal/GuiState.h"
 #include "platform/engine/physics/PhysicsStep.h"
 #include "platform/engine/internal/RoutineScheduler.h"
@@ -97,7 +99,8 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     RuntimeState& state = State();
     Component* c = component.get();
     c->_gameObject = gameObject;
-    c->_behaviour = dynamic_cast<Behaviour*>(c);
+    Internal::ComponentClasses::Number(*c);
+    c->_behaviour = ComponentCast<Behaviour>(c);
     RoomForOne(gameObject->_components);
     RoomForOne(state.components);
     c->_id = state.objects.Add(std::move(component));
@@ -107,6 +110,8 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     Internal::StructureChanged();
     if (c->_behaviour != nullptr) {
         c->_executionOrder = c->_behaviour->ExecutionOrder();
+        c->_frameCalls = FrameCallsOf(c->_behaviour);
+        if ((c->_frameCalls & Internal::FrameCallBit(Internal::CallRender)) != 0) state.cameras.push_back(c);
         c->_callPending = true;
         c->_callIndex = state.pendingCalls.size();
         state.pendingCalls.push_back(c);
@@ -123,14 +128,58 @@ void Runtime::ScheduleDestroy(Object* object) {
     RuntimeState& state = State();
     if (object == nullptr || object->_destroyScheduled || state.objects.Get(object->_id) != object) return;
     object->_destroyScheduled = true;
+    // A scene object's mark reaches everything below it at once.
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) gameObject->RefreshHierarchyState();
     state.destroyQueue.push_back(object->_id);
     Internal::StructureChanged();
 }
 
+bool Runtime::DestroyScheduled(const Component* component) {
+    return component->_destroyScheduled ||
+           (component->_gameObject != nullptr && component->_gameObject->_destroyInHierarchy);
+}
+
 bool Runtime::IsRunning(const Component* component) {
     const Behaviour* b = component != nullptr ? component->_behaviour : nullptr;
-    return b != nullptr && b->isActiveAndEnabled() && !b->IsDestroyScheduled();
+    return b != nullptr && b->_enabled && b->_gameObject != nullptr && b->_gameObject->_activeInHierarchy &&
+           !DestroyScheduled(b);
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// Whether the behaviour's class gives the hook a body of its own: the function a call of the
+// hook reaches on this behaviour (GNU C++ lets a bound member function pointer give its
+// function's address) is not Behaviour's own, empty one.
+#define CELLBLOCK_ANSWERS(b, hook) \
+    ((void (*)(Behaviour*))((b)->*(&Behaviour::hook)) != (void (*)(Behaviour*))(&Behaviour::hook))
+#else
+// Without a way to tell, every behaviour is taken to answer every hook.
+#define CELLBLOCK_ANSWERS(b, hook) true
+#endif
+
+std::uint8_t Runtime::FrameCallsOf(Behaviour* behaviour) {
+    using namespace Internal;
+    std::vector<std::uint8_t>& known = State().classFrameCalls;
+    const std::uint32_t number = ComponentClasses::Of(*behaviour);
+    if (number < known.size() && (known[number] & FrameCallsKnown) != 0)
+        return static_cast<std::uint8_t>(known[number] & ~FrameCallsKnown);
+    std::uint8_t calls = 0;
+    if (CELLBLOCK_ANSWERS(behaviour, Start)) calls |= FrameCallBit(CallStart);
+    if (CELLBLOCK_ANSWERS(behaviour, FixedUpdate)) calls |= FrameCallBit(CallFixedUpdate);
+    if (CELLBLOCK_ANSWERS(behaviour, Update)) calls |= FrameCallBit(CallUpdate);
+    if (CELLBLOCK_ANSWERS(behaviour, LateUpdate)) calls |= FrameCallBit(CallLateUpdate);
+    if (CELLBLOCK_ANSWERS(behaviour, OnGUI)) calls |= FrameCallBit(CallGui);
+    if (ComponentCast<Camera>(behaviour) != nullptr) calls |= FrameCallBit(CallRender);
+    if (number >= known.size()) known.resize(number + 1, 0);
+    known[number] = static_cast<std::uint8_t>(calls | FrameCallsKnown);
+    return calls;
+}
+
+#undef CELLBLOCK_ANSWERS
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void Runtime::ChangeRunning(GameObject* root, const std::function<void()>& change) {
     // The lists are kept between calls, one pair per nesting level (an OnDisable may change
@@ -155,7 +204,7 @@ void Runtime::ChangeRunning(GameObject* root, const std::function<void()>& chang
     for (GameObject* o : lists.tree)
         for (Component* c : o->_components) {
             Behaviour* b = c->_behaviour;
-            if (b == nullptr || b->IsDestroyScheduled() || o->isTemplate()) continue;
+            if (b == nullptr || DestroyScheduled(b) || o->isTemplate()) continue;
             if (b->isActiveAndEnabled()) lists.wereRunning.push_back(b);
             else lists.wereStopped.emplace_back(b);
         }
@@ -186,14 +235,45 @@ void Runtime::MergePendingCalls() {
     auto byPlace = [](const Component* a, const Component* b) { return a->_executionOrder < b->_executionOrder; };
     std::stable_sort(calls.begin() + listed, calls.end(), byPlace);
     std::inplace_merge(calls.begin(), calls.begin() + listed, calls.end(), byPlace);
+    for (std::vector<std::uint32_t>& list : state.frameCalls) list.clear();
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        calls[i]->_callIndex = i;
-        calls[i]->_callPending = false;
+        Component* c = calls[i];
+        c->_callIndex = i;
+        c->_callPending = false;
+        for (int call = 0; call < Internal::FrameCallCount; ++call) {
+            if ((c->_frameCalls & Internal::FrameCallBit(static_cast<Internal::FrameCall>(call))) == 0) continue;
+            if (call == Internal::CallStart && c->_behaviour->_started) continue;
+            state.frameCalls[call].push_back(static_cast<std::uint32_t>(i));
+        }
     }
 }
 
 void Runtime::Phase(FramePhase phase) {
     if (auto hook = State().phaseHook) hook(phase);
+}
+
+template <class Place, class Hook>
+void Runtime::WalkBehaviours(std::size_t count, Place&& place, bool runningOnly, Hook&& hook, int phase) {
+    RuntimeState& state = State();
+    ++state.walkDepth;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{state.walkDepth};
+    bool phaseHeard = phase < 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = state.callOrder[place(i)];
+        if (c == nullptr) continue;
+        if (!phaseHeard && c->_executionOrder != Behaviour::FirstPlace) {
+            phaseHeard = true;
+            Phase(static_cast<FramePhase>(phase));
+        }
+        if (DestroyScheduled(c)) continue;
+        if (runningOnly ? !IsRunning(c) : c->_gameObject->_inTemplate) continue;
+        Behaviour* b = c->_behaviour;
+        Guarded(b, [&] { hook(b); });
+    }
+    if (!phaseHeard) Phase(static_cast<FramePhase>(phase));
 }
 
 template <class Hook>
@@ -202,26 +282,16 @@ void Runtime::ForEachBehaviour(bool runningOnly, Hook&& hook, int phase) {
     // Behaviours added meanwhile wait in the pending list for the next outermost walk, so
     // the list walked here keeps its length and order.
     if (state.walkDepth == 0 && !state.pendingCalls.empty()) MergePendingCalls();
-    ++state.walkDepth;
-    struct Leave {
-        int& depth;
-        ~Leave() { --depth; }
-    } leave{state.walkDepth};
-    const std::size_t count = state.callOrder.size();
-    bool phaseHeard = phase < 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = state.callOrder[i];
-        if (c == nullptr) continue;
-        if (!phaseHeard && c->_executionOrder != Behaviour::FirstPlace) {
-            phaseHeard = true;
-            Phase(static_cast<FramePhase>(phase));
-        }
-        if (c->IsDestroyScheduled()) continue;
-        if (runningOnly ? !IsRunning(c) : c->_gameObject->isTemplate()) continue;
-        Behaviour* b = c->_behaviour;
-        Guarded(b, [&] { hook(b); });
-    }
-    if (!phaseHeard) Phase(static_cast<FramePhase>(phase));
+    WalkBehaviours(state.callOrder.size(), [](std::size_t i) { return i; }, runningOnly, hook, phase);
+}
+
+template <class Hook>
+void Runtime::ForEachAnswering(int call, Hook&& hook, int phase) {
+    RuntimeState& state = State();
+    if (state.walkDepth == 0 && !state.pendingCalls.empty()) MergePendingCalls();
+    // The list is made again only by a merge, which waits for the outermost walk.
+    const std::vector<std::uint32_t>& places = state.frameCalls[call];
+    WalkBehaviours(places.size(), [&places](std::size_t i) { return places[i]; }, true, hook, phase);
 }
 
 void Runtime::SendToBehaviours(GameObject* gameObject, const std::function<void(Behaviour*)>& hook) {
@@ -241,13 +311,15 @@ void Runtime::SendToBehaviours(GameObject* gameObject, const std::function<void(
     // A nested report may grow the outer list of buffers, so each one is reached by its level.
     for (std::size_t i = 0; i < state.reportBuffers[level].size(); ++i) {
         Component* c = state.reportBuffers[level][i];
-        if (c->_behaviour == nullptr || c->IsDestroyScheduled()) continue;
+        if (c->_behaviour == nullptr || DestroyScheduled(c)) continue;
         Behaviour* b = c->_behaviour;
         Guarded(b, [&] { hook(b); });
     }
 }
 
 const std::vector<Component*>& Runtime::Components() { return State().components; }
+
+const std::vector<Component*>& Runtime::Cameras() { return State().cameras; }
 
 std::vector<GameObject*> Runtime::GameObjects() {
     RuntimeState& state = State();
@@ -294,6 +366,9 @@ void Runtime::DestroyScheduled() {
                 DestroyNow(static_cast<Component*>(object));
         }
     }
+    // Freed components left holes in the creation-order list: close them.
+    if (!state.componentsFreed) return;
+    state.componentsFreed = false;
     std::erase(state.components, nullptr);
     for (std::size_t i = 0; i < state.components.size(); ++i) state.components[i]->_order = i;
 }
@@ -348,8 +423,11 @@ void Runtime::Free(Component* component) {
     // Routines started by its own hooks after its stop still must not outlive it.
     if (component->_behaviour != nullptr) RoutineScheduler::StopAllOf(component->_behaviour);
     std::erase(component->_gameObject->_components, component);
-    if (component->_order < state.components.size() && state.components[component->_order] == component)
+    if (component->_order < state.components.size() && state.components[component->_order] == component) {
         state.components[component->_order] = nullptr;
+        state.componentsFreed = true;
+    }
+    if ((component->_frameCalls & Internal::FrameCallBit(Internal::CallRender)) != 0) std::erase(state.cameras, component);
     if (component->_behaviour != nullptr) {
         std::vector<Component*>& list = component->_callPending ? state.pendingCalls : state.callOrder;
         if (component->_callIndex < list.size() && list[component->_callIndex] == component) list[component->_callIndex] = nullptr;
@@ -395,24 +473,25 @@ void Runtime::RunFrame() {
     Application::AnswerAdvertisingIdentifierRequests();
     SceneManager::RunOperations();
     RunFixedSteps();
-    ForEachBehaviour(true, [](Behaviour* b) {
+    ForEachAnswering(Internal::CallStart, [](Behaviour* b) {
         if (b->_started) return;
         b->_started = true;
         b->Start();
     });
-    ForEachBehaviour(true, [](Behaviour* b) { b->Update(); }, static_cast<int>(FramePhase::Update));
+    ForEachAnswering(Internal::CallUpdate, [](Behaviour* b) { b->Update(); }, static_cast<int>(FramePhase::Update));
     RoutineScheduler::ResumeFrameWaiters();
     RoutineScheduler::ResumeRoutineWaiters();
     Phase(FramePhase::Animation);
     if (auto step = state.animationStep) step();
-    ForEachBehaviour(true, [](Behaviour* b) { b->LateUpdate(); }, static_cast<int>(FramePhase::LateUpdate));
+    ForEachAnswering(Internal::CallLateUpdate, [](Behaviour* b) { b->LateUpdate(); },
+                     static_cast<int>(FramePhase::LateUpdate));
     Phase(FramePhase::Rendering);
-    ForEachBehaviour(true, [](Behaviour* b) {
-        if (auto* camera = dynamic_cast<Camera*>(b)) camera->Render();
+    ForEachAnswering(Internal::CallRender, [](Behaviour* b) {
+        if (auto* camera = ComponentCast<Camera>(b)) camera->Render();
     });
     for (int pass = 0; pass < state.guiPasses; ++pass) {
         Internal::BeginGuiPass();
-        ForEachBehaviour(true, [](Behaviour* b) { b->OnGUI(); });
+        ForEachAnswering(Internal::CallGui, [](Behaviour* b) { b->OnGUI(); });
         Internal::EndGuiPass();
     }
     RoutineScheduler::ResumeEndOfFrameWaiters();
@@ -433,7 +512,8 @@ void Runtime::RunFixedSteps() {
         ++clocks.fixedStepCount;
         {
             FlagScope fixed(clocks.inFixedStep);
-            ForEachBehaviour(true, [](Behaviour* b) { b->FixedUpdate(); }, static_cast<int>(FramePhase::FixedUpdate));
+            ForEachAnswering(Internal::CallFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); },
+                             static_cast<int>(FramePhase::FixedUpdate));
             Phase(FramePhase::Physics);
             Internal::PhysicsStep::Run(static_cast<float>(clocks.fixedDeltaTime));
         }
@@ -494,8 +574,11 @@ void Runtime::Reset() {
         if (auto* asset = dynamic_cast<AssetObject*>(state.objects.Get(id))) FreeAsset(asset);
     RoutineScheduler::StopAll();
     state.components.clear();
+    state.componentsFreed = false;
     state.callOrder.clear();
     state.pendingCalls.clear();
+    for (std::vector<std::uint32_t>& list : state.frameCalls) list.clear();
+    state.cameras.clear();
     state.phaseHook = nullptr;
     state.animationStep = nullptr;
     state.fixedStepsPerFrame = -1;

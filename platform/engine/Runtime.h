@@ -45,6 +45,7 @@
 // the one calling RunFrame or Reset, is marked as Base::MainThread.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/internal/SceneVersions.h"
 
 namespace Engine {
 
@@ -130,10 +132,13 @@ private:
     friend class Camera;
     friend class Renderer;
     friend class SceneManager;
+    friend class Gizmos;
     // Calls the hook, guarded, for each behaviour of the object in order of adding (none of
     // a template or with a destroy scheduled); nothing unless the object is active in the
     // hierarchy.
     static void SendToBehaviours(GameObject* gameObject, const std::function<void(Behaviour*)>& hook);
+    // The cameras in creation order (entries are never nullptr).
+    static const std::vector<Component*>& Cameras();
     static void AddAsset(std::unique_ptr<AssetObject> asset);
     static void FreeAsset(AssetObject* asset);
     static GameObject* CreateGameObject(std::string name);
@@ -148,11 +153,28 @@ private:
     static void Disabled(Behaviour* behaviour);
     static void Enabled(Behaviour* behaviour);
     static bool IsRunning(const Component* component);
+    // Its destroy, or that of its object or an ancestor, is scheduled.
+    static bool DestroyScheduled(const Component* component);
     // Calls the hook of every live behaviour without a scheduled destroy (only the running
-    // ones when asked), in creation order.
-    // Walks in calling order; the phase hook hears `phase` after the first place (none: -1).
+    // ones when asked), in calling order; the phase hook hears `phase` after the first place
+    // (none: -1).
+    //
+    // The walk keeps to the behaviours listed when it begins: those added meanwhile wait for
+    // the next outermost walk (MergePendingCalls). Whether a listed behaviour runs, or is
+    // destroyed, is asked when the walk reaches it, so one enabled by an earlier hook of the
+    // same walk is called and one disabled or destroyed is not.
     template <class Hook>
     static void ForEachBehaviour(bool runningOnly, Hook&& hook, int phase = -1);
+    // The same over the behaviours that answer the frame's call (Internal::FrameCall, a
+    // subset of the calling order kept in the same order), running ones only; a behaviour that
+    // does not answer the call would do nothing in it, so leaving it out changes nothing.
+    template <class Hook>
+    static void ForEachAnswering(int call, Hook&& hook, int phase = -1);
+    template <class Place, class Hook>
+    static void WalkBehaviours(std::size_t count, Place&& place, bool runningOnly, Hook&& hook, int phase);
+    // The frame's calls the behaviour's class answers (Internal::FrameCallBit), worked out
+    // once per class.
+    static std::uint8_t FrameCallsOf(Behaviour* behaviour);
     static void MergePendingCalls();
     static void Phase(FramePhase phase);
     static void RunFixedSteps();
@@ -165,14 +187,29 @@ private:
 
 // The first component of type T (in creation order) that is alive, has no destroy
 // scheduled and whose object is active in the hierarchy (so never one of a template);
-// nullptr when there is none.
+// nullptr when there is none. The answer is kept until components come or go, a destroy is
+// scheduled, a parent changes or an object is activated or deactivated
+// (Internal::SceneVersions), so asking again meanwhile costs nothing.
 template <class T>
 T* FindObjectOfType() {
+    struct Answer {
+        std::uint64_t structure = ~std::uint64_t{0};
+        std::uint64_t activity = ~std::uint64_t{0};
+        T* found = nullptr;
+    };
+    static Answer last;
+    const Internal::SceneVersions& now = Internal::SceneVersionsNow();
+    if (now.structure == last.structure && now.activity == last.activity) return last.found;
+    T* found = nullptr;
     for (Component* c : Runtime::Components()) {
-        if (c == nullptr || c->IsDestroyScheduled() || !c->gameObject()->activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (c == nullptr) continue;
+        auto* t = ComponentCast<T>(c);
+        if (t == nullptr || c->IsDestroyScheduled() || !c->gameObject()->activeInHierarchy()) continue;
+        found = t;
+        break;
     }
-    return nullptr;
+    last = Answer{now.structure, now.activity, found};
+    return found;
 }
 
 }  // namespace Engine

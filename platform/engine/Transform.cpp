@@ -52,7 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         _localScale = worldScale;
     }
-    Internal::GeometryChanged();
+    Internal::TransformChanged(this, _listedRound);
 }
 
 int Transform::childCount() const { return _gameObject->childCount(); }
@@ -112,7 +112,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& value) {
     const Transform* p = parent();
     _localPosition = p != nullptr ? p->InverseTransformPoint(value) : value;
-    Internal::GeometryChanged();
+    Internal::TransformChanged(this, _listedRound);
 }
 
 Quaternion Transform::rotation() const {
@@ -124,7 +124,7 @@ void Transform::SetRotation(const Quaternion& value) {
     const Transform* p = parent();
     const Quaternion unit = Quaternion::Normalize(value);
     _localRotation = p != nullptr ? Quaternion::Normalize(Quaternion::Inverse(p->rotation()) * unit) : unit;
-    Internal::GeometryChanged();
+    Internal::TransformChanged(this, _listedRound);
 }
 
 void Transform::SetForward(const Vector3& direction) {

@@ -9,6 +9,7 @@
 // Setting a world value computes the local one that gives it. Rotations are stored unit
 // length (a rotation too close to zero becomes the identity).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,22 +58,22 @@ public:
     const Vector3& localPosition() const { return _localPosition; }
     void SetLocalPosition(const Vector3& value) {
         _localPosition = value;
-        Internal::GeometryChanged();
+        Internal::TransformChanged(this, _listedRound);
     }
     const Quaternion& localRotation() const { return _localRotation; }
     void SetLocalRotation(const Quaternion& value) {
         _localRotation = Quaternion::Normalize(value);
-        Internal::GeometryChanged();
+        Internal::TransformChanged(this, _listedRound);
     }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) {
         _localRotation = Quaternion::Euler(degrees);
-        Internal::GeometryChanged();
+        Internal::TransformChanged(this, _listedRound);
     }
     const Vector3& localScale() const { return _localScale; }
     void SetLocalScale(const Vector3& value) {
         _localScale = value;
-        Internal::GeometryChanged();
+        Internal::TransformChanged(this, _listedRound);
     }
 
     // ---- World placement ----
@@ -111,6 +112,7 @@ private:
     explicit Transform(GameObject* gameObject) : _gameObject(gameObject) {}
 
     GameObject* _gameObject;
+    std::uint64_t _listedRound = 0;  // Internal::TransformChanged
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();

@@ -241,6 +241,7 @@ void Runner::Update(int64_t elapsedMicroseconds) {
 bool Runner::Step() {
     Assert(_started && !_shutDown, "Runner: Step outside a running game");
     const StepScope scope(*this);
+    ++_clockTick;
     // Every stage can hear the game end (a callback shutting the runner down): the step stops
     // there, on frames that stay until it has returned.
     Receive();
@@ -325,7 +326,11 @@ void Runner::Receive() {
 }
 
 void Runner::ReceiveRelayed() {
-    while (_params.Relay->ReceiveTickSet(_tickSet)) {
+    // The sets are taken only as far ahead of this peer's own clock as the members' clocks
+    // can honestly be: the rest wait in the relay's order, so that however far ahead the
+    // relay closes ticks, the match runs no faster than this peer's time.
+    const int64_t lead = int64_t{_clockTick} + _params.Config.InputDelay + _params.Config.PredictionWindow;
+    while (_relayClosed < lead && _params.Relay->ReceiveTickSet(_tickSet)) {
         TakeTickSet();
     }
     while (std::optional<RelayedChecksum> report = _params.Relay->ReceiveChecksum()) {
@@ -387,18 +392,21 @@ void Runner::Handle(const Datagram& datagram) {
     auto peer = std::find_if(_peers.begin(), _peers.end(), [&](const Peer& p) { return p.Id == datagram.From; });
     if (peer == _peers.end()) {
         Log::Warn("Runner: a datagram from " + std::to_string(datagram.From) + ", who is not in the session, is dropped");
+        ++_refusedDatagrams;
         return;
     }
     std::string error;
     std::optional<internal::SessionMessage> message = internal::SessionMessage::Decode(datagram.Bytes, error);
     if (!message) {
         Log::Warn("Runner: a malformed message from peer " + std::to_string(peer->Id) + " is dropped (" + error + ")");
+        ++_refusedDatagrams;
         return;
     }
     for (int32_t slot : message->Slots) {
         if (std::find(peer->Slots.begin(), peer->Slots.end(), slot) == peer->Slots.end()) {
             Log::Warn("Runner: peer " + std::to_string(peer->Id) + " sent inputs for slot " + std::to_string(slot) +
                       ", which it does not hold; the message is dropped");
+            ++_refusedDatagrams;
             return;
         }
     }

@@ -33,7 +33,11 @@
 // relay replaced (it stopped waiting for this peer) goes again with the next polled input.
 // When the relay has closed ticks this peer has not even polled (it went on without it),
 // the runner catches up: the newest tick moves to where the next polled input is for the
-// tick after the newest closed one, and the ticks up to it are verified from the sets.
+// tick after the newest closed one, and the ticks up to it are verified from the sets. The
+// sets are taken no further than InputDelay + PredictionWindow ticks ahead of this peer's
+// own clock (its Steps so far), the others waiting in order: a relay that closes ticks
+// ahead of time (a member sending its inputs early) cannot make the match run faster than
+// this peer's time, and a peer that was away catches up as its time passes.
 // Checksum reports go to the relay once and come from the other members through it.
 //
 // Player data: SendPlayerData(slot, record bytes) attaches the record and this peer's actor
@@ -172,6 +176,9 @@ public:
     int64_t ResimulatedTicks() const { return _resimulatedTicks; }
     // Whether the comparison found that peer diverged.
     bool Diverged(int32_t peer) const;
+    // Datagrams dropped so far: from outside the session, damaged (their check does not
+    // match), malformed, or speaking for slots their sender does not hold.
+    int64_t RefusedDatagrams() const { return _refusedDatagrams; }
 
 private:
     struct Peer {
@@ -252,8 +259,11 @@ private:
     TickSet _tickSet;
 
     int64_t _timeOwed = 0;  // microseconds times the tick rate
+    // Ticks of local time so far: one per Step.
+    int32_t _clockTick = 0;
     int64_t _rollbacks = 0;
     int64_t _resimulatedTicks = 0;
+    int64_t _refusedDatagrams = 0;
 };
 
 }  // namespace Lockstep

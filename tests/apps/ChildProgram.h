@@ -1,7 +1,8 @@
 #pragma once
-// Runs a built program of the tree as a child process with its standard output on a pipe,
-// for programs that keep running (a server): read its lines, signal it, wait for its exit.
-// The destructor kills a child still running.
+// Runs a built program of the tree as a child process with its standard output on a pipe
+// (and its standard error too, when asked), for programs that keep running (a server, a
+// paced game): read its lines, signal it, wait for its exit. The destructor kills a child
+// still running.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,12 +18,13 @@ namespace AppTests {
 
 class ChildProgram {
 public:
-    ChildProgram(std::string program, std::vector<std::string> arguments) {
+    ChildProgram(std::string program, std::vector<std::string> arguments, bool withErrors = false) {
         int pipes[2];
         if (::pipe(pipes) != 0) throw std::runtime_error("pipe");
         _pid = ::fork();
         if (_pid == 0) {
             ::dup2(pipes[1], STDOUT_FILENO);
+            if (withErrors) ::dup2(pipes[1], STDERR_FILENO);
             ::close(pipes[0]);
             ::close(pipes[1]);
             std::vector<char*> argv{program.data()};

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
 #include "platform/base/Utf16.h"
 #include "platform/sim/RNGSession.h"
 
@@ -32,6 +34,18 @@ void Init::setDots(int count) {
 void Init::generateHull() {
     hull.SetConvexHull(dot_list);
     hull.SetConcaveHull(concavity, scaleFactor);
+}
+
+void Init::Reflect(Framework::TypeBuilder<Init>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    t.Name("ConcaveHull", "Init")
+        .Field("seed", &Init::seed)
+        .Field("scaleFactor", &Init::scaleFactor)
+        .Field("number_of_dots", &Init::number_of_dots)
+        .Field("concavity", &Init::concavity)
+        .Field("generate", &Init::generate)
+        .Attribute(Annotation<ButtonAttribute>("Generate", false));
 }
 
 }  // namespace ConcaveHull

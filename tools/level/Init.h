@@ -13,6 +13,11 @@
 #include "tools/level/Hull.h"
 #include "tools/level/Node.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace ConcaveHull {
 
 class Init final : public Engine::Component {
@@ -28,6 +33,9 @@ public:
     void Generate();
     void setDots(int count);
     void generateHull();
+
+    // The editor's view: generate as the button of Generate.
+    static void Reflect(Framework::TypeBuilder<Init>& t);
 };
 
 }  // namespace ConcaveHull

@@ -1,6 +1,7 @@
 #pragma once
 // MapUtils: the settings of the map quantisation and wall-generation tools, with their
-// defaults. Settings only: nothing here acts on them.
+// defaults. Settings only: nothing here acts on them (the editor's buttons name tools that
+// are not part of this code).
 
 #include <string>
 #include <utility>
@@ -11,6 +12,11 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Vector3.h"
 #include "tools/level/Node.h"
+
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
 
 namespace LevelTools {
 
@@ -37,6 +43,9 @@ public:
     bool clearRooms = false;
     bool clearWalls = false;
     bool drawColliderData = false;
+
+    // The editor's view: the seven tool switches as buttons of their tools.
+    static void Reflect(Framework::TypeBuilder<MapUtils>& t);
 };
 
 }  // namespace LevelTools

@@ -1,5 +1,7 @@
 #include "tools/level/Snapper.h"
 
+#include "core/util/Registration.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
 #include "framework/util/MathHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
@@ -20,5 +22,11 @@ void SnapOne(Engine::GameObject* object) {
 }  // namespace
 
 void Snapper::Snap() { SnapOne(gameObject()); }
+
+void Snapper::Reflect(Framework::TypeBuilder<Snapper>& t) {
+    using Framework::Diagnostics::Annotation;
+    using Framework::Diagnostics::ButtonAttribute;
+    t.Name("LevelTools", "Snapper").Field("snap", &Snapper::snap).Attribute(Annotation<ButtonAttribute>("Snap", false));
+}
 
 }  // namespace LevelTools

@@ -6,6 +6,11 @@
 
 #include "platform/engine/Component.h"
 
+namespace Framework {
+template <class T>
+class TypeBuilder;
+}  // namespace Framework
+
 namespace LevelTools {
 
 class Snapper final : public Engine::Component {
@@ -13,6 +18,9 @@ public:
     bool snap = false;
 
     void Snap();
+
+    // The editor's view: snap as the button of Snap.
+    static void Reflect(Framework::TypeBuilder<Snapper>& t);
 };
 
 }  // namespace LevelTools

@@ -20,6 +20,8 @@
 namespace Framework {
 
 class SoundManagerEngine;
+template <class T>
+class TypeBuilder;
 
 class AudioClipList {
 public:
@@ -43,6 +45,9 @@ public:
     // Played at the position, without emitter or delay, by the clip-list engine in the
     // loaded scenes; nothing when there is none.
     void PlaySimple(Engine::Vector3 pos);
+
+    // The editor edits range and pitchRange as ranges with two-handle sliders.
+    static void Reflect(TypeBuilder<AudioClipList>& t);
 
 private:
     friend class SoundManagerEngine;

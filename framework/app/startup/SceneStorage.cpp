@@ -13,15 +13,16 @@ using AssetManagement::LoadAssetResult;
 using AssetManagement::LoadPriority;
 
 SceneStorage::AssetBatchInfo& SceneStorage::Batch(LoadPriority priority) {
-    auto [it, added] = _batchsMap.try_emplace(priority);
-    if (added) it->second.Priority = priority;
-    return it->second;
+    if (AssetBatchInfo* batch = _batchsMap.Find(priority)) return *batch;
+    AssetBatchInfo& made = _batchsMap[priority];
+    made.Priority = priority;
+    return made;
 }
 
 void SceneStorage::AddAsset(const std::string& asset, LoadPriority priority) { Batch(priority).Assets.push_back(asset); }
 
 void SceneStorage::Load() {
-    if (_batchsMap.empty()) {
+    if (_batchsMap.Empty()) {
         AssetLoaded.Raise();
         return;
     }
@@ -41,7 +42,7 @@ void SceneStorage::Load() {
 
 void SceneStorage::BatchFinished() {
     ++_processedBatch;
-    if (_processedBatch == static_cast<int>(_batchsMap.size())) AssetLoaded.Raise();
+    if (_processedBatch == static_cast<int>(_batchsMap.Count())) AssetLoaded.Raise();
 }
 
 }  // namespace Framework::SceneManagement

@@ -1,16 +1,17 @@
 #pragma once
 // The assets a level scene loads before it starts, in batches by load priority, each with an
-// optional callback. Load asks the asset manager for every batch, from the highest priority
-// to the lowest; each batch's handler calls the batch's callback, then counts the batch, and
-// AssetLoaded is raised when every batch has been counted (at once when there is none). The
-// count is never reset. Main thread only.
+// optional callback. Load asks the asset manager for every batch, in the order the batches
+// were made, each with its own priority (the asset manager loads by that priority); each
+// batch's handler calls the batch's callback, then counts the batch, and AssetLoaded is
+// raised when every batch has been counted (at once when there is none). The count is never
+// reset. Main thread only.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/HandlerList.h"
+#include "core/util/Dictionary.h"
 #include "framework/assets/LoadAssetResult.h"
 #include "framework/assets/LoadPriority.h"
 
@@ -23,11 +24,13 @@ public:
         std::vector<std::string> Assets;
         std::function<void(const AssetManagement::LoadAssetResult&)> Callback;
     };
-    using BatchMap = std::map<AssetManagement::LoadPriority, AssetBatchInfo, std::greater<>>;
+    // By priority, in the order the batches were made.
+    using BatchMap = Dictionary<AssetManagement::LoadPriority, AssetBatchInfo>;
 
     // Appends the asset to the batch of that priority, making the batch.
     void AddAsset(const std::string& asset, AssetManagement::LoadPriority priority);
-    // The batch of that priority, made empty when there is none.
+    // The batch of that priority, made empty when there is none (the reference lasts until
+    // the next batch is made).
     AssetBatchInfo& Batch(AssetManagement::LoadPriority priority);
     const BatchMap& Batches() const { return _batchsMap; }
 

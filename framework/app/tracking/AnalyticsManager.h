@@ -143,6 +143,11 @@ public:
     static void TryApplyAdjustIdToAmplitudeUserId();
     static void OnAdjustDeferredDeeplinkCallback(const std::string& link);
     // The second attribution service's entry points: nothing is linked behind them.
+    static constexpr const char* TenjinLogId = "Tenjin";
+    // Stores the second service's answer in the user record (waiting for the record to
+    // exist): "ad_network" as the network and "campaign_id" as the campaign, when given.
+    // Nothing starts it while DeferredDeeplinkCallback does nothing.
+    static Engine::Routine SaveTenjinAttribution(std::map<std::string, std::string> data);
     void InitTenjin() {}
     void DeferredDeeplinkCallback(const std::map<std::string, std::string>& data) { (void)data; }
     void OnResumeTenjin() {}

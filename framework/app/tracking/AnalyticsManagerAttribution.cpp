@@ -32,6 +32,21 @@ bool AllEmpty(const Sdk::Attribution& a) {
     return a.network.empty() && a.campaign.empty() && a.adgroup.empty() && a.creative.empty();
 }
 
+// The user record's install attribution, made empty when it has none.
+std::shared_ptr<InstallData> AttributionInstallOf(QRUserData& user) {
+    std::shared_ptr<InstallData> install = user.Install();
+    if (!install) {
+        install = std::make_shared<InstallData>();
+        user.SetInstall(install);
+    }
+    return install;
+}
+
+void LogSavedAttribution(const char* category, InstallData& install) {
+    Log::TraceCategory(category, "SaveAttribution END:\nAdGroup: {0}\nCampaign: {1}\nCreative: {2}\nNetwork: {3}\n\n",
+                       install.AdGroup(), install.Campaign(), install.Creative(), install.Network());
+}
+
 Engine::Routine ApplyAdjustIdOnceAnalyticsExists() {
     while (!Sdk::AnalyticsSdk::Instance().Started()) co_await Engine::NextFrame{};
     const std::string adid = Sdk::AttributionSdk::Instance().GetAdid();
@@ -103,12 +118,7 @@ Engine::Routine AnalyticsManager::SaveAttribution(Sdk::Attribution attribution) 
     if (AllEmpty(attribution)) co_return;
     Log::TraceCategory(AdjustLogId, "SaveAttribution");
     while (!QRUserData::Instance()) co_await Engine::NextFrame{};
-    const std::shared_ptr<QRUserData> user = QRUserData::Instance();
-    std::shared_ptr<InstallData> install = user->Install();
-    if (!install) {
-        install = std::make_shared<InstallData>();
-        user->SetInstall(install);
-    }
+    const std::shared_ptr<InstallData> install = AttributionInstallOf(*QRUserData::Instance());
     const bool differs = attribution.network != install->Network() || attribution.campaign != install->Campaign() ||
                          attribution.adgroup != install->AdGroup() || attribution.creative != install->Creative();
     if (differs && attribution.campaign != ExpiredAttributions) {
@@ -126,8 +136,16 @@ Engine::Routine AnalyticsManager::SaveAttribution(Sdk::Attribution attribution) 
             install->SetCreative(attribution.creative);
         }
     }
-    Log::TraceCategory(AdjustLogId, "SaveAttribution END:\nAdGroup: {0}\nCampaign: {1}\nCreative: {2}\nNetwork: {3}\n\n",
-                       install->AdGroup(), install->Campaign(), install->Creative(), install->Network());
+    LogSavedAttribution(AdjustLogId, *install);
+}
+
+Engine::Routine AnalyticsManager::SaveTenjinAttribution(std::map<std::string, std::string> data) {
+    Log::TraceCategory(TenjinLogId, "SaveAttribution");
+    while (!QRUserData::Instance()) co_await Engine::NextFrame{};
+    const std::shared_ptr<InstallData> install = AttributionInstallOf(*QRUserData::Instance());
+    if (const auto network = data.find("ad_network"); network != data.end()) install->SetNetwork(network->second);
+    if (const auto campaign = data.find("campaign_id"); campaign != data.end()) install->SetCampaign(campaign->second);
+    LogSavedAttribution(TenjinLogId, *install);
 }
 
 void AnalyticsManager::TryApplyAdjustIdToAmplitudeUserId() {

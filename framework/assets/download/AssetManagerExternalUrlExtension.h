@@ -8,11 +8,15 @@
 // storage starts.
 //
 // Local path of an address: an address that does not begin with "http" is first put after
-// the storage base address; the local path is then the address's path with dot segments
-// resolved and percent escapes decoded (host and query left out), and, when that ends with
-// "/", the signed decimal hash of its escaped path and query appended. A decoded path with a
-// ".." segment, a backslash or a NUL (from escapes such as "..%2F") is never cached: its
-// content is still handed to the callback. Addresses are logged without their query.
+// the storage base address; the local path is then "/", a folder named by a key of the
+// address's scheme and authority (host, port, user) with "-" and a key of its query appended
+// when it has a query, then the address's path with dot segments resolved and percent
+// escapes decoded, and, when that ends with "/", the signed decimal hash of its escaped path
+// and query appended (internal/ExternalUrl.h). So addresses that differ in scheme, host, port
+// or query are different files. A storage image is cached under the decoded path alone of
+// the storage base followed by its name (no key folder, no hash). A decoded path with a ".."
+// segment, a backslash or a NUL (from escapes such as "..%2F") is never cached: its content
+// is still handed to the callback. Addresses are logged without their query.
 //
 // The callbacks get the caller's address, except the byte and file operations', which get
 // the local path. The asset manager argument is not used. Main thread only.

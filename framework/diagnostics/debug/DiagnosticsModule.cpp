@@ -11,6 +11,7 @@
 #include "framework/diagnostics/debug/DeprecatedVersionsDebugScripts.h"
 #include "framework/diagnostics/debug/PackageDebugScripts.h"
 #include "framework/diagnostics/debug/ScriptExecGUI.h"
+#include "framework/diagnostics/debug/attributes/FrameworkAnnotations.h"
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "framework/ui/UIModule.h"
 
@@ -29,6 +30,7 @@ void RegisterDiagnosticsModule() {
         AddDebugWindowScripts(m);
         AddPackageDebugScripts(m);
         AddDeprecatedVersionsDebugScripts(m);
+        AnnotateFrameworkTypes();
     });
 }
 

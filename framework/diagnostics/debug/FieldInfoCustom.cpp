@@ -35,7 +35,7 @@ std::string ReplaceEveryOccurrence(std::string text, const std::string& from, co
 }  // namespace
 
 GlobalInspectorGUIImpl::FieldInfoCustom::FieldInfoCustom(const MemberInfo* m, const Any& parent, Field parentField)
-    : _name(m->Name()), _parent(parent), _parentField(std::move(parentField)) {
+    : _name(m->Name()), _member(m), _parent(parent), _parentField(std::move(parentField)) {
     _isStatic = ReflectionHelper::IsStatic(m);
     _value = ReflectionHelper::GetFieldOrPropertyValue(m, parent);
     _type = _value.HasValue() ? _value.Type() : ReflectionHelper::GetFieldOrPropertyType(m);

@@ -66,6 +66,8 @@ public:
     bool isArray() const { return _isArray; }
     bool isDict() const { return _isDict; }
     bool isRemovable() const { return _isRemovable; }
+    // The field or property of a member entry; absent for the other entries.
+    const MemberInfo* member() const { return _member; }
     const Any& parent() const { return _parent; }
     const Field& parentField() const { return _parentField; }
     // The key that removes an element: its index (an int32) or its dictionary key.
@@ -81,6 +83,7 @@ private:
     static void AppendChildren(const TypeInfo* t, const Any& value, const Field& parentField, FieldList& out);
 
     std::string _name;
+    const MemberInfo* _member = nullptr;
     const TypeInfo* _type = nullptr;
     bool _isStatic = false;
     std::string _displayName;

@@ -2,6 +2,7 @@
 
 #include "core/util/EngineTypes.h"
 #include "framework/diagnostics/debug/FieldInfoCustom.h"
+#include "framework/diagnostics/debug/InspectorAnnotations.h"
 #include "platform/base/Exception.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Screen.h"
@@ -135,6 +136,8 @@ std::string GlobalInspectorGUIImpl::StateText() {
         flag(f->isStatic(), "static");
         flag(f->isNavigable(), "navigable");
         flag(f->isRemovable(), "removable");
+        if (f->member() != nullptr)
+            for (const std::string& annotation : InspectorAnnotations(*f->member())) flag(true, annotation.c_str());
         text += f->name() + " : " + f->type()->ToString() + " = " + shown;
         if (!flags.empty()) text += " [" + flags + "]";
         text += "\n";

@@ -56,7 +56,8 @@ public:
 
     // The breadcrumb ("Root > items"), then per entry of the top level a line
     // "name : type = value" (the display name for a navigable value, "null" for none) with
-    // its set flags in brackets: "[static, navigable, removable]". Empty with no level.
+    // its set flags and then its member's editor annotations (InspectorAnnotations.h) in
+    // brackets: "[static, navigable, removable]", "[read-only]". Empty with no level.
     static std::string StateText();
 
     // --- State (read-only views) -------------------------------------------------------

@@ -20,7 +20,8 @@ constexpr auto kReaderStopLimit = std::chrono::milliseconds(3000);
 
 }  // namespace
 
-CommunicationChannel::CommunicationChannel(std::unique_ptr<Base::TcpClient> client) : _client(std::move(client)) {
+CommunicationChannel::CommunicationChannel(std::unique_ptr<Base::TcpClient> client)
+    : _client(std::move(client)), _maxPayloadBytes(Internal::kMaxPayloadBytes) {
     if (!_client) throw Base::ArgumentNullException("client");
 }
 
@@ -106,6 +107,10 @@ bool CommunicationChannel::ReadTurn(std::uint64_t generation) {
     if (stream == nullptr) return false;
     switch (stream->WaitReadable(kReaderWaitMs)) {
         case Base::NetworkStream::WaitResult::TimedOut:
+            if (DeadlinePassed()) {
+                OnConnectionLost();
+                return false;
+            }
             return true;
         case Base::NetworkStream::WaitResult::Failed:
             OnConnectionLost();
@@ -142,7 +147,7 @@ bool CommunicationChannel::ReadTurn(std::uint64_t generation) {
     const auto payloadLength = static_cast<std::int32_t>(
         static_cast<std::uint32_t>(lengthBytes[0]) | static_cast<std::uint32_t>(lengthBytes[1]) << 8 |
         static_cast<std::uint32_t>(lengthBytes[2]) << 16 | static_cast<std::uint32_t>(lengthBytes[3]) << 24);
-    if (payloadLength < 0 || payloadLength > Internal::kMaxPayloadBytes) {
+    if (payloadLength < 0 || payloadLength > _maxPayloadBytes.load()) {
         Log::ErrorCategory(kChannelCategory, "A message's payload length {0} is out of bounds; the connection is closed",
                            payloadLength);
         OnConnectionLost();
@@ -173,7 +178,10 @@ CommunicationChannel::Fill CommunicationChannel::ReadExactly(std::uint64_t gener
     while (count > 0) {
         if (!Running(generation)) return Fill::Stopped;
         const Base::NetworkStream::WaitResult ready = stream->WaitReadable(kReaderWaitMs);
-        if (ready == Base::NetworkStream::WaitResult::TimedOut) continue;
+        if (ready == Base::NetworkStream::WaitResult::TimedOut) {
+            if (DeadlinePassed()) return Fill::Lost;
+            continue;
+        }
         if (ready == Base::NetworkStream::WaitResult::Failed) return Fill::Lost;
         const long read = stream->Read(buffer, count);
         if (read <= 0) return Running(generation) ? Fill::Lost : Fill::Stopped;
@@ -181,6 +189,14 @@ CommunicationChannel::Fill CommunicationChannel::ReadExactly(std::uint64_t gener
         count -= static_cast<std::size_t>(read);
     }
     return Fill::Done;
+}
+
+bool CommunicationChannel::DeadlinePassed() {
+    const std::int64_t deadline = _deadline.load();
+    if (deadline == kNoDeadline || std::chrono::steady_clock::now().time_since_epoch().count() < deadline) return false;
+    Log::WarningCategory(kChannelCategory, "No whole message came before the read deadline; the connection is closed");
+    _deadline.store(kNoDeadline);
+    return true;
 }
 
 void CommunicationChannel::OnConnectionLost() {

@@ -24,6 +24,8 @@
 // messages of several threads never interleave.
 
 #include <atomic>
+#include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -65,6 +67,16 @@ public:
 
     void Dispose();
 
+    // The largest payload the reader takes (the wire bound unless lowered); a message
+    // announcing more closes the connection before anything is allocated for it. Takes effect
+    // from the next message read; safe from any thread, and from the channel's own handlers.
+    void SetMaxPayloadBytes(std::int32_t bytes) { _maxPayloadBytes.store(bytes); }
+    // Until cleared, the connection is closed (ConnectionLost) when no whole message has been
+    // read by the time given: a peer that sends nothing, or a message's first bytes only,
+    // holds its reader no longer than that.
+    void SetReadDeadline(std::chrono::steady_clock::time_point deadline) { _deadline.store(deadline.time_since_epoch().count()); }
+    void ClearReadDeadline() { _deadline.store(kNoDeadline); }
+
     bool IsOpen() const { return _isOpen.load(); }
     bool IsDisposed() const { return _isDisposed.load(); }
     // The peer's address as text (dotted for IPv4), without the port; empty when the socket
@@ -77,6 +89,10 @@ public:
 
 private:
     enum class Fill { Done, Stopped, Lost };
+    static constexpr std::int64_t kNoDeadline = INT64_MAX;
+
+    // Whether a read deadline is set and past (logged once).
+    bool DeadlinePassed();
 
     void Read(std::uint64_t generation);
     bool ReadTurn(std::uint64_t generation);
@@ -102,6 +118,8 @@ private:
     std::condition_variable _readerEnded;
     std::uint64_t _endedGeneration = 0;
     std::vector<std::uint8_t> _nameBuffer;  // the reader's own
+    std::atomic<std::int32_t> _maxPayloadBytes;
+    std::atomic<std::int64_t> _deadline{kNoDeadline};  // steady clock ticks
 
     HandlerList<void*, const EventArgs&> _connectionLost;
     Commands::CommandEventList _commandReceived;

@@ -1,11 +1,13 @@
 #include "framework/diagnostics/remote/DeveloperEndpoint.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "core/Log.h"
 #include "framework/diagnostics/DeveloperSettings.h"
 #include "framework/diagnostics/RemoteEndpointSettings.h"
+#include "framework/diagnostics/remote/internal/WireFormat.h"
 
 namespace Framework::Diagnostics::Remote {
 
@@ -49,6 +51,8 @@ bool DeveloperEndpoint::Start() {
         return false;
     }
     _allowList = RemoteEndpointSettings::allowList();
+    _tokenWaitMs = RemoteEndpointSettings::tokenWaitMs();
+    _maxWaitingPeers = RemoteEndpointSettings::maxWaitingPeers();
     auto listener = std::make_unique<Base::TcpListener>(LocalAddress(), LocalEndpoint::LocalPort());
     if (!listener->Start()) {
         Log::ErrorCategory(kEndpointCategory, "The remote channel cannot listen: {0}", listener->LastError());
@@ -89,9 +93,20 @@ void DeveloperEndpoint::Admit(std::unique_ptr<Base::TcpClient> client) {
     Peer* p = peer.get();
     peer->channel->CommandReceived().Add([this, p](void*, const Commands::CommandEventArgs& e) { OnPeerMessage(*p, e); });
     peer->channel->ConnectionLost().Add([this, p](void*, const EventArgs&) { OnPeerLost(*p); });
+    // Before the token: a message of the token's size at most, within the wait.
+    peer->channel->SetMaxPayloadBytes(static_cast<std::int32_t>(std::max(kTokenBoundBytes, _accessToken.size())));
+    peer->channel->SetReadDeadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(_tokenWaitMs));
     {
         std::lock_guard guard(_peersLock);
         if (_closed.load()) return;
+        const auto waiting = std::count_if(_peers.begin(), _peers.end(), [](const std::shared_ptr<Peer>& other) {
+            return !other->admitted.load() && other->channel->IsOpen();
+        });
+        if (waiting >= _maxWaitingPeers) {
+            Log::WarningCategory(kEndpointCategory, "A peer at {0} is refused: {1} peers are waiting to show the token",
+                                 peer->remote, static_cast<long long>(waiting));
+            return;
+        }
         _peers.push_back(std::move(peer));
     }
     p->channel->Connect();
@@ -104,6 +119,8 @@ void DeveloperEndpoint::OnPeerMessage(Peer& peer, const Commands::CommandEventAr
             peer.channel->Dispose();
             return;
         }
+        peer.channel->ClearReadDeadline();
+        peer.channel->SetMaxPayloadBytes(Internal::kMaxPayloadBytes);
         peer.admitted.store(true);
         UpdateIsConnected();
         OnConnect(EndpointEventArgs(peer.remote));
@@ -121,6 +138,9 @@ void DeveloperEndpoint::OnPeerMessage(Peer& peer, const Commands::CommandEventAr
 }
 
 void DeveloperEndpoint::OnPeerLost(Peer& peer) {
+    // Its socket is closed now (the peer learns it at once); the peer itself goes at the next
+    // connection or the close.
+    peer.channel->Dispose();
     UpdateIsConnected();
     if (peer.admitted.load()) OnDisconnect(EndpointEventArgs(peer.remote, "connection lost"));
 }

@@ -6,8 +6,12 @@
 // It listens only while the developer setting remoteChannel is on (never in a shipping
 // build) and an access token is set. It takes peers from loopback and from the allow-list
 // only. A peer's first message must be kTokenCommand with the access token as payload;
-// anything else closes that connection with nothing dispatched. Connected is raised when a
-// peer has shown the token, Disconnected when such a peer's connection ends.
+// anything else closes that connection with nothing dispatched. Until then the peer costs
+// little: its first message may hold at most the token's bound (kTokenBoundBytes, or the
+// token's length when longer) and must come within RemoteEndpointSettings::tokenWaitMs,
+// and at most maxWaitingPeers peers wait for theirs at once (one more is closed as it
+// connects). Connected is raised when a peer has shown the token, Disconnected when such a
+// peer's connection ends.
 //
 // Commands run on the peer's reader thread. A Send made while a command runs answers that
 // command's peer; any other Send goes to every admitted peer.
@@ -28,6 +32,7 @@ namespace Framework::Diagnostics::Remote {
 class DeveloperEndpoint final : public LocalEndpoint {
 public:
     static constexpr const char* kTokenCommand = "token";
+    static constexpr std::size_t kTokenBoundBytes = 256;
 
     DeveloperEndpoint();
     ~DeveloperEndpoint() override;
@@ -67,6 +72,8 @@ private:
     std::atomic<bool> _closed{false};
     std::string _accessToken;
     std::vector<std::string> _allowList;
+    int _tokenWaitMs = 0;
+    int _maxWaitingPeers = 0;
     mutable std::mutex _peersLock;
     std::vector<std::shared_ptr<Peer>> _peers;
     std::vector<std::shared_ptr<Peer>> _closedPeers;  // closed by Close, destroyed with the endpoint

@@ -13,7 +13,8 @@
 //
 // Every construct that nests (a bracket, a unary operator, an assignment within an
 // assignment's value, a conditional, an argument list, a generic method's type arguments) takes one level of the
-// nesting limit while it is read (internal/NestingLevel.h).
+// nesting limit while it is read (internal/NestingLevel.h), and so does each operator of a
+// chain after its first (a + b + c builds a tree one level deeper per operator).
 //
 // Names are bound on the spot: a visible variable, then a visible function (a call, or the
 // function as a delegate value), then a type name (a constant holding the type object).
@@ -176,18 +177,22 @@ Node QuorScriptCompiler::ParseExpression(Node lhs, const std::vector<Token>& tok
 
 Node QuorScriptCompiler::ParseExpression(Node lhs, const std::vector<Token>& tokens, int& index, int minPrecedence,
                                          bool parseExpressionTerm, ParsingContext* context) {
+    Internal::ChainLevels chain;
     for (int p = PrecedenceAt(tokens, index); p > 0 && p >= minPrecedence; p = PrecedenceAt(tokens, index)) {
         const Token& op = tokens[static_cast<std::size_t>(index)];
         ++index;
         if (op.value == "++" || op.value == "--") {
+            chain.Add(tokens, index - 1, context);
             CheckCanRead(lhs.get(), op, context);
             lhs = std::make_unique<IncDecExpression>(op, std::move(lhs), op.value == "++" ? 1 : -1, context);
         } else if (op.value == "." || op.value == "[") {
+            chain.Add(tokens, index - 1, context);
             lhs = ParseDereference(std::move(lhs), tokens, index, op, context);
         } else if (!parseExpressionTerm) {
             --index;
             break;
         } else {
+            chain.Add(tokens, index - 1, context);
             Node rhs = ParseExpressionTerm(tokens, index, context, false);
             for (int q = PrecedenceAt(tokens, index); q > p || (q == p && IsAssignment(op.value));
                  q = PrecedenceAt(tokens, index)) {

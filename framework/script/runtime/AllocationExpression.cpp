@@ -4,6 +4,7 @@
 #include "core/util/Registration.h"
 #include "core/util/TypeHelper.h"
 #include "framework/script/runtime/ExportWriter.h"
+#include "framework/script/runtime/internal/AllocationLimit.h"
 #include "framework/script/runtime/internal/ArgumentValues.h"
 #include "framework/script/runtime/internal/ScriptValues.h"
 
@@ -31,6 +32,7 @@ Any AllocationExpression::CreateInstance(const TypeInfo* type, std::span<const A
         const std::int64_t length =
             Framework::TypeHelper::ChangeType(Internal::RequireValue(args[0]), TypeOf<std::int64_t>()).As<std::int64_t>();
         if (length < 0) throw Base::OverflowException("Arithmetic operation resulted in an overflow.");
+        Internal::CheckAllocation(static_cast<double>(length) * Internal::kArrayElementBytes);
         return type->GetElementType()->CreateArray(static_cast<std::size_t>(length));
     }
     if (args.empty()) return type->CreateInstance();

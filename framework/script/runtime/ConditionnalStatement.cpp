@@ -1,7 +1,9 @@
 #include "framework/script/runtime/ConditionnalStatement.h"
 
 #include "framework/script/runtime/ExportWriter.h"
+#include "framework/script/runtime/RunTimeException.h"
 #include "framework/script/runtime/ExpressionEnumerator.h"
+#include "framework/script/runtime/internal/ErrorAtNode.h"
 
 namespace QuorScript {
 
@@ -56,8 +58,13 @@ bool ConditionnalStatement::EveryPathReturn() const {
 }
 
 Expression* ConditionnalStatement::ChooseBranch() {
-    if (_condition->EvalCondition()) return statements.get();
-    return _elseStatements.get();
+    bool holds;
+    try {
+        holds = _condition->EvalCondition();
+    } catch (const RunTimeException&) {
+        Internal::RethrowAtNode(_condition.get());
+    }
+    return holds ? statements.get() : _elseStatements.get();
 }
 
 void ConditionnalStatement::ExecuteVirtual(FlowControl& flowControl) {

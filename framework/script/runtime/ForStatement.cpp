@@ -1,6 +1,8 @@
 #include "framework/script/runtime/ForStatement.h"
 
 #include "framework/script/runtime/ExportWriter.h"
+#include "framework/script/runtime/RunTimeException.h"
+#include "framework/script/runtime/internal/ErrorAtNode.h"
 #include "framework/script/runtime/internal/TypedCode.h"
 #include "framework/script/runtime/internal/LoopBody.h"
 
@@ -56,13 +58,30 @@ ForStatement::ForStatement(std::unique_ptr<Expression> condition, std::unique_pt
 ForStatement::~ForStatement() = default;
 
 void ForStatement::Initialize(FlowControl& flowControl) {
-    if (_initialization) _initialization->Execute(flowControl);
+    if (!_initialization) return;
+    try {
+        _initialization->Execute(flowControl);
+    } catch (const RunTimeException&) {
+        Internal::RethrowAtNode(_initialization.get());
+    }
 }
 
-bool ForStatement::Condition() { return !_condition || _condition->EvalCondition(); }
+bool ForStatement::Condition() {
+    if (!_condition) return true;
+    try {
+        return _condition->EvalCondition();
+    } catch (const RunTimeException&) {
+        Internal::RethrowAtNode(_condition.get());
+    }
+}
 
 void ForStatement::Increment() {
-    if (_increment) _increment->EvalDropped();
+    if (!_increment) return;
+    try {
+        _increment->EvalDropped();
+    } catch (const RunTimeException&) {
+        Internal::RethrowAtNode(_increment.get());
+    }
 }
 
 void ForStatement::ExecuteVirtual(FlowControl& flowControl) {

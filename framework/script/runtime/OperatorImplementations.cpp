@@ -11,6 +11,7 @@
 #include "core/util/TypeRegistry.h"
 #include "framework/script/runtime/ConvertAny.h"
 #include "framework/script/runtime/RunTimeException.h"
+#include "framework/script/runtime/internal/AllocationLimit.h"
 #include "platform/base/Decimal.h"
 #include "platform/base/Exception.h"
 
@@ -102,7 +103,12 @@ std::int32_t OI::operator_plus(std::int32_t a, std::int32_t b) { return Wrap<std
 std::int64_t OI::operator_plus(std::int64_t a, std::int64_t b) { return Wrap<std::int64_t>(U<std::int64_t>(a) + U<std::int64_t>(b)); }
 float OI::operator_plus(float a, float b) { return a + b; }
 double OI::operator_plus(double a, double b) { return a + b; }
-std::string OI::operator_plus(const Any& a, const Any& b) { return TextOf(a) + TextOf(b); }
+std::string OI::operator_plus(const Any& a, const Any& b) {
+    const std::string& left = TextOf(a);
+    const std::string& right = TextOf(b);
+    Internal::CheckAllocation(static_cast<double>(left.size()) + static_cast<double>(right.size()));
+    return left + right;
+}
 
 std::int32_t OI::operator_minus(std::int32_t a, std::int32_t b) { return Wrap<std::int32_t>(U<std::int32_t>(a) - U<std::int32_t>(b)); }
 std::int64_t OI::operator_minus(std::int64_t a, std::int64_t b) { return Wrap<std::int64_t>(U<std::int64_t>(a) - U<std::int64_t>(b)); }

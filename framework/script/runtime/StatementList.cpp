@@ -7,6 +7,7 @@
 #include "framework/script/runtime/VariableDefinition.h"
 #include "framework/script/runtime/VariablesContext.h"
 #include "framework/script/runtime/internal/CallDepth.h"
+#include "framework/script/runtime/internal/ErrorAtNode.h"
 
 namespace QuorScript {
 
@@ -26,7 +27,11 @@ public:
                 }
                 _subEnumerator = statements[_statementIndex++]->GetEnumerator(currentFlowControl);
             }
-            if (_subEnumerator->MoveNext()) return true;
+            try {
+                if (_subEnumerator->MoveNext()) return true;
+            } catch (const RunTimeException&) {
+                Internal::RethrowAtNode(statements[_statementIndex - 1].get());
+            }
             _subEnumerator.reset();
             if (currentFlowControl.type != FlowControlType::Run) return false;
         }
@@ -68,6 +73,8 @@ void StatementList::RunStatements(FlowControl& flowControl) {
         } catch (const Internal::CallDepthExceeded& e) {
             // A call made where no call node gives the error its line (a host member).
             e.AtNode(s.get());
+        } catch (const RunTimeException&) {
+            Internal::RethrowAtNode(s.get());
         }
         if (flowControl.suspended || flowControl.type != FlowControlType::Run) return;
     }

@@ -1,7 +1,9 @@
 #include "framework/script/runtime/WhileStatement.h"
 
 #include "framework/script/runtime/ExportWriter.h"
+#include "framework/script/runtime/RunTimeException.h"
 #include "framework/script/runtime/internal/TypedCode.h"
+#include "framework/script/runtime/internal/ErrorAtNode.h"
 #include "framework/script/runtime/internal/LoopBody.h"
 
 namespace QuorScript {
@@ -49,7 +51,13 @@ WhileStatement::WhileStatement(std::unique_ptr<Expression> condition, std::uniqu
 
 WhileStatement::~WhileStatement() = default;
 
-bool WhileStatement::Condition() { return _condition->EvalCondition(); }
+bool WhileStatement::Condition() {
+    try {
+        return _condition->EvalCondition();
+    } catch (const RunTimeException&) {
+        Internal::RethrowAtNode(_condition.get());
+    }
+}
 
 void WhileStatement::ExecuteVirtual(FlowControl& flowControl) {
     if (_typedCode && !HasDebugFrame() && _typedCode->Run()) {

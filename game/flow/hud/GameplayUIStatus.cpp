@@ -289,9 +289,17 @@ void GameplayUI::OpenPanelGameOverChopperLeft(Match::ACTOR_TYPE type) {
 }
 
 void GameplayUI::SetControls(bool thirdPerson) {
-    Show(lookPad, !thirdPerson);
-    Show(lookArea, thirdPerson);
-    Show(shootBtn, thirdPerson);
+    // The controls going away first: the look pad and the look area feed the same registry
+    // axes, and the one shown registers them only once the other has let them go.
+    if (thirdPerson) {
+        Show(lookPad, false);
+        Show(lookArea, true);
+        Show(shootBtn, true);
+    } else {
+        Show(shootBtn, false);
+        Show(lookArea, false);
+        Show(lookPad, true);
+    }
 }
 
 }  // namespace Game

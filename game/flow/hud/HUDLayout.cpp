@@ -11,6 +11,7 @@
 #include "game/flow/hud/HUDManager.h"
 #include "game/flow/hud/InteractibleObject.h"
 #include "game/flow/hud/Lifebar.h"
+#include "game/flow/hud/PadLayout.h"
 #include "game/flow/hud/PopupUnlockReward.h"
 #include "game/flow/hud/RankBar.h"
 #include "game/flow/hud/RollButton.h"
@@ -420,6 +421,7 @@ HUDManager* HUDLayout::Build(const HUDStyleValues* style) {
     Engine::LayoutSurface* inMatch = Root(object, "GameplayRoot");
     hud->gameplayRoot = MakeHandle(inMatch);
     BuildPanel(hud->gameplay, inMatch->gameObject(), s, *hud);
+    PadLayout::Build(*object, hud->gameplay);
 
     hud->gameOverRoot = MakeHandle(Root(object, "GameOverRoot"));
     BuildEndOfGame(hud->gameOverRoot.Get()->gameObject(), s, *hud);

@@ -3,7 +3,8 @@
 // manager on "HUD" with its three roots (connection screen, in-match panel, game-over
 // screen), the in-match panel's groups, texts, images, bars and panels (the revive-as-cop
 // panel among them; the weapon slots, ammunition stocks and panel, magazine display, shoot
-// button and the interactable objects' panel with its button template), the pop-ups with their animators, the end-of-game screen under the
+// button and the interactable objects' panel with its button template; the on-screen pads and
+// the gesture recogniser they read, PadLayout.h), the pop-ups with their animators, the end-of-game screen under the
 // game-over root (its groups, lines, league bar, buttons and unlock pop-up), and the
 // full-screen fade. Colours, the health-border curve, the clip lengths and the end-of-game
 // screen's start scale and pop-in and count-up lengths come from the style.

@@ -27,6 +27,14 @@ constexpr int kMaxRequestsPerConnection = 100;
 constexpr auto kKeepAlive = std::chrono::seconds(1);
 // Waits are cut into slices this long, to notice a stopping server.
 constexpr auto kSlice = std::chrono::milliseconds(50);
+// After refusing a head, what the client still sends is read and dropped this long at most.
+constexpr auto kLinger = std::chrono::seconds(1);
+
+// A byte no request head holds: a control character other than tab, CR and LF.
+bool IsControlByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return (value < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || value == 0x7f;
+}
 
 thread_local Connection* current = nullptr;
 
@@ -90,6 +98,7 @@ public:
     void BeginRequest(Clock::time_point deadline) {
         _record.clear();
         _headComplete = false;
+        _headFault = HeadFault::None;
         _dropped = false;
         _readDeadline = deadline;
         _writeDeadline.reset();
@@ -105,21 +114,56 @@ public:
     }
 
     ssize_t read(char* ptr, size_t size) override {
+        if (_headFault != HeadFault::None) return -1;
         if (!buffered() && !Fill()) return -1;
-        const std::size_t count = std::min(size, _size - _offset);
-        std::memcpy(ptr, _buffer + _offset, count);
-        // The head is kept for HeaderLines; the body reaches the request on its own.
-        if (!_headComplete) {
-            const std::size_t from = _record.size() < 3 ? 0 : _record.size() - 3;
-            _record.append(_buffer + _offset, count);
-            _headComplete = _record.find("\r\n\r\n", from) != std::string::npos;
+        std::size_t count = std::min(size, _size - _offset);
+        // The head is kept for HeaderLines, a byte at a time until it ends; the body reaches
+        // the request on its own.
+        for (std::size_t i = 0; i < count && !_headComplete; ++i) {
+            const char byte = _buffer[_offset + i];
+            if (IsControlByte(byte)) _headFault = HeadFault::ControlByte;
+            else if (_record.size() >= MaxHeadBytes) _headFault = HeadFault::TooLong;
+            if (_headFault != HeadFault::None) {
+                // What came before the fault is the layer's; the fault itself is not.
+                if (i == 0) return -1;
+                count = i;
+                break;
+            }
+            _record += byte;
+            _headComplete = _record.ends_with("\r\n\r\n");
         }
+        std::memcpy(ptr, _buffer + _offset, count);
         _offset += count;
         return static_cast<ssize_t>(count);
     }
 
+    // Answers the refused head (400 or 431) as the connection's last answer, then reads and
+    // drops what the client still sends, for a moment, so that the answer is not lost to a
+    // reset of the connection.
+    void RefuseHead() {
+        _refusing = true;
+        const bool tooLong = _headFault == HeadFault::TooLong;
+        const std::string body = tooLong ? R"({"status":431,"error":"the request head is over the limit"})"
+                                         : R"({"status":400,"error":"the request head is malformed"})";
+        const std::string answer = std::string(tooLong ? "HTTP/1.1 431 Request Header Fields Too Large"
+                                                       : "HTTP/1.1 400 Bad Request") +
+                                   "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                   std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        if (write(answer.data(), answer.size()) < 0) return;
+        if (_ssl == nullptr) ::shutdown(_socket, SHUT_WR);
+        const Clock::time_point until = Clock::now() + kLinger;
+        while (Await(_socket, POLLIN, until, _limits.readTimeout, _listener)) {
+            const ssize_t got = _ssl != nullptr ? SSL_read(_ssl, _buffer, sizeof(_buffer))
+                                                : ::recv(_socket, _buffer, sizeof(_buffer), 0);
+            if (got <= 0 && !AwaitRetry(_ssl, static_cast<int>(got), POLLIN, _socket, until, _limits, _listener)) break;
+        }
+        _offset = _size = 0;
+    }
+
     ssize_t write(const char* ptr, size_t size) override {
         if (_dropped) return -1;
+        // A refused head gets RefuseHead's answer alone, not the layer's own 400.
+        if (_headFault != HeadFault::None && !_refusing) return static_cast<ssize_t>(size);
         std::size_t written = 0;
         while (written < size) {
             if (Clock::now() >= WriteDeadline()) return -1;
@@ -165,6 +209,7 @@ private:
     Clock::time_point _readDeadline;
     mutable std::optional<Clock::time_point> _writeDeadline;
     bool _headComplete = false;
+    bool _refusing = false;  // RefuseHead is writing
     char _buffer[16384];
     std::size_t _offset = 0;
     std::size_t _size = 0;
@@ -297,6 +342,10 @@ void Listener::Serve(int sock) {
             const bool answered = process_request(stream, count == kMaxRequestsPerConnection, closed, nullptr);
             current = nullptr;
             dropped = stream.Dropped();
+            if (stream.headFault() != Connection::HeadFault::None) {
+                stream.RefuseHead();
+                break;
+            }
             if (!answered || closed || stream.Closing()) break;
         }
     }

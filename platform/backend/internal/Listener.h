@@ -12,6 +12,11 @@
 // deadline (the first one's together with the handshake), and an answer must be taken
 // within the same time; no wait for bytes lasts longer than the read time-out. Past any of
 // these the connection closes.
+//
+// A request head is read as it comes, byte by byte, and refused as soon as it cannot be one:
+// a control byte other than tab, CR and LF (binary garbage) is answered 400, a head longer
+// than MaxHeadBytes 431; either answer is the connection's last. So a malformed request costs
+// its own connection only, and neither waits for the deadline nor holds what it sent.
 
 #include <httplib.h>
 #include <openssl/ssl.h>
@@ -45,11 +50,18 @@ public:
     void CloseAfterAnswer() { _closing = true; }
     bool Closing() const { return _closing; }
 
+    // The longest request head read (request line and header lines).
+    static constexpr std::size_t MaxHeadBytes = 64u << 10;
+    // Why the present request's head was refused while it was read.
+    enum class HeadFault { None, ControlByte, TooLong };
+    HeadFault headFault() const { return _headFault; }
+
 protected:
     SSL* _ssl = nullptr;
     std::string _record;  // the head of the present request as handed to the HTTP layer
     bool _dropped = false;
     bool _closing = false;
+    HeadFault _headFault = HeadFault::None;
 };
 
 class Listener : public httplib::Server {

@@ -1,4 +1,5 @@
 #include "platform/engine/ai/NavMeshSourceTag.h"
+#include "platform/engine/ComponentCast.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace Engine::AI {
 void NavMeshSourceTag::Collect(std::vector<NavMeshBuildSource>& sources) {
     sources.clear();
     for (Component* c : Runtime::Components()) {
-        auto* tag = dynamic_cast<NavMeshSourceTag*>(c);
+        auto* tag = ComponentCast<NavMeshSourceTag>(c);
         if (tag == nullptr || tag->IsDestroyScheduled() || !tag->isActiveAndEnabled()) continue;
         const BoxCollider* box = tag->gameObject()->GetComponent<BoxCollider>();
         if (box == nullptr || box->IsDestroyScheduled()) continue;

@@ -15,7 +15,13 @@ namespace Engine::AI {
 
 class NavMeshSourceTag final : public Behaviour {
 public:
+    // Kinds of sources, as flags.
+    enum class SourceKinds : int { None = 0, BoxCollider = 1, Mesh = 2, Terrain = 4, All = 7 };
+
     int area = 0;
+    // The kinds of the object's sources that the editor marks; the builds do not read it
+    // (they take the object's box).
+    SourceKinds sourcesToFlag = SourceKinds::All;
 
     // Replaces the list's contents with the sources of the scene.
     static void Collect(std::vector<NavMeshBuildSource>& sources);
@@ -23,6 +29,7 @@ public:
     std::unique_ptr<Component> Clone() const override {
         auto copy = std::make_unique<NavMeshSourceTag>();
         copy->area = area;
+        copy->sourcesToFlag = sourcesToFlag;
         return copy;
     }
 };

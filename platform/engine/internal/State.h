@@ -27,6 +27,13 @@ enum class FramePhase : int;
 
 namespace Engine::Internal {
 
+// The calls of the frame that walk only the behaviours that answer them: whose class gives the
+// hook a body of its own (Start, FixedUpdate, Update, LateUpdate, OnGUI), or that are cameras
+// (Render).
+enum FrameCall : std::uint8_t { CallStart, CallFixedUpdate, CallUpdate, CallLateUpdate, CallRender, CallGui, FrameCallCount };
+constexpr std::uint8_t FrameCallBit(FrameCall call) { return static_cast<std::uint8_t>(1u << call); }
+constexpr std::uint8_t FrameCallsKnown = 0x80;
+
 struct Facts {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool platformSet = false;
@@ -104,10 +111,20 @@ struct RuntimeState {
     // Scene.
     SlotTable<Object> objects;
     std::vector<Component*> components;  // creation order; nullptr once freed, until compacted
+    bool componentsFreed = false;        // components holds a nullptr
     // The behaviours in calling order (execution order, then creation); those added since the
     // last walk wait in pendingCalls. nullptr once freed, until compacted.
     std::vector<Component*> callOrder;
     std::vector<Component*> pendingCalls;
+    // Per call of the frame (FrameCall): the places in callOrder of the behaviours that
+    // answer it, ascending; made again with callOrder, whose places stay put until then. The
+    // Start list holds only those that had not started then.
+    std::vector<std::uint32_t> frameCalls[FrameCallCount];
+    // Per component class number: the frame's calls its behaviours answer (FrameCallBit), with
+    // FrameCallsKnown once worked out. Kept across Reset, as the class numbers are.
+    std::vector<std::uint8_t> classFrameCalls;
+    // The cameras in creation order (Camera::main and allCameras look here).
+    std::vector<Component*> cameras;
     int walkDepth = 0;
     // The frame driver's hooks and fixed steps per frame (below 0: from the fixed time step).
     void (*phaseHook)(FramePhase phase) = nullptr;

@@ -35,6 +35,13 @@ struct BodyEnter {
     ContactPoint contact;
 };
 
+// A solid contact of the step, with its sides for the report of its end.
+struct BodyContact {
+    BodyContactKey key;
+    Handle<Collider> self;
+    Handle<Collider> other;  // none for the floor
+};
+
 struct BodyLists {
     std::vector<Rigidbody*> bodies;
     // Places in PhysicsScene::Colliders().
@@ -44,6 +51,8 @@ struct BodyLists {
     std::vector<BodyContactKey> previous;  // sorted
     std::vector<BodyContactKey> current;   // sorted once the step's contacts are in
     std::vector<BodyEnter> entered;
+    std::vector<BodyContact> touchingBefore;
+    std::vector<BodyContact> touching;
 };
 
 BodyLists& BodyListsNow() {
@@ -109,6 +118,7 @@ void BodyResolve(Rigidbody* body, const SceneCollider& own, float previousBottom
         body->SetVelocity(BodyWithoutApproach(body->velocity(), contact.normal));
         const BodyContactKey key{ColliderKey(self), ColliderKey(other)};
         lists.current.push_back(key);
+        lists.touching.push_back({key, Handle<Collider>(self), Handle<Collider>(other)});
         if (!std::binary_search(lists.previous.begin(), lists.previous.end(), key))
             lists.entered.push_back({Handle<Collider>(self), Handle<Collider>(other), relative, contact});
         scene.Moved(t, placedAt);
@@ -128,8 +138,18 @@ void BodyResolve(Rigidbody* body, const SceneCollider& own, float previousBottom
     body->SetVelocity(BodyWithoutApproach(body->velocity(), contact.normal));
     const BodyContactKey key{ColliderKey(self), 0};
     lists.current.push_back(key);
+    lists.touching.push_back({key, Handle<Collider>(self), Handle<Collider>()});
     if (!std::binary_search(lists.previous.begin(), lists.previous.end(), key))
         lists.entered.push_back({Handle<Collider>(self), Handle<Collider>(), relative, contact});
+}
+
+// A contact of a body that sleeps now keeps on while both sides stay solid.
+bool BodyKeepsSleeping(const BodyContact& contact) {
+    const Collider* self = contact.self.Get();
+    const Collider* other = contact.other.Get();
+    if (!BodySolid(self) || (contact.key.second != 0 && !BodySolid(other))) return false;
+    const Rigidbody* body = self->attachedRigidbody();
+    return BodyLive(body) && !body->isKinematic() && body->IsSleeping();
 }
 
 }  // namespace
@@ -144,6 +164,14 @@ void PhysicsStep::ReportCollision(Collider* self, Collider* other, const Vector3
     Runtime::SendToBehaviours(self->gameObject(), [&](Behaviour* behaviour) { behaviour->OnCollisionEnter(collision); });
 }
 
+void PhysicsStep::ReportCollisionEnd(Collider* self, Collider* other) {
+    Collision collision;
+    collision.collider = other;
+    collision.rigidbody = other != nullptr ? other->attachedRigidbody() : nullptr;
+    collision.contactCount = 0;
+    Runtime::SendToBehaviours(self->gameObject(), [&](Behaviour* behaviour) { behaviour->OnCollisionExit(collision); });
+}
+
 void ResetBodyContacts() {
     BodyLists& lists = BodyListsNow();
     lists.bodies.clear();
@@ -152,13 +180,22 @@ void ResetBodyContacts() {
     lists.previous.clear();
     lists.current.clear();
     lists.entered.clear();
+    lists.touchingBefore.clear();
+    lists.touching.clear();
 }
 
 void PhysicsStep::MoveBodies(float dt) {
     BodyLists& lists = BodyListsNow();
     std::swap(lists.previous, lists.current);
+    std::swap(lists.touchingBefore, lists.touching);
     lists.current.clear();
+    lists.touching.clear();
     lists.entered.clear();
+    for (const BodyContact& contact : lists.touchingBefore)
+        if (BodyKeepsSleeping(contact)) {
+            lists.current.push_back(contact.key);
+            lists.touching.push_back(contact);
+        }
     lists.bodies.clear();
     lists.solids.clear();
     PhysicsScene& scene = PhysicsScene::Get();
@@ -186,7 +223,23 @@ void PhysicsStep::MoveBodies(float dt) {
         for (const std::int32_t i : lists.own) BodyResolve(body, colliders[static_cast<std::size_t>(i)], bottom, lists);
     }
     std::sort(lists.current.begin(), lists.current.end());
-    // The hooks may change the world: each side is looked up again before its report.
+    const auto byKey = [](const BodyContact& a, const BodyContact& b) { return a.key < b.key; };
+    std::sort(lists.touching.begin(), lists.touching.end(), byKey);
+    lists.touching.erase(std::unique(lists.touching.begin(), lists.touching.end(),
+                                     [](const BodyContact& a, const BodyContact& b) { return a.key == b.key; }),
+                         lists.touching.end());
+    // The contacts that ended, then those that began. The hooks may change the world: each
+    // side is looked up again before its report, and a pair whose collider is gone is dropped.
+    for (std::size_t i = 0; i < lists.touchingBefore.size(); ++i) {
+        const BodyContact ended = lists.touchingBefore[i];
+        if (std::binary_search(lists.current.begin(), lists.current.end(), ended.key)) continue;
+        const bool floor = ended.key.second == 0;
+        if (Collider* self = ended.self.Get(); self != nullptr && (floor || ended.other.IsAlive()))
+            ReportCollisionEnd(self, ended.other.Get());
+        Collider* self = ended.self.Get();
+        Collider* other = ended.other.Get();
+        if (self != nullptr && other != nullptr) ReportCollisionEnd(other, self);
+    }
     for (std::size_t i = 0; i < lists.entered.size(); ++i) {
         const BodyEnter enter = lists.entered[i];
         if (Collider* self = enter.self.Get()) ReportCollision(self, enter.other.Get(), enter.relativeVelocity, enter.contact);

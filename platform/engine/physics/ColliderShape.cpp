@@ -1,4 +1,5 @@
 #include "platform/engine/physics/ColliderShape.h"
+#include "platform/engine/ComponentCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,9 +53,9 @@ ColliderShape ControllerShapeAt(const CharacterController& controller, const Vec
 }
 
 ColliderKind KindOf(const Collider& collider) {
-    if (dynamic_cast<const UprightCollider*>(&collider) != nullptr) return ColliderKind::Upright;
-    if (dynamic_cast<const SphereCollider*>(&collider) != nullptr) return ColliderKind::Sphere;
-    if (dynamic_cast<const BoxCollider*>(&collider) != nullptr) return ColliderKind::Box;
+    if (ComponentCast<UprightCollider>(&collider) != nullptr) return ColliderKind::Upright;
+    if (ComponentCast<SphereCollider>(&collider) != nullptr) return ColliderKind::Sphere;
+    if (ComponentCast<BoxCollider>(&collider) != nullptr) return ColliderKind::Box;
     return ColliderKind::None;
 }
 

@@ -1,9 +1,6 @@
 #include <algorithm>
-#include <cstdint>
-#include <utility>
 #include <vector>
 
-#include "platform/engine/Handle.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/physics/PhysicsStep.h"
 
@@ -11,53 +8,48 @@ namespace Engine {
 
 namespace {
 
-using FilterPair = std::pair<std::uint64_t, std::uint64_t>;
-
-struct FilterState {
-    std::vector<FilterPair> ignored;  // sorted
-    Vector3 gravity{0, -9.81f, 0};
-};
-
-FilterState& FilterStateNow() {
-    static FilterState state;
-    return state;
+Vector3& FilterGravity() {
+    static Vector3 gravity{0, -9.81f, 0};
+    return gravity;
 }
 
-std::uint64_t FilterId(const Collider* c) {
-    const SlotId id = Handle<Collider>(c).Id();
-    return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
-}
-
-FilterPair FilterPairOf(const Collider* a, const Collider* b) {
-    const std::uint64_t x = FilterId(a), y = FilterId(b);
-    return x < y ? FilterPair{x, y} : FilterPair{y, x};
+bool FilterLists(const std::vector<const Collider*>& list, const Collider* other) {
+    return std::find(list.begin(), list.end(), other) != list.end();
 }
 
 }  // namespace
 
+Collider::~Collider() {
+    for (const Collider* other : _ignored) std::erase(other->_ignored, this);
+}
+
+// Each side lists the other; the shorter list is searched (a collider is seldom paired with
+// more than a few at once).
 void Physics::IgnoreCollision(const Collider* a, const Collider* b, bool ignore) {
     if (a == nullptr || b == nullptr || a == b) return;
-    std::vector<FilterPair>& ignored = FilterStateNow().ignored;
-    const FilterPair pair = FilterPairOf(a, b);
-    const auto at = std::lower_bound(ignored.begin(), ignored.end(), pair);
-    const bool present = at != ignored.end() && *at == pair;
-    if (ignore && !present) ignored.insert(at, pair);
-    if (!ignore && present) ignored.erase(at);
+    const bool present = GetIgnoreCollision(a, b);
+    if (ignore && !present) {
+        a->_ignored.push_back(b);
+        b->_ignored.push_back(a);
+    }
+    if (!ignore && present) {
+        std::erase(a->_ignored, b);
+        std::erase(b->_ignored, a);
+    }
 }
 
 bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) {
     if (a == nullptr || b == nullptr) return false;
-    const std::vector<FilterPair>& ignored = FilterStateNow().ignored;
-    return std::binary_search(ignored.begin(), ignored.end(), FilterPairOf(a, b));
+    return a->_ignored.size() <= b->_ignored.size() ? FilterLists(a->_ignored, b) : FilterLists(b->_ignored, a);
 }
 
-Vector3 Physics::gravity() { return FilterStateNow().gravity; }
+Vector3 Physics::gravity() { return FilterGravity(); }
 
-void Physics::SetGravity(const Vector3& value) { FilterStateNow().gravity = value; }
+void Physics::SetGravity(const Vector3& value) { FilterGravity() = value; }
 
 namespace Internal {
 
-void ResetCollisionFilter() { FilterStateNow() = FilterState{}; }
+void ResetCollisionFilter() { FilterGravity() = Vector3{0, -9.81f, 0}; }
 
 }  // namespace Internal
 

@@ -1,4 +1,5 @@
 #include "platform/engine/physics/PhysicsScene.h"
+#include "platform/engine/ComponentCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,17 +46,17 @@ void PhysicsScene::Refresh() {
     _joints.clear();
     for (Component* c : Runtime::Components()) {
         if (c == nullptr) continue;
-        if (auto* collider = dynamic_cast<Collider*>(c)) {
+        if (auto* collider = ComponentCast<Collider>(c)) {
             SceneCollider entry;
             entry.collider = collider;
             entry.kind = KindOf(*collider);
-            entry.controller = dynamic_cast<CharacterController*>(collider) != nullptr;
+            entry.controller = ComponentCast<CharacterController>(collider) != nullptr;
             entry.body = collider->attachedRigidbody();
             entry.moves = entry.body != nullptr || SceneUnderController(*collider);
             _colliders.push_back(entry);
-        } else if (auto* body = dynamic_cast<Rigidbody*>(c)) {
+        } else if (auto* body = ComponentCast<Rigidbody>(c)) {
             _bodies.push_back(body);
-        } else if (auto* joint = dynamic_cast<HingeJoint*>(c)) {
+        } else if (auto* joint = ComponentCast<HingeJoint>(c)) {
             _joints.push_back(joint);
         }
     }
@@ -112,28 +113,64 @@ void PhysicsScene::PlaceOne(std::size_t index) {
 
 std::uint64_t PhysicsScene::Place() {
     Refresh();
-    const std::uint64_t geometry = SceneVersionsNow().geometry;
-    if (geometry == _geometry) return geometry;
-    _footprints.resize(_colliders.size());
-    _any = false;
-    _tiltReach = 0;
-    for (std::size_t i = 0; i < _colliders.size(); ++i) PlaceOne(i);
-    _host->Place(_footprints);
-    _geometry = geometry;
+    const SceneVersions& versions = SceneVersionsNow();
+    const std::uint64_t geometry = versions.geometry;
+    if (geometry != _geometry) {
+        // Placed before with these colliders and only listed transforms changed since: what
+        // lies under them is placed again; else everything.
+        const bool placed = _geometry != ~std::uint64_t{0} && _footprints.size() == _colliders.size();
+        if (!placed || versions.movedAll || !PlaceMoved()) {
+            _footprints.resize(_colliders.size());
+            _any = false;
+            _tiltReach = 0;
+            for (std::size_t i = 0; i < _colliders.size(); ++i) PlaceOne(i);
+            _host->Place(_footprints);
+        }
+        _geometry = geometry;
+    }
+    MovesPlaced();
     return geometry;
+}
+
+bool PhysicsScene::PlaceMoved() {
+    _movedColliders.clear();
+    for (const Transform* t : SceneVersionsNow().moved) CollectMoved(t->gameObject());
+    std::sort(_movedColliders.begin(), _movedColliders.end());
+    _movedColliders.erase(std::unique(_movedColliders.begin(), _movedColliders.end()), _movedColliders.end());
+    // A footprint that stands still in the ground world (no body, not under a controller)
+    // is only placed with all the others.
+    for (const std::int32_t at : _movedColliders)
+        if (!_colliders[static_cast<std::size_t>(at)].moves) return false;
+    PlaceCollected();
+    return true;
+}
+
+void PhysicsScene::PlaceCollected() {
+    for (const std::int32_t at : _movedColliders) {
+        const auto i = static_cast<std::size_t>(at);
+        const GroundFootprint before = _footprints[i];
+        PlaceOne(i);
+        if (!(_footprints[i] == before)) _host->Move(at, _footprints[i]);
+    }
 }
 
 void PhysicsScene::Moved(const Transform* moved, std::uint64_t placedAt) {
     const SceneVersions& now = SceneVersionsNow();
     // Components came or went meanwhile: the next query places everything again.
     if (moved == nullptr || now.structure != _structure) return;
-    for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        if (!_colliders[i].collider->transform()->IsChildOf(moved)) continue;
-        const GroundFootprint before = _footprints[i];
-        PlaceOne(i);
-        if (!(_footprints[i] == before)) _host->Move(static_cast<std::int32_t>(i), _footprints[i]);
-    }
+    // The colliders under what moved, found from its hierarchy, placed in ascending order.
+    _movedColliders.clear();
+    CollectMoved(moved->gameObject());
+    std::sort(_movedColliders.begin(), _movedColliders.end());
+    PlaceCollected();
     if (placedAt == _geometry) _geometry = now.geometry;
+}
+
+void PhysicsScene::CollectMoved(const GameObject* object) {
+    for (Component* c : object->GetComponents())
+        if (const auto* collider = ComponentCast<Collider>(c))
+            if (const std::int32_t i = IndexOf(collider); i >= 0) _movedColliders.push_back(i);
+    for (const GameObject* child : object->children()) CollectMoved(child);
 }
 
 void PhysicsScene::Near(const ColliderShape& shape, float margin, std::vector<std::int32_t>& found) {

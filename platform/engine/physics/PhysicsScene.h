@@ -19,6 +19,7 @@
 #include "platform/engine/physics/IPhysicsHost.h"
 
 namespace Engine {
+class GameObject;
 class HingeJoint;
 class Rigidbody;
 class Transform;
@@ -71,6 +72,15 @@ private:
     void Refresh();
     // Works out the footprint of one collider, widening the ground box around them all.
     void PlaceOne(std::size_t index);
+    // Adds the places of the colliders on the object and below it to _movedColliders.
+    void CollectMoved(const GameObject* object);
+    // Places again the footprints under the transforms changed since the last placing
+    // (SceneVersions::moved); false, having placed nothing, when one of them stands still in
+    // the ground world.
+    bool PlaceMoved();
+    // Places again the footprints listed in _movedColliders (ascending), telling the host
+    // of those that changed.
+    void PlaceCollected();
 
     std::shared_ptr<IPhysicsHost> _host;
     std::vector<SceneCollider> _colliders;
@@ -78,6 +88,7 @@ private:
     std::vector<Rigidbody*> _bodies;
     std::vector<HingeJoint*> _joints;
     std::vector<GroundFootprint> _footprints;
+    std::vector<std::int32_t> _movedColliders;  // kept between Moved calls
     // What the footprints stand for; the lists are of `_structure`.
     std::uint64_t _structure = ~std::uint64_t{0};
     std::uint64_t _geometry = ~std::uint64_t{0};

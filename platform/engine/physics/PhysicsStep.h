@@ -3,7 +3,7 @@
 // 1. Every hinge joint of an object active in the hierarchy turns its body (HingeJoint).
 // 2. Sleeping bodies whose objects were moved wake up (Rigidbody).
 // 3. Dynamic bodies move, are kept out of the floor and of solid colliders, and report the
-//    solid contacts that began (OnCollisionEnter; see Rigidbody).
+//    solid contacts that ended (OnCollisionExit) and began (OnCollisionEnter; see Rigidbody).
 // 4. Trigger contacts. A pair of colliders is in contact when both are enabled, on objects
 //    active in the hierarchy with no destroy scheduled, at least one is a trigger, at least
 //    one belongs to a rigid body (not both to the same one), and their shapes overlap or
@@ -32,7 +32,8 @@ inline std::uint64_t ColliderKey(const Collider* collider) {
     const SlotId id = Handle<Collider>(collider).Id();
     return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
 }
-// Forgets the ignored pairs and puts gravity back (Runtime::Reset, through PhysicsStep::Reset).
+// Puts gravity back (Runtime::Reset, through PhysicsStep::Reset; the ignored pairs went with
+// their colliders).
 void ResetCollisionFilter();
 // Forgets the solid contacts of the bodies (PhysicsStep::Reset).
 void ResetBodyContacts();
@@ -53,6 +54,8 @@ private:
     // OnCollisionEnter of the behaviours of self's object: the collision as that side sees it.
     static void ReportCollision(Collider* self, Collider* other, const Vector3& relativeVelocity,
                                 const ContactPoint& contact);
+    // OnCollisionExit of the behaviours of self's object: the other side, no contact point.
+    static void ReportCollisionEnd(Collider* self, Collider* other);
 };
 
 }  // namespace Engine::Internal

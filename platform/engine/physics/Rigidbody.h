@@ -14,7 +14,10 @@
 // its own (onto the top of one it came down on, else sideways along the ground contact's
 // normal), the velocity into each contact taken away. A contact that begins calls
 // OnCollisionEnter on both sides' behaviours (the floor has none) with its first contact
-// point. Bodies turn not: a force at a point acts as at the centre. Masses are at least
+// point; one that ends (the shapes part, a side is disabled, deactivated, made a trigger or
+// kinematic, or scheduled for destroy) calls OnCollisionExit on both, before the step's new
+// contacts are reported. A sleeping body keeps its contacts while both sides stay solid; a
+// pair whose collider is gone is dropped without a report. Bodies turn not: a force at a point acts as at the centre. Masses are at least
 // 1e-4.
 
 #include <memory>

@@ -94,6 +94,10 @@ private:
         return true;
     }
     bool Open(JsonValue value) {
+        if (_stack.size() >= static_cast<std::size_t>(MaxJsonDepth)) {
+            Error = "arrays and objects nest deeper than " + std::to_string(MaxJsonDepth) + " levels";
+            return false;
+        }
         _stack.push_back(Place(std::move(value)));
         return true;
     }
@@ -105,7 +109,27 @@ private:
     std::string _pendingKey;
 };
 
+// Moves the children of `value` to the end of `pending`, leaving it without any.
+void DetachChildren(JsonValue& value, std::vector<JsonValue>& pending) {
+    for (JsonValue& item : value.Items) pending.push_back(std::move(item));
+    for (auto& member : value.Members) pending.push_back(std::move(member.second));
+    value.Items.clear();
+    value.Members.clear();
+}
+
 }  // namespace
+
+JsonValue::~JsonValue() {
+    if (Items.empty() && Members.empty()) return;
+    std::vector<JsonValue> pending;
+    DetachChildren(*this, pending);
+    while (!pending.empty()) {
+        JsonValue last = std::move(pending.back());
+        pending.pop_back();
+        DetachChildren(last, pending);
+        // `last` has no children left, so its own destructor ends at once.
+    }
+}
 
 const JsonValue* JsonValue::Member(std::string_view key) const {
     for (const auto& member : Members) {

@@ -2,6 +2,7 @@
 
 #include "platform/sim/Assert.h"
 #include "platform/sim/BitStream.h"
+#include "platform/sim/Crc64.h"
 
 namespace Lockstep::internal {
 
@@ -9,7 +10,7 @@ std::vector<uint8_t> SessionMessage::Encode() const {
     Assert(Slots.size() <= MaxSlots && (Slots.empty() ? Inputs.empty() : Inputs.size() % Slots.size() == 0) &&
                TickCount() <= MaxTicks && Checksums.size() <= MaxChecksums,
            "SessionMessage: more than a message holds");
-    size_t capacity = 1 + 4 + 4 + 4 + 2 + 1 + Slots.size() + 2 + Checksums.size() * 12 + 1;
+    size_t capacity = 1 + 4 + 4 + 4 + 2 + 1 + Slots.size() + 2 + Checksums.size() * 12 + 1 + CheckBytes;
     for (const PlayerInput& input : Inputs) {
         Assert(input.Bytes.size() <= MaxInputBytes && (!input.Payload || input.Payload->size() <= MaxPayloadBytes),
                "SessionMessage: an input or its data is too long");
@@ -36,17 +37,36 @@ std::vector<uint8_t> SessionMessage::Encode() const {
         stream.WriteUInt64(checksum);
     }
     Assert(!stream.Failed(), "SessionMessage: the message does not fit its buffer");
-    return stream.ToArray();
+    std::vector<uint8_t> bytes = stream.ToArray();
+    AppendCheck(bytes);
+    return bytes;
+}
+
+void SessionMessage::AppendCheck(std::vector<uint8_t>& bytes) {
+    BitStream check(CheckBytes);
+    check.WriteUInt64(Crc64::Compute(bytes));
+    const std::vector<uint8_t> checkBytes = check.ToArray();
+    bytes.insert(bytes.end(), checkBytes.begin(), checkBytes.end());
 }
 
 std::optional<SessionMessage> SessionMessage::Decode(std::span<const uint8_t> bytes, std::string& error) {
-    BitStream stream(bytes);
-    SessionMessage message;
-    const uint8_t version = stream.ReadByte();
-    if (!stream.Failed() && version != Version) {
-        error = "version " + std::to_string(version);
+    if (!bytes.empty() && bytes[0] != Version) {
+        error = "version " + std::to_string(bytes[0]);
         return std::nullopt;
     }
+    if (bytes.size() < 1 + CheckBytes) {
+        error = "cut short";
+        return std::nullopt;
+    }
+    const std::span<const uint8_t> body = bytes.first(bytes.size() - CheckBytes);
+    BitStream check(bytes.last(CheckBytes));
+    if (check.ReadUInt64() != Crc64::Compute(body)) {
+        error = "the check does not match";
+        return std::nullopt;
+    }
+    BitStream stream(body);
+    SessionMessage message;
+    stream.ReadByte();
     message.InputAck = stream.ReadInt32();
     message.ChecksumAck = stream.ReadInt32();
     message.FirstTick = stream.ReadInt32();
@@ -90,7 +110,7 @@ std::optional<SessionMessage> SessionMessage::Decode(std::span<const uint8_t> by
         error = "cut short";
         return std::nullopt;
     }
-    if (stream.BytesUsed() != bytes.size()) {
+    if (stream.BytesUsed() != body.size()) {
         error = "bytes left over";
         return std::nullopt;
     }

@@ -8,14 +8,17 @@
 //     when it was sent with that input;
 //   - Checksums: the sender's checksum reports (tick, checksum of its verified frame).
 //
-// Form, through a bit stream: a version byte (1), InputAck and ChecksumAck (int32 each),
+// Form, through a bit stream: a version byte (2), InputAck and ChecksumAck (int32 each),
 // FirstTick (int32), the tick count (uint16), the slot count (uint8) and the slots (uint8
 // each), then per tick and slot the flags (int32), the input (byte array) and the data
 // (byte array, absent when none); then the report count (uint16) and per report the tick
-// (int32) and checksum (uint64).
+// (int32) and checksum (uint64); last, the check: the CRC-64 (Crc64) of every byte before it
+// (uint64).
 //
-// Decode checks everything against the limits below and the end of the bytes; it returns
-// empty with the reason on anything else.
+// Decode checks the version, then the check (a datagram changed on its way, by accident or
+// not, is refused whole: one changed input or acknowledgement would make the peers simulate
+// different frames), then everything against the limits below and the end of the bytes; it
+// returns empty with the reason on anything else.
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +32,8 @@
 namespace Lockstep::internal {
 
 struct SessionMessage {
-    static constexpr uint8_t Version = 1;
+    static constexpr uint8_t Version = 2;
+    static constexpr size_t CheckBytes = 8;
     static constexpr size_t MaxTicks = 128;
     static constexpr size_t MaxSlots = 64;
     static constexpr size_t MaxInputBytes = 1024;
@@ -48,6 +52,8 @@ struct SessionMessage {
 
     std::vector<uint8_t> Encode() const;
     static std::optional<SessionMessage> Decode(std::span<const uint8_t> bytes, std::string& error);
+    // Appends the check of the bytes (what Encode ends with).
+    static void AppendCheck(std::vector<uint8_t>& bytes);
 };
 
 }  // namespace Lockstep::internal

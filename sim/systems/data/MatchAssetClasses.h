@@ -25,9 +25,10 @@ class AssetDatabase;
 
 namespace Match {
 
-// The top-level folders of the data folder that hold the client's data, not the match's: a
-// load of the match's data leaves them out (AssetDatabase::LoadFolder).
-inline const std::vector<std::string> ClientDataFolders{"client"};
+// The top-level folders of the data folder that hold data that is not the match's (the
+// client's own, and the answers of the stand-in backend's cloud functions): a load of the
+// match's data leaves them out (AssetDatabase::LoadFolder).
+inline const std::vector<std::string> ClientDataFolders{"client", "backend"};
 
 void RegisterMatchAssetClasses(Lockstep::AssetDatabase& database);
 

@@ -16,6 +16,7 @@
 #include "platform/base/File.h"
 #include "tests/apps/ChildProgram.h"
 #include "tests/apps/ProgramRun.h"
+#include "tests/platform/base/TestCertificate.h"
 
 namespace {
 
@@ -140,9 +141,16 @@ TEST_F(AccountProgramTest, HelpBadFlagsAnUnreadableCertificateAndAnUnreachableBa
         EXPECT_EQ(unreadable.out, "cellblock-account: cannot read the certificate file '" + ca + "'\n");
     }
 
-    // Nobody listens on a port just freed (the certificate file is readable, though no
-    // certificate).
+    // A readable file that holds no certificate is refused before anything is sent.
     ASSERT_TRUE(Base::File::WriteAllText(cert, "not a certificate\n"));
+    const AppTests::Outcome notCertificate = AppTests::RunProgram(
+        CELLBLOCK_ACCOUNT_PROGRAM, {"--backend", "127.0.0.1:9", "--ca", cert, "--data", (root / "data").string()}, true);
+    EXPECT_EQ(notCertificate.exitCode, 1);
+    EXPECT_EQ(notCertificate.out, "cellblock-account: the certificate file '" + cert +
+                                      "' holds no certificate (a PEM \"BEGIN CERTIFICATE\" block that decodes)\n");
+
+    // Nobody listens on the discard port.
+    ASSERT_TRUE(Base::File::WriteAllText(cert, BaseTests::TestCertificatePem));
     const AppTests::Outcome unreachable = AppTests::RunProgram(
         CELLBLOCK_ACCOUNT_PROGRAM,
         {"--backend", "127.0.0.1:9", "--ca", cert, "--data", (root / "data").string(), "--seconds", "2"}, true);

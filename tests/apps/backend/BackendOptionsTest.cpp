@@ -50,6 +50,9 @@ TEST(BackendOptions, FlagsAreReadAndBadOnesRefused) {
         EXPECT_EQ(parsed.options->readTimeoutSeconds, c.timeout);
     }
     EXPECT_TRUE(ParseOptions({"--help"}).options->help);
+    EXPECT_EQ(ParseOptions({"--data", "/srv/data"}).options->data, "/srv/data");
+    EXPECT_FALSE(ParseOptions({"--data", ""}).options);
+    EXPECT_FALSE(ParseOptions({"--data"}).options);
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/apps/ChildProgram.h"
+#include "tests/apps/ProgramRun.h"
+#include "tests/core/TempFolder.h"
 #include "tests/apps/backend/HttpExchange.h"
 
 namespace {
@@ -82,6 +85,32 @@ TEST(BackendProgram, ServesHttpsWithItsCertificateUntilSigterm) {
     // The certificate file it was asked for stays.
     EXPECT_TRUE(std::filesystem::exists(cert));
     std::filesystem::remove(cert);
+}
+
+// The remote configuration and the exchange rates come from the data folder's files, the one
+// the program finds above itself; a data folder without them stops it at once, naming the file.
+TEST(BackendProgram, TheDataFoldersFilesAnswerTheRemoteConfigurationAndTheExchangeRates) {
+    const std::string cert = (std::filesystem::temp_directory_path() / ("backend-data-" + std::to_string(::getpid()) + ".pem")).string();
+    Program program(CELLBLOCK_BACKEND_PROGRAM, {"--cert-out", cert});
+    std::map<std::string, std::string> fields = Fields(program.ReadUntil("Serving until"));
+    ASSERT_EQ(fields.count("https"), 1u);
+    const std::filesystem::path files = std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "data" / "backend";
+    for (const auto& [path, file] : {std::pair{"/prod-zrt-remote-config", "remote-config.json"},
+                                     std::pair{"/dev-data-currency-rates", "data-currency-rates.json"}}) {
+        SCOPED_TRACE(path);
+        const BackendAppTests::Answer answer = Exchange("POST", fields["https"] + path, cert, "{}");
+        ASSERT_EQ(answer.status, 200);
+        EXPECT_EQ(nlohmann::json::from_msgpack(answer.body), nlohmann::json::parse(std::ifstream(files / file)));
+    }
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0);
+    std::filesystem::remove(cert);
+
+    const CoreTests::TempFolder empty;
+    const AppTests::Outcome refused = AppTests::RunProgram(CELLBLOCK_BACKEND_PROGRAM, {"--data", empty.Path()}, true);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.out.find("cellblock-backend: " + empty.Path() + "/backend/remote-config.json: cannot be read"), std::string::npos)
+        << refused.out;
 }
 
 TEST(BackendProgram, HelpAndBadFlagsExitAtOnce) {

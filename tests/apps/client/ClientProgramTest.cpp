@@ -2,10 +2,11 @@
 // two clients against one room server of the test's own print the same tick and checksum (the
 // second started once the first is in its room), and play one whole match each to its end;
 // an unreachable server exits 1 with a message after the time-out; the help and bad flags; a
-// local match as JSON, moved by the scripted player; the step lines a player would see; whole
+// local match as JSON, moved by the scripted player, with the sounds that played; the step
+// lines a player would see; whole
 // local flows whose results carry over to the next run on the same folder; a new player's
-// tutorial match in production, then a normal one; with --menus, the
-// front end's visit before the match, in the JSON and in the step lines.
+// tutorial match in production, then a normal one; the banner of a match's last 30 seconds;
+// with --menus, the front end's visit before the match, in the JSON and in the step lines.
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,23 @@ TEST(ClientProgram, AMatchOverBeforeTheTickAskedForEndsTheRunWithAMessage) {
     EXPECT_NE(run.out.find("cellblock-client: the match ended before tick 2000000000"), std::string::npos) << run.out;
 }
 
+// A match's record names the sounds that played with their counts: the shots of its
+// weapons, the projectiles' hits, the pickups collected and the music at the game over.
+TEST(ClientProgram, AnOfflineMatchsSoundsCountItsShotsHitsPickupsAndTheMusic) {
+    const Profile profile;
+    const nlohmann::json match = FirstMatchAsJson({"--offline", "--fast", "--data", Data, "--profile", profile.Path()});
+    ASSERT_FALSE(match.is_null());
+    const nlohmann::json& sounds = match["sounds"];
+    ASSERT_TRUE(sounds.is_object()) << match.dump();
+    int shots = 0;
+    for (const auto& [name, count] : sounds.items())
+        if (name.rfind("Shot", 0) == 0) shots += count.get<int>();
+    EXPECT_GT(shots, 0) << sounds.dump();
+    EXPECT_GT(sounds.value("BulletImpact", 0), 0) << sounds.dump();
+    EXPECT_GT(sounds.value("Pickup", 0), 0) << sounds.dump();
+    EXPECT_EQ(sounds.value("BGM", 0), 1) << "the music starts again at the game over\n" << sounds.dump();
+}
+
 // A new player in production: the first match is the tutorial, whose steps the scripted
 // player completes; the next run on that folder plays a normal match.
 TEST(ClientProgram, ANewPlayersFirstMatchIsTheTutorialAndTheNextOneIsNot) {
@@ -237,8 +255,8 @@ TEST(ClientProgram, AStoppedRoomServerEndsTheClientWithItsNotice) {
     EXPECT_EQ(client.Wait(), 1);
 }
 
-// The scripted player's controls reach the match: the same local match with an idle player
-// ends elsewhere.
+// The scripted player's fingers on the display's pads reach the match: the same local match
+// with an idle player ends elsewhere.
 TEST(ClientProgram, ALocalMatchPrintsItsResultAsJsonAndTheScriptedPlayerMovesIt) {
     std::vector<std::string> checksums;
     for (const char* input : {"scripted", "idle"}) {
@@ -279,6 +297,21 @@ TEST(ClientProgram, TheBannersOfTheInMatchPanelArePrinted) {
     EXPECT_TRUE(std::regex_match(result["banners"][0].get<std::string>(),
                                  std::regex("Collect <color=#FFD900>[1-9][0-9]* gold</color> to call the copter\\.")))
         << result["banners"][0];
+}
+
+// The match clock's banner: a player who lives (god mode) into the last 30 seconds of a short
+// match (90 s) is told to hurry, once, and the step line shows it.
+TEST(ClientProgram, TheLastThirtySecondsOfAMatchShowTheirBannerOnce) {
+    const Profile profile;
+    // 62 s of match time: 28 s left.
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--ticks", "3720", "--cheats",
+                                                                        "useFastTimers,godMod", "--data", Data, "--profile", profile.Path()});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::size_t shown = 0;
+    for (std::size_t at = run.out.find("match: Less than 30 seconds left, hurry up!\n"); at != std::string::npos;
+         at = run.out.find("match: Less than 30 seconds left, hurry up!\n", at + 1))
+        ++shown;
+    EXPECT_EQ(shown, 1u) << run.out;
 }
 
 // Without --json, the lines a player would see, step by step, and the tick's checksum last.
@@ -360,6 +393,46 @@ TEST(ClientProgram, ANewUserQuitsAtTheMenuWithExitZeroAndASecondRunReadsTheSameF
         EXPECT_TRUE(LineStarting(run.out, "matchmaking: ").empty()) << run.out;
     }
     EXPECT_TRUE(std::filesystem::exists(profile.In("FileLoggers/Log.txt")));
+}
+
+TEST(ClientProgram, AProfileFolderThatCannotBeMadeIsOneErrorBeforeAnythingIsPlayed) {
+    Profile folder;
+    // A folder beneath a file cannot be made, whoever runs the test.
+    std::ofstream(folder.In("a-file")) << "not a folder";
+    const std::string profile = folder.In("a-file/profile");
+    const AppTests::Outcome run =
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--fast", "--data", Data, "--profile", profile}, true);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "cellblock-client: the profile folder " + profile + " cannot be made: Not a directory\n");
+}
+
+// The console log of a start-up to the menu: one line per message (the warning of the missing
+// online configuration with its reason, without the trace its text carries), no markup, no
+// host outside asked; with --verbose the traces show.
+TEST(ClientProgram, TheConsoleLogShowsOneLinePerMessageAndTracesOnlyWithVerbose) {
+    Profile profile;
+    const std::vector<std::string> flags{"--offline", "--quit-at-menu", "--unpaced", "--data", Data, "--profile", profile.Path()};
+    const AppTests::Outcome run = RunProgram(CELLBLOCK_CLIENT_PROGRAM, flags, true);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::string warning = "[SystemCore]: Could not file local copy of config.json from Exception: Could not find file '" +
+                                profile.Path() + "/patch/config.json'.\n";
+    const std::size_t at = run.out.find(warning);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    // The next message follows on the next line, with no trace between.
+    const std::string next = run.out.substr(at + warning.size(), run.out.find('\n', at + warning.size()) - at - warning.size());
+    EXPECT_FALSE(next.empty());
+    EXPECT_EQ(run.out.find("ReadCachedOnlineConfig"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("<color="), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Could not resolve host"), std::string::npos) << run.out;
+
+    std::vector<std::string> verbose = flags;
+    verbose.push_back("--verbose");
+    const AppTests::Outcome full = RunProgram(CELLBLOCK_CLIENT_PROGRAM, verbose, true);
+    ASSERT_EQ(full.exitCode, 0) << full.out;
+    EXPECT_NE(full.out.find("[SystemCore]: Could not file local copy of config.json from Exception:\nCould not find file"),
+              std::string::npos)
+        << full.out;
+    EXPECT_NE(full.out.find("\nFramework.SystemCoreStartup:ReadCachedOnlineConfig()"), std::string::npos) << full.out;
 }
 
 TEST(ClientProgram, AMissingOrInvalidConfigurationExitsOneNamingTheFileAndTheKey) {
@@ -450,7 +523,7 @@ TEST(ClientProgram, TheStartUpStepsAndTasksComeBeforeTheMenuAndTheTotalWithTheSl
     }
 }
 
-TEST(ClientProgram, SigintDuringTheStartExitsZeroWithTheLogFlushed) {
+TEST(ClientProgram, SigintDuringTheStartExits130WithTheLogFlushed) {
     Profile profile;
     // Paced frames: the start-up takes a frame of 16 ms per task at least.
     ChildProgram client(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--data", Data, "--profile", profile.Path()});
@@ -459,13 +532,72 @@ TEST(ClientProgram, SigintDuringTheStartExitsZeroWithTheLogFlushed) {
     ASSERT_EQ(started.back().rfind("startup: task QRDs ", 0), 0u) << started.back();
     client.Signal(SIGINT);
     const std::vector<std::string> rest = client.ReadUntil("results: ");
-    EXPECT_EQ(client.Wait(), 0);
+    EXPECT_EQ(client.Wait(), 130);
     for (const std::string& line : rest) EXPECT_NE(line.rfind("results: ", 0), 0u) << line;
+    ASSERT_FALSE(rest.empty());
+    // No match was begun: the stop is the last line.
+    EXPECT_EQ(rest.back(), "stopped: SIGINT");
     // The file logger's writer was flushed: the log holds whole lines.
     std::ifstream log(profile.In("FileLoggers/Log.txt"), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
+}
+
+// A client at the player's pace, stopped by each signal once its match runs: it ends at the
+// next frame with the signal's exit code, the stop and the tick line of the part played, and
+// the profile it saved on the way out opens again in the next run.
+void ExpectASignalStopsTheMatch(const std::vector<std::string>& where) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+        SCOPED_TRACE(name);
+        const Profile profile;
+        std::vector<std::string> flags = where;
+        flags.insert(flags.end(), {"--cheats", "useFastTimers", "--timeout", "600", "--data", Data, "--profile", profile.Path()});
+        ChildProgram client(CELLBLOCK_CLIENT_PROGRAM, flags, true);
+        const std::vector<std::string> started = client.ReadUntil("GAMEPLAY");
+        ASSERT_FALSE(started.empty());
+        ASSERT_EQ(started.back(), "GAMEPLAY");
+        client.Signal(signal);
+        const std::vector<std::string> rest = client.ReadUntil("no such line");
+        EXPECT_EQ(client.Wait(), 128 + signal);
+        const auto has = [&](const std::string& start) {
+            return std::any_of(rest.begin(), rest.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        };
+        EXPECT_TRUE(has("stopped: " + name));
+        EXPECT_TRUE(has("cellblock-client: the run was stopped by " + name));
+        // The match was left where it was, not played to its end.
+        EXPECT_FALSE(has("results: "));
+        EXPECT_FALSE(has("GAME_OVER"));
+        // The tick line of the part played, after the stop (the log of the way out may follow).
+        const auto stop = std::find(rest.begin(), rest.end(), "stopped: " + name);
+        EXPECT_TRUE(std::any_of(stop, rest.end(),
+                                [](const std::string& l) { return std::regex_match(l, std::regex("tick [0-9]+ checksum [0-9]+")); }));
+
+        // The profile opens again: the next run reaches its menu with the same player.
+        const std::string menu = LineStarting(
+            [&] {
+                std::string all;
+                for (const std::string& line : started) all += line + "\n";
+                return all;
+            }(),
+            "menu: ");
+        ASSERT_FALSE(menu.empty());
+        const AppTests::Outcome again =
+            RunProgram(CELLBLOCK_CLIENT_PROGRAM, {"--offline", "--quit-at-menu", "--unpaced", "--data", Data, "--profile", profile.Path()});
+        EXPECT_EQ(again.exitCode, 0) << again.out;
+        const std::string nickname = menu.substr(0, menu.find(" | "));
+        EXPECT_EQ(LineStarting(again.out, "menu: ").substr(0, nickname.size()), nickname) << again.out;
+    }
+}
+
+TEST(ClientProgram, ASignalStopsALocalMatchAtTheNextFrameWithItsExitCode) { ExpectASignalStopsTheMatch({"--offline"}); }
+
+TEST(ClientProgram, ASignalStopsAnOnlineMatchAtTheNextFrameWithItsExitCode) {
+    Rooms::RoomServer server;
+    ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
+    ExpectASignalStopsTheMatch({"--rooms", "127.0.0.1:" + std::to_string(server.Port()), "--room-size", "1"});
+    server.Stop();
 }
 
 TEST(ClientProgram, TheHelpListsEveryFlagItTakes) {
@@ -476,7 +608,7 @@ TEST(ClientProgram, TheHelpListsEveryFlagItTakes) {
         {"--profile", "/tmp/p"}, {"--env", "PROD"},   {"--input", "idle"},  {"--fast"},          {"--room-size", "2"},
         {"--cheats", "godMod"},  {"--matches", "2"},  {"--ticks", "60"},    {"--timeout", "5"},  {"--json"},
         {"--data", "/tmp/d"},    {"--frames", "10"},  {"--quit-at-menu"},   {"--unpaced"},       {"--menus"},
-        {"--full-room"},         {"--help"}};
+        {"--full-room"},         {"--verbose"},       {"--help"}};
     for (const auto& flag : flags) {
         SCOPED_TRACE(std::string(flag[0]));
         const std::size_t at = help.out.find("\n  " + std::string(flag[0]));
@@ -501,6 +633,12 @@ std::string DefaultCharacterKey() {
     return nlohmann::json::parse(file, nullptr, false).value("defaultCharaKey", std::string());
 }
 
+// The action of a regular chest's opening with what it gave (data/client/Chests): its coins,
+// then its two cards' tokens, each to a character.
+std::regex RegularChestGains() {
+    return std::regex("chest regular: \\+[0-9]+ coins(, \\+[0-9]+ tokens to [A-Za-z0-9_]+){2}");
+}
+
 // With --menus, the front end is visited by clicks before the match: a new profile holds 100
 // small tokens, the regular chest's price, so the visit buys one; then Play, and the match
 // follows to its results.
@@ -512,8 +650,13 @@ TEST(ClientProgram, WithMenusTheFrontEndIsVisitedBeforeTheMatchAndItsActionsAreI
                                                                         "--profile", profile.Path()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const nlohmann::json match = nlohmann::json::parse(run.out)["matches"][0];
+    std::vector<std::string> menus = match["menus"].get<std::vector<std::string>>();
+    ASSERT_EQ(menus.size(), 4u) << run.out;
+    // The chest's action says what it gave: its coins, then a card's tokens to a character.
+    EXPECT_TRUE(std::regex_match(menus[2], RegularChestGains())) << menus[2];
+    menus[2] = "chest regular";
     const std::vector<std::string> expected{"hero panel", "select " + key, "chest regular", "play"};
-    EXPECT_EQ(match["menus"].get<std::vector<std::string>>(), expected);
+    EXPECT_EQ(menus, expected);
     EXPECT_EQ(match["games"], 1);
     EXPECT_FALSE(match["info"].get<std::string>().empty());
     EXPECT_GT(match["checksums"].size(), 10u);
@@ -534,6 +677,9 @@ TEST(ClientProgram, WithMenusTheStepLinesShowEachActionBeforeTheMatch) {
     std::vector<std::string> actions;
     for (auto line = menu + 1; line < matchmaking; ++line)
         if (line->rfind("menu: ", 0) == 0) actions.push_back(line->substr(6));
+    ASSERT_EQ(actions.size(), 4u) << run.out;
+    EXPECT_TRUE(std::regex_match(actions[2], RegularChestGains())) << actions[2];
+    actions[2] = "chest regular";
     const std::vector<std::string> expected{"hero panel", "select " + DefaultCharacterKey(), "chest regular", "play"};
     EXPECT_EQ(actions, expected) << run.out;
 }

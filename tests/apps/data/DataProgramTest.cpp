@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/data/DataProgram.h"
+#include "framework/localization/DefaultLanguageFiles.h"
 #include "tests/framework/data/NestedMessages.h"
 
 namespace {
@@ -87,4 +88,19 @@ TEST_F(DataProgramTest, AFileNestedPastTheBoundIsRefusedNamingIt) {
     EXPECT_NE(err.str().find("does not decode as a list of PackageGroup: Message nested deeper than 256 levels at position "),
               std::string::npos)
         << err.str();
+}
+
+// A language file's record prints its keys and texts, one line each in the file's order: the
+// checked-in English table holds the texts the program ships.
+TEST_F(DataProgramTest, ALanguageFilePrintsEachKeyWithItsText) {
+    using Framework::Localization::DefaultLanguageFiles;
+    const std::string file = std::string(CELLBLOCK_SOURCE_DIR) + "/data/" + DefaultLanguageFiles::FilePath(Framework::Localization::Language::ENGLISH);
+    ASSERT_EQ(Run({file, "--type", "LocalizedStringDataOptimized"}), 0) << err.str();
+    const auto record = DefaultLanguageFiles::Record(Framework::Localization::Language::ENGLISH);
+    ASSERT_TRUE(record && record->Values);
+    std::string expected = "LocalizedStringDataOptimized - \n  Values: " + std::to_string(record->Values->Count()) + " entries\n";
+    for (const auto& [key, text] : *record->Values) expected += "    " + key + ": " + text.value_or("null") + "\n";
+    expected += "  ID: null\n";
+    EXPECT_EQ(out.str(), expected);
+    EXPECT_NE(out.str().find("\n    Common.Ready: Ready\n"), std::string::npos);
 }

@@ -39,12 +39,12 @@ protected:
             if (line.rfind("https: ", 0) == 0) return line.substr(7) + "/dev-prototype-storage";
         return {};
     }
-    AppTests::Outcome Run(std::vector<std::string> words, const std::string& store) {
+    AppTests::Outcome Run(std::vector<std::string> words, const std::string& store, bool withErrors = false) {
         words.insert(words.begin(), "functions");
         for (const std::string& w : {std::string("--store"), store, std::string("--token-file"), tokenFile,
                                      std::string("--ca"), cert})
             words.push_back(w);
-        return AppTests::RunProgram(CELLBLOCK_DEBUG_PROGRAM, words);
+        return AppTests::RunProgram(CELLBLOCK_DEBUG_PROGRAM, words, withErrors);
     }
     // The lines of an output, each cut at its tabs.
     static std::vector<std::vector<std::string>> Rows(const std::string& out) {
@@ -116,6 +116,24 @@ TEST_F(FunctionsCommandTest, AddListUpdateRunAndRemoveAgainstTheBackend) {
     ASSERT_EQ(rows.size(), 1u) << removed.out;
     EXPECT_EQ(rows[0][1], "A/Empty");
 
+    // Code that does not compile is refused with the compiler's reason and nothing is sent.
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"add", "Tools/Broken", "object GetCurrentValue( { return 1; }", "--developer"},
+          std::vector<std::string>{"update", rows[0][0], "A/Empty", "int x = ;", "--developer"}}) {
+        const AppTests::Outcome broken = Run(words, store, true);
+        EXPECT_EQ(broken.exitCode, 1) << words[0];
+        EXPECT_NE(broken.out.find("cellblock-debug: the code does not compile, nothing is saved: "), std::string::npos)
+            << broken.out;
+    }
+    EXPECT_EQ(Run({"list", "--developer"}, store).out, removed.out);
+
+    // A token the store was not started with is refused, and the reason says where it is set.
+    std::ofstream(tokenFile) << "wrong\n";
+    const AppTests::Outcome wrongToken = Run({"list", "--developer"}, store, true);
+    EXPECT_EQ(wrongToken.exitCode, 1);
+    EXPECT_NE(wrongToken.out.find("CELLBLOCK_PROTOTYPE_TOKEN"), std::string::npos) << wrongToken.out;
+    std::ofstream(tokenFile) << Token;
+
     // Refusals: the setting off sends nothing; a wrong token fails the fetch; an http store.
     const AppTests::Outcome off = AppTests::RunProgram(
         CELLBLOCK_DEBUG_PROGRAM, {"functions", "list", "--store", store, "--token-file", tokenFile, "--ca", cert}, true);
@@ -128,6 +146,17 @@ TEST_F(FunctionsCommandTest, AddListUpdateRunAndRemoveAgainstTheBackend) {
     http.replace(0, 5, "http");
     EXPECT_EQ(Run({"add", "X", "--developer"}, http).exitCode, 1);
     EXPECT_EQ(Run({"list", "--developer"}, store).out, removed.out);  // nothing changed meanwhile
+
+    // A --ca file that holds no certificate is refused before anything is sent.
+    const std::string notCertificate = (root / "not.pem").string();
+    std::ofstream(notCertificate) << "not a certificate\n";
+    const AppTests::Outcome badCa = AppTests::RunProgram(
+        CELLBLOCK_DEBUG_PROGRAM,
+        {"functions", "list", "--store", store, "--token-file", tokenFile, "--ca", notCertificate, "--developer"}, true);
+    EXPECT_EQ(badCa.exitCode, 1);
+    EXPECT_NE(badCa.out.find("cellblock-debug: the certificate file '" + notCertificate + "' holds no certificate"),
+              std::string::npos)
+        << badCa.out;
 }
 
 TEST_F(FunctionsCommandTest, ABadCommandLineExitsTwo) {

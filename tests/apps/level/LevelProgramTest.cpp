@@ -215,6 +215,11 @@ TEST_F(LevelProgramTest, BadCommandLinesExitTwoAndBadInputsExitOneWritingNothing
     fs::create_directories(root / "text");
     WriteText(root / "text" / "points.json", "[[0, 0], [1, \"one\"]]");
     WriteText(root / "text" / "object.json", "{\"x\": 1}");
+    WriteText(root / "text" / "huge.json", "[[0, 0], [1, 1], [1e308, 2]]");
+    WriteText(root / "text" / "far.json", "[[0, 0], [1, 1], [3, -1.5e9]]");
+    // A map nested far deeper than any reader follows.
+    fs::copy(data, root / "deep");
+    WriteText(root / "deep" / "map.json", std::string(100000, '[') + std::string(100000, ']'));
     const Case cases[] = {
         {{}, 2, "a command is needed"},
         {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
@@ -230,6 +235,9 @@ TEST_F(LevelProgramTest, BadCommandLinesExitTwoAndBadInputsExitOneWritingNothing
         {{"hull", (root / "missing.json").string()}, 1, "cannot read"},
         {{"hull", (root / "text" / "points.json").string()}, 1, "point 1: expected [x, y] numbers"},
         {{"hull", (root / "text" / "object.json").string()}, 1, "expected a JSON array"},
+        {{"hull", (root / "text" / "huge.json").string()}, 1, "point 2: coordinates must lie from -1e9 to 1e9"},
+        {{"hull", (root / "text" / "far.json").string()}, 1, "point 2: coordinates must lie from -1e9 to 1e9"},
+        {{"bake-walls", (root / "deep" / "map.json").string(), out}, 1, "nest deeper than 256 levels"},
     };
     for (const Case& c : cases) {
         const Ran run = Level(c.words);

@@ -77,6 +77,7 @@ TEST(MatchOptions, HelpIsHonouredWhateverElseIsAsked) {
 }
 
 struct BadCase {
+    std::string Name;
     std::vector<std::string_view> Arguments;
     std::string Message;
 };
@@ -91,29 +92,30 @@ TEST_P(MatchOptionsRefused, WithAMessageNamingTheMistake) {
 
 INSTANTIATE_TEST_SUITE_P(
     MatchOptions, MatchOptionsRefused,
-    ::testing::Values(BadCase{{"--bogus"}, "unknown flag '--bogus'"},
-                      BadCase{{"-x"}, "unknown flag '-x'"},
-                      BadCase{{"stray"}, "unexpected argument 'stray'"},
-                      BadCase{{"--seed"}, "--seed needs a value"},
-                      BadCase{{"--seed", "x"}, "--seed: 'x' is not a whole number"},
-                      BadCase{{"--seed=1.5"}, "--seed: '1.5' is not a whole number"},
-                      BadCase{{"--seed="}, "--seed: '' is not a whole number"},
-                      BadCase{{"--seed", "2147483648"}, "--seed must be -2147483648 to 2147483647, not 2147483648"},
-                      BadCase{{"--seed", "99999999999999999999"}, "--seed must be -2147483648 to 2147483647, not 99999999999999999999"},
-                      BadCase{{"--players", "0"}, "--players must be 1 to 32, not 0"},
-                      BadCase{{"--players", "33"}, "--players must be 1 to 32, not 33"},
-                      BadCase{{"--humans", "-1"}, "--humans must be 0 to 22, not -1"},
-                      BadCase{{"--humans", "23", "--players", "32"}, "--humans must be 0 to 22, not 23"},
-                      BadCase{{"--humans", "3", "--players", "2"}, "--humans 3 is more than --players 2"},
-                      BadCase{{"--humans", "17"}, "--humans 17 is more than --players 16"},
-                      BadCase{{"--mode"}, "--mode needs a value (timed or money)"},
-                      BadCase{{"--mode", "gold"}, "--mode must be timed or money, not 'gold'"},
-                      BadCase{{"--ticks", "0"}, "--ticks must be 1 to 2147483647, not 0"},
-                      BadCase{{"--sync-test", "0"}, "--sync-test must be 1 to 7, not 0"},
-                      BadCase{{"--sync-test", "8"}, "--sync-test must be 1 to 7, not 8"},
-                      BadCase{{"--json=yes"}, "--json takes no value"},
-                      BadCase{{"--data"}, "--data needs a folder"},
-                      BadCase{{"--data="}, "--data needs a folder"}));
+    ::testing::Values(BadCase{"UnknownFlag", {"--bogus"}, "unknown flag '--bogus'"},
+                      BadCase{"UnknownShortFlag", {"-x"}, "unknown flag '-x'"},
+                      BadCase{"StrayArgument", {"stray"}, "unexpected argument 'stray'"},
+                      BadCase{"SeedWithoutValue", {"--seed"}, "--seed needs a value"},
+                      BadCase{"SeedNotANumber", {"--seed", "x"}, "--seed: 'x' is not a whole number"},
+                      BadCase{"SeedNotWhole", {"--seed=1.5"}, "--seed: '1.5' is not a whole number"},
+                      BadCase{"SeedEmpty", {"--seed="}, "--seed: '' is not a whole number"},
+                      BadCase{"SeedAboveTheRange", {"--seed", "2147483648"}, "--seed must be -2147483648 to 2147483647, not 2147483648"},
+                      BadCase{"SeedFarAboveTheRange", {"--seed", "99999999999999999999"}, "--seed must be -2147483648 to 2147483647, not 99999999999999999999"},
+                      BadCase{"NoPlayers", {"--players", "0"}, "--players must be 1 to 32, not 0"},
+                      BadCase{"TooManyPlayers", {"--players", "33"}, "--players must be 1 to 32, not 33"},
+                      BadCase{"NegativeHumans", {"--humans", "-1"}, "--humans must be 0 to 22, not -1"},
+                      BadCase{"TooManyHumans", {"--humans", "23", "--players", "32"}, "--humans must be 0 to 22, not 23"},
+                      BadCase{"MoreHumansThanPlayers", {"--humans", "3", "--players", "2"}, "--humans 3 is more than --players 2"},
+                      BadCase{"MoreHumansThanTheDefaultPlayers", {"--humans", "17"}, "--humans 17 is more than --players 16"},
+                      BadCase{"ModeWithoutValue", {"--mode"}, "--mode needs a value (timed or money)"},
+                      BadCase{"UnknownMode", {"--mode", "gold"}, "--mode must be timed or money, not 'gold'"},
+                      BadCase{"NoTicks", {"--ticks", "0"}, "--ticks must be 1 to 2147483647, not 0"},
+                      BadCase{"SyncTestZero", {"--sync-test", "0"}, "--sync-test must be 1 to 7, not 0"},
+                      BadCase{"SyncTestAboveSeven", {"--sync-test", "8"}, "--sync-test must be 1 to 7, not 8"},
+                      BadCase{"JsonWithAValue", {"--json=yes"}, "--json takes no value"},
+                      BadCase{"DataWithoutFolder", {"--data"}, "--data needs a folder"},
+                      BadCase{"DataEmpty", {"--data="}, "--data needs a folder"}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST(MatchOptions, HelpTextExplainsEveryFlag) {
     const std::string help = HelpText();

@@ -1,6 +1,7 @@
 // The program as a whole, run in-process: bad flags end with exit code 2 and one clear
 // line; a short match prints its progress, the table and the checksum; --json prints one
-// JSON object and nothing else; a missing data folder is reported. One test runs the built
+// JSON object and nothing else; a missing data folder is reported; SIGINT or SIGTERM in the
+// middle of the match prints the part played, marked as stopped. One test runs the built
 // program itself, with --help.
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,10 +23,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/common/DataFolder.h"
 #include "apps/match/MatchData.h"
 #include "apps/match/MatchOptions.h"
 #include "apps/match/MatchProgram.h"
 #include "tests/apps/match/DefaultMatchData.h"
+#include "tests/apps/SignalOnText.h"
 #include "tests/core/TempFolder.h"
 
 namespace MatchApp {
@@ -142,12 +146,16 @@ TEST(MatchProgram, AMissingDataFolderIsReported) {
     EXPECT_EQ(named.ExitCode, 1);
     EXPECT_EQ(named.Err, "cellblock-match: no data folder at /nonexistent/cellblock-data\n");
 
-    CoreTests::TempFolder folder;
-    const ProgramRun unfound = RunWith({}, std::filesystem::path(folder.Path()) / "cellblock-match");
-    EXPECT_EQ(unfound.ExitCode, 1);
-    EXPECT_TRUE(unfound.Err.starts_with("cellblock-match: no data folder found above ")) << unfound.Err;
-    EXPECT_TRUE(unfound.Err.ends_with("; name one with --data PATH\n")) << unfound.Err;
-    EXPECT_TRUE(unfound.Out.empty());
+    // The folder that CELLBLOCK_DATA names is taken as it is.
+    FILE* pipe = popen("CELLBLOCK_DATA=/nonexistent/named-data " CELLBLOCK_MATCH_PROGRAM " 2>&1 >/dev/null", "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string err;
+    std::array<char, 4096> buffer{};
+    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) err.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(err, "cellblock-match: no data folder at /nonexistent/named-data\n");
 }
 
 // A stream whose every write fails, as standard output on a full disk does.
@@ -170,6 +178,34 @@ TEST(MatchProgram, AResultThatCannotBeWrittenIsAnError) {
         surroundings.ProgramPath = "/nowhere/cellblock-match";
         EXPECT_EQ(RunProgram(arguments, out, err, surroundings), 1) << json;
         EXPECT_EQ(err.str(), "cellblock-match: the result could not be written to standard output\n") << json;
+    }
+}
+
+TEST(MatchProgram, ASignalStopsTheMatchAtTheNextTickAndPrintsThePartPlayed) {
+    const std::vector<std::string_view> arguments{"--players", "4", "--humans", "1", "--data", DataFolder};
+    std::vector<std::string_view> upTo180 = arguments;
+    upTo180.insert(upTo180.end(), {"--ticks", "180"});
+    const ProgramRun whole = RunWith(upTo180);
+    ASSERT_EQ(whole.ExitCode, 0) << whole.Err;
+    const std::string checksum = Lines(whole.Out).back();
+    ASSERT_TRUE(checksum.starts_with("Checksum: ")) << whole.Out;
+
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+        SCOPED_TRACE(name);
+        // The signal comes with the progress line of the third second, tick 180.
+        AppTests::SignalOnText shown("   3 s  clock ", signal);
+        std::ostream out(&shown);
+        std::ostringstream err;
+        ProgramSurroundings surroundings;
+        surroundings.ProgramPath = "/nowhere/cellblock-match";
+        EXPECT_EQ(RunProgram(arguments, out, err, surroundings), 128 + signal);
+        EXPECT_EQ(err.str(), "cellblock-match: stopped by " + name + " at tick 180\n");
+        const std::vector<std::string> lines = Lines(shown.str());
+        ASSERT_GE(lines.size(), 6u) << shown.str();
+        EXPECT_EQ(lines[3], "Match: seed 1, timed mode, 4 players (1 human, 3 bots), 180 ticks (3.0 s), stopped by " + name);
+        // The part played is the match up to that tick.
+        EXPECT_EQ(lines.back(), checksum);
     }
 }
 
@@ -196,15 +232,18 @@ TEST(MatchProgram, AMatchLengthAtOrBelowZeroIsRefusedBeforeTheMatch) {
     }
 }
 
-TEST(MatchData, TheDefaultFolderIsFoundFromAProgramInsideTheTree) {
-    const std::filesystem::path program = std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "build/any/apps/match/cellblock-match";
-    EXPECT_EQ(FindDataFolder(program), std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "data");
+TEST(MatchData, TheDefaultFolderIsTheFirstAboveTheProgramWithAMapElseTheSourceTrees) {
+    const std::filesystem::path sourceData = std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "data";
+    const auto find = [&](const std::filesystem::path& program) {
+        return AppCommon::FindDataFolder(AppCommon::DataFolderPlaces{std::nullopt, program, sourceData}, MatchData::MapFile);
+    };
+    EXPECT_EQ(find(std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "build/any/apps/match/cellblock-match"), sourceData);
 
     CoreTests::TempFolder folder;
     std::filesystem::create_directories(folder.In("data"));
-    EXPECT_FALSE(FindDataFolder(std::filesystem::path(folder.In("bin")) / "prog")) << "a data folder without a map";
+    EXPECT_EQ(find(std::filesystem::path(folder.In("bin")) / "prog"), sourceData) << "a data folder without a map";
     std::ofstream(folder.In("data/map.json")) << "[]";
-    EXPECT_EQ(FindDataFolder(std::filesystem::path(folder.In("bin")) / "prog"), std::filesystem::path(folder.In("data")));
+    EXPECT_EQ(find(std::filesystem::path(folder.In("bin")) / "prog"), std::filesystem::path(folder.In("data")));
 }
 
 TEST(MatchData, DataThatDoesNotLoadOrHasNoMapIsRefused) {

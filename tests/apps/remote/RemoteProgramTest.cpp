@@ -57,6 +57,12 @@ TEST(RemoteProgram, ServesEchoToAPeerWithTheTokenAndRefusesOneWithout) {
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.out, "echo\n");
 
+    // A command the endpoint does not know is answered at once with an error.
+    const AppTests::Outcome unknown =
+        RunProgram(CELLBLOCK_REMOTE_PROGRAM, {"send", address, "--token-file", good, "frobnicate", "x"}, true);
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.out.find("the endpoint does not know the command frobnicate"), std::string::npos) << unknown.out;
+
     server.Signal(SIGTERM);
     const std::vector<std::string> rest = server.ReadUntil("stopping");
     ASSERT_FALSE(rest.empty());

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "apps/script/ScriptArgument.h"
 #include "apps/script/ScriptOptions.h"
 #include "platform/base/File.h"
+#include "tests/apps/ChildProgram.h"
 #include "tests/apps/ProgramRun.h"
 #include "tests/core/TempFolder.h"
 
@@ -98,6 +102,14 @@ int Broken() { int[] a = new int[1]; return a[3]; }
     }
 }
 
+std::string Repeat(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+// Each an error at its line, not a crash or the system ending the process: nesting, chains of
+// operators, endless recursion, a run-time error, and allocations past the limit.
 TEST_F(ScriptProgramTest, ADeeplyNestedOrEndlesslyRecursiveScriptIsAnErrorNotACrash) {
     struct Case {
         std::string text;
@@ -109,11 +121,40 @@ TEST_F(ScriptProgramTest, ADeeplyNestedOrEndlesslyRecursiveScriptIsAnErrorNotACr
         {"Action again = null;\nvoid g() {\n    again.Invoke();\n}\nvoid runScript() { again = g; g(); }\n",
          "QuorScript.MethodCallExpression: line 3 error QS: Script calls nest deeper than the call limit of 200 "
          "(calling \"void g()\")"},
+        {"int runScript() { return 1" + Repeat("+1", 100000) + "; }",
+         "line 1 error QS: The script nests deeper than the nesting limit of 200 levels"},
+        {"int runScript() {\n    int a = 0;\n    return 5 / a;\n}\n",
+         "QuorScript.ReturnExpression: line 3 error QS: Attempted to divide by zero."},
+        {"int runScript() {\n    string s = \"x\";\n    while (true) {\n        s = s + s;\n    }\n    return 0;\n}\n",
+         "QuorScript.Affectation: line 4 error QS: The script allocates more than the allocation limit of 67108864 bytes"},
+        {"int runScript() {\n    int[] huge = new int[2000000000];\n    return huge.Length;\n}\n",
+         "QuorScript.Affectation: line 2 error QS: The script allocates more than the allocation limit of 67108864 bytes"},
     };
     for (const Case& c : cases) {
         const Outcome run = RunProgram({Script("deep.qrs", c.text)}, true);
         EXPECT_EQ(run.exitCode, 1) << c.message;
         EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.message);
+    }
+}
+
+// A script that would never end, signalled as soon as it starts: the signal is held back
+// (blocked in the child from its start) until the program takes it, so it comes while the
+// program runs, whatever the machine's speed.
+TEST_F(ScriptProgramTest, ASignalEndsAnEndlessScriptWithItsExitCode) {
+    const std::string endless = Script("endless.qrs", "int runScript() { int n = 0; while (true) { n = n + 1; } return n; }");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+        SCOPED_TRACE(name);
+        sigset_t both, before;
+        sigemptyset(&both);
+        sigaddset(&both, SIGINT);
+        sigaddset(&both, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &both, &before);
+        AppTests::ChildProgram program(CELLBLOCK_SCRIPT_PROGRAM, {endless}, true);
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        program.Signal(signal);
+        EXPECT_EQ(program.ReadUntil("no such line"), std::vector<std::string>{"cellblock-script: stopped by " + name});
+        EXPECT_EQ(program.Wait(), 128 + signal);
     }
 }
 

@@ -110,26 +110,35 @@ TEST_F(UIProgramTest, WithoutLayoutTheFilesOfTheFirstDataUiFolderAboveTheProgram
     EXPECT_EQ(RunProgram({}).out,
               "AdsDebug\nAppDebug\nCharacterObject\nCharacterStats\nCharactersMenu\nCurrencies\n"
               "Debug-EmptyBlackScreen\nDebug-Plugins\nDebug-Social\nDeprecatedVersionsDebug\n"
-              "DeprecatedVersionsWidget\nIPhoneInterfaceDebug\nIPhoneSafeAreaDebug\nMainMenu\nMainWindow\n"
+              "DeprecatedVersionsWidget\nIPhoneInterfaceDebug\nIPhoneSafeAreaDebug\nInitializationScreen\nMainMenu\nMainWindow\n"
               "PackageDebug\nPackageWidget\nPopUpChestOpening\nPopUpUnlockChara\nSample\nSamplePopup\n"
               "SettingsMenu\nTransition\nTrophyRoad\nTrophyRoadSection\nTrustedClockDebug\nWidgets\n");
 
-    // The same program in a folder of its own: data/ui above it, or none.
+    // The same program in a folder of its own: the source tree it was built from without
+    // data/ui above it, that one when there is one; the folder CELLBLOCK_DATA names over both.
     const std::filesystem::path program = folder.In("tree/bin/cellblock-ui");
     std::filesystem::create_directories(program.parent_path());
     std::error_code linked;
     std::filesystem::create_hard_link(CELLBLOCK_UI_PROGRAM, program, linked);
     if (linked) std::filesystem::copy_file(CELLBLOCK_UI_PROGRAM, program);
-    const Outcome none = AppTests::RunProgram(program.string(), {}, true);
+    const std::string sourceWindows = RunProgram({}).out;
+    EXPECT_EQ(AppTests::RunProgram(program.string(), {}).out, sourceWindows);
+    std::filesystem::create_directories(folder.In("named"));
+    const std::string named = "CELLBLOCK_DATA='" + folder.In("named") + "' ";
+    const Outcome none = AppTests::RunProgram(named + program.string(), {}, true);
     EXPECT_EQ(none.exitCode, 1);
-    EXPECT_EQ(none.out, "cellblock-ui: no data/ui folder found above " + program.string() +
-                            "; name layout files with --layout FILE\n");
+    EXPECT_EQ(none.out, "cellblock-ui: no data/ui folder found in " + folder.In("named") +
+                            " (CELLBLOCK_DATA); name layout files with --layout FILE\n");
     std::filesystem::create_directories(folder.In("tree/data/ui"));
     std::filesystem::rename(Layout("B.protoqrw", {"Beta"}), folder.In("tree/data/ui/B.protoqrw"));
     std::filesystem::rename(Layout("A.qrw", {"Alpha", "Zeta"}), folder.In("tree/data/ui/A.qrw"));
     Layout("tree/data/ui/notes.txt", {"Ignored"});
     EXPECT_EQ(AppTests::RunProgram(program.string(), {}).out, "Alpha\nBeta\nZeta\n");
     EXPECT_EQ(AppTests::RunProgram(program.string(), {"--open", "Beta"}).exitCode, 0);
+    std::filesystem::create_directories(folder.In("named/ui"));
+    std::filesystem::rename(Layout("C.protoqrw", {"Gamma"}), folder.In("named/ui/C.protoqrw"));
+    EXPECT_EQ(AppTests::RunProgram(named + program.string(), {}).out, "Gamma\n");
+    EXPECT_EQ(AppTests::RunProgram(named + CELLBLOCK_UI_PROGRAM, {}).out, "Gamma\n");
 }
 
 TEST_F(UIProgramTest, OpeningTheSamplePrintsItsElementTreeLaidOutForTheScreen) {

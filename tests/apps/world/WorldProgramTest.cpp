@@ -1,8 +1,10 @@
 // cellblock-world's command line: its flags, its help, and the exit codes of a bad flag and
-// of a data folder without a readable map file.
+// of a data folder without a readable map file; a play stopped by SIGINT prints the record
+// of the part played.
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,7 @@
 
 #include "apps/world/WorldOptions.h"
 #include "apps/world/WorldProgram.h"
+#include "tests/apps/SignalOnText.h"
 
 namespace {
 
@@ -71,6 +74,24 @@ TEST(WorldProgramTest, ABadFlagExits2AndAFolderWithoutAMapExits1NamingTheFile) {
         EXPECT_NE(out.str().find(c.outHolds), std::string::npos) << out.str();
     }
     std::filesystem::remove_all(empty);
+}
+
+TEST(WorldProgramTest, ASignalStopsThePlayAtTheNextFrameAndPrintsTheRecordOfThePartPlayed) {
+    // The signal comes with the main player's placement, at the start of the play.
+    AppTests::SignalOnText shown(" placement player at ", SIGINT);
+    std::ostream out(&shown);
+    std::ostringstream err;
+    const std::string data = std::string(CELLBLOCK_SOURCE_DIR) + "/data";
+    const std::vector<std::string_view> args{"--seconds", "600", "--data", data};
+    EXPECT_EQ(WorldApp::RunWorldProgram(args, out, err, "/nowhere/cellblock-world"), 130);
+    const std::string text = shown.str();
+    const std::size_t stop = text.find("stopped by SIGINT at frame ");
+    ASSERT_NE(stop, std::string::npos) << text;
+    const int frame = std::stoi(text.substr(stop + std::string("stopped by SIGINT at frame ").size()));
+    EXPECT_LT(frame, 600 * 60);
+    // The record follows, last.
+    EXPECT_NE(text.find("\nrecord totalMoney=", stop), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("\n")) << text;
 }
 
 }  // namespace

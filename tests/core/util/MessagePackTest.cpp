@@ -24,6 +24,7 @@ using Bytes = std::vector<std::uint8_t>;
 // ---- Writer ------------------------------------------------------------------------------
 
 struct IntForm {
+    const char* name;
     std::int64_t value;
     const char* hex;
 };
@@ -40,11 +41,21 @@ TEST_P(MessagePackWriterInt, WritesTheShortestFormAndReadsItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, MessagePackWriterInt,
-    ::testing::Values(IntForm{0, "00"}, IntForm{127, "7f"}, IntForm{128, "cc80"}, IntForm{255, "ccff"},
-                      IntForm{256, "cd0100"}, IntForm{65536, "ce00010000"}, IntForm{-1, "ff"}, IntForm{-32, "e0"},
-                      IntForm{-33, "d0df"}, IntForm{-129, "d1ff7f"}, IntForm{-40000, "d2ffff63c0"}, IntForm{1500, "cd05dc"},
-                      IntForm{std::numeric_limits<std::int64_t>::min(), "d38000000000000000"},
-                      IntForm{std::numeric_limits<std::int64_t>::max(), "cf7fffffffffffffff"}));
+    ::testing::Values(IntForm{"Zero", 0, "00"},
+                      IntForm{"PositiveFixint", 127, "7f"},
+                      IntForm{"Uint8", 128, "cc80"},
+                      IntForm{"Uint8Max", 255, "ccff"},
+                      IntForm{"Uint16", 256, "cd0100"},
+                      IntForm{"Uint32", 65536, "ce00010000"},
+                      IntForm{"NegativeFixint", -1, "ff"},
+                      IntForm{"NegativeFixintLowest", -32, "e0"},
+                      IntForm{"Int8", -33, "d0df"},
+                      IntForm{"Int16", -129, "d1ff7f"},
+                      IntForm{"Int32", -40000, "d2ffff63c0"},
+                      IntForm{"Uint16Middle", 1500, "cd05dc"},
+                      IntForm{"Int64Lowest", std::numeric_limits<std::int64_t>::min(), "d38000000000000000"},
+                      IntForm{"Int64Highest", std::numeric_limits<std::int64_t>::max(), "cf7fffffffffffffff"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessagePackWriter, WritesHeadersStringsDoublesAndNil) {
     MessagePackWriter w;

@@ -2,7 +2,8 @@
 // A sound engine for tests: knows the ids it is given, records every play it is asked for and
 // keeps the volumes it is given. The ids in clipListIds play as clip-list sounds: each play
 // makes an object carrying an audio source, playing, and hands out a PlayingSoundClipList
-// with that source; other ids give a default handle without a source.
+// with that source; the ids in droppedIds play nothing (no handle, as an engine that drops a
+// sound); other ids give a default handle without a source.
 
 #include <memory>
 #include <set>
@@ -56,12 +57,14 @@ public:
 
     std::set<std::string> known;
     std::set<std::string> clipListIds;
+    std::set<std::string> droppedIds;
     std::vector<PlayRecord> plays;
     float sfxVolume = 100;
     float bgmVolume = 100;
 
 private:
     std::shared_ptr<Framework::PlayingSound> Handle(const std::string& soundId) {
+        if (droppedIds.count(soundId) > 0) return nullptr;
         if (clipListIds.count(soundId) > 0) {
             auto* source = Engine::GameObject::Create("Sound " + soundId)->AddComponent<Engine::AudioSource>();
             source->Play();

@@ -39,6 +39,22 @@ TEST(SoundManagerTest, TheFirstEngineThatKnowsTheIdPlaysIt) {
     EXPECT_EQ(first->plays.size() + second->plays.size(), 2u);
 }
 
+TEST(SoundManagerTest, EverySoundAnEngineStartsIsToldWithItsIdAndNoOtherPlay) {
+    auto engine = RecordingSoundEngine::Register({"sm.told", "sm.dropped"});
+    engine->droppedIds = {"sm.dropped"};
+    std::vector<std::string> told;
+    const auto heard = SoundManager::Played().Add([&](const std::string& id) { told.push_back(id); });
+    SoundManager* sounds = SoundManager::Instance();
+    sounds->Play("sm.told");
+    sounds->Play("sm.told", Engine::Vector3(1, 2, 3));
+    sounds->Play("sm.dropped");
+    sounds->Play("sm.nobody");
+    sounds->Play("");
+    SoundManager::Played().Remove(heard);
+    sounds->Play("sm.told");
+    EXPECT_EQ(told, (std::vector<std::string>{"sm.told", "sm.told"}));
+}
+
 TEST(SoundManagerTest, EachFormPassesItsInstancesEmitterPositionAndDelay) {
     Engine::Runtime::Reset();
     auto engine = RecordingSoundEngine::Register({"sm.forms"});

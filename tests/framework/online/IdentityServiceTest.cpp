@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "framework/online/OnlineCore.h"
+#include "framework/online/ServiceComponent.h"
 #include "platform/backend/BackendServer.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
 #include "tests/core/TempFolder.h"
@@ -95,6 +98,33 @@ TEST_F(IdentityServiceTest, ABadPairIsRefusedWith401AndNothingStored) {
     EXPECT_EQ(service->ActiveIdentity(), (IdentityBundle{"p7", "wrong"}));
     EXPECT_EQ(service->ActivationsCount(), 1);
     EXPECT_FALSE(OnlineCore::LoggedIn());
+}
+
+TEST_F(IdentityServiceTest, ATokenPastItsLifetimeIs401UntilTheNextLoginGetsOneThatServes) {
+    backend.Route("GET", "/api/whoami", [](const Backend::Call& call) { return Backend::Reply::Text(call.caller); });
+    backendNowMs = Base::Clock::UtcNowMs();
+    const auto whoami = [&] {
+        RequestParams request;
+        request.Url = ServiceComponentBase::MakeGameApiUrl("whoami", "");
+        OperationResult<std::string> result;
+        Run(ServiceComponentBase::RunRequest(request, &result));
+        return result.Code;
+    };
+    Run(service->GenerateApiToken({"p7", "account-7"}, nullptr));
+    ASSERT_TRUE(OnlineCore::LoggedIn());
+    const std::string first = core->AuthToken;
+    EXPECT_EQ(whoami(), 200);
+
+    // A day on, the session has ended: a request fails with 401 as any refused one does, and
+    // the connection keeps its token until a login replaces it.
+    backendNowMs += std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::hours(24)).count();
+    EXPECT_EQ(whoami(), 401);
+    EXPECT_EQ(LoggedWith("[Online] Request Error: 401"), 1);
+    EXPECT_EQ(core->AuthToken, first);
+    // The next login (the next start's) gets a new token, which serves.
+    Run(service->GenerateApiToken({"p7", "account-7"}, nullptr));
+    EXPECT_NE(core->AuthToken, first);
+    EXPECT_EQ(whoami(), 200);
 }
 
 // A 200 that carries no identity is no success: the code stays, nothing is stored.

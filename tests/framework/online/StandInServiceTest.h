@@ -4,18 +4,24 @@
 // its certificate and sends game-API and cloud-function requests to it over https; the
 // online object carries an OnlineCore. Frames run on the fixture's manual clock. The stand-in
 // knows the test player "p1" by the token "token1", so a test whose core logs in as it
-// (core->Login("p1", "token1")) passes the stand-in's identity check.
+// (core->Login("p1", "token1")) passes the stand-in's identity check. The stand-in's tokens
+// live on the system's clock until a test sets backendNowMs.
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "framework/online/OnlineCore.h"
 #include "platform/backend/BackendServer.h"
+#include "platform/backend/FunctionFileRoutes.h"
 #include "platform/backend/IdentityRoutes.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/WebRequest.h"
 #include "tests/core/UpdateLoopFixture.h"
@@ -51,6 +57,13 @@ protected:
     // Route sets that must come before the identity routes, whose cloud functions by name
     // answer every single-segment path.
     virtual void AddFirstRoutes() {}
+    // The repository's data folder, and its cloud functions answered from files, as
+    // cellblock-backend serves them (for AddFirstRoutes).
+    static std::filesystem::path DataFolder() { return std::filesystem::path(CELLBLOCK_SOURCE_DIR) / "data"; }
+    void AddDataFolderFunctions() {
+        std::string error;
+        ASSERT_TRUE(Backend::AddFunctionFileRoutes(backend, Backend::DataFolderFunctions(DataFolder()), error)) << error;
+    }
     // Runs frames (with a short real pause each, for the network) until `done` or the limit.
     template <class Done>
     void RunUntil(const Done& done, int frames = 5000) {
@@ -66,10 +79,22 @@ protected:
         RunUntil([&] { return !handle.IsRunning(); });
     }
 
+    // The stand-in's options: its tokens' clock reads backendNowMs.
+    Backend::ServerOptions StandInOptions() {
+        Backend::ServerOptions options;
+        options.tokens.clock = [this] {
+            const std::int64_t set = backendNowMs.load();
+            return set != 0 ? set : Base::Clock::UtcNowMs();
+        };
+        return options;
+    }
+
     std::string savedFunctionsHost = Framework::Online::OnlineSettings::FunctionsHost;
     Engine::GameObject* online = nullptr;
     Framework::Online::OnlineCore* core = nullptr;
-    Backend::BackendServer backend;  // last: stopped first
+    // The time of the stand-in's tokens, in ms since 1970; the system's while 0.
+    std::atomic<std::int64_t> backendNowMs{0};
+    Backend::BackendServer backend{StandInOptions()};  // last: stopped first
 };
 
 }  // namespace OnlineTests

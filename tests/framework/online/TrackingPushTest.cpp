@@ -73,7 +73,8 @@ TEST_F(TrackingPushTest, APushIsJsonWithTheAppTheTrackingIdAndEachEventsKeysAndT
     tracking->ForceFlushEvents();
     Frame();
     EXPECT_TRUE(tracking->Events().empty());
-    RunUntil([&] { return Pushes().size() == 1; });
+    // The route stores the push before the request is recorded: wait for both.
+    RunUntil([&] { return Pushes().size() == 1 && backend.CountOf("POST", "/prod-events") == 1; });
 
     const Backend::RecordedRequest request = backend.Requests().back();
     EXPECT_EQ(request.method, "POST");

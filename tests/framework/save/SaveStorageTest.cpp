@@ -35,7 +35,7 @@ protected:
     }
     // A profile the stand-in has issued `token` to.
     AuthInfo Identity(const std::string& profileId, const std::string& token) {
-        backend.store().Put("auth/api/" + profileId, token);
+        backend.IssueToken(profileId, token);
         return AuthInfo{profileId, token, {}};
     }
     void LogIn(const AuthInfo& identity) { core->Login(identity.ProfileId, identity.ApiToken); }

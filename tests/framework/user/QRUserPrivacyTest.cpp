@@ -147,6 +147,15 @@ TEST_F(QRUserPrivacyTest, AnUnreachableGeoIpHostIsLoggedAndStoresNothing) {
     EXPECT_GE(LoggedWith("onnect"), 1);
 }
 
+TEST_F(QRUserPrivacyTest, WithoutAGeoIpHostTheCountryIsNotLookedUp) {
+    QRUser::GeoIpHost.clear();
+    QRUser* user = QRUser::Instantiate();
+    Frames(2);
+    EXPECT_FALSE(user->onlineCountryRoutine);
+    EXPECT_EQ(backend.CountOf("GET", Backend::kGeoIpPath), 0u);
+    EXPECT_EQ(record->geolocalizedCountryCode(), "");
+}
+
 struct AnswerCase {
     bool accepted;
 };

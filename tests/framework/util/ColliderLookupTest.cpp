@@ -11,8 +11,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SphereCollider.h"
+#include "testing/CountingAllocator.h"
 #include "tests/core/UpdateLoopFixture.h"
-#include "tests/framework/util/CountingAllocator.h"
 
 using Engine::BoxCollider;
 using Engine::GameObject;
@@ -56,16 +56,16 @@ TEST_F(ColliderLookupTest, RefillingTheSharedBoxListAllocatesNothingOnceWarm) {
     }
     GetComponentHelper::GetComponentsInChildren_BoxCollider(root);  // the list grows once
     std::size_t found = 0;
-    UtilTesting::CountAllocations count;
+    const std::uint64_t before = Testing::CountingAllocator::Allocations();
     for (int i = 0; i < 10; ++i) {
         found += GetComponentHelper::GetComponentsInChildren_BoxCollider(root).size();
         found += GetComponentHelper::GetComponent_BoxCollider(root->GetChild(0)) != nullptr ? 1 : 0;
         found += GetComponentHelper::GetComponentsInChildren_BoxCollider(root->GetChild(0)).size();
     }
-    EXPECT_EQ(count.Count(), 0u);
+    EXPECT_EQ(Testing::CountingAllocator::Allocations() - before, 0u);
     EXPECT_EQ(found, 10u * (5 + 1 + 5));
     const std::vector<BoxCollider*> copy = GetComponentHelper::BoxCollider_list();  // the counter does count
-    EXPECT_EQ(count.Count(), 1u);
+    EXPECT_EQ(Testing::CountingAllocator::Allocations() - before, 1u);
 }
 
 TEST_F(ColliderLookupTest, FindInParentsWalksUpToTheFirstAncestorWithThatCollider) {

@@ -39,6 +39,7 @@ std::vector<std::string> Tree(const std::string& root) {
 // ---- Paths ----------------------------------------------------------------------------
 
 struct NormalizeCase {
+    const char* name;
     const char* input;
     const char* expected;
 };
@@ -50,9 +51,12 @@ TEST_P(IOUtilsNormalize, BackslashesBecomeSlashesThenDoubleSlashesCollapseInOneP
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IOUtilsNormalize,
-                         ::testing::Values(NormalizeCase{"a\\\\b///c", "a/b//c"}, NormalizeCase{"a\\b\\c", "a/b/c"},
-                                           NormalizeCase{"a//b", "a/b"}, NormalizeCase{"////", "//"},
-                                           NormalizeCase{"", ""}));
+                         ::testing::Values(NormalizeCase{"DoubleBackslashesAndTripleSlashes", "a\\\\b///c", "a/b//c"},
+                                           NormalizeCase{"Backslashes", "a\\b\\c", "a/b/c"},
+                                           NormalizeCase{"DoubleSlash", "a//b", "a/b"},
+                                           NormalizeCase{"OnePass", "////", "//"},
+                                           NormalizeCase{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IOUtilsPaths, ListNormalizeOnlyTurnsBackslashes) {
     std::vector<std::string> paths{"a\\b", "c//d"};

@@ -13,6 +13,7 @@ namespace {
 using Framework::Util::StringFast;
 
 struct FloatCase {
+    const char* name;
     float value;
     int decimals;
     const char* text;
@@ -26,10 +27,17 @@ TEST_P(StringFastFloats, DecimalForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StringFastFloats,
-                         ::testing::Values(FloatCase{3.14159f, 2, "3.14"}, FloatCase{2.50f, 2, "2.5"}, FloatCase{3.0f, 2, "3"},
-                                           FloatCase{0.05f, 2, "0.05"}, FloatCase{0.000001f, 2, "0"},
-                                           FloatCase{2.5f, 0, "2"}, FloatCase{3.5f, 0, "4"}, FloatCase{1234567.8f, 3, "1234568"},
-                                           FloatCase{-0.25f, -1, "-0.25"}, FloatCase{0.0f, 5, "0"}));
+                         ::testing::Values(FloatCase{"TwoDecimals", 3.14159f, 2, "3.14"},
+                                           FloatCase{"TrailingZeroDropped", 2.50f, 2, "2.5"},
+                                           FloatCase{"WholeNumber", 3.0f, 2, "3"},
+                                           FloatCase{"LeadingZero", 0.05f, 2, "0.05"},
+                                           FloatCase{"BelowTheDecimals", 0.000001f, 2, "0"},
+                                           FloatCase{"HalfToEvenDown", 2.5f, 0, "2"},
+                                           FloatCase{"HalfToEvenUp", 3.5f, 0, "4"},
+                                           FloatCase{"BeyondFloatPrecision", 1234567.8f, 3, "1234568"},
+                                           FloatCase{"NegativeWithEveryDecimal", -0.25f, -1, "-0.25"},
+                                           FloatCase{"Zero", 0.0f, 5, "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StringFast, FloatSetForms) {
     StringFast sb(8);
@@ -66,6 +74,7 @@ TEST(StringFast, TheStringIsBuiltOncePerChange) {
 }
 
 struct ReplaceCase {
+    const char* name;
     const char* text;
     const char* oldStr;
     const char* newStr;  // nullptr: absent
@@ -81,10 +90,14 @@ TEST_P(StringFastReplace, EveryOccurrenceLeftToRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StringFastReplace,
-                         ::testing::Values(ReplaceCase{"abcab", "ab", "x", "xcx"}, ReplaceCase{"abcab", "ab", nullptr, "c"},
-                                           ReplaceCase{"aaa", "aa", "b", "ba"}, ReplaceCase{"abc", "", "x", "abc"},
-                                           ReplaceCase{"", "a", "b", ""}, ReplaceCase{"ab", "abc", "x", "ab"},
-                                           ReplaceCase{"ab", "b", "long tail", "along tail"}));
+                         ::testing::Values(ReplaceCase{"Twice", "abcab", "ab", "x", "xcx"},
+                                           ReplaceCase{"AbsentReplacementRemoves", "abcab", "ab", nullptr, "c"},
+                                           ReplaceCase{"NoOverlap", "aaa", "aa", "b", "ba"},
+                                           ReplaceCase{"EmptyPatternChangesNothing", "abc", "", "x", "abc"},
+                                           ReplaceCase{"EmptyText", "", "a", "b", ""},
+                                           ReplaceCase{"PatternLongerThanText", "ab", "abc", "x", "ab"},
+                                           ReplaceCase{"LongerReplacement", "ab", "b", "long tail", "along tail"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StringFast, IsEmptyIsAboutTheContent) {
     StringFast sb;

@@ -46,7 +46,7 @@ Bytes Patched(Bytes bytes, const std::string& from, const std::string& to) {
 TEST(OptionsBytes, WritingThenReadingGivesBackTheSwitches) {
     for (std::uint16_t bits : {0x000, 0x001, 0x100, 0x0AA, 0x155, 0x1FF, 0x011}) {
         const Match::Cheats c = Switches(bits);
-        EXPECT_EQ(Utils::DeserializeCheats(Utils::SerializeToBytes(Any(c))), c) << bits;
+        EXPECT_EQ(Utils::DeserializeBytes<Match::Cheats>(Utils::SerializeToBytes(Any(c))), c) << bits;
     }
 }
 
@@ -93,8 +93,28 @@ TEST(OptionsBytes, BytesOfAnotherShapeGiveEverySwitchOff) {
         {"bytes after the end", Any(trailing)},
         {"a value that is no boolean", Any(notABoolean)},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utils::DeserializeCheats(c.value), Match::Cheats{}) << c.what;
-    EXPECT_EQ(Utils::DeserializeCheats(Any()), Match::Cheats{});
+    for (const auto& c : cases) EXPECT_EQ(Utils::DeserializeBytes<Match::Cheats>(c.value), Match::Cheats{}) << c.what;
+    EXPECT_EQ(Utils::DeserializeBytes<Match::Cheats>(Any()), Match::Cheats{});
+}
+
+TEST(OptionsBytes, TheBoxedFormGivesTheRecordReadOrNothing) {
+    const Any read = Utils::DeserializeBytes(Any(BytesOf(Switches(0x155))));
+    ASSERT_TRUE(read.HasValue());
+    ASSERT_NE(read.TryGet<Match::Cheats>(), nullptr);
+    EXPECT_EQ(*read.TryGet<Match::Cheats>(), Switches(0x155));
+    Bytes truncated = BytesOf(Switches(0x155));
+    truncated.pop_back();
+    const struct {
+        const char* what;
+        Any value;
+    } nothing[] = {
+        {"nothing", Any()},
+        {"a string", Any(std::string("Match.Cheats"))},
+        {"a number", Any(std::int32_t{1})},
+        {"no bytes", Any(Bytes{})},
+        {"truncated bytes", Any(truncated)},
+    };
+    for (const auto& c : nothing) EXPECT_FALSE(Utils::DeserializeBytes(c.value).HasValue()) << c.what;
 }
 
 TEST(OptionsBytes, NothingSerialisesToNothingAndTwoSerialisationsAreIndependent) {

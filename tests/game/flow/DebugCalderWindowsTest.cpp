@@ -36,6 +36,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/widgets/UIRoot.h"
 #include "tests/core/UpdateLoopFixture.h"
+#include "tests/game/flow/WindowsUI.h"
 #include "tests/framework/user/UserRecordInstall.h"
 
 namespace DebugCalderWindowsTest {
@@ -73,34 +74,15 @@ class DebugWindowsTest : public UpdateLoopTests::UpdateLoopTest {
 protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
-        QuorScript::RegisterProgramModule();
-        Framework::UI::RegisterUIModule();
-        Framework::Diagnostics::RegisterDiagnosticsModule();
-        Engine::Screen::SetSize(1334, 750);
-        DefaultElementTemplates::Register();
-        PrefabCacheManager::Initialize("");
-        Engine::GameObject::Create("hub")->AddComponent<Framework::UI::Finger>();
-        windows = QRWWindowManager::Instantiate();
-        Engine::GameObject* root = Engine::GameObject::Create("UI Root");
-        root->AddComponent<Widgets::UIRoot>();
-        windows->SetWindowRoot(root);
-        windows->SetProjectLayoutSize({1334, 750});
-        for (const Game::GameWindowFiles::File& file : Game::GameWindowFiles::Files()) {
-            if (file.path != Game::Main::DebugFile) continue;
-            const auto bytes = Game::GameWindowFiles::Layout(file);
-            ASSERT_TRUE(bytes.has_value());
-            windows->RegisterWindow(*bytes, file.path);
-        }
+        windows = GameFlowTests::StartWindowsUI(true);
     }
     void TearDown() override {
         Framework::AdvertisingFront::Installed = {};
         Framework::TrustedClock::DebugOnlineDisabled = false;
         Framework::GameLogicProvider::Reset();
         Base::Clock::ResetSource();
-        UIManager::Instance()->CloseAll();
-        QRWWindowManager::Release();
+        GameFlowTests::StopWindowsUI();
         Engine::Screen::ResetSafeArea();
-        Engine::Screen::SetSize(1920, 1080);
         UpdateLoopTest::TearDown();
     }
     // Windows of the family that other work adds to the file, as empty stand-ins.

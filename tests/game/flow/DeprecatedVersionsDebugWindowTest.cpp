@@ -33,6 +33,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/widgets/UIRoot.h"
 #include "tests/core/UpdateLoopFixture.h"
+#include "tests/game/flow/WindowsUI.h"
 
 namespace DeprecatedVersionsDebugWindowTest {
 
@@ -78,27 +79,12 @@ class DeprecatedVersionsDebugWindowTest : public UpdateLoopTests::UpdateLoopTest
 protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
-        QuorScript::RegisterProgramModule();
-        Framework::UI::RegisterUIModule();
-        Framework::Diagnostics::RegisterDiagnosticsModule();
-        Engine::Screen::SetSize(1334, 750);
-        DefaultElementTemplates::Register();
-        PrefabCacheManager::Initialize("");
-        Engine::GameObject::Create("hub")->AddComponent<Framework::UI::Finger>();
-        QRWWindowManager* windows = QRWWindowManager::Instantiate();
-        Engine::GameObject* root = Engine::GameObject::Create("UI Root");
-        root->AddComponent<Widgets::UIRoot>();
-        windows->SetWindowRoot(root);
-        windows->SetProjectLayoutSize({1334, 750});
-        for (const Game::GameWindowFiles::File& file : Game::GameWindowFiles::Files())
-            if (file.path == Game::Main::DebugFile) windows->RegisterWindow(*Game::GameWindowFiles::Layout(file), file.path);
+        GameFlowTests::StartWindowsUI(true);
         Framework::SystemCore::deprecationSystem = &rule;
     }
     void TearDown() override {
-        UIManager::Instance()->CloseAll();
-        QRWWindowManager::Release();
+        GameFlowTests::StopWindowsUI();
         Framework::SystemCore::deprecationSystem = nullptr;
-        Engine::Screen::SetSize(1920, 1080);
         UpdateLoopTest::TearDown();
     }
     std::shared_ptr<QRWContainer> Open() {

@@ -140,6 +140,7 @@ TEST_F(GameManagerTest, PlayTimeIsLeftAloneWithoutAProfile) {
 
 // Entering the menu: what schedules matchmaking, and after how long.
 struct MenuCase {
+    const char* name;
     bool forceFTUE;
     bool startGameImmediately;
     bool restartGame;
@@ -163,9 +164,12 @@ TEST_P(MenuTest, TheMenuSchedulesMatchmakingByItsRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MenuTest,
-                         ::testing::Values(MenuCase{false, false, false, -1}, MenuCase{true, false, false, 1.75f},
-                                           MenuCase{false, true, false, 1.75f}, MenuCase{false, false, true, 0.02f},
-                                           MenuCase{true, true, true, 0.02f}));
+                         ::testing::Values(MenuCase{"NothingScheduled", false, false, false, -1},
+                                           MenuCase{"ForcedTutorial", true, false, false, 1.75f},
+                                           MenuCase{"StartImmediately", false, true, false, 1.75f},
+                                           MenuCase{"Restart", false, false, true, 0.02f},
+                                           MenuCase{"RestartWithTheOthers", true, true, true, 0.02f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, EachMatchmakingStartsAFreshRecordAndReportsTheQuality) {
     Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);  // no device tier: the level in force

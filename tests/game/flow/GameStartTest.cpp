@@ -128,7 +128,8 @@ TEST_P(ActiveSceneTest, TheLevelIsLoadedUnlessTheActiveSceneSaysOtherwise) {
 INSTANTIATE_TEST_SUITE_P(Scenes, ActiveSceneTest,
                          ::testing::Values(ActiveSceneCase{"Prison", true}, ActiveSceneCase{"Level_Yard", false},
                                            ActiveSceneCase{"MyLevel2", false}, ActiveSceneCase{"Gym", false},
-                                           ActiveSceneCase{"_test", false}, ActiveSceneCase{"Gym2", true}));
+                                           ActiveSceneCase{"_test", false}, ActiveSceneCase{"Gym2", true}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(GameStartTest, WindowFilesThatNeverReportBackAreGivenUpAfterTheTimeOut) {
     TestMain::holdWindowFiles = true;
@@ -150,6 +151,7 @@ TEST_F(GameStartTest, WindowFilesThatNeverReportBackAreGivenUpAfterTheTimeOut) {
 // The loading screen is open while the queue runs and closed by "GameSystems", which opens
 // the debug screen when asked.
 struct ScreensCase {
+    const char* name;
     bool loadingScreen;
     bool debugMenu;
 };
@@ -171,7 +173,10 @@ TEST_P(StartScreensTest, TheLoadingScreenLastsTheQueueAndTheDebugScreenFollowsWh
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, StartScreensTest,
-                         ::testing::Values(ScreensCase{false, false}, ScreensCase{true, false}, ScreensCase{true, true}));
+                         ::testing::Values(ScreensCase{"NoScreen", false, false},
+                                           ScreensCase{"LoadingScreen", true, false},
+                                           ScreensCase{"LoadingAndDebugScreens", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameStartTest, TheABTestsAreAssignedBeforeTheTrackingStarts) {
     // The front hands events to the backend hook itself only while no analytics manager

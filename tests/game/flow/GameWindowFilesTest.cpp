@@ -37,7 +37,7 @@ TEST(GameWindowFilesTest, TheFilesOfDataUiAreTheWrittenLayoutsEachWithItsWindow)
     }
     EXPECT_EQ(names, (std::vector<std::string>{"MainMenu.protoqrw", "PopUpChestOpening.protoqrw", "TrophyRoad.protoqrw",
                                                "CharactersMenu.protoqrw", "TransitionPanel.protoqrw", "Widgets.protoqrw",
-                                               "DebugCalder.protoqrw"}));
+                                               "DebugCalder.protoqrw", "Main.protoqrw"}));
     Framework::QuorWin::QRWWindowManager::Release();
     Engine::Runtime::Reset();
 }

@@ -83,8 +83,11 @@ TEST_F(LockstepOnlineTest, AJoinerTakesTheMastersConfigurationAndPlaysTheRelaysS
     EXPECT_LE(hud->mmFakeCountTimers.size(), 7u);
     for (const float t : hud->mmFakeCountTimers) EXPECT_LE(t, 30);
     EXPECT_EQ(hud->statusText.Get()->text(), "WAITING FOR PLAYERS...");
-    EXPECT_EQ(hud->playerCountText.Get()->text().rfind("Players Found: " + std::to_string(std::max(hud->fakeCounter, 2)) + "/", 0), 0u)
-        << hud->playerCountText.Get()->text();
+    // Out of the room's configuration's players, not of the joiner's own first choice.
+    const int roomsPlayers = lockstep->gameConfigs[1]->simulationConfig.maxPlayers;
+    ASSERT_NE(roomsPlayers, lockstep->gameConfigs[0]->simulationConfig.maxPlayers);
+    EXPECT_EQ(hud->playerCountText.Get()->text(),
+              "Players Found: " + std::to_string(std::max(hud->fakeCounter, 2)) + "/" + std::to_string(roomsPlayers));
 
     master.client.SetRoomProperties({{"Time", 12.5f}});
     ASSERT_TRUE(Pump([&] { return lockstep->previousTimer == 12.5f; }));

@@ -170,6 +170,7 @@ TEST_F(LockstepStatesTest, APauseInTheMenuTouchesNeitherTheStateNorTheConnection
 
 // The configuration choice over three configurations.
 struct ChoiceCase {
+    const char* name;
     int games;
     bool ftue;
     bool bypassTuto;
@@ -199,10 +200,14 @@ TEST_P(ChoiceTest, TheHighestEligibleConfigurationIsChosenAndIndexZeroIsTheFallb
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, ChoiceTest,
-                         ::testing::Values(ChoiceCase{0, false, false, 2}, ChoiceCase{5, false, false, 2},
-                                           ChoiceCase{10, false, false, 0}, ChoiceCase{0, true, false, 3},
-                                           ChoiceCase{20, true, false, 3}, ChoiceCase{0, true, true, 2},
-                                           ChoiceCase{20, true, true, 0}));
+                         ::testing::Values(ChoiceCase{"NewPlayer", 0, false, false, 2},
+                                           ChoiceCase{"FiveGames", 5, false, false, 2},
+                                           ChoiceCase{"TenGames", 10, false, false, 0},
+                                           ChoiceCase{"TutorialNewPlayer", 0, true, false, 3},
+                                           ChoiceCase{"TutorialAfterTwentyGames", 20, true, false, 3},
+                                           ChoiceCase{"TutorialBypassedNewPlayer", 0, true, true, 2},
+                                           ChoiceCase{"TutorialBypassedAfterTwentyGames", 20, true, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LockstepStatesTest, ARandomSeedLiesInItsRangeAndTheConfiguredSeedStaysInTheGameConfig) {
     Open();
@@ -320,6 +325,7 @@ TEST_F(LockstepStatesTest, TheTutorialGoesThroughIntroAndItsCountdownToALocalMat
 }
 
 struct VersionCase {
+    const char* name;
     const char* environment;
     bool overrideVersion;
     bool prefix;
@@ -338,11 +344,12 @@ TEST_P(VersionTest, TheVersionFollowsTheEnvironmentAndTheOverride) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, VersionTest,
-                         ::testing::Values(VersionCase{"DEV", false, false, "2283_DEV"},
-                                           VersionCase{"QA", false, true, "v. 2283_QA"},
-                                           VersionCase{"DEV", true, false, "custom-build"},
-                                           VersionCase{"PROD", true, false, "0.0.1_PROD"},
-                                           VersionCase{"PROD", false, true, "v. 0.0.1_PROD"}));
+                         ::testing::Values(VersionCase{"Dev", "DEV", false, false, "2283_DEV"},
+                                           VersionCase{"QAWithPrefix", "QA", false, true, "v. 2283_QA"},
+                                           VersionCase{"DevOverridden", "DEV", true, false, "custom-build"},
+                                           VersionCase{"ProdIgnoresTheOverride", "PROD", true, false, "0.0.1_PROD"},
+                                           VersionCase{"ProdWithPrefix", "PROD", false, true, "v. 0.0.1_PROD"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LockstepStatesTest, TheShippedListsHoldATutorialAndABadCountIsRefusedWithItsField) {
     const Game::GameConfigs online = Game::GameConfigList::Load(Game::GameConfigList::OnlineResource);

@@ -1,5 +1,5 @@
 // The match clock: the timers asset and the panel's clock follow the simulation's event, the
-// last-seconds flag from 29 s left, and the in-match logs by match time only while the
+// last-seconds flag and banner from 29 s left, and the in-match logs by match time only while the
 // profile may log (production, the first games).
 
 #include <gtest/gtest.h>
@@ -27,16 +27,37 @@ std::vector<std::string> LogTimes() {
     return times;
 }
 
-TEST_F(ResultsTest, TheClockFollowsTheEventAndFlagsTheLastSeconds) {
+TEST_F(ResultsTest, TheClockFollowsTheEventAndFlagsTheLastSecondsWithTheirBannerOnceAMatch) {
+    Game::GameplayUI& panel = hud->gameplay;
+    std::vector<std::string> banners;
+    auto heard = panel.bigInfoShown.Add([&](const std::string& text) { banners.push_back(text); });
     Tick(31);
     EXPECT_EQ(timers->currentGameTimer, 31);
-    EXPECT_EQ(hud->gameplay.timer.Get()->text(), "31");
-    EXPECT_FALSE(hud->gameplay.GetTimerInfosDisplayed());
+    EXPECT_EQ(panel.timer.Get()->text(), "31");
+    EXPECT_FALSE(panel.GetTimerInfosDisplayed());
     Tick(30);
-    EXPECT_FALSE(hud->gameplay.GetTimerInfosDisplayed());
+    EXPECT_FALSE(panel.GetTimerInfosDisplayed());
+    EXPECT_TRUE(banners.empty());
     Tick(29);
-    EXPECT_EQ(hud->gameplay.timer.Get()->text(), "29");
-    EXPECT_TRUE(hud->gameplay.GetTimerInfosDisplayed());
+    EXPECT_EQ(panel.timer.Get()->text(), "29");
+    EXPECT_TRUE(panel.GetTimerInfosDisplayed());
+    EXPECT_EQ(banners, std::vector<std::string>{"Less than 30 seconds left, hurry up!"});
+    EXPECT_EQ(panel.bigInfoText.Get()->text(), "Less than 30 seconds left, hurry up!");
+    EXPECT_EQ(panel.bigInfoImage.Get()->color(), panel.inmateColor);
+    EXPECT_TRUE(panel.bigInfoGO.Get()->activeSelf());
+    EXPECT_FALSE(panel.bigInfoIcon.Get()->gameObject()->activeSelf()) << "no picture";
+    for (std::int32_t left : {28, 10, 0}) Tick(left);
+    EXPECT_EQ(banners.size(), 1u) << "once a match";
+    // Shown for 7 seconds.
+    Frame(6.5);
+    EXPECT_TRUE(panel.bigInfoGO.Get()->activeSelf());
+    Frame(1);
+    EXPECT_FALSE(panel.bigInfoGO.Get()->activeSelf());
+    // A new match starts without the flag, and a late clock shows the banner at its first tick.
+    panel.UpdateTimerInfosDisplayed(false);
+    Tick(12);
+    EXPECT_EQ(banners.size(), 2u);
+    panel.bigInfoShown.Remove(heard);
 }
 
 TEST_F(ResultsTest, InMatchLogsGoOutByPeriodAndTheFirstMomentsOnceWhileTheProfileMayLog) {

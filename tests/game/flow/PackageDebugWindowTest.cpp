@@ -33,6 +33,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/widgets/UIRoot.h"
 #include "tests/framework/assets/patch/PatchManagerFixture.h"
+#include "tests/game/flow/WindowsUI.h"
 
 namespace PackageDebugWindowTest {
 
@@ -72,26 +73,11 @@ class PackageDebugWindowTest : public PatchTests::PatchManagerTest {
 protected:
     void SetUp() override {
         PatchManagerTest::SetUp();
-        QuorScript::RegisterProgramModule();
-        Framework::UI::RegisterUIModule();
-        Framework::Diagnostics::RegisterDiagnosticsModule();
-        Engine::Screen::SetSize(1334, 750);
-        DefaultElementTemplates::Register();
-        PrefabCacheManager::Initialize("");
-        Engine::GameObject::Create("hub")->AddComponent<Framework::UI::Finger>();
-        windows = QRWWindowManager::Instantiate();
-        Engine::GameObject* root = Engine::GameObject::Create("UI Root");
-        root->AddComponent<Widgets::UIRoot>();
-        windows->SetWindowRoot(root);
-        windows->SetProjectLayoutSize({1334, 750});
-        for (const Game::GameWindowFiles::File& file : Game::GameWindowFiles::Files())
-            if (file.path == Game::Main::DebugFile) windows->RegisterWindow(*Game::GameWindowFiles::Layout(file), file.path);
+        windows = GameFlowTests::StartWindowsUI(true);
     }
     void TearDown() override {
-        UIManager::Instance()->CloseAll();
-        QRWWindowManager::Release();
+        GameFlowTests::StopWindowsUI();
         Framework::Data::GameDataBroker::Instance()->OnQuit();
-        Engine::Screen::SetSize(1920, 1080);
         PatchManagerTest::TearDown();
     }
 

@@ -1,7 +1,7 @@
 // The main menu and the settings through the layout files the game ships, clicked as the
 // toolkit clicks them: the switches to the characters menu with the transition, the
 // trophy-road reward panels, the play button in and out of the menu state, the transition's
-// fades and the quality buttons.
+// fades, the initialisation screen and the quality buttons.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "framework/app/TrackingManager.h"
 #include "framework/diagnostics/quality/QualitySettingsManager.h"
+#include "framework/script/program/QuorScriptBaseProgram.h"
 #include "platform/engine/Application.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/toolkit/widgets/QRWImage.h"
@@ -190,6 +191,24 @@ TEST_F(MainMenuSwitchesTest, TheTransitionFadesOutBlinkingAndHidesOnceFaded) {
     EXPECT_NEAR(opacities[2], 0, 1e-4);
     EXPECT_TRUE(PumpUntil([&] { return !transition->Visible(); }, FrameSeconds));
     EXPECT_TRUE(UIManager::Instance()->IsOpened("Transition")) << "hidden, not closed";
+}
+
+// --- The initialisation screen ------------------------------------------------------------------------
+
+TEST_F(MainMenuSwitchesTest, TheInitializationScreensBackgroundHasItsScriptAndAClickOnItDoesNothing) {
+    auto screen = UIManager::Instance()->OpenScreen("InitializationScreen", 0);
+    ASSERT_NE(screen, nullptr);
+    auto background = Element(screen, "BG");
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->Script(), nullptr);
+    EXPECT_EQ(background->Script()->ToString(), "Game.UI_Main_InitializationScreen_Root_BG");
+    EXPECT_TRUE(background->Script()->IsMethodDefined("OnClick"));
+    EXPECT_EQ(LoggedWith("Could not find native class"), 0);
+    Click(screen, "BG");
+    EXPECT_EQ(TopOfTheFrontEnd(), "InitializationScreen");
+    EXPECT_TRUE(screen->Visible());
+    EXPECT_EQ(LoggedWith("UI_Main_InitializationScreen_Root_BG"), 0);
+    EXPECT_TRUE(Framework::TrackingManager::Instance()->Events().empty());
 }
 
 // --- The settings --------------------------------------------------------------------------------------

@@ -6,10 +6,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/physics_world/AOE.h"
 #include "game/physics_world/WeaponData.h"
 #include "platform/engine/BoxCollider.h"
+#include "platform/engine/Gizmos.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/game/physics_world/ActorWorldFixture.h"
@@ -331,6 +333,34 @@ TEST_F(ActorControlTest, ABotsPushTakesOverFromItsAgentAndHandsBack) {
     EXPECT_TRUE(agent->updatePosition);
     EXPECT_EQ(agent->nextPosition().x, bot->transform()->position().x);
     EXPECT_EQ(bot->motion(), agent->velocity());
+}
+
+// Selected in the level editor, an actor joins its agent's path corners with lines: red for a
+// bot, cyan for the main player; an agent without a path draws nothing.
+TEST_F(ActorControlTest, ASelectedActorDrawsItsAgentsPathRedForABotCyanOtherwise) {
+    const std::vector<Engine::Vector3> corners{{0, 0, 0}, {2, 0, 0}, {2, 0, 3}};
+    struct Case {
+        ActorController controller;
+        Engine::Color colour;
+    } cases[] = {{ActorController::AI, Engine::Color::red()}, {ActorController::MAIN_PLAYER, Engine::Color::cyan()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.controller));
+        Actor* actor = MakeActor("walker", ActorType::INMATE, c.controller);
+        auto* agent = actor->gameObject()->AddComponent<Engine::AI::NavMeshAgent>();
+        actor->agent = Engine::Handle<Engine::AI::NavMeshAgent>(agent);
+        const std::size_t before = Engine::Gizmos::LineDraws().size();
+        Engine::Gizmos::DrawSelected(*actor->gameObject());
+        EXPECT_EQ(Engine::Gizmos::LineDraws().size(), before) << "no path yet";
+        agent->SetPath({corners});
+        Engine::Gizmos::DrawSelected(*actor->gameObject());
+        const auto& lines = Engine::Gizmos::LineDraws();
+        ASSERT_EQ(lines.size(), before + 2);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(lines[before + i].from, corners[i]);
+            EXPECT_EQ(lines[before + i].to, corners[i + 1]);
+            EXPECT_EQ(lines[before + i].color, c.colour);
+        }
+    }
 }
 
 }  // namespace

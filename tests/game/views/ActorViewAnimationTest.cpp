@@ -313,7 +313,8 @@ TEST_F(ActorViewAnimationTest, ArrowsDropOutOfSightWithinTwoUnitsOfTheirTargetAn
     killer->Fields.alive = true;
     me->Fields.killer = Match::EntityRefActor(killer->EntityRef());
     const Vector3 at{10, 0, 10};
-    view->transform()->SetPosition(at);
+    // The view stands where its actor does.
+    me->Transform2D.Position = AnimTestFP(at.x, at.z);
     view->arrowRevengeContainer->SetActive(true);
     view->arrowChopper->SetActive(true);
     view->FTUEArrowTarget = Engine::Handle<Engine::GameObject>(panel);

@@ -21,6 +21,7 @@
 #include "sim/systems/data/PickupData.h"
 #include "sim/systems/data/RoomData.h"
 #include "tests/game/views/ActorViewFixture.h"
+#include "tests/game/views/GameLevelFixture.h"
 
 namespace {
 
@@ -365,3 +366,81 @@ TEST_F(ActorViewEscapeTest, TheLocalCopsCallForHelpNamesTheRoomOnABanner) {
 }
 
 }  // namespace
+
+// ---- The first-time match on the game's level ----
+
+namespace {
+
+class FirstLootBoxLevelTest : public ViewsTesting::GameLevelTest {
+protected:
+    void SetUp() override {
+        Framework::AppVersion::SetEnvironment("DEV");  // the first-time flow follows the switch
+        Game::Options::Instance()->forceFTUE = true;
+        GameLevelTest::SetUp();
+    }
+    void TearDown() override {
+        Game::Options::Instance()->forceFTUE = false;
+        Framework::AppVersion::SetEnvironment(Framework::AppVersion::ProductionEnvironment);
+        GameLevelTest::TearDown();
+    }
+};
+
+}  // namespace
+
+// The level marks the loot box of the map's first loot-box point; in the first-time match the
+// local inmate's helicopter arrow shows and turns to it, and the first pickup the player takes
+// (here a weapon) sends the arrow on to the escape panel and hides it.
+TEST_F(FirstLootBoxLevelTest, TheArrowPointsAtTheMapsFirstLootBoxUntilThePlayerPicksSomethingUp) {
+    ASSERT_NE(level, nullptr);
+    Engine::GameObject* box = level->firstLootBoxToCatch.Get();
+    ASSERT_NE(box, nullptr);
+    const auto* map = db->Find<Match::ZudiduMapData>("Map");
+    ASSERT_FALSE(map->lootboxesSpawnPointsData.positions.empty());
+    const Lockstep::FPVector2 point = map->lootboxesSpawnPointsData.positions.front().Position;
+    EXPECT_EQ(box->transform()->position(), Game::ViewGround(point));
+
+    StartMatch();
+    bool lying = false;
+    for (int32_t i = 0; i < Match::KindTraits<Match::Pickup>::Capacity; ++i) {
+        const Match::Pickup* pickup = Frame().Entities()->Pickup(i);
+        const Match::PickupData* data = pickup->Fields.pickupData(Frame());
+        lying |= pickup->_entity.Has(Match::EntityFlags::Active) && data != nullptr &&
+                 data->type == Match::PICKUP_TYPES::LOOTBOX && pickup->Transform2D.Position == point;
+    }
+    EXPECT_TRUE(lying) << "the simulation put no loot box at the map's first point";
+    ActorView* local = Local();
+    ASSERT_NE(local, nullptr);
+    ASSERT_EQ(local->Actor()->Fields.actorType, Match::ACTOR_TYPE::INMATE);
+    EXPECT_EQ(local->FTUEArrowTarget.Get(), box);
+    ASSERT_TRUE(local->arrowChopper->activeSelf());
+    // Held still, the arrow turns to look along the way from the box to the player.
+    Frames(60, 1.0 / ViewsTesting::ViewedMatch::TicksPerSecond);
+    Engine::Vector3 way = local->transform()->position() - box->transform()->position();
+    way.y = 0;
+    EXPECT_LT(Engine::Vector3::Distance(local->arrowChopper->transform()->forward(), way.normalized()), 0.02f);
+
+    // The script walks the player to the exit; here it stands on a lying weapon instead, as a
+    // player who goes for it, until the weapon is picked up.
+    const Match::EntityRef me = local->Actor()->EntityRef();
+    Match::EntityRef weapon = Match::EntityRef::None;
+    for (int32_t i = 0; i < Match::KindTraits<Match::Pickup>::Capacity && weapon == Match::EntityRef::None; ++i) {
+        const Match::Pickup* pickup = Frame().Entities()->Pickup(i);
+        const Match::PickupData* data = pickup->Fields.pickupData(Frame());
+        if (pickup->_entity.Has(Match::EntityFlags::Active) && data != nullptr && data->type == Match::PICKUP_TYPES::WEAPON)
+            weapon = pickup->EntityRef();
+    }
+    ASSERT_NE(weapon, Match::EntityRef::None);
+    bool picked = false;
+    const auto key = Match::EventOnPickupCollected::OnRaised.Add([&](Match::EventOnPickupCollected& e) { picked |= e.picker() == me; });
+    Play(60 * 30, [&] {
+        const Match::Pickup* lying = Frame().GetPickup(Match::EntityRefPickup(weapon));
+        if (Match::Actor* actor = Frame().GetActor(Match::EntityRefActor(me)); actor != nullptr && lying != nullptr)
+            actor->Transform2D.Position = lying->Transform2D.Position;
+        return picked;
+    });
+    Match::EventOnPickupCollected::OnRaised.Remove(key);
+    ASSERT_TRUE(picked) << "the player picked nothing up";
+    EXPECT_EQ(local->FTUEArrowTarget.Get(), level->exitInfo.Get());
+    EXPECT_NE(local->FTUEArrowTarget.Get(), nullptr);
+    EXPECT_FALSE(local->arrowChopper->activeSelf());
+}

@@ -53,12 +53,9 @@ protected:
         Game::ViewTemplates::RegisterWeapons(*db);
         Lockstep::EntityViews::Clear();
         Game::EntityViewSetup::Register();
-        Engine::GameObject::Create("Tints")->AddComponent<Game::TintModifier>(
-            std::vector<Game::FlashData>{{"spawnProtection", 0.25f, 4, {1, 1, 1, 1}}, {"default", 0.25f, 2, {1, 0, 0, 1}}});
-        Engine::GameObject::Create("FX")->AddComponent<Game::FXManager>();
-        // The level's rig, on its shoulder preset (kept in memory only, never saved).
+        // The level's rig on its shoulder preset (kept in memory only, never saved).
         Engine::Preferences::SetInt(Game::CameraManager::PresetKey, 0);
-        camera = &Game::CameraRigSetup::Build(*Engine::GameObject::Create("Level"));
+        PlaceScene();
         manager = Engine::GameObject::Create("GameManager")->AddComponent<Game::GameManager>();
         manager->gameState = Game::GAMESTATES::GAMEPLAY;
         // The display as the first scene holds it, with the banners it shows recorded.
@@ -72,6 +69,14 @@ protected:
         Game::Options::Instance()->useVisibility = true;
         Engine::Preferences::DeleteKey(Game::CameraManager::PresetKey);
         Engine::Runtime::Reset();
+    }
+
+    // The views' scene components the match needs: tints, effects and the camera rig.
+    virtual void PlaceScene() {
+        Engine::GameObject::Create("Tints")->AddComponent<Game::TintModifier>(
+            std::vector<Game::FlashData>{{"spawnProtection", 0.25f, 4, {1, 1, 1, 1}}, {"default", 0.25f, 2, {1, 0, 0, 1}}});
+        Engine::GameObject::Create("FX")->AddComponent<Game::FXManager>();
+        camera = &Game::CameraRigSetup::Build(*Engine::GameObject::Create("Level"));
     }
 
     // Every character model the characters data names, as a template of the view templates.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/flow/hud/HUDLayout.h"
+#include "tests/game/flow/hud/PadsOff.h"
 #include "game/flow/hud/HUDManager.h"
 #include "game/flow/input/LocalInput.h"
 #include "game/views/CameraManager.h"
@@ -58,6 +59,7 @@ protected:
         Engine::Preferences::DeleteKey(Game::CameraManager::PresetKey);
         Game::CameraManager::cameraPresetName = Game::CameraPreset::NotSet;
         display = &Game::HUDLayout::Build(nullptr)->gameplay;
+        HUDTests::SwitchPadsOff(*display);
         for (const char* name : {"Horizontal", "Vertical", "Mouse X", "Mouse Y"}) {
             axes.push_back(std::make_unique<CameraManagerTestAxis>(name));
             Engine::VirtualInput::RegisterVirtualAxis(*axes.back());

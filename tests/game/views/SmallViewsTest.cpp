@@ -1,7 +1,8 @@
 // The small view components: the projectile view's impact (effect by hit, quality level and
 // blood switch, the sound at every level, other projectiles' hits ignored) and its place on
-// the simulated projectiles' objects; the miss hit box, which reacts to shots leaving it
-// only; the facing follower of the camera; and the hiding spot's material switch.
+// the simulated projectiles' objects; the miss hit box, which reacts to other actors' shots
+// leaving it only, and its miss marks in a match of the game's level; the facing follower of
+// the camera; and the hiding spot's material switch.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "tests/core/util/LogCapture.h"
 #include "tests/framework/app/RecordingSoundEngine.h"
 #include "tests/game/views/ActorViewFixture.h"
+#include "tests/game/views/GameLevelFixture.h"
 
 namespace {
 
@@ -268,17 +270,16 @@ TEST_F(SmallViewsTest, AHidingSpotFindsTheNearestRoomViewAtStart) {
 
 namespace {
 
+// The live "Miss" marks over the view.
+int MissMarks(Game::ActorView* view) {
+    int marks = 0;
+    for (auto* text : view->dmgPanel->GetComponentsInChildren<Engine::UI::Text>())
+        if (text->text() == "Miss") ++marks;
+    return marks;
+}
+
 // The components on a match's views.
-class SmallViewsMatchTest : public ViewsTesting::ActorViewTest {
-protected:
-    // The live "Miss" marks over the view.
-    static int MissMarks(Game::ActorView* view) {
-        int marks = 0;
-        for (auto* text : view->dmgPanel->GetComponentsInChildren<Engine::UI::Text>())
-            if (text->text() == "Miss") ++marks;
-        return marks;
-    }
-};
+class SmallViewsMatchTest : public ViewsTesting::ActorViewTest {};
 
 }  // namespace
 
@@ -320,4 +321,69 @@ TEST_F(SmallViewsMatchTest, TheSimulatedProjectilesObjectsCarryTheirView) {
     const ProjectileView* view = object->GetComponent<ProjectileView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->entityViewRoot.Get(), object->GetComponent<Lockstep::EntityLink>());
+}
+
+// A projectile's view is a shot the miss boxes hear: leaving the box of an actor it flies
+// past shows that actor's miss mark; leaving its own shooter's box (it starts inside) shows
+// nothing.
+TEST_F(SmallViewsMatchTest, AShotLeavingAnotherActorsMissBoxShowsItsMarkButNotTheShootersOwn) {
+    Start();
+    Engine::GameObject* shot = nullptr;
+    Game::ActorView* shooter = nullptr;
+    match->RunUntil(3600, [&] {
+        for (int32_t i = 0; i < Match::KindTraits<Match::Projectile>::Capacity; ++i) {
+            const Match::Projectile* projectile = Frame().Entities()->Projectile(i);
+            if (!projectile->_entity.Has(Match::EntityFlags::Active)) continue;
+            shot = Lockstep::EntityViews::ViewOf(projectile->EntityRef().ToEntityId());
+            const Match::EntityRef by = projectile->Fields.shooter;
+            Engine::GameObject* view = Lockstep::EntityViews::ViewOf({by._index, by._version, static_cast<int32_t>(by._type)});
+            shooter = view != nullptr ? view->GetComponent<Game::ActorView>() : nullptr;
+            if (shot != nullptr && shooter != nullptr) return true;
+        }
+        return false;
+    });
+    ASSERT_NE(shot, nullptr) << "nobody fired";
+    ASSERT_NE(shooter, nullptr);
+    auto* volume = shot->GetComponent<Engine::Collider>();
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(volume->isTrigger());
+    EXPECT_EQ(shot->layer(), Game::MissHitbox::ShotLayer);
+    Game::ActorView* other = nullptr;
+    for (Game::ActorView* view : Views())
+        if (view != shooter) other = view;
+    ASSERT_NE(other, nullptr);
+    for (Game::ActorView* view : {shooter, other}) {
+        auto* box = view->gameObject()->GetComponentInChildren<Game::MissHitbox>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->_actorView.Get(), view);
+        const int before = MissMarks(view);
+        box->OnTriggerExit(volume);
+        EXPECT_EQ(MissMarks(view) - before, view == shooter ? 0 : 1) << (view == shooter ? "shooter" : "other");
+    }
+}
+
+namespace {
+
+class MissLevelTest : public ViewsTesting::GameLevelTest {};
+
+}  // namespace
+
+// Bots fight on the game's level: a shot that flies through another actor's miss box and out
+// again puts a miss mark over that actor. The marks and bars turn with the camera.
+TEST_F(MissLevelTest, InAMatchAShotFlyingPastAnActorPutsAMissMarkOverIt) {
+    StartMatch(7, 16);
+    Game::ActorView* marked = nullptr;
+    Play(60 * 90, [&] {
+        for (Game::ActorView* view : Views())
+            if (MissMarks(view) > 0) marked = view;
+        return marked != nullptr;
+    });
+    ASSERT_NE(marked, nullptr) << "no shot went past an actor";
+    Frames(1, 1.0 / ViewsTesting::ViewedMatch::TicksPerSecond);
+    const Engine::Camera* main = Engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    ExpectNear(marked->dmgPanel->transform()->forward(), main->transform()->forward());
+    // The local actor's bar is on the display, its holder off.
+    const Engine::Transform* holder = marked->lifebar->transform()->parent();
+    if (holder->gameObject()->activeInHierarchy()) ExpectNear(holder->forward(), main->transform()->forward());
 }

@@ -1,7 +1,7 @@
 // The see-through mask on a level the tests build: obstacles that overlap the mask's trigger
 // (through the engine's physics step) and the hiding spots around the local player's actor
 // while it hides, the visual's size, and the hiding spots and obstacles the level places
-// from the default map.
+// from the default map; then the mask of the game's own level in a match.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,11 @@
 #include "platform/engine/SphereCollider.h"
 #include "platform/engine/StaticBatchingUtility.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/FindObjects.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Time.h"
 #include "tests/core/util/LogCapture.h"
+#include "tests/game/views/GameLevelFixture.h"
 #include "tests/sim/systems/BotMatch.h"
 
 namespace {
@@ -110,13 +114,16 @@ protected:
     static GameObject* Statics(GameObject* room) { return room->transform()->Find(RoomView::StaticsName)->gameObject(); }
     bool SeeThrough(const Renderer* renderer) const { return renderer->sharedMaterial()->name() == "StoneSeeThrough"; }
 
-    StencilMask* MakeMask(const Vector3& graphScale = Vector3(2, 2, 2)) {
+    // A mask whose collider is a trigger on a kinematic body, or (solid) a solid collider on
+    // a dynamic body without gravity.
+    StencilMask* MakeMask(const Vector3& graphScale = Vector3(2, 2, 2), bool solid = false) {
         GameObject* object = GameObject::Create("Mask");
         object->transform()->SetPosition(FarAway);
         auto* collider = object->AddComponent<Engine::SphereCollider>();
-        collider->SetIsTrigger(true);
+        collider->SetIsTrigger(!solid);
         auto* body = object->AddComponent<Engine::Rigidbody>();
-        body->SetIsKinematic(true);
+        body->SetIsKinematic(!solid);
+        body->SetUseGravity(false);
         GameObject* graph = Child(object, "Graph");
         graph->transform()->SetLocalScale(graphScale);
         return object->AddComponent<StencilMask>(StencilMask::Content{Engine::MakeHandle<Engine::Collider>(collider),
@@ -168,18 +175,16 @@ TEST_P(StencilMaskObstacleTest, ATaggedParentSwitchesWithItsTaggedChildAnUntagge
     AddView(room);
     StencilMask* mask = MakeMask();
     Frames(2);
-    EXPECT_EQ(mask->numberOfCollidersActive, 0);
 
     mask->transform()->SetPosition(Vector3(0, 0, 0));
     Frames(1);
-    EXPECT_EQ(mask->numberOfCollidersActive, 1);
+    EXPECT_EQ(mask->numberOfCollidersActive, 0) << "an overlap of the trigger is no solid contact";
     EXPECT_TRUE(SeeThrough(partMesh));
     EXPECT_FALSE(SeeThrough(hidden));  // inactive descendants are left alone
     EXPECT_EQ(SeeThrough(blockMesh), GetParam().parentSwitched);
 
     mask->transform()->SetPosition(FarAway);
     Frames(1);
-    EXPECT_EQ(mask->numberOfCollidersActive, 0);
     EXPECT_FALSE(SeeThrough(partMesh));
     EXPECT_FALSE(SeeThrough(blockMesh));
 }
@@ -189,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Parents, StencilMaskObstacleTest,
                                            ObstacleCase{"UntaggedParent", "Untagged", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StencilMaskTest, AnObstacleOutsideEveryRoomIsIgnoredButStillCounts) {
+TEST_F(StencilMaskTest, AnObstacleOutsideEveryRoomIsIgnored) {
     GameObject* yard = GameObject::Create("Yard");
     GameObject* wall = Child(yard, "Wall", StencilMask::toMaskTag);
     wall->AddComponent<Engine::BoxCollider>();
@@ -200,9 +205,43 @@ TEST_F(StencilMaskTest, AnObstacleOutsideEveryRoomIsIgnoredButStillCounts) {
     UtilTest::LogCapture log;
     mask->transform()->SetPosition(Vector3(0, 0, 0));
     Frames(1);
-    EXPECT_EQ(mask->numberOfCollidersActive, 1);
     EXPECT_EQ(mesh->sharedMaterial(), stone);
     EXPECT_TRUE(log.lines.empty());
+}
+
+// The count follows the solid contacts of the mask's body (collision enter and exit) with
+// obstacles, inside a room or not; other solids are not counted, and switching the mask off
+// ends its contacts, so the count goes back to zero.
+TEST_F(StencilMaskTest, SolidContactsWithObstaclesCountFromTheirBeginToTheirEnd) {
+    const auto block = [this](const std::string& name, const std::string& tag, float x) {
+        GameObject* object = Child(GameObject::Create("Yard"), name, tag);
+        object->transform()->SetPosition(Vector3(x, 0, 0));
+        object->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(1, 4, 1));
+        return object;
+    };
+    block("Wall", StencilMask::toMaskTag, 0);
+    block("Crate", "Untagged", 5);
+    Engine::Runtime::SetFixedStepsPerFrame(1);
+    StencilMask* mask = MakeMask(Vector3(2, 2, 2), true);
+    Frames(1);
+    EXPECT_EQ(mask->numberOfCollidersActive, 0);
+
+    // Each move puts the mask into a block; the physics pushes it out to the side again.
+    const struct {
+        const char* name;
+        Vector3 at;
+        int count;
+    } moves[] = {{"into the wall", Vector3(0.2f, 1, 0), 1}, {"away", FarAway, 0}, {"into the crate", Vector3(5.2f, 1, 0), 0},
+                 {"into the wall again", Vector3(0.2f, 1, 0), 1}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        mask->transform()->SetPosition(move.at);
+        Frames(1);
+        EXPECT_EQ(mask->numberOfCollidersActive, move.count);
+    }
+    Game::GameManager::SetGameState(Game::GAMESTATES::END_OF_GAME, Game::GAMESTATES_INFO::NONE);
+    Frames(1);
+    EXPECT_EQ(mask->numberOfCollidersActive, 0);
 }
 
 TEST_F(StencilMaskTest, OutsideTheDrawnStatesTheMaskIsOffAndTouchesNothing) {
@@ -216,7 +255,6 @@ TEST_F(StencilMaskTest, OutsideTheDrawnStatesTheMaskIsOffAndTouchesNothing) {
     EXPECT_FALSE(mask->col->enabled());
     mask->transform()->SetPosition(Vector3(0, 0, 0));
     Frames(2);
-    EXPECT_EQ(mask->numberOfCollidersActive, 0);
     EXPECT_FALSE(SeeThrough(mesh));
 
     Game::GameManager::SetGameState(Game::GAMESTATES::GAME_OVER, Game::GAMESTATES_INFO::NONE);
@@ -224,7 +262,6 @@ TEST_F(StencilMaskTest, OutsideTheDrawnStatesTheMaskIsOffAndTouchesNothing) {
     EXPECT_TRUE(mask->rb->IsSleeping());
     mask->transform()->SetPosition(Vector3(0.1f, 0, 0));
     Frames(1);
-    EXPECT_EQ(mask->numberOfCollidersActive, 1);
     EXPECT_TRUE(SeeThrough(mesh));
 }
 
@@ -384,7 +421,72 @@ TEST_F(StencilMaskTest, TheLevelPlacesTheTaggedHidingSpotsAndObstaclesUnderTheir
         ASSERT_NE(collider, nullptr);
         EXPECT_FALSE(collider->isTrigger());
         EXPECT_NE(obstacle->GetComponentInChildren<Renderer>(), nullptr);
-        const bool underWalls = obstacle->parent()->name() == RoomView::WallsName;
-        EXPECT_TRUE(underWalls || obstacle->parent() == level);
+        // Every wall stands between rooms: it goes to the nearest.
+        EXPECT_EQ(obstacle->parent()->name(), RoomView::WallsName);
     }
+}
+
+namespace {
+
+class StencilMaskLevelTest : public ViewsTesting::GameLevelTest {
+protected:
+    static bool SeeThroughWall(const GameObject* obstacle) {
+        const Renderer* mesh = obstacle->GetComponentInChildren<Renderer>();
+        return mesh != nullptr && mesh->sharedMaterial() != nullptr &&
+               mesh->sharedMaterial()->name() == std::string(Game::SeeThroughSetup::WallMaterial) + "SeeThrough";
+    }
+    static bool InARoom(const GameObject* object) {
+        for (const GameObject* o = object; o != nullptr; o = o->parent())
+            if (o->GetComponent<RoomView>() != nullptr) return true;
+        return false;
+    }
+    static std::vector<GameObject*> Obstacles() {
+        std::vector<GameObject*> found;
+        for (Engine::Collider* collider : Engine::FindObjectsOfType<Engine::Collider>())
+            if (collider->CompareTag(StencilMask::toMaskTag)) found.push_back(collider->gameObject());
+        return found;
+    }
+};
+
+}  // namespace
+
+// The level's mask follows the local player's actor through a match; the walls of the rooms
+// it overlaps draw with their room's see-through copy of the wall material, every other wall
+// with the room's own copy, and a wall the mask has left goes back.
+TEST_F(StencilMaskLevelTest, InAMatchTheWallsTheLocalPlayersMaskOverlapsAndOnlyThoseAreSeeThrough) {
+    StencilMask* mask = Engine::FindObjectOfType<StencilMask>();
+    ASSERT_NE(mask, nullptr);
+    const std::vector<GameObject*> walls = Obstacles();
+    ASSERT_FALSE(walls.empty());
+    for (GameObject* wall : walls) ASSERT_FALSE(SeeThroughWall(wall)) << wall->name();
+    StartMatch();
+    std::vector<const GameObject*> seen;
+    bool leftOne = false;
+    const auto compare = [&] {
+        // The physics sees the mask where it is now: the match holds still for a fixed step.
+        Frames(1, Engine::Time::fixedDeltaTime());
+        std::vector<const GameObject*> overlapped;
+        for (Engine::Collider* c : Engine::Physics::OverlapSphere(mask->transform()->position(), Game::SeeThroughSetup::MaskRadius))
+            if (c->CompareTag(StencilMask::toMaskTag)) overlapped.push_back(c->gameObject());
+        for (const GameObject* wall : walls) {
+            // A wall outside every room has no see-through copy to take.
+            const bool touched = std::find(overlapped.begin(), overlapped.end(), wall) != overlapped.end() && InARoom(wall);
+            EXPECT_EQ(SeeThroughWall(wall), touched) << wall->name();
+            const bool known = std::find(seen.begin(), seen.end(), wall) != seen.end();
+            if (touched && !known) seen.push_back(wall);
+            if (!touched && known) leftOne = true;
+        }
+    };
+    int checks = 0;
+    Play(3600, [&] {
+        Game::ActorView* local = Local();
+        if (local == nullptr || match->Runner().VerifiedTick() % 30 != 0) return false;
+        EXPECT_EQ(mask->target.Get(), local);
+        compare();
+        ++checks;
+        return leftOne || HasFailure();
+    });
+    EXPECT_GT(checks, 0);
+    EXPECT_FALSE(seen.empty()) << "the local player never came near a wall";
+    EXPECT_TRUE(leftOne) << "the local player never left a wall";
 }

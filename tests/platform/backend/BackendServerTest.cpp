@@ -12,11 +12,16 @@
 #include <chrono>
 #include <future>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
+#include "platform/backend/IdentityRoutes.h"
+#include "platform/base/Culture.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/File.h"
 #include "platform/engine/WebRequest.h"
+#include "testing/CountingAllocator.h"
 
 namespace {
 
@@ -239,6 +244,55 @@ TEST(BackendServerIdentity, ACheckedRouteAnswersOnlyATokenIssuedToTheProfile) {
     WebRequest::SetCertificateAuthorityFile("");
 }
 
+TEST(BackendServerIdentity, ATokenEndsWithItsLifetimeOrWhenTheProfilesBoundIsPassedTheOldestFirst) {
+    // The tokens' clock is the test's: an hour of life, three live tokens a profile.
+    std::atomic<std::int64_t> nowMs{1'700'000'000'000};
+    Backend::ServerOptions options;
+    options.tokens.lifetime = std::chrono::hours(1);
+    options.tokens.maxPerProfile = 3;
+    options.tokens.clock = [&nowMs] { return nowMs.load(); };
+    BackendServer server(options);
+    server.Route("GET", "/api/whoami", [](const Call& call) { return Reply::Text(call.caller); });
+    Backend::AddIdentityRoutes(server);
+    ASSERT_TRUE(server.Start()) << server.lastError();
+    WebRequest::SetCertificateAuthorityFile(server.certificateFile());
+    const auto status = [&](const std::string& profile, const std::string& token) {
+        return Send(server.HttpsUrl("/api/whoami"), "GET", "", {{"Authorization", "kez " + token}, {"X-VK-ProfileId", profile}})
+            ->responseCode();
+    };
+    const std::int64_t hourMs = 3'600'000;
+
+    // A login's answer gives the end of the token's life; the token works until then.
+    server.store().Put(Backend::AccountTokenKey("p1"), "account-1");
+    const auto login = Send(server.HttpsUrl("/api/auth/login"), "POST", R"({"profileId":"p1","accountToken":"account-1"})");
+    ASSERT_EQ(login->responseCode(), 200);
+    const nlohmann::json issued = nlohmann::json::parse(login->text())["data"];
+    const std::string first = issued["apiToken"];
+    EXPECT_EQ(issued["expirationTime"], Base::DateTime::FromUnixMs(nowMs + hourMs).ToString("o", Base::Culture::Invariant()));
+    EXPECT_EQ(status("p1", first), 200);
+    nowMs += hourMs - 1;
+    EXPECT_EQ(status("p1", first), 200);
+    nowMs += 1;
+    EXPECT_EQ(status("p1", first), 401);
+
+    // Later logins leave the earlier tokens valid up to the bound; past it the oldest ends.
+    for (const char* token : {"t1", "t2", "t3"}) server.IssueToken("p2", token);
+    for (const char* token : {"t1", "t2", "t3"}) EXPECT_EQ(status("p2", token), 200) << token;
+    nowMs += 1000;
+    server.IssueToken("p2", "t4");
+    EXPECT_EQ(status("p2", "t1"), 401);
+    for (const char* token : {"t2", "t3", "t4"}) EXPECT_EQ(status("p2", token), 200) << token;
+    // Another profile's tokens are not its bound's.
+    server.IssueToken("p3", "u1");
+    EXPECT_EQ(status("p2", "t2"), 200);
+    EXPECT_EQ(status("p3", "u1"), 200);
+    // What has expired is gone from the store at the profile's next login.
+    nowMs += hourMs;
+    server.IssueToken("p2", "t5");
+    EXPECT_EQ(server.store().Keys("auth/api-issued/p2/"), (std::vector<std::string>{"auth/api-issued/p2/t5"}));
+    WebRequest::SetCertificateAuthorityFile("");
+}
+
 TEST_F(BackendServerTest, BodiesDecodeFromJsonOrMessagePackAndAnythingElseIs400) {
     const std::vector<std::uint8_t> packed = nlohmann::json::to_msgpack({{"n", 7}});
     struct Case {
@@ -401,14 +455,50 @@ TEST(BackendServerLog, RefusedBodiesStayOutAndTheLogKeepsTheNewestWithinItsBound
     WebRequest::SetCertificateAuthorityFile("");
 }
 
-TEST(BackendServerClients, FiftySlowClientsDoNotHoldUpANormalRequest) {
+TEST(BackendServerLog, RefusedBodiesAreNotHeldOnceAnswered) {
+    // Identity on: a login route that checks none (a body neither JSON nor MessagePack is
+    // 400) and a route that checks it (no credentials: 401).
+    BackendServer server(Backend::ServerOptions::WithPlainHttp());
+    server.Route("POST", "/api/auth/login", [](const Call&) { return Reply::Text("in"); }, Backend::RouteOptions::Unchecked());
+    server.Route("POST", "/api/private", [](const Call&) { return Reply::Text("mine"); });
+    ASSERT_TRUE(server.Start()) << server.lastError();
+    constexpr std::size_t bodyBytes = 4u << 20;
+    const std::string garbage(bodyBytes, '\xc1');  // a byte MessagePack never uses, and no JSON
+    const auto post = [&](const std::string& path) {
+        RawClient client(server.httpPort());
+        EXPECT_TRUE(client.connected());
+        EXPECT_TRUE(client.Write("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                 "Content-Type: application/json\r\nContent-Length: " +
+                                 std::to_string(garbage.size()) + "\r\n\r\n" + garbage));
+        return client.ReadToEnd().substr(0, 12);
+    };
+    EXPECT_EQ(post("/api/auth/login"), "HTTP/1.1 400");  // the first request's buffers are made
+    const std::int64_t before = Testing::CountingAllocator::HeldBytes();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(post(i % 2 == 0 ? "/api/auth/login" : "/api/private"), i % 2 == 0 ? "HTTP/1.1 400" : "HTTP/1.1 401");
+    // Measured once every connection's thread is done: the server holds the log's records and
+    // not one of the bodies.
+    server.Stop();
+    EXPECT_LT(Testing::CountingAllocator::HeldBytes() - before, static_cast<std::int64_t>(bodyBytes / 4));
+    const std::vector<Backend::RecordedRequest> log = server.Requests();
+    ASSERT_EQ(log.size(), 9u);
+    for (const Backend::RecordedRequest& request : log) EXPECT_EQ(request.body.capacity(), std::string().capacity());
+}
+
+// A server with plain http whose "/api/hello" answers "hi", and whose request deadline and
+// read time-out are long enough that no client is cut off by them while a test runs.
+std::unique_ptr<BackendServer> PatientHelloServer() {
     Backend::ServerOptions options = WithoutIdentity(Backend::ServerOptions::WithPlainHttp());
-    // Long enough that no slow client is cut off while the test runs.
     options.requestDeadline = std::chrono::minutes(5);
     options.readTimeout = std::chrono::minutes(5);
-    BackendServer server(options);
-    server.Route("GET", "/api/hello", [](const Call&) { return Reply::Text("hi"); });
-    ASSERT_TRUE(server.Start()) << server.lastError();
+    auto server = std::make_unique<BackendServer>(options);
+    server->Route("GET", "/api/hello", [](const Call&) { return Reply::Text("hi"); });
+    EXPECT_TRUE(server->Start()) << server->lastError();
+    return server;
+}
+
+TEST(BackendServerClients, FiftySlowClientsDoNotHoldUpANormalRequest) {
+    const std::unique_ptr<BackendServer> patient = PatientHelloServer();
+    BackendServer& server = *patient;
     // Half stop inside a request head; half open a TLS connection and never greet.
     std::vector<std::unique_ptr<RawClient>> slow;
     for (int i = 0; i < 50; ++i) {
@@ -451,6 +541,41 @@ TEST(BackendServerClients, ARequestThatComesTooSlowlyIsCutOffAtItsDeadline) {
     }
     EXPECT_LT(sent, head.size());
     EXPECT_EQ(trickle.ReadToEnd().find("200"), std::string::npos);
+}
+
+TEST(BackendServerClients, AMalformedHeadIsRefusedAtOnceAndCostsOnlyItsOwnConnection) {
+    // A refusal that waited for the deadline would leave the client's read to give up first.
+    const std::unique_ptr<BackendServer> patient = PatientHelloServer();
+    BackendServer& server = *patient;
+    WebRequest::SetCertificateAuthorityFile(server.certificateFile());
+    std::string garbage;
+    for (int i = 0; i < 16384; ++i) garbage += std::string("\x00\x01\x02\x03", 4);
+    const std::string get = "GET /api/hello HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string statusLine;
+    };
+    const Case cases[] = {
+        {"binary garbage", garbage, "HTTP/1.1 400"},
+        {"a control byte in a header value", get + "X-Odd: a" + std::string(1, '\0') + "b\r\n\r\n", "HTTP/1.1 400"},
+        {"a head that never ends", get + "X-Long: " + std::string(70000, 'a'), "HTTP/1.1 431"},
+        {"tabs and UTF-8 are no fault", get + "X-Text: a\tb \xc3\xa9\r\n\r\n", "HTTP/1.1 200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(server.httpPort());
+        ASSERT_TRUE(client.connected());
+        ASSERT_TRUE(client.Write(c.bytes));
+        // Another connection is served meanwhile, and this one gets its answer and its end.
+        EXPECT_EQ(Send(server.HttpsUrl("/api/hello"), "GET", "", {}, 60)->text(), "hi");
+        const std::string answer = client.ReadToEnd();
+        EXPECT_EQ(answer.substr(0, c.statusLine.size()), c.statusLine) << answer.substr(0, 200);
+    }
+    // Only the well-formed requests are recorded.
+    EXPECT_EQ(server.CountOf("GET", "/api/hello"), 5u);
+    EXPECT_EQ(server.Requests().size(), 5u);
+    WebRequest::SetCertificateAuthorityFile("");
 }
 
 TEST_F(BackendServerTest, UnknownPathsAre404AndAThrowingRouteIs500) {

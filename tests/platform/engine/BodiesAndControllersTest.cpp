@@ -1,5 +1,5 @@
 // The moving side of the 3D physics: dynamic bodies under gravity and forces with their solid
-// contacts, character-controller moves, ignored pairs, the bounded sphere overlap, closest
+// contacts and their ends, character-controller moves, ignored pairs, the bounded sphere overlap, closest
 // points and bounds, the wait for the next fixed step and the random point of the sphere.
 
 #include <gtest/gtest.h>
@@ -29,11 +29,25 @@ namespace {
 class BodiesProbe : public Behaviour {
 public:
     std::vector<Collision> collisions;
+    std::vector<Collision> exits;
     std::vector<ControllerColliderHit> hits;
 
 protected:
     void OnCollisionEnter(const Collision& collision) override { collisions.push_back(collision); }
+    void OnCollisionExit(const Collision& collision) override { exits.push_back(collision); }
     void OnControllerColliderHit(const ControllerColliderHit& hit) override { hits.push_back(hit); }
+};
+
+// Destroys its target in its update: gone by the frame's end, before the next fixed step.
+class BodiesDestroyer : public Behaviour {
+public:
+    GameObject* target = nullptr;
+
+protected:
+    void Update() override {
+        if (target != nullptr) Object::Destroy(target);
+        target = nullptr;
+    }
 };
 
 class BodiesAndControllersTest : public EngineTests::EngineTest {
@@ -99,6 +113,58 @@ TEST_F(BodiesAndControllersTest, ABodyFallingOnABoxStaysOnItsTopAndBothSidesHear
     ASSERT_EQ(ProbeOf(table)->collisions.size(), 1u);
     EXPECT_EQ(ProbeOf(table)->collisions.front().rigidbody, ball);
     EXPECT_EQ(ProbeOf(table)->collisions.front().contact.normal, Vector3(0, -1, 0));
+}
+
+// A ball resting on a table: the contact ends once, for both sides, when the ball bounces
+// off, and when a side stops being solid; a ball put to sleep keeps it.
+TEST_F(BodiesAndControllersTest, ASolidContactEndsOnceForBothSidesWhenItStopsAndNotWhileTheBodySleeps) {
+    struct Case {
+        const char* name;
+        void (*end)(BoxCollider& table, Rigidbody& ball);
+    } cases[] = {
+        {"bounced off", [](BoxCollider&, Rigidbody& ball) { ball.AddForce({0, 5, 0}, ForceMode::VelocityChange); }},
+        {"table disabled", [](BoxCollider& table, Rigidbody&) { table.SetEnabled(false); }},
+        {"table made a trigger", [](BoxCollider& table, Rigidbody&) { table.SetIsTrigger(true); }},
+        {"ball made kinematic", [](BoxCollider&, Rigidbody& ball) { ball.SetIsKinematic(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider* table = Box("table", {0, 0.5f, 0}, {4, 1, 4});
+        Rigidbody* ball = Ball({0, 1.6f, 0});
+        FixedFrames(30);
+        ASSERT_EQ(ProbeOf(ball)->collisions.size(), 1u);
+        ball->Sleep();
+        FixedFrames(10);
+        ball->WakeUp();
+        FixedFrames(10);
+        EXPECT_TRUE(ProbeOf(ball)->exits.empty()) << "resting, asleep or not";
+        EXPECT_EQ(ProbeOf(ball)->collisions.size(), 1u);
+
+        c.end(*table, *ball);
+        FixedFrame();
+        ASSERT_EQ(ProbeOf(ball)->exits.size(), 1u);
+        EXPECT_EQ(ProbeOf(ball)->exits[0].collider, table);
+        EXPECT_EQ(ProbeOf(ball)->exits[0].contactCount, 0);
+        ASSERT_EQ(ProbeOf(table)->exits.size(), 1u);
+        EXPECT_EQ(ProbeOf(table)->exits[0].rigidbody, ball);
+        FixedFrames(3);
+        EXPECT_EQ(ProbeOf(ball)->exits.size(), 1u) << "once";
+        Object::Destroy(table->gameObject());
+        Object::Destroy(ball->gameObject());
+        FixedFrame();
+    }
+}
+
+TEST_F(BodiesAndControllersTest, AContactWithADestroyedColliderIsDroppedWithoutAReport) {
+    BoxCollider* table = Box("table", {0, 0.5f, 0}, {4, 1, 4});
+    Rigidbody* ball = Ball({0, 1.6f, 0});
+    FixedFrames(30);
+    ASSERT_EQ(ProbeOf(ball)->collisions.size(), 1u);
+    GameObject::Create("destroyer")->AddComponent<BodiesDestroyer>()->target = table->gameObject();
+    FixedFrames(30);
+    EXPECT_TRUE(ProbeOf(ball)->exits.empty());
+    ASSERT_EQ(ProbeOf(ball)->collisions.size(), 2u) << "it fell to the floor";
+    EXPECT_EQ(ProbeOf(ball)->collisions[1].collider, nullptr);
 }
 
 TEST_F(BodiesAndControllersTest, ForcesChangeTheVelocityByTheirModes) {
@@ -200,6 +266,53 @@ TEST_F(BodiesAndControllersTest, AnIgnoredPairMeetsNeitherInMovesNorInContacts) 
 
     Physics::IgnoreCollision(walker, wall, false);
     EXPECT_FALSE(Physics::GetIgnoreCollision(walker, wall));
+}
+
+TEST_F(BodiesAndControllersTest, QueriesFindCollidersWhereTheyAreAfterEveryKindOfMove) {
+    BoxCollider* wall = Box("wall", {0, 1, 0}, {1, 1, 1});
+    Rigidbody* ball = Ball({10, 1, 0});
+    ball->SetUseGravity(false);
+    auto* ballCollider = ball->gameObject()->GetComponent<Collider>();
+    GameObject* holder = GameObject::Create("holder");
+    ball->gameObject()->SetParent(holder);
+    const auto at = [](const Vector3& point) { return Physics::OverlapSphere(point, 0.2f); };
+    EXPECT_EQ(at({10, 1, 0}), (std::vector<Collider*>{ballCollider}));
+    ball->transform()->SetPosition({20, 1, 0});  // the body itself
+    EXPECT_TRUE(at({10, 1, 0}).empty());
+    EXPECT_EQ(at({20, 1, 0}), (std::vector<Collider*>{ballCollider}));
+    holder->transform()->SetPosition({0, 0, 30});  // its parent
+    EXPECT_EQ(at({20, 1, 30}), (std::vector<Collider*>{ballCollider}));
+    wall->transform()->SetPosition({0, 1, -30});  // a collider without a body
+    ball->transform()->SetPosition({5, 1, 5});
+    EXPECT_TRUE(at({0, 1, 0}).empty());
+    EXPECT_EQ(at({0, 1, -30}), (std::vector<Collider*>{wall}));
+    EXPECT_EQ(at({5, 1, 5}), (std::vector<Collider*>{ballCollider}));
+    wall->SetSize({1, 1, 20});  // a collider's own size
+    EXPECT_EQ(at({0, 1, -22}), (std::vector<Collider*>{wall}));
+}
+
+TEST_F(BodiesAndControllersTest, IgnoredPairsGoWithTheirCollidersAndTheRestStay) {
+    BoxCollider* wall = Box("wall", {0, 1, 0}, {1, 1, 1});
+    std::vector<BoxCollider*> shots;
+    for (int i = 0; i < 3; ++i) shots.push_back(Box("shot", {0, 5, static_cast<float>(i) * 3}, {1, 1, 1}));
+    for (BoxCollider* shot : shots) Physics::IgnoreCollision(shot, wall);
+    Physics::IgnoreCollision(wall, shots[0]);  // again: still one pair
+    Physics::IgnoreCollision(wall, wall);      // never with itself
+    EXPECT_FALSE(Physics::GetIgnoreCollision(wall, wall));
+    Object::Destroy(shots[1]->gameObject());
+    FixedFrame();
+    EXPECT_TRUE(Physics::GetIgnoreCollision(wall, shots[0]));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(shots[2], wall));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(shots[0], shots[2]));
+    // A new collider (in the freed one's slot, as it happens) is paired with nothing.
+    BoxCollider* fresh = Box("fresh", {0, 9, 0}, {1, 1, 1});
+    EXPECT_FALSE(Physics::GetIgnoreCollision(wall, fresh));
+    Physics::IgnoreCollision(shots[0], wall, false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(wall, shots[0]));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(wall, shots[2]));
+    Object::Destroy(wall->gameObject());
+    FixedFrame();
+    EXPECT_FALSE(Physics::GetIgnoreCollision(shots[2], fresh));
 }
 
 TEST_F(BodiesAndControllersTest, ACharacterControllerEntersAndLeavesATriggerOnce) {

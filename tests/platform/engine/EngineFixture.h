@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -55,6 +56,22 @@ public:
         if (onDestroy) onDestroy(*this);
     }
     bool awoken = false;
+};
+
+// Notes its Start and its Updates and answers no other call of the frame; may run extra code
+// in its first Update.
+class Starter : public Engine::Behaviour {
+public:
+    explicit Starter(std::string label) : label(std::move(label)) {}
+    std::string label;
+    std::function<void()> onFirstUpdate;
+
+protected:
+    void Start() override { Note(label + ".start"); }
+    void Update() override {
+        Note(label + ".update");
+        if (onFirstUpdate) std::exchange(onFirstUpdate, nullptr)();
+    }
 };
 
 class EngineTest : public ::testing::Test {

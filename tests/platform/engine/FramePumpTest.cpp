@@ -215,27 +215,12 @@ TEST_F(FramePump, SceneLoadedHandlersHearEachLoadInOrderUntilRemoved) {
     EXPECT_TRUE(heard.empty());
 }
 
-// Notes its start and updates; may add another behaviour in its first update.
-class FramePumpStarter : public Behaviour {
-public:
-    explicit FramePumpStarter(std::string label) : label(std::move(label)) {}
-    std::string label;
-    std::function<void()> onFirstUpdate;
-
-protected:
-    void Start() override { Note(label + ".start"); }
-    void Update() override {
-        Note(label + ".update");
-        if (onFirstUpdate) std::exchange(onFirstUpdate, nullptr)();
-    }
-};
-
 TEST_F(FramePump, StartRunsOnceBeforeTheFirstUpdateOfTheFrameInWhichTheBehaviourRuns) {
-    auto* a = GameObject::Create("a")->AddComponent<FramePumpStarter>("a");
-    auto* c = GameObject::Create("c")->AddComponent<FramePumpStarter>("c");
+    auto* a = GameObject::Create("a")->AddComponent<Starter>("a");
+    auto* c = GameObject::Create("c")->AddComponent<Starter>("c");
     c->SetEnabled(false);
-    a->onFirstUpdate = [] { GameObject::Create("b")->AddComponent<FramePumpStarter>("b"); };
-    auto* late = GameObject::Create("late")->AddComponent<FramePumpStarter>("late");
+    a->onFirstUpdate = [] { GameObject::Create("b")->AddComponent<Starter>("b"); };
+    auto* late = GameObject::Create("late")->AddComponent<Starter>("late");
     EXPECT_TRUE(Trace().empty());  // not at the creation
     Step();
     Step();

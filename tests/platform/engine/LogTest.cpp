@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/base/Exception.h"
+#include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Profiler.h"
 #include "tests/platform/engine/EngineFixture.h"
@@ -71,6 +72,7 @@ TEST_F(EngineLog, LogTypesKeepTheEngineNumbers) {
 }
 
 struct StreamCase {
+    const char* name;
     LogType level;
     bool toStdout;
 };
@@ -91,9 +93,12 @@ TEST_P(ConsoleStreams, LogGoesToStdoutAndTheRestToStderr) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ConsoleStreams,
-                         ::testing::Values(StreamCase{LogType::Log, true}, StreamCase{LogType::Warning, false},
-                                           StreamCase{LogType::Error, false}, StreamCase{LogType::Assert, false},
-                                           StreamCase{LogType::Exception, false}));
+                         ::testing::Values(StreamCase{"Log", LogType::Log, true},
+                                           StreamCase{"Warning", LogType::Warning, false},
+                                           StreamCase{"Error", LogType::Error, false},
+                                           StreamCase{"Assert", LogType::Assert, false},
+                                           StreamCase{"Exception", LogType::Exception, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineLog, ConsoleWritesExceptionsWithTheirTypeName) {
     ::testing::internal::CaptureStderr();
@@ -134,10 +139,20 @@ TEST_F(EngineLog, InternalLogWritesLiterallyToTheConsoleWithTheStack) {
     Debug::InternalLog("state {not a format}");
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(handler.entries.empty());  // straight to the console
-    EXPECT_EQ(out.rfind("state {not a format}\n\n", 0), 0u) << out;
+    // The console shows the one line; the record holds the stack too, and so does the
+    // console in verbose mode.
+    EXPECT_EQ(out, "state {not a format}\n");
     const LogRecord record = Debug::console().LastRecord();
     EXPECT_EQ(record.level, LogType::Log);
     EXPECT_EQ(record.text.rfind("state {not a format}\n\n", 0), 0u);
+    EXPECT_GT(record.text.size(), std::string("state {not a format}\n\n").size());
+    ConsoleOutput::SetVerbose(true);
+    ::testing::internal::CaptureStdout();
+    Debug::InternalLog("state {verbose}");
+    const std::string verbose = ::testing::internal::GetCapturedStdout();
+    ConsoleOutput::SetVerbose(false);
+    EXPECT_EQ(verbose.rfind("state {verbose}\n\n", 0), 0u) << verbose;
+    EXPECT_GT(verbose.size(), std::string("state {verbose}\n\n\n").size()) << verbose;
 }
 
 TEST_F(EngineLog, ProfilerCountsSamplesAndTracksNesting) {

@@ -7,11 +7,14 @@
 
 #include "platform/base/Exception.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/GUILayout.h"
 #include "platform/engine/GUISkin.h"
 #include "platform/engine/Gizmos.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/ScriptedGUI.h"
+#include "platform/engine/Transform.h"
 #include "tests/platform/engine/EngineFixture.h"
 
 namespace {
@@ -252,6 +255,44 @@ TEST_F(ScriptedGUITest, GizmoMeshDrawsAreRecordedWithTheColourOfTheMoment) {
     Engine::Runtime::Reset();
     EXPECT_TRUE(Engine::Gizmos::MeshDraws().empty());
     EXPECT_EQ(Engine::Gizmos::color(), Engine::Color::white());
+}
+
+namespace {
+
+// Draws a line from its object's position upwards when its object is drawn selected.
+class SelectedGizmoProbe : public Engine::Behaviour {
+protected:
+    void OnDrawGizmosSelected() override {
+        Engine::Gizmos::DrawLine(transform()->position(), transform()->position() + Engine::Vector3(0, 1, 0));
+        Engine::Gizmos::DrawWireCube(transform()->position(), {2, 2, 2});
+    }
+};
+
+}  // namespace
+
+// Lines and wire boxes are recorded like meshes; drawing a selected object runs the level
+// editor's drawing of its own behaviours only, and of none while it is inactive.
+TEST_F(ScriptedGUITest, GizmoLinesAndBoxesOfTheSelectedObjectAreRecordedWithTheirColour) {
+    Engine::GameObject* picked = Engine::GameObject::Create("picked");
+    picked->transform()->SetPosition({1, 0, 2});
+    picked->AddComponent<SelectedGizmoProbe>();
+    Engine::GameObject::Create("other")->AddComponent<SelectedGizmoProbe>();
+    Engine::Gizmos::SetColor(Engine::Color::cyan());
+    Engine::Gizmos::DrawSelected(*picked);
+    const auto& lines = Engine::Gizmos::LineDraws();
+    const auto& boxes = Engine::Gizmos::WireCubeDraws();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ((std::tuple(lines[0].from, lines[0].to, lines[0].color)),
+              std::tuple(Engine::Vector3(1, 0, 2), Engine::Vector3(1, 1, 2), Engine::Color::cyan()));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ((std::tuple(boxes[0].center, boxes[0].size, boxes[0].color)),
+              std::tuple(Engine::Vector3(1, 0, 2), Engine::Vector3(2, 2, 2), Engine::Color::cyan()));
+    picked->SetActive(false);
+    Engine::Gizmos::DrawSelected(*picked);
+    EXPECT_EQ(lines.size(), 1u);
+    Engine::Runtime::Reset();
+    EXPECT_TRUE(Engine::Gizmos::LineDraws().empty());
+    EXPECT_TRUE(Engine::Gizmos::WireCubeDraws().empty());
 }
 
 TEST_F(ScriptedGUITest, OnlyPhonePlatformsAreMobile) {

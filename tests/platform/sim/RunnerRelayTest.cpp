@@ -164,18 +164,35 @@ TEST(RunnerRelay, AMemberTheRelayWentOnWithoutCatchesUpAndItsInputsCountAgain) {
     }
     const int32_t closed = session.Relay.Closed();
     ASSERT_GE(closed, pausedAt + 60);
-    // Back: one step verifies up to the relay's newest set (all but the input delay's
-    // ticks, which the next steps verify), and its next input is for the tick after it.
+    // Back, with the time it was away to catch up with (a step per tick it missed): it has
+    // then verified every tick the relay closed, and its inputs for the ticks after are in.
     Runner& late = *session.Runners[2];
-    late.Step();
-    EXPECT_EQ(late.VerifiedTick(), closed - DeterministicConfig{}.InputDelay + 1);
-    EXPECT_EQ(session.Relay.NewestSent(2), closed + 1);
+    for (int i = 0; i < 60; ++i) late.Step();
+    EXPECT_EQ(late.VerifiedTick(), closed);
+    EXPECT_GT(session.Relay.NewestSent(2), closed);
     // From then on the relay has its inputs in time again and everybody agrees.
     session.RunUntilVerified(closed + 30);
     for (size_t m = 0; m < 3; ++m) {
         session.ExpectAgreement(m);
     }
     EXPECT_NE(Tally(session.Runners[0]->VerifiedFrame()).State.Inputs[2], 0);
+}
+
+TEST(RunnerRelay, TicksTheRelayClosesAheadOfTimeAreTakenNoFasterThanTheMembersOwnClock) {
+    // A member far ahead: the relay has closed 3,000 ticks when the other has stepped 20.
+    RelayedSession session(2);
+    session.RunUntilVerified(20);
+    for (int i = 0; i < 3000; ++i) session.Relay.CloseNext();
+    Runner& honest = *session.Runners[0];
+    const DeterministicConfig config;
+    int32_t steps = honest.NewestTick();
+    for (int round = 0; round < 120; ++round) {
+        honest.Step();
+        ++steps;
+        EXPECT_LE(honest.VerifiedTick(), steps + config.InputDelay + config.PredictionWindow) << round;
+    }
+    // It goes on at its own pace all the while: a tick of the match per tick of its time.
+    EXPECT_GE(honest.VerifiedTick(), steps);
 }
 
 TEST(RunnerRelay, PlayerDataWhoseInputTheRelayReplacedIsSentAgainAndLandsOnOneTickEverywhere) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,9 +62,12 @@ public:
 using Testing::LogCapture;
 
 // N peers of one session over an in-process network, one player slot each.
+// What stands between a peer and the network in a test: the endpoint itself unless replaced.
+using TransportWrap = std::function<std::unique_ptr<Transport>(int32_t peer, Transport& endpoint)>;
+
 struct Session {
     Session(int32_t peers, InProcessNetwork::Settings settings, DeterministicConfig config = {},
-            std::vector<std::shared_ptr<TallySystem>> systems = {})
+            std::vector<std::shared_ptr<TallySystem>> systems = {}, const TransportWrap& wrap = {})
         : Network(peers + 1, settings), Inputs(static_cast<size_t>(peers)), Records(static_cast<size_t>(peers)) {
         std::vector<int32_t> owners;
         for (int32_t p = 0; p < peers; ++p) {
@@ -82,6 +87,12 @@ struct Session {
             params.Input = &Inputs[static_cast<size_t>(p)];
             params.Callbacks = &Records[static_cast<size_t>(p)];
             params.Transport = &Network.Endpoint(p);
+            if (wrap) {
+                if (std::unique_ptr<Transport> wrapped = wrap(p, Network.Endpoint(p))) {
+                    params.Transport = wrapped.get();
+                    Wrappers.push_back(std::move(wrapped));
+                }
+            }
             Runners.back()->Start("client-" + std::to_string(p), params);
         }
     }
@@ -109,6 +120,7 @@ struct Session {
     }
 
     InProcessNetwork Network;  // one endpoint more than peers: an outsider
+    std::vector<std::unique_ptr<Transport>> Wrappers;
     std::vector<ScriptedInput> Inputs;
     std::vector<Recorder> Records;
     std::vector<std::unique_ptr<Runner>> Runners;
@@ -373,7 +385,7 @@ TEST(Runner, DatagramsFromOutsidersForeignSlotsOrMalformedAreDroppedAndTheSessio
     forged.Inputs = {PlayerInput{{200}, 1, {}}};
     session.Network.Endpoint(2).Send(0, forged.Encode());  // an outsider
     session.Network.Endpoint(1).Send(0, forged.Encode());  // peer 1 speaking for slot 0
-    session.Network.Endpoint(1).Send(0, {1, 2, 3});        // garbage
+    session.Network.Endpoint(1).Send(0, {internal::SessionMessage::Version, 2, 3});  // garbage
     session.RunUntilVerified(30);
     ASSERT_EQ(log.Warnings.size(), 3u);
     EXPECT_NE(log.Warnings[0].find("who is not in the session"), std::string::npos);
@@ -381,6 +393,65 @@ TEST(Runner, DatagramsFromOutsidersForeignSlotsOrMalformedAreDroppedAndTheSessio
     EXPECT_NE(log.Warnings[2].find("malformed message from peer 1 is dropped (cut short)"), std::string::npos);
     EXPECT_EQ(session.Records[0].Verified.at(30), session.Records[1].Verified.at(30));
     EXPECT_EQ(session.Records[0].VerifiedInputs.at(3), 12);  // peer 0's own first input
+}
+
+// A network that hands its peer, before each datagram from `from`, copies of it with a few
+// bytes changed, as a hostile host on the path would: the copies claim the same sender.
+class MutatingEndpoint final : public Transport {
+public:
+    MutatingEndpoint(Transport& inner, int32_t from, uint64_t seed) : _inner(inner), _from(from), _state(seed) {}
+    int32_t LocalPeer() const override { return _inner.LocalPeer(); }
+    int32_t ActorNumber() const override { return _inner.ActorNumber(); }
+    void Send(int32_t peer, std::vector<uint8_t> bytes) override { _inner.Send(peer, std::move(bytes)); }
+    std::optional<Datagram> Receive() override {
+        if (_queued.empty()) {
+            std::optional<Datagram> next = _inner.Receive();
+            if (!next) return std::nullopt;
+            if (next->From == _from && !next->Bytes.empty()) {
+                for (int copy = 0; copy < 3; ++copy) {
+                    Datagram changed = *next;
+                    const int changes = 1 + static_cast<int>(Draw() % 4);
+                    for (int c = 0; c < changes; ++c)
+                        changed.Bytes[Draw() % changed.Bytes.size()] ^= static_cast<uint8_t>(1 + Draw() % 255);
+                    _queued.push_back(std::move(changed));
+                }
+            }
+            _queued.push_back(std::move(*next));
+        }
+        Datagram front = std::move(_queued.front());
+        _queued.pop_front();
+        return front;
+    }
+
+private:
+    uint64_t Draw() {
+        _state = _state * 6364136223846793005ull + 1442695040888963407ull;
+        return _state >> 33;
+    }
+
+    Transport& _inner;
+    int32_t _from;
+    uint64_t _state;
+    std::deque<Datagram> _queued;
+};
+
+TEST(Runner, ChangedCopiesOfAPeersDatagramsAreDroppedAndCountedAndThePeersAgreeOnEveryTick) {
+    DeterministicConfig config;
+    config.ChecksumInterval = 10;
+    LogCapture log;
+    Session session(2, {20'000, 10'000, 5, 9}, config, {}, [](int32_t peer, Transport& endpoint) {
+        return peer == 1 ? std::make_unique<MutatingEndpoint>(endpoint, 0, 77) : nullptr;
+    });
+    session.RunUntilVerified(300);
+    EXPECT_GT(session.Runners[1]->RefusedDatagrams(), 100);
+    EXPECT_EQ(session.Runners[0]->RefusedDatagrams(), 0);
+    for (const auto& [tick, checksum] : session.Records[0].Verified) {
+        if (tick <= 300) {
+            EXPECT_EQ(session.Records[1].Verified.at(tick), checksum) << tick;
+        }
+    }
+    EXPECT_TRUE(session.Records[0].Mismatches.empty());
+    EXPECT_TRUE(session.Records[1].Mismatches.empty());
 }
 
 TEST(Runner, AnAcknowledgementOfTicksNeverSentIsRefusedAndTheSessionGoesOn) {

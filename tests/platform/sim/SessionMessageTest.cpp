@@ -37,12 +37,21 @@ TEST(SessionMessage, AMessageRoundTrips) {
     EXPECT_EQ(read->Checksums, message.Checksums);
 }
 
-TEST(SessionMessage, EveryCutOfAMessageIsRejected) {
+TEST(SessionMessage, EveryCutOfAMessageAndEveryChangeOfOneOfItsBytesIsRejected) {
     const std::vector<uint8_t> bytes = SampleMessage().Encode();
     for (size_t size = 0; size < bytes.size(); ++size) {
         std::string error;
         EXPECT_FALSE(SessionMessage::Decode(std::span<const uint8_t>(bytes.data(), size), error).has_value()) << size;
-        EXPECT_EQ(error, "cut short") << size;
+        EXPECT_EQ(error, size <= SessionMessage::CheckBytes ? "cut short" : "the check does not match") << size;
+    }
+    for (size_t at = 1; at < bytes.size(); ++at) {
+        for (const uint8_t flip : {uint8_t{1}, uint8_t{0x80}, uint8_t{0xFF}}) {
+            std::vector<uint8_t> changed = bytes;
+            changed[at] ^= flip;
+            std::string error;
+            EXPECT_FALSE(SessionMessage::Decode(changed, error).has_value()) << at;
+            EXPECT_EQ(error, "the check does not match") << at;
+        }
     }
 }
 
@@ -63,13 +72,13 @@ TEST(SessionMessage, MessagesOutsideTheLimitsAreRejectedWithTheReason) {
         return stream;
     };
     const std::vector<Case> cases = {
-        {"another version", [&] { return header(2, 1, 0, 0).ToArray(); }, "version 2"},
-        {"129 ticks", [&] { return header(1, 1, 129, 1).ToArray(); }, "129 ticks of 1 slots from tick 1"},
-        {"ticks without slots", [&] { return header(1, 1, 1, 0).ToArray(); }, "1 ticks of 0 slots from tick 1"},
-        {"tick 0", [&] { return header(1, 0, 0, 0).ToArray(); }, "0 ticks of 0 slots from tick 0"},
+        {"another version", [&] { return header(1, 1, 0, 0).ToArray(); }, "version 1"},
+        {"129 ticks", [&] { return header(2, 1, 129, 1).ToArray(); }, "129 ticks of 1 slots from tick 1"},
+        {"ticks without slots", [&] { return header(2, 1, 1, 0).ToArray(); }, "1 ticks of 0 slots from tick 1"},
+        {"tick 0", [&] { return header(2, 0, 0, 0).ToArray(); }, "0 ticks of 0 slots from tick 0"},
         {"an input over 1024 bytes",
          [&] {
-             BitStream stream = header(1, 1, 1, 1);
+             BitStream stream = header(2, 1, 1, 1);
              stream.WriteByte(0);
              stream.WriteInt32(0);
              stream.WriteByteArray(std::vector<uint8_t>(1025));
@@ -80,7 +89,7 @@ TEST(SessionMessage, MessagesOutsideTheLimitsAreRejectedWithTheReason) {
          "an input or its data is missing or too long"},
         {"a missing input",
          [&] {
-             BitStream stream = header(1, 1, 1, 1);
+             BitStream stream = header(2, 1, 1, 1);
              stream.WriteByte(0);
              stream.WriteInt32(0);
              stream.WriteByteArray(std::nullopt);
@@ -91,7 +100,7 @@ TEST(SessionMessage, MessagesOutsideTheLimitsAreRejectedWithTheReason) {
          "an input or its data is missing or too long"},
         {"65 checksum reports",
          [&] {
-             BitStream stream = header(1, 1, 0, 0);
+             BitStream stream = header(2, 1, 0, 0);
              stream.WriteUInt16(65);
              return stream.ToArray();
          },
@@ -99,14 +108,17 @@ TEST(SessionMessage, MessagesOutsideTheLimitsAreRejectedWithTheReason) {
         {"bytes left over",
          [&] {
              std::vector<uint8_t> bytes = SampleMessage().Encode();
+             bytes.resize(bytes.size() - SessionMessage::CheckBytes);
              bytes.push_back(0);
              return bytes;
          },
          "bytes left over"},
     };
     for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = c.Bytes();
+        SessionMessage::AppendCheck(bytes);
         std::string error;
-        EXPECT_FALSE(SessionMessage::Decode(c.Bytes(), error).has_value()) << c.Name;
+        EXPECT_FALSE(SessionMessage::Decode(bytes, error).has_value()) << c.Name;
         EXPECT_EQ(error, c.Error) << c.Name;
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include <set>
@@ -73,7 +75,8 @@ TEST_F(DefaultData, TheClientsDataBesideItLeaveTheMatchsDataAsTheyWere) {
     ASSERT_TRUE(std::filesystem::is_directory(data / "client"));
     CoreTests::TempFolder copy;
     for (const auto& entry : std::filesystem::directory_iterator(data))
-        if (entry.path().filename() != "client")
+        if (std::find(ClientDataFolders.begin(), ClientDataFolders.end(), entry.path().filename().string()) ==
+            ClientDataFolders.end())
             std::filesystem::copy(entry.path(), std::filesystem::path(copy.Path()) / entry.path().filename(),
                                   std::filesystem::copy_options::recursive);
     Lockstep::AssetDatabase without;
@@ -82,7 +85,7 @@ TEST_F(DefaultData, TheClientsDataBesideItLeaveTheMatchsDataAsTheyWere) {
     ASSERT_TRUE(loaded.Ok()) << loaded.Errors.front();
     EXPECT_EQ(loaded.AssetsAdded, result->AssetsAdded);
     EXPECT_EQ(without.Count(), db->Count());
-    // Read as match data, the client's files would break the load.
+    // Read as match data, the client's (and the backend's) files would break the load.
     Lockstep::AssetDatabase everything;
     RegisterMatchAssetClasses(everything);
     Lockstep::Log::SetSink([](Lockstep::LogLevel, std::string_view) {});

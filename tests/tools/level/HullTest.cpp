@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/sim/RNGSession.h"
 #include "tools/level/GrahamScan.h"
 #include "tools/level/Hull.h"
 #include "tools/level/HullFunctions.h"
@@ -108,6 +112,80 @@ TEST(HullFunctions, ASplitCrossingTheOutlineIsRefusedAndTheNextCandidateTaken) {
     const std::vector<Line> blocking{Line({10, 2, 0.5f, 0}, {11, 8, 0.5f, 0}),
                                      Line({12, 0.5f, 2, 0}, {13, 9.5f, 2, 0})};
     EXPECT_TRUE(Assets::src::HullFunctions::GetDividedLine(Line(a, b), candidates, blocking, 1).empty());
+}
+
+// The outline by its plain definition: on each pass, walk every edge (the convex hull's own
+// list first, then longest first) over every free point, and split the first edge that can be.
+std::vector<Line> PlainConcaveHull(std::vector<Line>& outline, std::vector<Node>& unused, float concavity, int scale) {
+    using Assets::src::HullFunctions;
+    std::vector<Line>* current = &outline;
+    std::vector<Line> sorted;
+    for (bool divided = true; divided;) {
+        divided = false;
+        for (std::size_t i = 0; i < current->size() && !divided; ++i) {
+            const Line line = (*current)[i];
+            std::vector<Node> candidates = HullFunctions::GetNearbyPoints(line, unused, scale);
+            const std::vector<Line> parts = HullFunctions::GetDividedLine(line, candidates, *current, concavity);
+            if (parts.empty()) continue;
+            const int id = parts[0].nodes[1].id;
+            const auto used = std::find_if(unused.begin(), unused.end(), [id](const Node& n) { return n.id == id; });
+            if (used != unused.end()) unused.erase(used);
+            current->push_back(parts[0]);
+            current->push_back(parts[1]);
+            current->erase(current->begin() + static_cast<std::ptrdiff_t>(i));
+            divided = true;
+        }
+        std::vector<Line> next = *current;
+        std::stable_sort(next.begin(), next.end(), [](const Line& a, const Line& b) {
+            return Line::GetLength(a.nodes[0], a.nodes[1]) > Line::GetLength(b.nodes[0], b.nodes[1]);
+        });
+        sorted = std::move(next);
+        current = &sorted;
+    }
+    return sorted;
+}
+
+std::vector<std::array<float, 3>> Described(const std::vector<Line>& lines) {
+    std::vector<std::array<float, 3>> out;
+    for (const Line& l : lines)
+        for (const Node& n : l.nodes) out.push_back({static_cast<float>(n.id), n.x, n.y});
+    return out;
+}
+
+TEST(Hull, TheOutlineIsTheOneOfSplittingTheFirstSplittableEdgeOnEveryPass) {
+    struct Cloud {
+        const char* what;
+        std::vector<std::pair<float, float>> places;
+    };
+    Lockstep::RNGSession random(11);
+    Cloud scattered{"scattered", {}}, onAGrid{"on a grid, with repeats", {}}, ring{"a ring", {}}, clusters{"clusters", {}};
+    for (int i = 0; i < 400; ++i) {
+        scattered.places.emplace_back(random.Next(0, 100000) / 1000.0f, random.Next(0, 100000) / 1000.0f);
+        onAGrid.places.emplace_back(static_cast<float>(random.Next(0, 30)), static_cast<float>(random.Next(0, 30)));
+        const float angle = static_cast<float>(random.Next(0, 6283)) / 1000.0f;
+        const float radius = 40 + random.Next(0, 800) / 100.0f;
+        ring.places.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+        const int c = random.Next(0, 4);
+        clusters.places.emplace_back(c * 30 + random.Next(0, 900) / 100.0f, (c % 2) * 25 + random.Next(0, 900) / 100.0f);
+    }
+    for (const Cloud& cloud : {scattered, onAGrid, ring, clusters}) {
+        for (const float concavity : {-0.5f, 0.0f, 0.4f, 1.0f}) {
+            for (const int scale : {1, 3, 8}) {
+                std::vector<Node> nodes = Points(cloud.places);
+                Hull hull;
+                hull.SetConvexHull(nodes);
+                std::vector<Node> plainNodes = nodes;
+                std::vector<Line> plainOutline = hull.hull_edges;
+                const std::vector<Line> expected = PlainConcaveHull(plainOutline, plainNodes, concavity, scale);
+                const std::vector<Line>& outline = hull.SetConcaveHull(concavity, scale);
+                const std::string what = std::string(cloud.what) + " at " + std::to_string(concavity) + ", scale " +
+                                         std::to_string(scale);
+                EXPECT_EQ(Described(outline), Described(expected)) << what;
+                EXPECT_EQ(Ids(nodes), Ids(plainNodes)) << what;
+                EXPECT_EQ(Described(hull.hull_edges), Described(plainOutline)) << what;
+            }
+        }
+    }
 }
 
 class InitTest : public ::testing::Test {

@@ -4,6 +4,10 @@
 // in a registration elsewhere, or twice on one member, is a programming error.
 
 #include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "core/util/Any.h"
 
 namespace Framework::Diagnostics {
 
@@ -33,5 +37,12 @@ inline constexpr AttributeUsage FieldAnnotation{};
 // Also on properties, classes and structures.
 inline constexpr AttributeUsage ConditionAnnotation{AttributeTargets::Field | AttributeTargets::Property |
                                                         AttributeTargets::Class | AttributeTargets::Struct};
+
+// An annotation as a registration attaches it:
+//   t.Field("open", &Door::open).Attribute(Annotation<ButtonAttribute>("OpenDoor", false));
+template <class A, class... Args>
+Any Annotation(Args&&... args) {
+    return Any(std::make_shared<A>(std::forward<Args>(args)...));
+}
 
 }  // namespace Framework::Diagnostics

@@ -36,6 +36,32 @@ private:
     }
 
     static inline constinit thread_local int _depth = 0;
+    friend class ChainLevels;
+};
+
+// The levels of a chain of operators read in one loop (a + b + c, a.b.c, a[0][1]): each
+// operator after the first applies to the node the one before it built, so the tree grows one
+// level deeper with each, and every pass over it (checks, runs, freeing) recurses that deep.
+// The second and every later operator take a level, held until the chain ends.
+class ChainLevels {
+public:
+    ChainLevels() = default;
+    ~ChainLevels() { NestingLevel::_depth -= _held; }
+    ChainLevels(const ChainLevels&) = delete;
+    ChainLevels& operator=(const ChainLevels&) = delete;
+
+    // Counts the operator at the index (one of this chain's).
+    void Add(const std::vector<Token>& tokens, int index, const ParsingContext* context) {
+        if (++_operators == 1) return;
+        const int limit = ScriptCompilerSettings::NestingLimit();
+        if (NestingLevel::_depth >= limit) NestingLevel::Refuse(tokens, index, context, limit);
+        ++NestingLevel::_depth;
+        ++_held;
+    }
+
+private:
+    int _operators = 0;
+    int _held = 0;
 };
 
 }  // namespace QuorScript::Internal

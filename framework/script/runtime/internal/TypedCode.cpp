@@ -15,6 +15,7 @@
 #include "framework/script/runtime/VariableDefinition.h"
 #include "framework/script/runtime/internal/ArgumentValues.h"
 #include "framework/script/runtime/internal/CallDepth.h"
+#include "framework/script/runtime/internal/ErrorAtNode.h"
 #include "framework/script/runtime/internal/ScriptValues.h"
 #include "platform/base/Rounding.h"
 
@@ -372,6 +373,7 @@ bool TypedCode::Execute(const Cell* arguments, Cell* out) const {
 
     const Instruction* const start = code.data();
     const Instruction* ip = start;
+    try {
     goto* kCode[static_cast<std::size_t>(ip->op)];
 
     UNARY(MoveB, bool, bool, x)
@@ -536,6 +538,10 @@ bool TypedCode::Execute(const Cell* arguments, Cell* out) const {
     OP(End) {
         if (out && result) *out = cells[*result];
         return true;
+    }
+    } catch (const RunTimeException&) {
+        // An operator's or a conversion's error, at the statement of the instruction that raised it.
+        RethrowAtNode(sources[static_cast<std::size_t>(ip - start)]);
     }
 #undef REG
 #undef NEXT

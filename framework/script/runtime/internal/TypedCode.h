@@ -183,6 +183,9 @@ public:
     std::vector<Instruction> code;
     // The nodes whose own evaluation raises an instruction's error (Length's null target).
     std::vector<Expression*> nodes;
+    // For each instruction, the statement (or loop condition) it was compiled from: an
+    // operator's error is raised again at its line.
+    std::vector<const Expression*> sources;
     std::vector<CallSite> calls;
     // A function's: the variables (by index) of its parameters and of its result, if any.
     std::vector<std::size_t> parameters;

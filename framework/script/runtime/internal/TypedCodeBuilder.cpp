@@ -323,6 +323,7 @@ private:
         Operand b{};
         std::int32_t target = 0;  // a label, or a Length's node
         std::int32_t amount = 0;  // a step's
+        const Expression* source = nullptr;
     };
     struct LoopLabels {
         int exit;
@@ -395,7 +396,10 @@ private:
         return static_cast<int>(_labels.size() - 1);
     }
     void Place(int label) { _labels[label] = static_cast<int>(_code.size()); }
-    void Emit(const Pending& p) { _code.push_back(p); }
+    void Emit(Pending p) {
+        p.source = _source;
+        _code.push_back(p);
+    }
     void Jump(int label) { Emit({Op::Jump, {}, {}, {}, label}); }
     void Move(const Operand& to, const Operand& from) { Emit({Pick(kMove, to.kind), to, from}); }
 
@@ -442,13 +446,13 @@ private:
         const int body = NewLabel();
         const int next = NewLabel();
         const int exit = NewLabel();
-        if (f.condition() && !Branch(f.condition(), false, exit)) return false;
+        if (f.condition() && !Condition(f.condition(), false, exit)) return false;
         Place(body);
         if (!Body(f.statements.get(), exit, next, outermost)) return false;
         Place(next);
         if (!Effect(f.increment())) return false;
         if (f.condition()) {
-            if (!Branch(f.condition(), true, body)) return false;
+            if (!Condition(f.condition(), true, body)) return false;
         } else {
             Jump(body);
         }
@@ -461,11 +465,11 @@ private:
         const int body = NewLabel();
         const int condition = NewLabel();
         const int exit = NewLabel();
-        if (!w.doWhile() && !Branch(w.condition(), false, exit)) return false;
+        if (!w.doWhile() && !Condition(w.condition(), false, exit)) return false;
         Place(body);
         if (!Body(w.statements.get(), exit, condition, outermost)) return false;
         Place(condition);
-        if (!Branch(w.condition(), true, body)) return false;
+        if (!Condition(w.condition(), true, body)) return false;
         Place(exit);
         return true;
     }
@@ -486,7 +490,7 @@ private:
 
     bool If(const ConditionnalStatement& c) {
         const int otherwise = NewLabel();
-        if (!Branch(c.condition(), false, otherwise) || !Statement(c.statements.get())) return false;
+        if (!Condition(c.condition(), false, otherwise) || !Statement(c.statements.get())) return false;
         if (!c.elseStatements()) {
             Place(otherwise);
             return true;
@@ -503,6 +507,7 @@ private:
     // class derived from the assignment (a return's).
     bool Effect(const Expression* node, bool isStore = false) {
         if (!node) return true;
+        _source = node;
         const std::size_t live = _liveTemporaries;
         bool built;
         if (const auto* step = As<IncDecExpression>(node)) {
@@ -841,6 +846,12 @@ private:
     // --- conditions ---------------------------------------------------------------------------
 
     // Jumps to `label` when the condition's value is `when`, else goes on.
+    // A statement's condition: its instructions belong to it.
+    bool Condition(const Expression* condition, bool when, int label) {
+        _source = condition;
+        return Branch(condition, when, label);
+    }
+
     bool Branch(const Expression* node, bool when, int label) {
         if (!node || KindOf(node->GetEvalType()) != K::Bool) return false;
         if (const auto* constant = As<TerminalExpression>(node)) {
@@ -904,7 +915,9 @@ private:
             return static_cast<std::uint8_t>(variables + constants + o.index);
         };
         _out.code.reserve(_code.size());
+        _out.sources.reserve(_code.size());
         for (const Pending& p : _code) {
+            _out.sources.push_back(p.source);
             TypedCode::Instruction in;
             in.op = p.op;
             in.dst = reg(p.dst);
@@ -945,6 +958,8 @@ private:
 
     TypedCode& _out;
     std::vector<Pending> _code;
+    // The statement or condition being compiled.
+    const Expression* _source = nullptr;
     std::vector<int> _labels;
     std::vector<LoopLabels> _loops;
     std::vector<FirstUse> _firstUse;  // by variable

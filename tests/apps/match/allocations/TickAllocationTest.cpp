@@ -52,7 +52,8 @@ TEST_P(MatchAllocations, NoTickAfterTheFirstSecondAllocates) {
     EXPECT_TRUE(allocating.empty()) << allocating.size() << " ticks allocated, first ones:" << ticks;
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, MatchAllocations, ::testing::Values(16, 32));
+INSTANTIATE_TEST_SUITE_P(Players, MatchAllocations, ::testing::Values(16, 32),
+                         [](const auto& info) { return std::to_string(info.param) + "Players"; });
 
 }  // namespace
 }  // namespace MatchApp

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/app/AppVersion.h"
 #include "framework/app/SystemCore.h"
@@ -95,6 +98,27 @@ protected:
 
     CoreTests::TempFolder folder;
 };
+
+// The backend answers from the data folder's files, as cellblock-backend does.
+class RemoteConfigFromDataTest : public RemoteConfigTest {
+protected:
+    void AddFirstRoutes() override { AddDataFolderFunctions(); }
+};
+
+TEST_F(RemoteConfigFromDataTest, TheBackendsDataFileGivesTheForcedUpdateRuleWhichSparesThisVersion) {
+    const nlohmann::json file = nlohmann::json::parse(std::ifstream(DataFolder() / "backend" / "remote-config.json"))["deprecation"];
+    DeprecationSystemGoogleCloud rule;
+    RemoteConfig::Initialize();
+    RunUntilIdle();
+    ASSERT_TRUE(RemoteConfig::currentConfig && RemoteConfig::currentConfig->deprecation);
+    const DeprecationResponse& fetched = *RemoteConfig::currentConfig->deprecation;
+    EXPECT_EQ(fetched.force, file["force"].get<bool>());
+    EXPECT_EQ(fetched.min, file["min"].get<std::string>());
+    EXPECT_EQ(fetched.max, file["max"].get<std::string>());
+    EXPECT_EQ(Cache(), RemoteConfig::currentConfig);
+    EXPECT_TRUE(rule.IsVersionDeprecated(RuntimePlatform::Android, file["min"].get<std::string>()));
+    EXPECT_FALSE(rule.IsGameVersionDeprecated()) << Framework::AppVersion::VersionName();
+}
 
 TEST_F(RemoteConfigTest, AFirstStartWarnsOnceAGoodUpdateWritesTheCacheAndTheNextStartReadsItBeforeAsking) {
     Reader reader("a");

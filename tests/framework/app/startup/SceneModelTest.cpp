@@ -99,7 +99,7 @@ TEST_F(SceneModelTest, TwoPrioritiesMakeTwoRequestsAndTheSceneStartsAfterBothRep
         SCOPED_TRACE(initializeFirst ? "initialisation first" : "assets first");
         GameApplication::Instance()->SetGameState(GameState::Loading);
         JournalScene* scene = TwoBatchScene();
-        ASSERT_EQ(scene->Storage().Batches().size(), 2u);
+        ASSERT_EQ(scene->Storage().Batches().Count(), 2u);
         if (initializeFirst) {
             scene->InitializeFinished();
             EXPECT_FALSE(Started());
@@ -120,9 +120,26 @@ TEST_F(SceneModelTest, TwoPrioritiesMakeTwoRequestsAndTheSceneStartsAfterBothRep
     }
 }
 
+TEST_F(SceneModelTest, TheBatchesAreAskedForInTheOrderTheyWereMadeEachWithItsPriority) {
+    auto* scene = AddScene<PlainScene>();
+    scene->Storage().AddAsset("Levels/guards.txt", LoadPriority::Low);
+    scene->Storage().AddAsset("Levels/walls.txt", LoadPriority::VeryHigh);
+    scene->Storage().AddAsset("Levels/doors.txt", LoadPriority::Low);
+    for (const auto& [priority, batch] : scene->Storage().Batches()) {
+        EXPECT_EQ(batch.Priority, priority);
+        scene->Storage().Batch(priority).Callback = [scene, priority](const LoadAssetResult& result) {
+            scene->journal.push_back(std::to_string(static_cast<int>(priority)) + " " + std::to_string(result.AssetsId().size()));
+        };
+    }
+    scene->Initialize({}, nullptr);
+    RunQueue();
+    EXPECT_EQ(scene->journal, (std::vector<std::string>{"init", "1 2", "4 1"}));
+    EXPECT_FALSE(scene->waitDataLoaded());
+}
+
 TEST_F(SceneModelTest, ASceneWithoutBatchesStartsOnItsOwnInitialisation) {
     auto* scene = AddScene<PlainScene>();
-    EXPECT_TRUE(scene->Storage().Batches().empty());
+    EXPECT_TRUE(scene->Storage().Batches().Empty());
     scene->Initialize({}, nullptr);
     EXPECT_FALSE(scene->waitDataLoaded());
     EXPECT_FALSE(Started());

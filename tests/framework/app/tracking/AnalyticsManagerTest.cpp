@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "core/Loom.h"
+#include "core/ProfilerHelper.h"
 #include "framework/app/SystemCore.h"
 #include "framework/app/startup/SystemCoreStartup.h"
+#include "framework/app/tracking/ProfilerHelperExtensions.h"
 #include "framework/online/TrackingService.h"
 #include "framework/util/JsonConfigTree.h"
 #include "platform/backend/TrackingRoutes.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SystemInfo.h"
@@ -221,6 +224,34 @@ TEST_F(AnalyticsManagerTest, ADurationIsPooledWithTheClientPropertiesAndItsFract
     const nlohmann::json properties = nlohmann::json::parse(event.Properties);
     EXPECT_EQ(properties["duration"], "00:00:02.5000000");
     for (const char* key : {"cli_version", "cli_device", "os_family", "os_version"}) EXPECT_TRUE(properties.contains(key)) << key;
+    EXPECT_TRUE(SdkEvents().empty());
+}
+
+TEST_F(AnalyticsManagerTest, AProfilersSectionsArePooledAsDurationsInSecondsInTheOrderFirstStarted) {
+    std::int64_t nowMs = 1700000000000;
+    Base::Clock::SetSource([&nowMs] { return nowMs; });
+    ProfilerHelper profiler("Start-up");
+    profiler.StartProfiling("InitialSetups");
+    nowMs += 1500;
+    profiler.StartProfiling("AssetManager");
+    nowMs += 250;
+    profiler.StartProfiling("InitialSetups");  // started again: only its last time counts
+    nowMs += 2004;
+    profiler.StopProfiling();
+    Base::Clock::ResetSource();
+
+    const int before = manager->eventsPool().Count();
+    ProfilerHelperExtensions::SendMetrics(profiler);
+    ASSERT_EQ(manager->eventsPool().Count(), before + 2);
+    const struct {
+        const char* kind;
+        const char* duration;
+    } expected[] = {{"InitialSetups", "00:00:02.0040000"}, {"AssetManager", "00:00:00.2500000"}};
+    for (int i = 0; i < 2; ++i) {
+        const Online::Event& event = manager->eventsPool()[before + i];
+        EXPECT_EQ(event.Kind, expected[i].kind);
+        EXPECT_EQ(nlohmann::json::parse(event.Properties)["duration"], expected[i].duration) << expected[i].kind;
+    }
     EXPECT_TRUE(SdkEvents().empty());
 }
 

@@ -1,6 +1,7 @@
 // Attribution through the analytics manager over the SDK stand-ins: the start once the social
 // layer is ready, answers stored as the install attribution, the device id as the
-// product-analytics user id, and deferred deep links as launch events.
+// product-analytics user id, deferred deep links as launch events, and the second
+// attribution service's answers.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,31 @@ TEST_F(AttributionTest, AnExpiredAnswerOnAFreshRecordStoresNothing) {
     ASSERT_NE(user->Install(), nullptr);
     EXPECT_EQ(user->Install()->Network() + user->Install()->Campaign(), "");
     EXPECT_EQ(LoggedWith("SaveAttribution END"), 1);
+}
+
+TEST_F(AttributionTest, TheSecondServicesAnswerStoresTheNetworkAndCampaignItGives) {
+    // Started before the record exists: it waits for it.
+    updater->StartCoroutine(AnalyticsManager::SaveTenjinAttribution({{"ad_network", "TN"}, {"campaign_id", "TC"}, {"site", "S"}}));
+    Frames(2);
+    EXPECT_EQ(LoggedWith("SaveAttribution"), 1);
+    auto user = FreshUserRecord();
+    Frame();
+    ASSERT_NE(user->Install(), nullptr);
+    const auto stored = [&] {
+        auto install = user->Install();
+        return install->Network() + "/" + install->Campaign() + "/" + install->AdGroup() + "/" + install->Creative() + " " +
+               install->ReattributionNetwork() + "/" + install->ReattributionCampaign();
+    };
+    EXPECT_EQ(stored(), "TN/TC// /");
+    EXPECT_EQ(LoggedWith("SaveAttribution END:\nAdGroup: \nCampaign: TC\nCreative: \nNetwork: TN\n\n"), 1);
+    // A later answer writes the first attribution again, only the keys it has.
+    updater->StartCoroutine(AnalyticsManager::SaveTenjinAttribution({{"campaign_id", "TC2"}}));
+    Frame();
+    EXPECT_EQ(stored(), "TN/TC2// /");
+    updater->StartCoroutine(AnalyticsManager::SaveTenjinAttribution({}));
+    Frame();
+    EXPECT_EQ(stored(), "TN/TC2// /");
+    EXPECT_EQ(LoggedWith("SaveAttribution END"), 3);
 }
 
 TEST_F(AttributionTest, TheSdkStartsOnceTheSocialLayerIsReadyAndItsAnswersReachTheRecord) {

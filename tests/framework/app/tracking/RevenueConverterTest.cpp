@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
@@ -120,6 +122,24 @@ TEST_F(RevenueConverterTest, TheBackendsRatesAreMergedAndAFailedCallChangesNothi
     EXPECT_EQ(Rate("EUR"), 0.8);
     EXPECT_EQ(Rate("AUD"), 1.5);
     EXPECT_EQ(ExchangeRate::Load()->Rates()->Count(), 170);
+}
+
+// The backend answers from the data folder's files, as cellblock-backend does.
+class RevenueConverterFromDataTest : public RevenueConverterTest {
+protected:
+    void AddFirstRoutes() override { AddDataFolderFunctions(); }
+};
+
+TEST_F(RevenueConverterFromDataTest, TheBackendsDataFileUpdatesTheStoredRates) {
+    const nlohmann::json rates =
+        nlohmann::json::parse(std::ifstream(DataFolder() / "backend" / "data-currency-rates.json"))["data"]["rates"];
+    ASSERT_TRUE(rates.contains("EUR"));
+    online->AddComponent<Online::CloudFunctionService>();
+    RevenueConverter::ScheduleUpdate();
+    RunUntil([&] { return logger->Count("RevenueConverter init finished with status: True") == 1; });
+    EXPECT_TRUE(RevenueConverter::IsAvailable());
+    for (const auto& [code, rate] : rates.items()) EXPECT_EQ(Rate(code), rate.get<double>()) << code;
+    EXPECT_NEAR(RevenueConverter::ConvertToUSD("EUR", rates["EUR"].get<double>() * 10), 10, 1e-9);
 }
 
 TEST_F(RevenueConverterTest, AForeignObjectInTheStorageCountsAsNoTable) {

@@ -1,5 +1,6 @@
 // The global inspector: its browsing state over a small fixture of registered classes, the
-// entries of each level, their operations, the text form of the state, and its window.
+// entries of each level, their operations, the text form of the state with the members'
+// editor annotations, and its window.
 
 #include "framework/diagnostics/debug/GlobalInspectorGUI.h"
 
@@ -14,7 +15,18 @@
 #include "core/util/EngineTypes.h"
 #include "framework/diagnostics/debug/FieldInfoCustom.h"
 #include "framework/diagnostics/debug/GlobalInspectorGUIImpl.h"
+#include "framework/diagnostics/debug/DiagnosticsModule.h"
 #include "framework/diagnostics/debug/ScriptExecGUI.h"
+#include "framework/diagnostics/debug/attributes/ButtonAttribute.h"
+#include "framework/diagnostics/debug/attributes/CanEditAttribute.h"
+#include "framework/diagnostics/debug/attributes/ConditionalHelpBoxAttribute.h"
+#include "framework/diagnostics/debug/attributes/ConditionalHideAttribute.h"
+#include "framework/diagnostics/debug/attributes/EnumFlagAttribute.h"
+#include "framework/diagnostics/debug/attributes/ExpandableAttribute.h"
+#include "framework/diagnostics/debug/attributes/MinMaxSliderAttribute.h"
+#include "framework/diagnostics/debug/attributes/ReadOnlyAttribute.h"
+#include "framework/diagnostics/debug/attributes/ResourcesValidatorAttribute.h"
+#include "framework/diagnostics/quality/QualitySettingsManager.h"
 #include "framework/ui/screens/UIManager.h"
 #include "framework/ui/toolkit/elements/DefaultElementTemplates.h"
 #include "framework/ui/toolkit/elements/PrefabCacheManager.h"
@@ -120,6 +132,48 @@ struct Fixture {
     }
 };
 
+// One field per editor annotation, and one that a library above attaches afterwards.
+struct Annotated {
+    int hp = 5;
+    bool open = false;
+    bool damages = true;
+    float power = 2;
+    bool usePercentage = false;
+    float amount = 3;
+    Engine::Vector2 range{1, 50};
+    Mode modes = Mode::Slow;
+    std::string path = "UI/Icon";
+    std::shared_ptr<Pet> pet = std::make_shared<Pet>();
+    int later = 1;
+
+    static void Reflect(Framework::TypeBuilder<Annotated>& t) {
+        using namespace Framework::Diagnostics;
+        t.Name("InspectorTest", "Annotated")
+            .Field("hp", &Annotated::hp)
+            .Attribute(ReadOnlyAttribute::Make())
+            .Field("open", &Annotated::open)
+            .Attribute(Annotation<ButtonAttribute>("OpenDoor", false))
+            .Field("damages", &Annotated::damages)
+            .Field("power", &Annotated::power)
+            .Attribute(Annotation<ConditionalHideAttribute>("damages", true))
+            .Attribute(Annotation<CanEditAttribute>())
+            .Field("usePercentage", &Annotated::usePercentage)
+            .Field("amount", &Annotated::amount)
+            .Attribute(Annotation<ConditionalHideAttribute>("usePercentage", true, true))
+            .Attribute(Annotation<ConditionalHelpBoxAttribute>("usePercentage", "flat amount",
+                                                               ConditionalHelpBoxAttribute::MessageType::Info, false))
+            .Field("range", &Annotated::range)
+            .Attribute(Annotation<MinMaxSliderAttribute>(0.5f, 50.0f, true))
+            .Field("modes", &Annotated::modes)
+            .Attribute(Annotation<EnumFlagAttribute>())
+            .Field("path", &Annotated::path)
+            .Attribute(Annotation<ResourcesValidatorAttribute>("UI/"))
+            .Field("pet", &Annotated::pet)
+            .Attribute(Annotation<ExpandableAttribute>(false, true))
+            .Field("later", &Annotated::later);
+    }
+};
+
 class GlobalInspectorTest : public LogTests::LogTest {
 protected:
     void SetUp() override {
@@ -179,6 +233,45 @@ TEST_F(GlobalInspectorTest, InspectingAnObjectMakesOneRootLevelShownAsText) {
               "stubborn : System.Boolean = True\n"
               "broken : System.String = null\n"
               "secret : System.Int32 = 3\n");
+}
+
+TEST_F(GlobalInspectorTest, TheTextFormShowsEachMembersEditorAnnotations) {
+    Framework::TypeRegistry::Instance().AddMemberAttribute(TypeOf<Annotated>(), "later",
+                                                           Framework::Diagnostics::Annotation<Framework::Diagnostics::ButtonAttribute>("Later", true));
+    EXPECT_THROW(Framework::TypeRegistry::Instance().AddMemberAttribute(TypeOf<Annotated>(), "missing",
+                                                                        Framework::Diagnostics::ReadOnlyAttribute::Make()),
+                 Base::ArgumentException);
+    Inspector::InspectObject(Any(std::make_shared<Annotated>()));
+    EXPECT_EQ(Inspector::StateText(),
+              "Annotated\n"
+              "hp : System.Int32 = 5 [read-only]\n"
+              "open : System.Boolean = False [button OpenDoor]\n"
+              "damages : System.Boolean = True\n"
+              "power : System.Single = 2 [hidden unless damages, editable]\n"
+              "usePercentage : System.Boolean = False\n"
+              "amount : System.Single = 3 [hidden while usePercentage, Info box unless usePercentage: flat amount]\n"
+              "range : Engine.Vector2 = (1, 50) [range 0.5 to 50, slider]\n"
+              "modes : InspectorTest.Mode = Slow [flags]\n"
+              "path : System.String = UI/Icon [resource under UI/]\n"
+              "pet : InspectorTest.Pet = Rex (Pet) [navigable, expandable]\n"
+              "later : System.Int32 = 1 [button Later, mini]\n");
+}
+
+TEST_F(GlobalInspectorTest, TheQualityManagersReadOnlyFieldsShowAsSuch) {
+    Framework::Diagnostics::RegisterDiagnosticsModule();
+    Engine::GameObject* holder = Engine::GameObject::Create("Quality");
+    auto* quality = holder->AddComponent<Framework::Diagnostics::QualitySettingsManager>();
+    Inspector::InspectObject(Any(quality));
+    const std::string text = Inspector::StateText();
+    EXPECT_NE(text.find("defaultQualityIndex : System.Int32 = "), std::string::npos) << text;
+    for (const char* field : {"defaultQualityIndex", "currentQualityName"}) {
+        const std::size_t line = text.find(std::string("\n") + field + " : ");
+        ASSERT_NE(line, std::string::npos) << field << "\n" << text;
+        const std::size_t end = text.find('\n', line + 1);
+        EXPECT_EQ(text.substr(end - std::string(" [read-only]").size(), std::string(" [read-only]").size()), " [read-only]")
+            << field;
+    }
+    Engine::Object::Destroy(holder);
 }
 
 TEST_F(GlobalInspectorTest, TypesAreNavigableUnlessSystemValuesEngineValuesOrEnumerations) {

@@ -140,6 +140,93 @@ TEST_F(DeveloperEndpointTest, RunsCommandsOnlyForAPeerThatShowedTheToken) {
     EXPECT_FALSE(endpoint.IsListening());
 }
 
+// A peer of the endpoint whose bytes the test writes itself.
+struct RawPeer {
+    Base::TcpClient tcp;
+    explicit RawPeer(int port) { EXPECT_TRUE(tcp.Connect("127.0.0.1", port)); }
+    void Write(const std::vector<std::uint8_t>& bytes) { tcp.GetStream().Write(bytes.data(), bytes.size()); }
+    // Whether the endpoint closed the connection (its end of the stream comes within the patience).
+    bool ClosedByTheEndpoint() {
+        if (tcp.GetStream().WaitReadable(kPatienceMs) != Base::NetworkStream::WaitResult::Readable) return false;
+        std::uint8_t byte = 0;
+        return tcp.GetStream().Read(&byte, 1) <= 0;
+    }
+};
+
+TEST_F(DeveloperEndpointTest, BeforeItsTokenAPeerMayHoldLittleForLittleTimeAndOnlyAFewMayWait) {
+    ASSERT_TRUE(DeveloperSettings::SetRemoteChannel(true, false));
+    RemoteEndpointSettings::SetAccessToken("s3cret");
+    ASSERT_TRUE(RemoteEndpointSettings::SetTokenWaitMs(200));
+    DeveloperEndpoint endpoint;
+    CommandManager commands;
+    commands.RegisterCommand("echo", StringCommandHandler([&](const std::string& text) {
+                                 endpoint.Send("echo", Strings{std::to_string(text.size())});
+                             }));
+    commands.SetEndpoint(&endpoint);
+    ASSERT_TRUE(endpoint.Start());
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* logged;
+    };
+    // A token message announcing 16 MiB that never come.
+    std::vector<std::uint8_t> announcing = {5, 't', 'o', 'k', 'e', 'n', 0, 0, 0, 1};
+    const Case cases[] = {
+        {"a token announced far over its bound", announcing, "payload length 16777216 is out of bounds"},
+        {"nothing", {}, "No whole message came before the read deadline"},
+        {"half a message", {5, 't', 'o'}, "No whole message came before the read deadline"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UtilTest::LogCapture logs;
+        RawPeer peer(endpoint.LocalPort());
+        peer.Write(c.bytes);
+        EXPECT_TRUE(peer.ClosedByTheEndpoint());
+        bool found = false;
+        for (const auto& line : logs.lines) found = found || line.text.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(found);
+    }
+    // Once shown, the token lifts the bound: a long command goes through.
+    Client admitted(endpoint.LocalPort());
+    const std::string secret = "s3cret";
+    const std::vector<std::uint8_t> token(secret.begin(), secret.end());
+    admitted.channel->Send(DeveloperEndpoint::kTokenCommand, &token);
+    const std::vector<std::uint8_t> longText(100000, 'x');
+    admitted.channel->Send("echo", &longText);
+    ASSERT_TRUE(admitted.answered.WaitFor(kPatienceMs));
+    EXPECT_EQ(admitted.answer, "echo:100000 ");
+}
+
+TEST_F(DeveloperEndpointTest, PeersPastTheBoundOfThoseWaitingForTheirTokenAreClosedAsTheyConnect) {
+    ASSERT_TRUE(DeveloperSettings::SetRemoteChannel(true, false));
+    RemoteEndpointSettings::SetAccessToken("s3cret");
+    ASSERT_TRUE(RemoteEndpointSettings::SetMaxWaitingPeers(2));
+    DeveloperEndpoint endpoint;
+    CommandManager commands;
+    commands.RegisterCommand("echo", ParameterizedCommandHandler([&](const Strings& p) { endpoint.Send("echo", p); }));
+    commands.SetEndpoint(&endpoint);
+    ASSERT_TRUE(endpoint.Start());
+    UtilTest::LogCapture logs;
+    Client first(endpoint.LocalPort());
+    Client second(endpoint.LocalPort());
+    RawPeer third(endpoint.LocalPort());
+    EXPECT_TRUE(third.ClosedByTheEndpoint());
+    bool found = false;
+    for (const auto& line : logs.lines) found = found || line.text.find("2 peers are waiting to show the token") != std::string::npos;
+    EXPECT_TRUE(found);
+    // A peer that has shown its token waits no more: there is room for one again.
+    const std::string secret = "s3cret";
+    const std::vector<std::uint8_t> token(secret.begin(), secret.end());
+    first.channel->Send(DeveloperEndpoint::kTokenCommand, &token);
+    first.channel->Send("echo", Strings{"in"});
+    ASSERT_TRUE(first.answered.WaitFor(kPatienceMs));
+    Client fourth(endpoint.LocalPort());
+    fourth.channel->Send(DeveloperEndpoint::kTokenCommand, &token);
+    fourth.channel->Send("echo", Strings{"also"});
+    ASSERT_TRUE(fourth.answered.WaitFor(kPatienceMs));
+    EXPECT_EQ(fourth.answer, "echo:also  ");
+}
+
 TEST_F(DeveloperEndpointTest, TakesPeersFromLoopbackAndTheAllowListOnly) {
     struct Case {
         const char* address;

@@ -285,12 +285,12 @@ TEST(CompiledLoops, AnErrorIsTheTreesAndLeavesTheVariablesAsTheTreeDoes) {
         std::int32_t s;
     };
     const Case cases[] = {
-        {"for (int i = 0; i < n; i++) { k = i; s = s + 12 / (3 - i); }", "error QS: Attempted to divide by zero.", 3,
-         22},
+        {"for (int i = 0; i < n; i++) { k = i; s = s + 12 / (3 - i); }",
+         "QuorScript.Affectation: line 1 error QS: Attempted to divide by zero.", 3, 22},
         {"long l = 0; for (long i = 3; i > -3; i--) { k = (int)i; l = l + 12l % i; s = (int)l + 1; }",
-         "error QS: Attempted to divide by zero.", 0, 1},
+         "QuorScript.Affectation: line 1 error QS: Attempted to divide by zero.", 0, 1},
         {"int m = -2147483647 - 1; for (int i = 0; i < n; i++) { k = i; s = s + m / (i - 2); }",
-         "error QS: Arithmetic operation resulted in an overflow.", 1, 1073741824},
+         "QuorScript.Affectation: line 1 error QS: Arithmetic operation resulted in an overflow.", 1, 1073741824},
         {"long big = 2147483640l; for (int i = 0; i < n; i++) { k = i; big = big + 4; big++; s = s + 1; }", nullptr, 1,
          1},
         {"double d = 1000000000.0; for (int i = 0; i < n; i++) { k = i; d = d * 2; s = (int)d; }", nullptr, 1,
@@ -302,7 +302,8 @@ TEST(CompiledLoops, AnErrorIsTheTreesAndLeavesTheVariablesAsTheTreeDoes) {
         {"int[] a = new int[3]; for (int i = 0; i < n; i++) { k = i; s = s + a[2 - i]; }",
          "Index was outside the bounds of the array.", 3, 0},
         // A callee stores into s, then fails: its store stays, the loop's pending one is lost.
-        {"for (int i = 0; i < n; i++) { k = i; s = s + Div(i); }", "error QS: Attempted to divide by zero.", 3, 122},
+        {"for (int i = 0; i < n; i++) { k = i; s = s + Div(i); }",
+         "QuorScript.ReturnExpression: line 1 error QS: Attempted to divide by zero.", 3, 122},
         {"bool[] b = null; for (int i = 0; i < n; i++) { k = i; s = s + b.Length; }", nullptr, 0, 0},
         {"float[] f = null; for (int i = 0; i < n; i++) { k = i; f[i] = 1; }", nullptr, 0, 0},
     };

@@ -39,6 +39,7 @@ const std::vector<Construct>& Constructs() {
         {"calls", [](int n) { return "int f(int x) { return x; } int r = " + Repeat("f(", n) + "1" + Repeat(")", n) + ";"; }},
         {"indexers", [](int n) { return "int[] a = new int[1]; int r = 1 + " + Repeat("a[", n) + "0" + Repeat("]", n) + ";"; }},
         {"loop bodies", [](int n) { return "int r = 0; " + Repeat("while (r == 0) ", n) + "r = 1;"; }},
+        {"operator chains", [](int n) { return "int r = 1" + Repeat(" * 1", n + 1) + ";"; }},
         {"generic types", [](int n) {
              return Repeat("List<", n) + "int" + Repeat(">", n) + " l = null; int r = 1;";
          }},
@@ -73,6 +74,14 @@ TEST(NestingLimits, ALargerOrSmallerLimitIsTheSetting) {
     const CompiledScript::Error deep = CompiledScript::CompileError(Constructs()[0].text(100000));
     EXPECT_EQ(deep.message, "The script nests deeper than the nesting limit of 200 levels");
     EXPECT_EQ(deep.line, 1);
+}
+
+TEST(NestingLimits, ALongChainOfOperatorsIsRefusedAtTheLimitWithoutOverflowingTheStack) {
+    for (const int terms : {10000, 100000}) {
+        const CompiledScript::Error error = CompiledScript::CompileError("int r = 1" + Repeat("+1", terms) + ";");
+        EXPECT_EQ(error.message, "The script nests deeper than the nesting limit of 200 levels") << terms;
+        EXPECT_EQ(error.line, 1) << terms;
+    }
 }
 
 // g calls itself through a delegate until it has run `stop` times.

@@ -81,25 +81,30 @@ TEST(QuorScriptStatements, IntConditionsStoresAndStepsKeepTheGeneralRules) {
 
 TEST(QuorScriptStatements, ErrorsOnIntPathsAreTheOperatorsOwn) {
     // A division by zero met in a condition, an int store or a loop step is the operator's
-    // error, as anywhere else, and the statements after it do not run.
-    for (const char* body : {
-             "List<int> l = new List<int>(); l.Add(7 / z);",
-             "r = 7 / z;",
-             "r = r + 7 % z;",
-             "if (7 / z > 0) r = 1;",
-             "while (r < 7 % z) r++;",
-             "for (int i = 0; i < 10; i = i / z) { r++; }",
-             "int t = (r > 7 / z) ? 1 : 2;",
+    // error, as anywhere else, raised at the statement or condition it was met in (its node
+    // and line), and the statements after it do not run.
+    struct Case {
+        const char* body;
+        const char* node;
+    };
+    for (const Case c : {
+             Case{"List<int> l = new List<int>();\nl.Add(7 / z);", "QuorScript.MethodCallExpression: line 2"},
+             Case{"r = 7 / z;", "QuorScript.Affectation: line 1"},
+             Case{"r = r + 7 % z;", "QuorScript.Affectation: line 1"},
+             Case{"\nif (7 / z > 0) r = 1;", "QuorScript.MiniQuorBinaryExpression: line 2"},
+             Case{"while (r < 7 % z) r++;", "QuorScript.MiniQuorBinaryExpression: line 1"},
+             Case{"for (int i = 0; i < 10; i = i / z) { r++; }", "QuorScript.Affectation: line 1"},
+             Case{"int t = (r > 7 / z) ? 1 : 2;", "QuorScript.Affectation: line 1"},
          }) {
-        Program p(std::string("int r = 0; int F(int z) { ") + body + " r = 100; return r; }");
+        Program p(std::string("int r = 0; int F(int z) { ") + c.body + " r = 100; return r; }");
         p.Run();
         try {
             p.Call("F", {Any(std::int32_t{0})});
-            ADD_FAILURE() << body << " ran";
+            ADD_FAILURE() << c.body << " ran";
         } catch (const QuorScript::RunTimeException& e) {
-            EXPECT_EQ(std::string(e.what()), "error QS: Attempted to divide by zero.") << body;
+            EXPECT_EQ(std::string(e.what()), std::string(c.node) + " error QS: Attempted to divide by zero.") << c.body;
         }
-        EXPECT_NE(p.Value<std::int32_t>("r"), 100) << body;
+        EXPECT_NE(p.Value<std::int32_t>("r"), 100) << c.body;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/VirtualInput.h"
 #include "platform/engine/ui/PointerEvents.h"
 #include "tests/game/flow/hud/HUDFixture.h"
+#include "tests/game/flow/hud/PadsOff.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ protected:
 };
 
 TEST_F(ActionButtonsTest, PressesReachTheVirtualButtonOnlyWhileInteractableAndReleasesAlways) {
+    HUDTests::SwitchPadsOff(*panel);  // this button alone presses "Fire"
     GameObject* object = GameObject::Create("FireButton");
     auto* button = object->AddComponent<Game::ButtonHandler>();
     button->buttonName = "Fire";

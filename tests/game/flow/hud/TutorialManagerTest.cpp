@@ -21,6 +21,7 @@
 #include "game/flow/input/VirtualAxis.h"
 #include "game/progression/UserData.h"
 #include "platform/engine/VirtualInput.h"
+#include "tests/game/flow/hud/PadsOff.h"
 #include "tests/game/flow/hud/ProfileHUDFixture.h"
 #include "tests/game/flow/hud/TestTimers.h"
 
@@ -173,6 +174,7 @@ TEST_F(TutorialManagerTest, SkipValidatesTheListedIdsAndRaisesNoEvent) {
 TEST_F(TutorialManagerTest, TheGameEndingFadesTheStepOutUnvalidated) {
     Build({Step("Press"), Step("Watch", TUTO_TYPE::AXIS_MONITORING)});
     overlay->tutos[1].axisOrInputs = {"Horizontal"};
+    HUDTests::SwitchPadsOff(hud->gameplay);
     Game::VirtualAxis horizontal("Horizontal");
     Engine::VirtualInput::RegisterVirtualAxis(horizontal);
     for (const char* id : {"Press", "Watch"}) {
@@ -195,6 +197,7 @@ TEST_F(TutorialManagerTest, AnInputStepWhoseButtonIsHeldCompletesAtTheFirstTest)
     TutorialStep hold = Step("Hold", TUTO_TYPE::INPUT_MONITORING);
     hold.data.axisOrInputs = {"Jump", "Fire"};
     Build({hold});
+    HUDTests::SwitchPadsOff(hud->gameplay);
     Engine::VirtualInput::SetButtonDown("Fire");
     overlay->TriggerTutorial("Hold");
     Run(0.95);
@@ -249,6 +252,7 @@ TEST_F(TutorialManagerTest, TheShippedStepsChainFromTheGameplayOfTheFirstTimeFlo
     ASSERT_EQ(overlay->tutos.size(), 3u);
     for (const Game::TutoData& tuto : overlay->tutos) EXPECT_NE(tuto.targetRect.Get(), nullptr) << tuto.id;
 
+    HUDTests::SwitchPadsOff(hud->gameplay);
     Game::VirtualAxis horizontal("Horizontal");
     Game::VirtualAxis look("Mouse X");
     Engine::VirtualInput::RegisterVirtualAxis(horizontal);

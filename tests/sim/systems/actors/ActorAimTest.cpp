@@ -55,6 +55,7 @@ protected:
 };
 
 struct ConeCase {
+    const char* name;
     FPVector2 target;
     bool inside;
     FP offset;
@@ -71,12 +72,15 @@ TEST_P(ActorAimCone, TheConeWidensFromNearToFarAlongTheLineOfFire) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActorAimCone,
-                         ::testing::Values(ConeCase{{1.2_FP, 5_FP}, true, 1.2_FP},     // 1.25 wide halfway
-                                           ConeCase{{1.25_FP, 5_FP}, false, 1.25_FP},  // strictly inside only
-                                           ConeCase{{-0.4_FP, FP::Zero}, true, 0.4_FP},
-                                           ConeCase{{0.5_FP, FP::Zero}, false, 0.5_FP},
-                                           ConeCase{{1.9_FP, 10_FP}, true, 1.9_FP},
-                                           ConeCase{{FP::Zero, -FP::One}, false, FP::One}));  // behind him
+                         ::testing::Values(ConeCase{"InsideHalfway", {1.2_FP, 5_FP}, true, 1.2_FP},
+                                           // 1.25 wide halfway
+                                           ConeCase{"OnTheEdgeHalfway", {1.25_FP, 5_FP}, false, 1.25_FP},
+                                           // strictly inside only
+                                           ConeCase{"InsideNearOnTheLeft", {-0.4_FP, FP::Zero}, true, 0.4_FP},
+                                           ConeCase{"OutsideNear", {0.5_FP, FP::Zero}, false, 0.5_FP},
+                                           ConeCase{"InsideFar", {1.9_FP, 10_FP}, true, 1.9_FP},
+                                           ConeCase{"Behind", {FP::Zero, -FP::One}, false, FP::One}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActorAim, TheCandidateNearestTheLineWinsHoweverFarAndNothingInTheConeClearsBoth) {
     Actor* near = Inmate({0.3_FP, 2_FP});

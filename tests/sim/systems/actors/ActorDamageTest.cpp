@@ -48,6 +48,7 @@ protected:
 };
 
 struct ShieldCase {
+    const char* name;
     FP shield;
     FP shieldAfter;
     FP hpAfter;
@@ -74,11 +75,13 @@ TEST_P(ActorDamageShield, TheShieldTakesTheDamageFirstAndTheExcessGoesToLife) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActorDamageShield,
-                         ::testing::Values(ShieldCase{10_FP, FP::Zero, 85_FP, true, true},
-                                           ShieldCase{FP::Zero, FP::Zero, 75_FP, false, true},
-                                           ShieldCase{30_FP, 5_FP, 100_FP, true, false}));
+                         ::testing::Values(ShieldCase{"ShieldThenLife", 10_FP, FP::Zero, 85_FP, true, true},
+                                           ShieldCase{"NoShield", FP::Zero, FP::Zero, 75_FP, false, true},
+                                           ShieldCase{"ShieldAlone", 30_FP, 5_FP, 100_FP, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CritCase {
+    const char* name;
     const char* weapon;
     int32_t draw;
     bool critical;
@@ -98,8 +101,12 @@ TEST_P(ActorDamageCrit, DrawsUpToTheCritRateAreCriticalAndMultiplyTheDamage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActorDamageCrit,
-                         ::testing::Values(CritCase{"Bat5", 0, true}, CritCase{"Bat5", 5, true}, CritCase{"Bat5", 6, false},
-                                           CritCase{"Bat0", 0, true}, CritCase{"Bat0", 1, false}));
+                         ::testing::Values(CritCase{"RateFiveDrawZero", "Bat5", 0, true},
+                                           CritCase{"RateFiveDrawFive", "Bat5", 5, true},
+                                           CritCase{"RateFiveDrawSix", "Bat5", 6, false},
+                                           CritCase{"RateZeroDrawZero", "Bat0", 0, true},
+                                           CritCase{"RateZeroDrawOne", "Bat0", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActorDamage, GodModStillDrawsTheCriticalAndCountsTheHitButHurtsNobody) {
     RuntimeConfig config;
@@ -249,6 +256,7 @@ TEST_F(ActorDamage, ABotThatKillsForgetsItsTarget) {
 }
 
 struct CreditCase {
+    const char* name;
     bool humanKiller;
     bool cop;
     bool killedByVictim;
@@ -282,11 +290,12 @@ TEST_P(ActorDamageCredit, HumansEarnAKillAndACopFivePointsForHisRevenge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActorDamageCredit,
-                         ::testing::Values(CreditCase{false, false, false, 0, false},  // a bot
-                                           CreditCase{false, true, true, 0, false},    // a wave cop's "revenge"
-                                           CreditCase{true, false, false, 0, false},   // a human inmate
-                                           CreditCase{true, true, false, 1, false},    // a human cop
-                                           CreditCase{true, true, true, 5, true}));    // his killer
+                         ::testing::Values(CreditCase{"ABot", false, false, false, 0, false},
+                                           CreditCase{"AWaveCopsRevenge", false, true, true, 0, false},
+                                           CreditCase{"AHumanInmate", true, false, false, 0, false},
+                                           CreditCase{"AHumanCop", true, true, false, 1, false},
+                                           CreditCase{"AHumanCopsRevenge", true, true, true, 5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActorDamage, AHumanCopWhoKillsHisOwnKillerEarnsFivePoints) {
     Apply(Hit("Lethal", human, bot));

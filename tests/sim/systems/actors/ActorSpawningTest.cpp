@@ -70,6 +70,7 @@ TEST_F(ActorSpawning, BotsFillTheMatchWithCharactersAndNicknamesFromTheGenerator
 }
 
 struct InmateCountCase {
+    const char* name;
     int32_t maxPlayers;
     int32_t numberOfPlayers;
     bool bypassSpawnInmates;
@@ -102,10 +103,11 @@ TEST_P(ActorSpawningCounts, TheInmateCountFollowsMaxPlayersAndEachHumanAddsOne) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActorSpawningCounts,
-                         ::testing::Values(InmateCountCase{4, 4, false, 0, 0},     // no bot, humans add up
-                                           InmateCountCase{3, 4, false, 0, -1},    // more players than places
-                                           InmateCountCase{4, 1, true, 0, 0},      // bots switched off
-                                           InmateCountCase{5, 2, false, 3, 3}));   // bots fill up
+                         ::testing::Values(InmateCountCase{"NoBotHumansAddUp", 4, 4, false, 0, 0},
+                                           InmateCountCase{"MorePlayersThanPlaces", 3, 4, false, 0, -1},
+                                           InmateCountCase{"BotsSwitchedOff", 4, 1, true, 0, 0},
+                                           InmateCountCase{"BotsFillUp", 5, 2, false, 3, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActorSpawning, AHumanJoinsOnlyOnAVerifiedFrameAndOnlyOnce) {
     Start();

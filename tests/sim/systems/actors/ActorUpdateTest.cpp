@@ -128,6 +128,7 @@ TEST_F(ActorUpdate, ARollWithoutMovementGoesAlongTheFacing) {
 }
 
 struct SpeedCase {
+    const char* name;
     bool running;
     const char* weapon;  // in hand and shooting
     bool hidden;
@@ -151,12 +152,15 @@ TEST_P(ActorUpdateSpeed, RunningTriplesAndARangedShotOrAHidingPlaceHalveTheVeloc
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActorUpdateSpeed,
-                         ::testing::Values(SpeedCase{false, "Tonfa", false, 5_FP}, SpeedCase{true, "Tonfa", false, 15_FP},
-                                           SpeedCase{false, "Revolver", false, 2.5_FP},
-                                           SpeedCase{false, "Tonfa", true, 2.5_FP},
-                                           SpeedCase{true, "Revolver", true, 3.75_FP}));
+                         ::testing::Values(SpeedCase{"Walking", false, "Tonfa", false, 5_FP},
+                                           SpeedCase{"Running", true, "Tonfa", false, 15_FP},
+                                           SpeedCase{"RangedShot", false, "Revolver", false, 2.5_FP},
+                                           SpeedCase{"Hidden", false, "Tonfa", true, 2.5_FP},
+                                           SpeedCase{"RunningRangedShotHidden", true, "Revolver", true, 3.75_FP}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PushCase {
+    const char* name;
     FPVector2 velocity;
     FPVector2 initial;
     bool block;
@@ -182,10 +186,11 @@ TEST_P(ActorUpdatePush, AStrongBlockingPushCarriesTheActorAloneAndEveryRealPushD
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ActorUpdatePush,
-    ::testing::Values(PushCase{{0.1_FP, FP::Zero}, {6_FP, FP::Zero}, true, {5_FP, FP::Zero}, false},  // too weak
-                      PushCase{{6_FP, FP::Zero}, {6_FP, FP::Zero}, true, {6_FP, FP::Zero}, true},    // above half its start
-                      PushCase{{2_FP, FP::Zero}, {6_FP, FP::Zero}, true, {7_FP, FP::Zero}, true},    // released
-                      PushCase{{6_FP, FP::Zero}, {6_FP, FP::Zero}, false, {11_FP, FP::Zero}, true}));  // not blocking
+    ::testing::Values(PushCase{"TooWeak", {0.1_FP, FP::Zero}, {6_FP, FP::Zero}, true, {5_FP, FP::Zero}, false},
+                      PushCase{"AboveHalfItsStart", {6_FP, FP::Zero}, {6_FP, FP::Zero}, true, {6_FP, FP::Zero}, true},
+                      PushCase{"Released", {2_FP, FP::Zero}, {6_FP, FP::Zero}, true, {7_FP, FP::Zero}, true},
+                      PushCase{"NotBlocking", {6_FP, FP::Zero}, {6_FP, FP::Zero}, false, {11_FP, FP::Zero}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActorUpdate, UiCommandsSwitchWeaponsOrEndTheMatchAndReviveChangesNothing) {
     In().ui = UI_INPUTS::REZ_COP;
@@ -212,6 +217,7 @@ TEST_F(ActorUpdate, UiCommandsSwitchWeaponsOrEndTheMatchAndReviveChangesNothing)
 }
 
 struct VisibilityCase {
+    const char* name;
     bool hidden;
     bool moving;
     bool inBush;
@@ -234,11 +240,12 @@ TEST_P(ActorUpdateVisibility, TheVisibilityDistanceFollowsWhereTheActorIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ActorUpdateVisibility,
-                         ::testing::Values(VisibilityCase{true, false, true, FP::Zero, 4_FP},
-                                           VisibilityCase{true, true, false, FP::Zero, 2.5_FP},
-                                           VisibilityCase{false, false, true, FP::Zero, 3_FP},
-                                           VisibilityCase{false, false, true, FP::One, 12_FP},
-                                           VisibilityCase{false, true, false, FP::Zero, 12_FP}));
+                         ::testing::Values(VisibilityCase{"HiddenStillInBush", true, false, true, FP::Zero, 4_FP},
+                                           VisibilityCase{"HiddenMoving", true, true, false, FP::Zero, 2.5_FP},
+                                           VisibilityCase{"StillInBush", false, false, true, FP::Zero, 3_FP},
+                                           VisibilityCase{"VisibleInBush", false, false, true, FP::One, 12_FP},
+                                           VisibilityCase{"MovingInTheOpen", false, true, false, FP::Zero, 12_FP}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ActorUpdate, TurningWalkingAndTheBotsInputAreTheUpdatesOwn) {
     In().rotation = FP::One;

@@ -50,6 +50,7 @@ private:
 };
 
 struct WaveCase {
+    const char* name;
     FP curve;
     int32_t alive;
     int32_t made;
@@ -73,9 +74,12 @@ TEST_P(CopWavesSize, AWaveIsTheCurvesFloorCappedByTheSpawnPointsAndFiveWhileTheG
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopWavesSize,
-                         ::testing::Values(WaveCase{4.5_FP, 2, 4, true}, WaveCase{4.5_FP, 4, 4, true},
-                                           WaveCase{4.5_FP, 5, 0, false}, WaveCase{12_FP, 0, 5, true},
-                                           WaveCase{-3_FP, -5, 0, true}));  // a curve below 0 makes nobody
+                         ::testing::Values(WaveCase{"TwoAlive", 4.5_FP, 2, 4, true},
+                                           WaveCase{"FourAlive", 4.5_FP, 4, 4, true},
+                                           WaveCase{"FiveAliveCloseTheGate", 4.5_FP, 5, 0, false},
+                                           WaveCase{"AtMostFive", 12_FP, 0, 5, true},
+                                           WaveCase{"NegativeCurveMakesNobody", -3_FP, -5, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopWaves, WaveCopsStandAtTheirPointsWithTheTonfaARangedWeaponAndLightAmmunition) {
     UseCurves(3_FP);
@@ -131,6 +135,7 @@ TEST_F(CopWaves, UnderTheBypassSwitchTheCountdownStandsAndNoCopComes) {
 }
 
 struct SwatCase {
+    const char* name;
     FP share;
     const char* data;
     const char* ranged;
@@ -158,8 +163,9 @@ TEST_P(CopWavesSwat, InEmergencyEachCopDrawsOnceWhetherItIsAHeavyUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopWavesSwat,
-                         ::testing::Values(SwatCase{FP::Zero, "copAIData", "Revolver", 60},
-                                           SwatCase{FP::One, "swatAIData", "SMG", 100}));
+                         ::testing::Values(SwatCase{"Cops", FP::Zero, "copAIData", "Revolver", 60},
+                                           SwatCase{"Swat", FP::One, "swatAIData", "SMG", 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopWaves, InEmergencyTheEmergencyCurveIsTheGate) {
     UseCurves(10_FP, FP::Zero);
