@@ -36,6 +36,10 @@ public:
         enet_initialize();
         _host = enet_host_create(nullptr, peers, internal::ChannelCount, 0, 0);
         _host->maximumPacketSize = internal::ClientMaxPacketBytes;
+        // The host stands for many machines, each with a socket of its own: its buffer holds
+        // the tick sets of all its peers at once.
+        enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, 8 << 20);
+        enet_socket_set_option(_host->socket, ENET_SOCKOPT_SNDBUF, 8 << 20);
         enet_address_set_host(&_address, "127.0.0.1");
         _address.port = port;
         Members.reserve(peers);

@@ -6,7 +6,8 @@
 //
 // Reported per room count: the input latency from an input's arrival at the server to the
 // send of the tick set carrying it (p50, p99, in ms), the server thread's CPU time per
-// second of traffic (ms/s), the tick sets each playing room got per second of ticks sent,
+// second of traffic (ms/s) and that per playing room (its waiting rooms with it), the tick
+// sets each playing room got per second of ticks sent,
 // and Held: 1 when the rooms got their 60 sets per second (at least 59) with a p99 under
 // 20 ms. The most rooms held is the largest count with Held 1. Latencies of 100 ms and more
 // all count as 100 ms (the histogram's last bucket).
@@ -182,7 +183,9 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
     state.counters["SetsPerRoomPerSecond"] = setsPerRoom;
     state.counters["LatencyP50ms"] = p50;
     state.counters["LatencyP99ms"] = p99;
-    state.counters["ServerCpuMsPerSecond"] = static_cast<double>(after.CpuMicroseconds - before.CpuMicroseconds) / 1000.0 / seconds;
+    const double cpuMsPerSecond = static_cast<double>(after.CpuMicroseconds - before.CpuMicroseconds) / 1000.0 / seconds;
+    state.counters["ServerCpuMsPerSecond"] = cpuMsPerSecond;
+    state.counters["ServerCpuMsPerRoom"] = cpuMsPerSecond / playing;
     state.counters["Held"] = setsPerRoom >= 59.0 && p99 < 20.0 ? 1 : 0;
     server.Stop();
 }

@@ -26,6 +26,8 @@ bool InitializeEnet() {
 // thread (ENet's hook gets the ENet host, which has no room for our own state).
 thread_local EnetHost* t_serviced = nullptr;
 
+constexpr int ServerSocketBufferBytes = 8 << 20;
+
 }  // namespace
 
 std::unique_ptr<EnetHost> EnetHost::Create(const ENetAddress* address, size_t peers, size_t maxPacketBytes,
@@ -40,6 +42,12 @@ std::unique_ptr<EnetHost> EnetHost::Create(const ENetAddress* address, size_t pe
         return nullptr;
     }
     host->maximumPacketSize = maxPacketBytes;
+    if (address != nullptr) {
+        // A server's clients send each tick at about the same moment: the socket holds a burst
+        // of all their datagrams (the kernel caps the size at its own maximum).
+        enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, ServerSocketBufferBytes);
+        enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, ServerSocketBufferBytes);
+    }
     // A peer's partly received packets hold at most a few of the largest.
     host->maximumWaitingData = maxPacketBytes * 4;
     return std::unique_ptr<EnetHost>(new EnetHost(host, loss));
