@@ -8,7 +8,7 @@ namespace Rooms::internal {
 
 void Resends::Check(ENetHost* host) {
     const uint32_t now = enet_time_get();
-    if (host->peerCount > FewPeers && _checked && now == _checkedAt) {
+    if (host->peerCount > FewPeers && _checked && ENET_TIME_DIFFERENCE(now, _checkedAt) < ManyPeersIntervalMs) {
         return;
     }
     _checked = true;
@@ -51,6 +51,12 @@ void Resends::Cap(ENetPeer& peer) {
 }
 
 void Resends::ResendOvertaken(ENetPeer& peer, uint32_t now) {
+    // ENet appends a command to the sent list as it sends it, so the first went first: when
+    // it has not waited a round trip, none has (and the walks below are spared).
+    const auto* first = reinterpret_cast<const ENetOutgoingCommand*>(enet_list_front(&peer.sentReliableCommands));
+    if (ENET_TIME_DIFFERENCE(now, first->sentTime) < std::max<uint32_t>(peer.roundTripTime, 1)) {
+        return;
+    }
     // Per channel of ours (0, 1) and the peer's own (0xFF): the newest sequence number given
     // out, the reliable commands not answered yet (sent or waiting to go again), the oldest
     // of them that is on the way.

@@ -14,10 +14,11 @@
 //   - NextResend says when ENet next resends something, so that the network thread wakes
 //     for it.
 // Check, after each service, does both; a host of more than a few peers (a server's) is
-// walked at most once per millisecond of ENet's clock (what ENet's times count in), a
-// client's at every check. ENet keeps its commands in its peers' lists and reads their
-// time-outs at each service; these are the only fields changed, and each peer's next
-// time-out is kept the earliest of its commands'.
+// walked at most once per ManyPeersIntervalMs of ENet's clock (what ENet's times count in;
+// a few milliseconds are nothing beside the resend time-outs, and a walk of thousands of
+// peers at every wake costs a busy server), a client's at every check. ENet keeps its
+// commands in its peers' lists and reads their time-outs at each service; these are the
+// only fields changed, and each peer's next time-out is kept the earliest of its commands'.
 
 #include <cstdint>
 #include <optional>
@@ -32,6 +33,7 @@ public:
     static constexpr uint32_t MaxCapMs = 500;
     // Hosts of at most this many peers are walked at every check.
     static constexpr size_t FewPeers = 4;
+    static constexpr uint32_t ManyPeersIntervalMs = 5;
 
     void Check(ENetHost* host);
     // When ENet next resends something (ENet's clock, ms), as of the last check.
