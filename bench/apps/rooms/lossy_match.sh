@@ -3,14 +3,16 @@
 # relay between the clients and the server (lossy_relay.py) drops that share of the
 # datagrams each way and holds the others for the delay each way, and two clients play one
 # match in one room to the same tick (cellblock-client --rooms HOST:PORT --room-size 2
-# --full-room --fast --ticks N, a fresh profile each). With --server-loss the server itself
+# --full-room --fast --ticks N, a fresh profile each; with --real-time without --fast, at
+# the game's own pace: a fast client on a quick link sends its inputs faster than the room
+# server's budgets for a client let through). With --server-loss the server itself
 # drops and holds what it receives instead (cellblock-rooms --drop P --delay MS: one way
 # only). Prints one row per run: the loss, the delay, the seconds from the second client's
 # start to the end of both, and how each client ended (its last tick, or its last
 # connection state when it did not get there; a client still running after 300 s is
 # stopped); then the median of each case.
 #
-# Usage: bench/apps/rooms/lossy_match.sh [--runs N] [--ticks N] [--build DIR] [--server-loss] [CASE...]
+# Usage: bench/apps/rooms/lossy_match.sh [--runs N] [--ticks N] [--build DIR] [--server-loss] [--real-time] [CASE...]
 #   a CASE is LOSS/DELAY ("5/0", "20/30"; the default cases are 0/0 5/0 10/0 20/0 20/30);
 #   3 runs of 6000 ticks by default; DIR is the optimised build (default build/release,
 #   from the source tree's root).
@@ -22,6 +24,7 @@ ticks=6000
 limit=300
 build=build/release
 server_loss=0
+pace=--fast
 cases=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -29,6 +32,7 @@ while [ $# -gt 0 ]; do
     --ticks) ticks="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     --server-loss) server_loss=1; shift ;;
+    --real-time) pace=""; shift ;;
     -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) cases+=("$1"); shift ;;
   esac
@@ -88,7 +92,7 @@ for spec in "${cases[@]}"; do
       children+=($!)
       address=$(after "$dir/relay.out" 'relaying on ')
     fi
-    flags=(--rooms "$address" --room-size 2 --full-room --fast --ticks "$ticks" --data "$data")
+    flags=(--rooms "$address" --room-size 2 --full-room $pace --ticks "$ticks" --data "$data")
     timeout --signal=KILL "$limit" "$client" "${flags[@]}" --profile "$dir/a" > "$dir/a.out" 2> "$dir/a.err" &
     first=$!
     children+=($first)
