@@ -18,6 +18,7 @@
 
 #include "apps/match/MatchData.h"
 #include "apps/match/MatchPlay.h"
+#include "platform/rooms/DisconnectCause.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/rooms/RoomServer.h"
 #include "platform/sim/ChecksumComparison.h"
@@ -112,6 +113,8 @@ public:
     std::map<int32_t, int32_t> DataTicks;
     int Mismatches = 0;
     bool Finished = false;
+    // What went wrong for it, if anything (for the message of a member that did not finish).
+    std::string Notes;
 
 private:
     static Rooms::RoomClientSettings Settings(int32_t index, const Scenario& scenario) {
@@ -152,6 +155,20 @@ private:
             }
             _client.WaitForTraffic(5);
         }
+        Notes += " out of time in state " + std::to_string(static_cast<int>(_client.State())) +
+                 (_runner != nullptr ? ", verified tick " + std::to_string(_runner->VerifiedTick()) : ", no runner");
+    }
+
+    void OnFailedToConnect(Rooms::DisconnectCause cause) override {
+        Notes += std::string(" failed to connect: ") + Rooms::DisconnectCauseName(cause) + ";";
+    }
+    void OnConnectionFailed(Rooms::DisconnectCause cause) override {
+        Notes += std::string(" connection failed: ") + Rooms::DisconnectCauseName(cause) + ";";
+    }
+    void OnCreateRoomFailed(const std::string& reason) override { Notes += " create refused: " + reason + ";"; }
+    void OnJoinRoomFailed(const std::string& reason) override { Notes += " join refused: " + reason + ";"; }
+    void OnRequestRefused(const std::string& request, const std::string& reason) override {
+        Notes += " " + request + " refused: " + reason + ";";
     }
 
     void OnJoinedLobby() override {
@@ -270,7 +287,11 @@ void Play(const Scenario& scenario) {
         thread.join();
     }
     server.Stop();
-    ASSERT_FALSE(table.Failed) << "a member did not finish in time";
+    std::string notes;
+    for (int32_t m = 0; m < Members; ++m) {
+        notes += "\nmember " + std::to_string(m) + ":" + members[static_cast<size_t>(m)]->Notes;
+    }
+    ASSERT_FALSE(table.Failed) << "a member did not finish in time" << notes;
 
     const Member& master = *members[0];
     for (int32_t m = 0; m < Members; ++m) {
