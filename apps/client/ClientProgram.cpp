@@ -141,6 +141,7 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
     for (int32_t match = 0; !quit && result == 0 && match < options.Matches; ++match) {
         const MatchRun::Outcome outcome = run.Play();
         if (outcome == MatchRun::Outcome::Stopped || run.Quitting()) break;
+        if (outcome == MatchRun::Outcome::ServerClosed) err << "cellblock-client: the room server closed\n";
         if (outcome == MatchRun::Outcome::NoStart) {
             if (!options.Offline && !reachedServer)
                 err << "cellblock-client: the room server at " << options.RoomsHost << ':' << options.RoomsPort

@@ -183,6 +183,7 @@ MatchRun::Outcome MatchRun::Play() {
         const std::int32_t tick = frame.Number();
         if (tick % 60 == 0 || (target && tick == *target)) record.Verified(tick, frame.CalculateChecksum());
     });
+    lockstep->Network().AddCallbacks(&_server);
     struct Unsubscribe {
         std::function<void()> run;
         ~Unsubscribe() { run(); }
@@ -190,6 +191,7 @@ MatchRun::Outcome MatchRun::Play() {
         GameManager::onGameStateChanged().Remove(states);
         hud->gameplay.bigInfoShown.Remove(banners);
         LockstepManager::onTickSimulated.Remove(ticks);
+        lockstep->Network().RemoveCallbacks(&_server);
         _status.Clear();
     }};
 
@@ -200,8 +202,10 @@ MatchRun::Outcome MatchRun::Play() {
         hud->StartGame();
     else if (!VisitFrontEnd(record))
         return Quitting() ? Outcome::Stopped : Outcome::NoFrontEnd;
-    if (!FramesUntil([&] { return lockstep->connectionState == CONNECTION_STATE::GAMEPLAY; }, _options.Timeout))
+    if (!FramesUntil([&] { return _server.Closed || lockstep->connectionState == CONNECTION_STATE::GAMEPLAY; },
+                     _options.Timeout))
         return Quitting() ? Outcome::Stopped : Outcome::NoStart;
+    if (_server.Closed) return Outcome::ServerClosed;
 
     // The match: to the tick asked for, or to the local player's game over. The tutorial's
     // steps keep the engine's time, so the first-time flow's match is played at its pace.
@@ -209,7 +213,7 @@ MatchRun::Outcome MatchRun::Play() {
     lockstep->stepEveryFrame = fast;
     _statusPlayerSeen = false;
     const auto reached = [&] { return target ? record.lastTick >= *target : over.has_value(); };
-    while (!reached()) {
+    while (!reached() && !_server.Closed) {
         if (Quitting()) {
             // The part played ends at the last verified tick.
             const Lockstep::Runner* runner = lockstep->Runner();
@@ -217,7 +221,8 @@ MatchRun::Outcome MatchRun::Play() {
                 record.Verified(frame->Number(), frame->CalculateChecksum());
             return Outcome::Stopped;
         }
-        if (lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) {
+        // The match ended without its game over, or (with --ticks) before the tick asked for.
+        if ((lockstep->connectionState != CONNECTION_STATE::GAMEPLAY && !over) || (target && over)) {
             _status.Clear();
             _err << "cellblock-client: the match ended before "
                  << (target ? "tick " + std::to_string(*target) : std::string("the local player's game over")) << '\n';
@@ -229,6 +234,7 @@ MatchRun::Outcome MatchRun::Play() {
     }
     lockstep->stepEveryFrame = false;
     scripted.reset();  // the fingers leave the display with the match
+    if (_server.Closed) return Outcome::ServerClosed;
     if (target) {
         record.sounds = sounds.Counts();
         return Outcome::Done;

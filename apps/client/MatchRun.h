@@ -21,14 +21,16 @@
 #include "apps/client/ClientScreen.h"
 #include "apps/client/MatchRecord.h"
 #include "apps/client/StatusLine.h"
+#include "platform/rooms/RoomCallbacks.h"
 
 namespace ClientApp {
 
 class MatchRun {
 public:
+    // ServerClosed: the room server was stopped (and said so); the run ends at once.
     // Stopped: the run was asked to quit (Quitting) before the match and its way back to the
     // menu were through.
-    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu, NoFrontEnd, Stopped };
+    enum class Outcome { Done, NoStart, EndedEarly, NoEndScreen, NoMenu, NoFrontEnd, ServerClosed, Stopped };
 
     MatchRun(const ClientOptions& options, std::ostream* lines, std::ostream& err);
 
@@ -45,6 +47,14 @@ public:
     bool Saved(const std::filesystem::path& profile);
 
 private:
+    // Hears the room server say it stops.
+    struct ServerWatch final : Rooms::RoomCallbacks {
+        void OnConnectionFailed(Rooms::DisconnectCause cause) override {
+            Closed = Closed || cause == Rooms::DisconnectCause::ServerClosed;
+        }
+        bool Closed = false;
+    };
+
     // One frame; in the match and with --fast, without a pause between frames.
     void Frame(bool fast);
     // Frames until the condition holds or the seconds of real time have passed.
@@ -73,6 +83,7 @@ private:
     bool _startupStepsShown = false;
     std::size_t _startupTasksShown = 0;
     bool _startupShownWhole = false;
+    ServerWatch _server;
     // The local player's actor has been in this match.
     bool _statusPlayerSeen = false;
 };

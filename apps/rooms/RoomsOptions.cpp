@@ -10,6 +10,14 @@ namespace {
 
 ParsedOptions Fail(std::string error) { return {std::nullopt, std::move(error)}; }
 
+// A whole number of digits only, from 0 to `maximum`.
+template <class T>
+std::optional<T> WholeNumber(const std::string& value, T maximum) {
+    const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+    const std::optional<T> number = digits ? Base::TryParseInteger<T>(value, Base::Culture::Invariant()) : std::nullopt;
+    return number && *number <= maximum ? number : std::nullopt;
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
@@ -21,11 +29,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             options.Help = true;
             continue;
         }
-        if (flag != "--port" && flag != "--host") {
+        const bool valued = flag == "--port" || flag == "--host" || flag == "--drop" || flag == "--delay";
+        if (!valued && flag != "--quiet") {
             return Fail("unknown argument '" + flag + "'");
         }
         if (!seen.insert(flag).second) {
             return Fail(flag + " given twice");
+        }
+        if (flag == "--quiet") {
+            options.Quiet = true;
+            continue;
         }
         if (i + 1 >= arguments.size()) {
             return Fail(flag + " needs a value");
@@ -36,26 +49,42 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                 return Fail("--host needs an address");
             }
             options.Host = value;
-            continue;
+        } else if (flag == "--port") {
+            const std::optional<uint16_t> port = WholeNumber<uint16_t>(value, 65535);
+            if (!port) {
+                return Fail("--port takes a port from 0 to 65535, not '" + value + "'");
+            }
+            options.Port = *port;
+        } else if (flag == "--drop") {
+            const std::optional<int32_t> percent = WholeNumber<int32_t>(value, 100);
+            if (!percent) {
+                return Fail("--drop takes a share in percent from 0 to 100, not '" + value + "'");
+            }
+            options.DropPercent = *percent;
+        } else {
+            const std::optional<int32_t> delay = WholeNumber<int32_t>(value, 10000);
+            if (!delay) {
+                return Fail("--delay takes milliseconds from 0 to 10000, not '" + value + "'");
+            }
+            options.DelayMs = *delay;
         }
-        const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-        const std::optional<uint16_t> port =
-            digits ? Base::TryParseInteger<uint16_t>(value, Base::Culture::Invariant()) : std::nullopt;
-        if (!port) {
-            return Fail("--port takes a port from 0 to 65535, not '" + value + "'");
-        }
-        options.Port = *port;
     }
     return {options, ""};
 }
 
 std::string Usage() {
-    return "Usage: cellblock-rooms [--port P] [--host H]\n"
+    return "Usage: cellblock-rooms [--port P] [--host H] [--quiet] [--drop P] [--delay MS]\n"
            "Serves the room service (rooms, matchmaking and the lockstep relay) over UDP\n"
-           "until SIGINT or SIGTERM.\n"
-           "  --port P  the port to serve on (0, the default, picks a free one)\n"
-           "  --host H  the address to bind (default 127.0.0.1)\n"
-           "  --help    show this text\n";
+           "until SIGINT or SIGTERM, printing a line per room created and closed and per\n"
+           "player joining and leaving.\n"
+           "  --port P    the port to serve on (0, the default, picks a free one)\n"
+           "  --host H    the address to bind (default 127.0.0.1)\n"
+           "  --quiet     print only the address and the stop\n"
+           "  --drop P    for tests and trials only: drop P % (0 to 100) of the datagrams\n"
+           "              the server receives, at random (off by default)\n"
+           "  --delay MS  for tests and trials only: hold each datagram the server receives\n"
+           "              for MS milliseconds (0 to 10000) before taking it in (off by default)\n"
+           "  --help      show this text\n";
 }
 
 }  // namespace RoomsApp

@@ -1,8 +1,13 @@
 #pragma once
 // The command line of cellblock-rooms:
-//   --port P   the UDP port to serve on (0, the default, picks a free one)
-//   --host H   the address to bind (default 127.0.0.1)
-//   --help     the usage, and nothing else
+//   --port P    the UDP port to serve on (0, the default, picks a free one)
+//   --host H    the address to bind (default 127.0.0.1)
+//   --quiet     no line per room and player, only the address and the stop
+//   --drop P    for tests and trials: drop P % (0 to 100) of the datagrams the server
+//               receives, at random
+//   --delay MS  for tests and trials: hold each datagram the server receives for MS
+//               milliseconds (0 to 10000) before taking it in
+//   --help      the usage, and nothing else
 // Each flag once at most; a port is a whole number from 0 to 65535.
 
 #include <cstdint>
@@ -15,6 +20,9 @@ namespace RoomsApp {
 struct RoomsOptions {
     uint16_t Port = 0;
     std::string Host = "127.0.0.1";
+    bool Quiet = false;
+    int32_t DropPercent = 0;
+    int32_t DelayMs = 0;
     bool Help = false;
 };
 

@@ -9,6 +9,7 @@ const char* DisconnectCauseName(DisconnectCause cause) {
         case DisconnectCause::TooManyUsers: return "TooManyUsers";
         case DisconnectCause::DisconnectByClient: return "DisconnectByClient";
         case DisconnectCause::DisconnectByServer: return "DisconnectByServer";
+        case DisconnectCause::ServerClosed: return "ServerClosed";
         case DisconnectCause::BackgroundTimeout: return "BackgroundTimeout";
         case DisconnectCause::InvalidAddress: return "InvalidAddress";
     }

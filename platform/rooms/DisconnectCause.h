@@ -14,6 +14,8 @@ enum class DisconnectCause {
     DisconnectByClient,
     // The server dropped this client (a packet over its bound, data left unacknowledged).
     DisconnectByServer,
+    // The server was stopped and said so.
+    ServerClosed,
     // The game did not service the client for the background time-out.
     BackgroundTimeout,
     // The server's host name does not resolve, or no client host could be made.
@@ -21,7 +23,7 @@ enum class DisconnectCause {
 };
 
 // "None", "Timeout", "TooManyUsers", "DisconnectByClient", "DisconnectByServer",
-// "BackgroundTimeout", "InvalidAddress".
+// "ServerClosed", "BackgroundTimeout", "InvalidAddress".
 const char* DisconnectCauseName(DisconnectCause cause);
 
 }  // namespace Rooms

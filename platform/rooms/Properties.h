@@ -21,6 +21,11 @@ const char* PropertyTypeName(const PropertyValue& value);
 // 4 for a float or an int, 1 for a bool.
 size_t PropertyValueSize(const PropertyValue& value);
 
+// What a set holds: the bytes of its keys and the sizes of its values.
+size_t PropertiesSize(const Properties& properties);
+// What `current` (of `currentSize`) holds once `changes` are merged into it.
+size_t MergedSize(const Properties& current, size_t currentSize, const Properties& changes);
+
 // Writes every entry of `changes` into `into` (replacing equal keys).
 void MergeProperties(Properties& into, const Properties& changes);
 

@@ -6,8 +6,9 @@
 //
 // A connection ends with exactly one of: OnFailedToConnect (it never got to the lobby:
 // nothing listening gives Timeout; a full server gives TooManyUsers, after OnTooManyUsers),
-// OnConnectionFailed (it was up: the server went silent, dropped the client, or the
-// background time-out passed), or neither when the game disconnected; then OnDisconnected.
+// OnConnectionFailed (it was up: the server went silent, dropped the client, was stopped
+// (ServerClosed), or the background time-out passed), or neither when the game
+// disconnected; then OnDisconnected.
 
 #include <string>
 
@@ -57,8 +58,8 @@ public:
         (void)changes;
     }
     // Another request broke a rule: the request's name ("SetRoomProperties",
-    // "SetPlayerProperties", "SetRoomVisible", "LeaveRoom", "RequestRelayStart", ...) and the
-    // rule.
+    // "SetPlayerProperties", "SetRoomVisible", "LeaveRoom", "RequestRelayStart", "SendInput"
+    // for an input the relay refused, ...) and the rule.
     virtual void OnRequestRefused(const std::string& request, const std::string& reason) {
         (void)request;
         (void)reason;

@@ -26,6 +26,8 @@ const char* RequestName(uint8_t type) {
         case MessageType::SetVisible: return "SetRoomVisible";
         case MessageType::Ping: return "Ping";
         case MessageType::RelayStart: return "RequestRelayStart";
+        case MessageType::Input: return "SendInput";
+        case MessageType::Checksum: return "SendChecksum";
         default: return "Unknown";
     }
 }

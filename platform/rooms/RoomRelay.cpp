@@ -4,19 +4,36 @@
 #include <limits>
 #include <utility>
 
+#include "platform/sim/DeterministicConfig.h"
 #include "platform/sim/InputFlags.h"
 
 namespace Rooms {
 
 namespace {
+
 constexpr int32_t NotWaited = std::numeric_limits<int32_t>::max();
+// An input's buffer of more than this is let go once its tick closed, so that a member's
+// large inputs leave nothing behind; a runner's inputs are far smaller and reuse theirs.
+constexpr size_t KeptInputCapacity = 256;
+
+size_t InputBytes(const Lockstep::PlayerInput& input) {
+    return input.Bytes.size() + (input.Payload ? input.Payload->size() : 0);
+}
+
 }  // namespace
 
 RoomRelay::RoomRelay(Settings settings, Output& output) : _settings(settings), _output(output) {}
 
-RoomRelay::Member* RoomRelay::Find(int32_t actor) {
+const RoomRelay::Member* RoomRelay::Find(int32_t actor) const {
     const auto found = std::find_if(_members.begin(), _members.end(), [&](const Member& m) { return m.Actor == actor; });
     return found != _members.end() ? &*found : nullptr;
+}
+
+RoomRelay::Member* RoomRelay::Find(int32_t actor) { return const_cast<Member*>(std::as_const(*this).Find(actor)); }
+
+size_t RoomRelay::HeldBytes(int32_t actor) const {
+    const Member* member = Find(actor);
+    return member != nullptr ? member->Held : 0;
 }
 
 void RoomRelay::Begin(std::vector<int32_t> membersInJoinOrder, int32_t slots) {
@@ -90,7 +107,13 @@ void RoomRelay::TryStart() {
         ++slot;
     }
     _phase = Phase::Running;
-    _rows.resize(static_cast<size_t>(std::max(_settings.MaxTicksAhead, 1)));
+    // The window: what a runner of the configuration sends ahead of the newest closed tick.
+    int32_t window = _settings.MaxTicksAhead;
+    if (const std::optional<Lockstep::DeterministicConfig> config =
+            Lockstep::DeterministicConfig::FromBytes(master->DeterministicConfig)) {
+        window = std::min(window, std::max(config->PredictionWindow, 0) + std::max(config->InputDelay, 0));
+    }
+    _rows.resize(static_cast<size_t>(std::max(window, 1)));
     for (Row& row : _rows) {
         row.Inputs.resize(static_cast<size_t>(_slots));
         row.Arrivals.assign(static_cast<size_t>(_slots), 0);
@@ -115,21 +138,48 @@ void RoomRelay::RefreshRecipients() {
     }
 }
 
+std::string_view RoomRelay::Refusal(const Member* member, int32_t slot, int32_t tick,
+                                    const Lockstep::PlayerInput& input) {
+    if (member == nullptr || !member->Present || member->Slot < 0) {
+        return "NotAMember";
+    }
+    if (member->Slot != slot) {
+        return "NotYourSlot";
+    }
+    if (int64_t{tick} - _next >= static_cast<int64_t>(_rows.size())) {
+        return "TooFarAhead";
+    }
+    if (input.Bytes.size() > _settings.MaxInputBytes ||
+        (input.Payload && input.Payload->size() > _settings.MaxPlayerDataBytes)) {
+        return "InputTooLarge";
+    }
+    if (RowOf(tick).Arrived[static_cast<size_t>(slot)]) {
+        return "AlreadySent";
+    }
+    if (!_output.MayHold(member->Actor, InputBytes(input))) {
+        return "TooMuchHeld";
+    }
+    return {};
+}
+
 void RoomRelay::Input(int32_t actor, int32_t slot, int32_t tick, Lockstep::PlayerInput input, int64_t now) {
     if (_phase != Phase::Running) {
         return;
     }
     Member* member = Find(actor);
-    if (member == nullptr || !member->Present || member->Slot < 0 || member->Slot != slot || tick < _next ||
-        int64_t{tick} - _next >= _settings.MaxTicksAhead || input.Bytes.size() > _settings.MaxInputBytes ||
-        (input.Payload && input.Payload->size() > _settings.MaxPlayerDataBytes)) {
+    // A member that was late sends inputs for ticks closed without it: no fault of its own.
+    if (member != nullptr && member->Present && member->Slot == slot && tick < _next) {
+        return;
+    }
+    if (const std::string_view refusal = Refusal(member, slot, tick, input); !refusal.empty()) {
+        _output.InputRefused(actor, refusal);
         return;
     }
     Row& row = RowOf(tick);
     const auto index = static_cast<size_t>(slot);
-    if (row.Arrived[index]) {
-        return;
-    }
+    const size_t bytes = InputBytes(input);
+    member->Held += bytes;
+    _held += bytes;
     row.Inputs[index].Bytes.assign(input.Bytes.begin(), input.Bytes.end());
     row.Inputs[index].Flags = input.Flags;
     row.Inputs[index].Payload = std::move(input.Payload);
@@ -199,7 +249,11 @@ std::optional<int64_t> RoomRelay::NextDeadline() const {
     if (!row.FirstArrival) {
         return std::nullopt;
     }
-    return *row.FirstArrival + _settings.GraceMicroseconds;
+    return GraceEnd(row);
+}
+
+int64_t RoomRelay::GraceEnd(const Row& row) const {
+    return std::max(*row.FirstArrival, _openedAt) + _settings.GraceMicroseconds;
 }
 
 void RoomRelay::TryClose(int64_t now) {
@@ -209,7 +263,7 @@ void RoomRelay::TryClose(int64_t now) {
             return;
         }
         if (Waiting()) {
-            if (now < *row.FirstArrival + _settings.GraceMicroseconds) {
+            if (now < GraceEnd(row)) {
                 return;
             }
             // The late members are not waited for until an input of theirs is in time again.
@@ -220,11 +274,11 @@ void RoomRelay::TryClose(int64_t now) {
                 }
             }
         }
-        Close();
+        Close(now);
     }
 }
 
-void RoomRelay::Close() {
+void RoomRelay::Close(int64_t now) {
     Row& row = RowOf(_next);
     _set.Tick = _next;
     _arrivals.clear();
@@ -237,6 +291,10 @@ void RoomRelay::Close() {
             out.Bytes.clear();
             out.Flags = Lockstep::InputFlags::PlayerNotPresent;
         } else if (row.Arrived[index]) {
+            Member& holder = _members[static_cast<size_t>(member)];
+            const size_t bytes = InputBytes(row.Inputs[index]);
+            holder.Held -= bytes;
+            _held -= bytes;
             std::swap(out.Bytes, row.Inputs[index].Bytes);
             out.Flags = row.Inputs[index].Flags;
             out.Payload = std::move(row.Inputs[index].Payload);
@@ -245,11 +303,23 @@ void RoomRelay::Close() {
             out.Bytes.clear();
             out.Flags = Lockstep::InputFlags::None;
         }
+        if (row.Arrived[index] && (member < 0 || !_members[static_cast<size_t>(member)].Present)) {
+            // The input of a member that left before its tick closed.
+            const size_t bytes = InputBytes(row.Inputs[index]);
+            _held -= bytes;
+            if (member >= 0) {
+                _members[static_cast<size_t>(member)].Held -= bytes;
+            }
+        }
         row.Arrived[index] = false;
         row.Inputs[index].Payload.reset();
+        if (row.Inputs[index].Bytes.capacity() > KeptInputCapacity) {
+            std::vector<uint8_t>().swap(row.Inputs[index].Bytes);
+        }
     }
     row.FirstArrival.reset();
     ++_next;
+    _openedAt = now;
     _output.TickClosed(_recipients, _set, _arrivals);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // RoomServer: the room service's server. Start binds an ENet host on a host name and port
 // (0 picks a free one; Port() reports the bound one) and starts the one thread that
-// services the host and runs all room logic; Stop ends it and closes the socket (without
-// telling the clients, who see the silence as a time-out). Nothing on that thread waits
-// for anybody: a client that stops acknowledging is dropped once its unacknowledged data
-// passes MaxPendingBytes, and its room goes on.
+// services the host and runs all room logic; Stop tells every client that the server is
+// stopping (they end with ServerClosed at once), waits up to a second for their answers,
+// ends the thread and closes the socket. Nothing on that thread waits for anybody: a client
+// that stops acknowledging is dropped once its unacknowledged data passes MaxPendingBytes,
+// and its room goes on. Its log (the settings' sink) has a line per room created and
+// closed and per player joining and leaving, at Info.
 //
 // The service (see internal/Wire.h for the wire): a client says hello with its version
 // string and is then in the lobby; it sees only rooms of its own version. Rooms go by name
@@ -16,18 +18,32 @@
 // created with the relay plug-in.
 //
 // Rules:
-//   - only the master writes "START", "Options" and "Time"; an update holding "START"
-//     closes and hides the room in the same step (and begins its relay); a closed room
-//     refuses joins;
+//   - only the master writes "START", "Options", "Time" and "ConfigIdx" and sets the room's
+//     visibility; an update holding "START" closes and hides the room in the same step (and
+//     begins its relay); a closed room refuses joins;
 //   - every bound below is checked before anything changes. A packet over MaxPacketBytes
 //     disconnects its sender (ENet itself refuses packets over twice the bound); a request
 //     that breaks any other rule gets a Refused answer naming the rule and changes nothing;
+//   - a client spends its budgets with every message it sends (MaxClientMessagesPerSecond,
+//     MaxClientBytesPerSecond, each a second's worth at once, then its rate); a message over
+//     them is dropped unread and the client hears "TooFast" (at most once a second);
+//   - a room spends its budget (MaxRoomEventBytesPerSecond) with every event it sends its
+//     members (a property change, a join), and each member its share of it (the budget
+//     over the room's maximum, at least one packet's worth at once): so however many
+//     members update, each member gets about that much a second, and no member takes the
+//     others' share; a request whose event the budgets do not hold is refused
+//     ("RoomTooBusy"). A leave and the master's own updates are never refused, only spent;
+//   - what the server holds is bounded: for one member (its player properties, its inputs
+//     waiting in the relay) MaxMemberBytes ("MemberDataTooLarge"), for one room (its
+//     properties and what it holds for its members) MaxRoomBytes ("RoomDataTooLarge"); a
+//     join random passes over rooms that cannot hold the joiner;
 //   - a property update is one change set, sent to every member, the sender included;
 //     when a member leaves, the others hear it with the new master.
 // Refusal reasons: NoHello, HelloTwice, VersionTooLong, BadBody, UnknownType,
 // AlreadyInRoom, NotInRoom, NameEmpty, NameTooLong, RoomSizeOutOfRange, UnknownPlugin,
 // TooManyRooms, RoomExists, NoSuchRoom, RoomClosed, RoomFull, NoMatchingRoom,
-// TooManyProperties, KeyTooLong, ValueTooLong, NotMaster, NoRelay, and the relay's own.
+// TooManyProperties, KeyTooLong, ValueTooLong, NotMaster, NoRelay, TooFast, RoomTooBusy,
+// MemberDataTooLarge, RoomDataTooLarge, and the relay's own (its inputs' refusals too).
 
 #include <atomic>
 #include <cstdint>
@@ -61,6 +77,15 @@ struct RoomServerSettings {
     size_t MaxNameBytes = 64;
     size_t MaxInputBytes = 1024;
     size_t MaxPlayerDataBytes = 8196;
+    // What one client may send per second (see the rules above).
+    int32_t MaxClientMessagesPerSecond = 4000;
+    size_t MaxClientBytesPerSecond = 128 * 1024;
+    // The events one room may send each of its members per second.
+    size_t MaxRoomEventBytesPerSecond = 64 * 1024;
+    // What the server holds for one member, for one room (keys and values of properties,
+    // bytes and player data of inputs).
+    size_t MaxMemberBytes = 32 * 1024;
+    size_t MaxRoomBytes = 512 * 1024;
     // The plug-in name that gives a room a relay.
     std::string RelayPlugin = "LockstepRelay";
     int32_t RelayGraceMs = 250;
@@ -80,6 +105,11 @@ struct RoomServerStats {
     uint64_t TickSets = 0;
     uint64_t Inputs = 0;
     uint64_t Dropped = 0;
+    // Refused answers sent, messages dropped over a client's budgets, inputs the relays
+    // refused (their members heard of it at most once a second each).
+    uint64_t Refused = 0;
+    uint64_t TooFast = 0;
+    uint64_t InputsRefused = 0;
     // CPU time of the service thread.
     int64_t CpuMicroseconds = 0;
     std::vector<uint64_t> LatencyHistogram = std::vector<uint64_t>(LatencyBuckets, 0);

@@ -6,7 +6,8 @@
 //
 // Reported per room count: the input latency from an input's arrival at the server to the
 // send of the tick set carrying it (p50, p99, in ms), the server thread's CPU time per
-// second of traffic (ms/s), the tick sets each playing room got per second of ticks sent,
+// second of traffic (ms/s) and that per playing room (its waiting rooms with it), the tick
+// sets each playing room got per second of ticks sent,
 // and Held: 1 when the rooms got their 60 sets per second (at least 59) with a p99 under
 // 20 ms. The most rooms held is the largest count with Held 1. Latencies of 100 ms and more
 // all count as 100 ms (the histogram's last bucket).
@@ -26,117 +27,28 @@
 #include "platform/rooms/RoomServer.h"
 #include "platform/rooms/internal/Body.h"
 #include "platform/rooms/internal/Messages.h"
+#include "bench/platform/rooms/RawHost.h"
 
 namespace Rooms {
 namespace {
 
 using namespace std::chrono_literals;
 using internal::MessageType;
+using Bench::RawHost;
+using Light = Bench::RawMember;
 
 constexpr int32_t RoomSize = 8;
 constexpr int32_t WaitingMembers = 4;
 constexpr int32_t TicksPerSecond = 60;
 constexpr int32_t ClientThreads = 4;
 
-struct Light {
-    ENetPeer* Peer = nullptr;
-    int32_t Room = 0;
-    bool Playing = false;
-    bool Master = false;
-    bool InLobby = false;
-    bool InRoom = false;
-    bool Started = false;
-    int32_t Slot = -1;
-};
-
-// One client thread's host and its light clients.
-class LightHost {
-public:
-    LightHost(uint16_t port, size_t peers) {
-        _host = enet_host_create(nullptr, peers, internal::ChannelCount, 0, 0);
-        _host->maximumPacketSize = internal::ClientMaxPacketBytes;
-        ENetAddress address{};
-        enet_address_set_host(&address, "127.0.0.1");
-        address.port = port;
-        _address = address;
-    }
-    ~LightHost() {
-        for (Light& light : Lights) {
-            enet_peer_disconnect_now(light.Peer, 0);
-        }
-        enet_host_destroy(_host);
-    }
-
-    void Add(int32_t room, bool playing, bool master) {
-        Light light;
-        light.Peer = enet_host_connect(_host, &_address, internal::ChannelCount, 0);
-        light.Peer->data = reinterpret_cast<void*>(Lights.size());
-        light.Room = room;
-        light.Playing = playing;
-        light.Master = master;
-        Lights.push_back(light);
-    }
-
-    void Send(Light& light, uint8_t channel, const std::vector<uint8_t>& body) {
-        enet_peer_send(light.Peer, channel, enet_packet_create(body.data(), body.size(), ENET_PACKET_FLAG_RELIABLE));
-    }
-
-    // Services the host for up to `timeoutMs`, handling what arrives.
-    void Service(uint32_t timeoutMs) {
-        ENetEvent event;
-        if (enet_host_service(_host, &event, timeoutMs) <= 0) {
-            return;
-        }
-        do {
-            Handle(event);
-        } while (enet_host_service(_host, &event, 0) > 0);
-    }
-
-    Light* Of(ENetPeer* peer) { return &Lights[reinterpret_cast<size_t>(peer->data)]; }
-
-    std::vector<Light> Lights;
-    uint64_t TickSets = 0;
-
-private:
-    void Handle(ENetEvent& event) {
-        if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            Send(*Of(event.peer), internal::RoomChannel, internal::EncodeHello("bench"));
-        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-            std::string error;
-            std::optional<internal::BodyReader> body =
-                internal::BodyReader::Open({event.packet->data, event.packet->dataLength}, error);
-            if (body) {
-                Received(*Of(event.peer), static_cast<MessageType>(body->Type()), *body);
-            }
-            enet_packet_destroy(event.packet);
-        }
-    }
-    void Received(Light& light, MessageType type, const internal::BodyReader& body) {
-        switch (type) {
-            case MessageType::JoinedLobby: light.InLobby = true; break;
-            case MessageType::Joined: light.InRoom = true; break;
-            case MessageType::RoomChanged: light.Started = true; break;
-            case MessageType::RelayStarted: {
-                internal::FieldReader fields = body.Fields();
-                light.Slot = internal::ReadRelayStart(fields).Slot;
-                break;
-            }
-            case MessageType::TickSet: ++TickSets; break;
-            default: break;
-        }
-    }
-
-    ENetHost* _host = nullptr;
-    ENetAddress _address{};
-};
-
-bool ServiceUntil(std::vector<std::unique_ptr<LightHost>>& hosts, const std::function<bool(const Light&)>& done) {
+bool ServiceUntil(std::vector<std::unique_ptr<RawHost>>& hosts, const std::function<bool(const Light&)>& done) {
     const auto limit = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < limit) {
         bool all = true;
         for (auto& host : hosts) {
             host->Service(1);
-            for (const Light& light : host->Lights) {
+            for (const Light& light : host->Members) {
                 all = all && done(light);
             }
         }
@@ -155,23 +67,25 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
         state.SkipWithError(server.LastError().c_str());
         return;
     }
-    std::vector<std::unique_ptr<LightHost>> hosts;
+    std::vector<std::unique_ptr<RawHost>> hosts;
     const size_t perHost = static_cast<size_t>((playing * RoomSize + waiting * WaitingMembers) / ClientThreads + RoomSize);
     for (int32_t t = 0; t < ClientThreads; ++t) {
-        hosts.push_back(std::make_unique<LightHost>(server.Port(), perHost));
+        hosts.push_back(std::make_unique<RawHost>(server.Port(), perHost));
     }
     // Rooms go to the threads whole, so that a room's inputs leave together.
     for (int32_t room = 0; room < playing + waiting; ++room) {
         const bool isPlaying = room < playing;
-        LightHost& host = *hosts[static_cast<size_t>(room % ClientThreads)];
+        RawHost& host = *hosts[static_cast<size_t>(room % ClientThreads)];
         for (int32_t member = 0; member < (isPlaying ? RoomSize : WaitingMembers); ++member) {
-            host.Add(room, isPlaying, member == 0);
+            Light& light = host.Add(room);
+            light.Playing = isPlaying;
+            light.Master = member == 0;
         }
     }
     const auto name = [](const Light& light) { return "room-" + std::to_string(light.Room); };
     bool ready = ServiceUntil(hosts, [](const Light& l) { return l.InLobby; });
     for (auto& host : hosts) {
-        for (Light& light : host->Lights) {
+        for (Light& light : host->Members) {
             if (light.Master) {
                 RoomOptions options;
                 options.MaxPlayers = RoomSize;
@@ -183,7 +97,7 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
     }
     ready = ready && ServiceUntil(hosts, [](const Light& l) { return !l.Master || l.InRoom; });
     for (auto& host : hosts) {
-        for (Light& light : host->Lights) {
+        for (Light& light : host->Members) {
             if (!light.Master) {
                 host->Send(light, internal::RoomChannel, internal::EncodeJoin(name(light), {}));
             }
@@ -191,7 +105,7 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
     }
     ready = ready && ServiceUntil(hosts, [](const Light& l) { return l.InRoom; });
     for (auto& host : hosts) {
-        for (Light& light : host->Lights) {
+        for (Light& light : host->Members) {
             if (light.Playing && light.Master) {
                 host->Send(light, internal::RoomChannel, internal::EncodeSetRoomProps({{"START", true}}));
             }
@@ -203,7 +117,7 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
     const std::vector<uint8_t> runtime = {1};
     const std::vector<uint8_t> deterministic = {2};
     for (auto& host : hosts) {
-        for (Light& light : host->Lights) {
+        for (Light& light : host->Members) {
             if (light.Playing) {
                 host->Send(light, internal::RelayChannel, internal::EncodeRelayStart(runtime, deterministic));
             }
@@ -223,7 +137,7 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
         nextTick += TicksPerSecond;
         std::vector<std::thread> threads;
         for (auto& owned : hosts) {
-            LightHost* host = owned.get();
+            RawHost* host = owned.get();
             threads.emplace_back([host, first, start] {
                 Lockstep::PlayerInput input{std::vector<uint8_t>(16, 7), 1, std::nullopt};
                 for (int32_t tick = first; tick < first + TicksPerSecond; ++tick) {
@@ -232,7 +146,7 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
                         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
                         host->Service(static_cast<uint32_t>(std::max<int64_t>(left.count(), 0)));
                     }
-                    for (Light& light : host->Lights) {
+                    for (Light& light : host->Members) {
                         if (light.Playing) {
                             host->Send(light, internal::RelayChannel, internal::EncodeInput(tick, light.Slot, input));
                         } else if (light.Master && tick % (TicksPerSecond / 10) == 0) {
@@ -269,7 +183,9 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
     state.counters["SetsPerRoomPerSecond"] = setsPerRoom;
     state.counters["LatencyP50ms"] = p50;
     state.counters["LatencyP99ms"] = p99;
-    state.counters["ServerCpuMsPerSecond"] = static_cast<double>(after.CpuMicroseconds - before.CpuMicroseconds) / 1000.0 / seconds;
+    const double cpuMsPerSecond = static_cast<double>(after.CpuMicroseconds - before.CpuMicroseconds) / 1000.0 / seconds;
+    state.counters["ServerCpuMsPerSecond"] = cpuMsPerSecond;
+    state.counters["ServerCpuMsPerRoom"] = cpuMsPerSecond / playing;
     state.counters["Held"] = setsPerRoom >= 59.0 && p99 < 20.0 ? 1 : 0;
     server.Stop();
 }

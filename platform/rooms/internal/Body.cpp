@@ -268,6 +268,14 @@ std::optional<BodyReader> BodyReader::Open(std::span<const uint8_t> bytes, std::
     return reader;
 }
 
+uint8_t BodyReader::PeekType(std::span<const uint8_t> bytes) {
+    // A fixarray header (0x90 to 0x9f) with at least one item, then a positive fixint.
+    if (bytes.size() >= 2 && bytes[0] > 0x90 && bytes[0] <= 0x9f && bytes[1] < 0x80) {
+        return bytes[1];
+    }
+    return 0;
+}
+
 FieldReader BodyReader::Fields() const {
     const msgpack::object& body = _handle.get();
     return FieldReader(body.via.array.ptr + 1, body.via.array.size - 1);

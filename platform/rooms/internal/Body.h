@@ -96,6 +96,9 @@ public:
 
     // The body in the bytes, or empty with the reason.
     static std::optional<BodyReader> Open(std::span<const uint8_t> bytes, std::string& error);
+    // The type number of a body whose array and type are in their short forms, without
+    // reading the rest (what every message of Wire.h looks like); else 0.
+    static uint8_t PeekType(std::span<const uint8_t> bytes);
 
     // The type number (maybe one no message has).
     uint8_t Type() const { return _type; }

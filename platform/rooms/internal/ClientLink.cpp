@@ -290,6 +290,8 @@ void ClientLink::Closed(uint32_t code) {
         cause = DisconnectCause::DisconnectByClient;
     } else if (code == static_cast<uint32_t>(DisconnectCode::TooManyUsers)) {
         cause = DisconnectCause::TooManyUsers;
+    } else if (code == static_cast<uint32_t>(DisconnectCode::ServerClosed)) {
+        cause = DisconnectCause::ServerClosed;
     } else if (code != 0) {
         cause = DisconnectCause::DisconnectByServer;
     }

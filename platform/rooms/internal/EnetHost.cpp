@@ -2,8 +2,12 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <mutex>
 
+#include "platform/rooms/internal/Resends.h"
 #include "platform/rooms/internal/Wire.h"
 
 namespace Rooms::internal {
@@ -22,6 +26,8 @@ bool InitializeEnet() {
 // thread (ENet's hook gets the ENet host, which has no room for our own state).
 thread_local EnetHost* t_serviced = nullptr;
 
+constexpr int ServerSocketBufferBytes = 8 << 20;
+
 }  // namespace
 
 std::unique_ptr<EnetHost> EnetHost::Create(const ENetAddress* address, size_t peers, size_t maxPacketBytes,
@@ -36,19 +42,36 @@ std::unique_ptr<EnetHost> EnetHost::Create(const ENetAddress* address, size_t pe
         return nullptr;
     }
     host->maximumPacketSize = maxPacketBytes;
+    if (address != nullptr) {
+        // A server's clients send each tick at about the same moment: the socket holds a burst
+        // of all their datagrams (the kernel caps the size at its own maximum).
+        enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, ServerSocketBufferBytes);
+        enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, ServerSocketBufferBytes);
+    }
     // A peer's partly received packets hold at most a few of the largest.
     host->maximumWaitingData = maxPacketBytes * 4;
     return std::unique_ptr<EnetHost>(new EnetHost(host, loss));
 }
 
-EnetHost::EnetHost(ENetHost* host, DatagramLoss loss) : _host(host), _loss(loss), _pending(host->peerCount, 0) {
-    _lossDraws._state = loss.Seed;
-    if (_loss.Percent > 0) {
+EnetHost::EnetHost(ENetHost* host, DatagramLoss loss)
+    : _host(host), _peerCapacity(host->peerCount), _pending(host->peerCount, 0) {
+    FitPeers();
+    if (loss.Active()) {
+        _lossy = std::make_unique<LossyLink>(_host, loss);
         _host->intercept = &EnetHost::Intercept;
     }
 }
 
-EnetHost::~EnetHost() { enet_host_destroy(_host); }
+EnetHost::~EnetHost() {
+    _lossy.reset();
+    _host->peerCount = _peerCapacity;
+    enet_host_destroy(_host);
+}
+
+int64_t EnetHost::NowMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 uint16_t EnetHost::Port() const {
     ENetAddress bound{};
@@ -59,6 +82,17 @@ uint16_t EnetHost::Port() const {
 }
 
 void EnetHost::Wait(int timeoutMs, WakeSignal& wake) {
+    if (const std::optional<int64_t> due = _lossy != nullptr ? _lossy->NextDue() : std::nullopt) {
+        // Rounded up, so that it is due on waking.
+        const int64_t left = (*due - NowMicroseconds() + 999) / 1000;
+        timeoutMs = static_cast<int>(std::clamp<int64_t>(left, 0, timeoutMs < 0 ? INT32_MAX : timeoutMs));
+    }
+    // ENet resends on a service only: wake for its next resend (a millisecond at least, so
+    // that a peer's time-out that ENet has not moved on yet does not keep the thread awake).
+    if (const std::optional<uint32_t> resend = timeoutMs != 0 ? _resends.NextResend() : std::nullopt) {
+        const auto left = static_cast<int32_t>(*resend - enet_time_get());
+        timeoutMs = static_cast<int>(std::clamp<int64_t>(left, 1, timeoutMs < 0 ? INT32_MAX : timeoutMs));
+    }
     pollfd fds[2] = {{_host->socket, POLLIN, 0}, {wake.Descriptor(), POLLIN, 0}};
     if (::poll(fds, 2, timeoutMs) > 0 && (fds[1].revents & POLLIN) != 0) {
         wake.Clear();
@@ -69,6 +103,9 @@ void EnetHost::Service(const std::function<void(ENetEvent& event)>& handler) {
     // One service call sends, takes in every datagram waiting and the first event; the
     // other events are already queued. (Each service call walks every peer, so calling it
     // once per event would cost a host of many peers dearly.)
+    if (_lossy != nullptr) {
+        _lossy->Nudge(NowMicroseconds());
+    }
     t_serviced = this;
     ENetEvent event;
     int got = enet_host_service(_host, &event, 0);
@@ -77,6 +114,22 @@ void EnetHost::Service(const std::function<void(ENetEvent& event)>& handler) {
         handler(event);
         got = enet_host_check_events(_host, &event);
     }
+    FitPeers();
+}
+
+void EnetHost::Flush() {
+    enet_host_flush(_host);
+    // What was just sent has its time-outs now.
+    _resends.Check(_host);
+}
+
+void EnetHost::FitPeers() {
+    // The top slot in use (connecting, connected or going), then a margin of free ones.
+    size_t used = _host->peerCount;
+    while (used > 0 && _host->peers[used - 1].state == ENET_PEER_STATE_DISCONNECTED) {
+        --used;
+    }
+    _host->peerCount = std::min(_peerCapacity, used + FreePeerMargin);
 }
 
 bool EnetHost::Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes) {
@@ -88,7 +141,14 @@ bool EnetHost::Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> by
     packet->userData = &pending;
     packet->freeCallback = &EnetHost::PacketFreed;
     pending += bytes.size();
-    if (enet_peer_send(peer, channel, packet) != 0) {
+    // The host's bound is for what it takes in; what it sends may be larger (a room's whole
+    // state for a joiner, a tick set of large inputs), up to what the other side takes.
+    // ENet checks the bound only here, as the packet is queued.
+    const size_t bound = _host->maximumPacketSize;
+    _host->maximumPacketSize = std::max(bound, bytes.size());
+    const int sent = enet_peer_send(peer, channel, packet);
+    _host->maximumPacketSize = bound;
+    if (sent != 0) {
         enet_packet_destroy(packet);
         return false;
     }
@@ -99,8 +159,9 @@ void EnetHost::PacketFreed(ENetPacket* packet) {
     *static_cast<size_t*>(packet->userData) -= packet->dataLength;
 }
 
-int EnetHost::Intercept(ENetHost*, ENetEvent*) { return t_serviced != nullptr && t_serviced->DropsNext() ? 1 : 0; }
-
-bool EnetHost::DropsNext() { return static_cast<int32_t>(_lossDraws.NextUInt64() % 100) < _loss.Percent; }
+int EnetHost::Intercept(ENetHost* host, ENetEvent*) {
+    return t_serviced != nullptr && t_serviced->_lossy != nullptr ? t_serviced->_lossy->Intercept(host, NowMicroseconds())
+                                                                  : 0;
+}
 
 }  // namespace Rooms::internal

@@ -1,14 +1,17 @@
 #pragma once
 // EnetHost: an ENet host serviced by one network thread, with what both the server and the
 // client need around it:
-//   - Wait blocks until a datagram arrives, another thread raises the wake signal, or the
-//     time passes, so the thread sleeps while nothing happens and still answers at once;
-//   - Service hands every pending event to the handler (sending and receiving on the way);
+//   - Wait blocks until a datagram arrives, another thread raises the wake signal, the
+//     time passes or ENet's next resend is due, so the thread sleeps while nothing happens
+//     and still answers (and resends) at once;
+//   - Service hands every pending event to the handler (sending and receiving on the way),
+//     then keeps what the link lost from waiting long for its resend (Resends);
 //   - Send puts one reliable packet on a channel and counts its bytes as pending for the
 //     peer until ENet frees the packet (acknowledged, or the peer reset): Pending says how
-//     much a peer has not acknowledged yet;
-//   - a DatagramLoss drops that share of the received datagrams through ENet's intercept
-//     hook.
+//     much a peer has not acknowledged yet. The host's packet bound is for what it takes
+//     in; Send takes larger packets too;
+//   - a DatagramLoss drops that share of the received datagrams and delays the others
+//     (LossyLink).
 // Everything is called on the network thread.
 
 #include <cstdint>
@@ -21,8 +24,9 @@
 #include <enet/enet.h>
 
 #include "platform/rooms/DatagramLoss.h"
+#include "platform/rooms/internal/LossyLink.h"
+#include "platform/rooms/internal/Resends.h"
 #include "platform/rooms/internal/WakeSignal.h"
-#include "platform/sim/RNGSession.h"
 
 namespace Rooms::internal {
 
@@ -40,10 +44,12 @@ public:
     // The port the host is bound to.
     uint16_t Port() const;
     size_t PeerIndex(const ENetPeer* peer) const { return static_cast<size_t>(peer - _host->peers); }
+    // How many peers the host has room for (their indexes are below it).
+    size_t PeerCapacity() const { return _peerCapacity; }
 
     void Wait(int timeoutMs, WakeSignal& wake);
     void Service(const std::function<void(ENetEvent& event)>& handler);
-    void Flush() { enet_host_flush(_host); }
+    void Flush();
 
     // False when ENet refused the packet (the peer is not connected).
     bool Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes);
@@ -53,11 +59,19 @@ private:
     EnetHost(ENetHost* host, DatagramLoss loss);
     static void PacketFreed(ENetPacket* packet);
     static int Intercept(ENetHost* host, ENetEvent* event);
-    bool DropsNext();
+    static int64_t NowMicroseconds();
+    // ENet walks every peer slot below its host's count at each service and flush, and a
+    // new connection takes the lowest free slot: so the count is kept at the top slot in use
+    // and a margin of free ones above it (a connection that finds none is refused this once
+    // and comes again, ENet resending its request).
+    void FitPeers();
+
+    static constexpr size_t FreePeerMargin = 256;
 
     ENetHost* _host;
-    DatagramLoss _loss;
-    Lockstep::RNGSession _lossDraws;
+    size_t _peerCapacity;
+    Resends _resends;
+    std::unique_ptr<LossyLink> _lossy;
     // Per peer index: bytes sent and not yet freed. Packets point at their peer's entry, so
     // the vector lives until the host is destroyed (which frees every packet).
     std::vector<size_t> _pending;

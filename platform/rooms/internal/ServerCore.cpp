@@ -14,13 +14,35 @@ namespace Rooms::internal {
 namespace {
 
 // The keys only the master may write.
-constexpr std::string_view MasterKeys[] = {"START", "Options", "Time"};
+constexpr std::string_view MasterKeys[] = {"START", "Options", "Time", "ConfigIdx"};
 // How long the thread sleeps at most: ENet's resends and pings run on its service calls.
 constexpr int MaxWaitMs = 10;
 constexpr int64_t LatencyBucketMicroseconds = 100;
+// A client hears of its dropped messages and refused inputs at most this often.
+constexpr int64_t NoticeMicroseconds = 1'000'000;
+// How long a stopping server waits for its clients to answer its notice.
+constexpr int64_t CloseMicroseconds = 1'000'000;
 
 bool IsMasterKey(const std::string& key) {
     return std::find(std::begin(MasterKeys), std::end(MasterKeys), key) != std::end(MasterKeys);
+}
+
+// A name a client chose, for a log line: quoted, with every byte but printable ASCII as \xNN
+// (so that no name writes control sequences into the log).
+std::string Quoted(std::string_view name) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string quoted = "'";
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\' && byte != '\'') {
+            quoted += c;
+        } else {
+            quoted += "\\x";
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 0xf];
+        }
+    }
+    return quoted + "'";
 }
 
 }  // namespace
@@ -61,6 +83,17 @@ public:
             }
         }
     }
+    void InputRefused(int32_t actor, std::string_view reason) override {
+        if (Member* member = _room.Find(actor)) {
+            _core.RefuseInput(*member->Who, reason);
+        }
+    }
+    bool MayHold(int32_t actor, size_t bytes) override {
+        const Member* member = _room.Find(actor);
+        return member != nullptr &&
+               _core.HeldRule(member->PropertiesSize + _room.Relay->HeldBytes(actor) + bytes, _room.Held() + bytes)
+                   .empty();
+    }
 
 private:
     ServerCore& _core;
@@ -70,6 +103,10 @@ private:
 ServerCore::Member* ServerCore::ServerRoom::Find(int32_t actor) {
     const auto found = std::find_if(Members.begin(), Members.end(), [&](const Member& m) { return m.Actor == actor; });
     return found != Members.end() ? &*found : nullptr;
+}
+
+size_t ServerCore::ServerRoom::Held() const {
+    return PropertiesSize + MemberPropertiesSize + (Relay != nullptr ? Relay->HeldBytes() : 0);
 }
 
 Room ServerCore::ServerRoom::Snapshot() const {
@@ -88,7 +125,7 @@ Room ServerCore::ServerRoom::Snapshot() const {
 
 ServerCore::ServerCore(const RoomServerSettings& settings, std::unique_ptr<EnetHost> host)
     : _settings(settings), _log(settings.Log, "RoomServer"), _host(std::move(host)) {
-    _clients.resize(_host->Host()->peerCount);
+    _clients.resize(_host->PeerCapacity());
 }
 
 ServerCore::~ServerCore() {
@@ -119,22 +156,57 @@ void ServerCore::Run(const std::atomic<bool>& stop) {
         _host->Flush();
         RecordLatencies();
     }
+    Close();
+}
+
+void ServerCore::Close() {
+    int32_t told = 0;
+    for (const std::unique_ptr<Client>& client : _clients) {
+        if (client != nullptr) {
+            enet_peer_disconnect(client->Peer, static_cast<uint32_t>(DisconnectCode::ServerClosed));
+            ++told;
+        }
+    }
+    if (told == 0) {
+        return;
+    }
+    _log.Info("telling " + std::to_string(told) + " client" + (told == 1 ? "" : "s") + " that the server stops");
+    _host->Flush();
+    // Their answers come within a round trip; a client that does not answer hears nothing
+    // more (its time-out ends it).
+    const int64_t deadline = Now() + CloseMicroseconds;
+    while (_clientCount > 0 && Now() < deadline) {
+        _host->Wait(static_cast<int>(std::max<int64_t>((deadline - Now()) / 1000, 1)), _wake);
+        _host->Service([this](ENetEvent& event) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+            } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                HandleEvent(event);
+            }
+        });
+    }
 }
 
 int ServerCore::WaitMilliseconds(int64_t now) const {
-    int64_t wait = MaxWaitMs * 1000;
-    for (const ServerRoom* room : _relayRooms) {
-        if (const std::optional<int64_t> deadline = room->Relay->NextDeadline()) {
-            wait = std::min(wait, *deadline - now);
-        }
-    }
+    const int64_t wait = _relaysDue ? std::min<int64_t>(MaxWaitMs * 1000, *_relaysDue - now) : MaxWaitMs * 1000;
     // Rounded up, so that the deadline has passed on waking.
     return static_cast<int>(std::clamp<int64_t>((wait + 999) / 1000, 0, MaxWaitMs));
 }
 
 void ServerCore::UpdateRelays(int64_t now) {
+    if (!_relaysDue || now < *_relaysDue) {
+        return;
+    }
+    _relaysDue.reset();
     for (ServerRoom* room : _relayRooms) {
         room->Relay->Update(now);
+        RelayMoved(*room);
+    }
+}
+
+void ServerCore::RelayMoved(const ServerRoom& room) {
+    if (const std::optional<int64_t> deadline = room.Relay->NextDeadline()) {
+        _relaysDue = _relaysDue ? std::min(*_relaysDue, *deadline) : *deadline;
     }
 }
 
@@ -192,6 +264,8 @@ void ServerCore::Connected(ENetPeer* peer) {
     auto& slot = _clients[_host->PeerIndex(peer)];
     slot = std::make_unique<Client>();
     slot->Peer = peer;
+    slot->MessageBudget = RateBudget(static_cast<uint64_t>(std::max(_settings.MaxClientMessagesPerSecond, 0)));
+    slot->ByteBudget = RateBudget(_settings.MaxClientBytesPerSecond);
     peer->data = slot.get();
     enet_peer_timeout(peer, 0, static_cast<uint32_t>(_settings.ClientTimeoutMs),
                       static_cast<uint32_t>(_settings.ClientTimeoutMs));
@@ -255,12 +329,50 @@ void ServerCore::SendToRoom(ServerRoom& room, std::span<const uint8_t> bytes) {
 }
 
 void ServerCore::Refuse(Client& client, uint8_t request, std::string_view reason) {
+    {
+        std::lock_guard lock(_statsLock);
+        ++_stats.Refused;
+    }
     Send(client, RoomChannel, EncodeRefused(request, reason));
+}
+
+void ServerCore::RefuseInput(Client& client, std::string_view reason) {
+    {
+        std::lock_guard lock(_statsLock);
+        ++_stats.InputsRefused;
+    }
+    const int64_t now = Now();
+    if (now - client.ToldInputRefused >= NoticeMicroseconds) {
+        client.ToldInputRefused = now;
+        Refuse(client, static_cast<uint8_t>(MessageType::Input), reason);
+    }
+}
+
+bool ServerCore::WithinBudget(Client& client, const ENetPacket& packet, int64_t now) {
+    // Both are spent, or neither.
+    if (client.MessageBudget.Holds(1, now) && client.ByteBudget.Spend(packet.dataLength, now)) {
+        client.MessageBudget.Spend(1, now);
+        return true;
+    }
+    {
+        std::lock_guard lock(_statsLock);
+        ++_stats.TooFast;
+    }
+    if (now - client.ToldTooFast >= NoticeMicroseconds) {
+        client.ToldTooFast = now;
+        _log.Warn("client " + std::to_string(_host->PeerIndex(client.Peer)) +
+                  " sends more than its bounds a second; what is over is dropped");
+        Refuse(client, BodyReader::PeekType({packet.data, packet.dataLength}), "TooFast");
+    }
+    return false;
 }
 
 void ServerCore::Received(Client& client, const ENetPacket& packet) {
     if (packet.dataLength > _settings.MaxPacketBytes) {
         DropLater(client, DisconnectCode::PacketTooLarge);
+        return;
+    }
+    if (!WithinBudget(client, packet, Now())) {
         return;
     }
     std::string error;
@@ -347,6 +459,35 @@ std::string_view ServerCore::BrokenRule(const Properties& current, const Propert
     return count > static_cast<size_t>(std::max(maximum, 0)) ? "TooManyProperties" : "";
 }
 
+std::string_view ServerCore::HeldRule(size_t memberSize, size_t roomSize) const {
+    if (memberSize > _settings.MaxMemberBytes) {
+        return "MemberDataTooLarge";
+    }
+    return roomSize > _settings.MaxRoomBytes ? "RoomDataTooLarge" : "";
+}
+
+bool ServerCore::SpendEvent(ServerRoom& room, Member* member, size_t bytes, int64_t now) {
+    // The master's own writes (the countdown, the start) are spent but never refused, so
+    // that the others' traffic cannot hold the match back.
+    if (member != nullptr && member->Actor == room.Master()) {
+        room.EventBudget.Charge(bytes, now);
+        member->EventBudget.Charge(bytes, now);
+        return true;
+    }
+    if (!room.EventBudget.Holds(bytes, now) || (member != nullptr && !member->EventBudget.Spend(bytes, now))) {
+        return false;
+    }
+    room.EventBudget.Spend(bytes, now);
+    return true;
+}
+
+std::string_view ServerCore::JoinRule(ServerRoom& room, size_t size, const Bytes& joined, int64_t now) {
+    if (std::string_view rule = HeldRule(size, room.Held() + size); !rule.empty()) {
+        return rule;
+    }
+    return SpendEvent(room, nullptr, joined.size(), now) ? "" : "RoomTooBusy";
+}
+
 void ServerCore::JoinRandom(Client& client, FieldReader& fields) {
     const auto type = static_cast<uint8_t>(MessageType::JoinRandom);
     Properties player = fields.Props();
@@ -359,10 +500,18 @@ void ServerCore::JoinRandom(Client& client, FieldReader& fields) {
     if (std::string_view rule = BrokenRule({}, player, _settings.MaxPlayerProperties); !rule.empty()) {
         return Refuse(client, type, rule);
     }
+    const size_t size = PropertiesSize(player);
+    if (std::string_view rule = HeldRule(size, size); !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
+    const int64_t now = Now();
     for (ServerRoom* room : _roomOrder) {
         if (room->Version == client.Version && room->Open && room->Visible && room->PlayerCount() < room->MaxPlayers) {
-            Enter(client, *room, std::move(player));
-            return;
+            Bytes joined = EncodePlayerJoined(Player{room->NextActor, player});
+            if (JoinRule(*room, size, joined, now).empty()) {
+                Enter(client, *room, std::move(player), std::move(joined));
+                return;
+            }
         }
     }
     Refuse(client, type, "NoMatchingRoom");
@@ -401,6 +550,11 @@ void ServerCore::Create(Client& client, FieldReader& fields) {
     if (std::string_view rule = BrokenRule({}, player, _settings.MaxPlayerProperties); !rule.empty()) {
         return Refuse(client, type, rule);
     }
+    const size_t roomSize = PropertiesSize(properties);
+    const size_t playerSize = PropertiesSize(player);
+    if (std::string_view rule = HeldRule(playerSize, roomSize + playerSize); !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
     if (static_cast<int32_t>(_rooms.size()) >= _settings.MaxRooms) {
         return Refuse(client, type, "TooManyRooms");
     }
@@ -415,6 +569,8 @@ void ServerCore::Create(Client& client, FieldReader& fields) {
     room->Visible = visible && properties.count("START") == 0;
     room->MaxPlayers = maximum;
     room->CustomProperties = properties;
+    room->PropertiesSize = roomSize;
+    room->EventBudget = RateBudget(_settings.MaxRoomEventBytesPerSecond);
     if (!plugin.empty()) {
         room->Sink = std::make_unique<RelaySink>(*this, *room);
         RoomRelay::Settings relay;
@@ -430,8 +586,10 @@ void ServerCore::Create(Client& client, FieldReader& fields) {
         std::lock_guard lock(_statsLock);
         _stats.Rooms = static_cast<int32_t>(_rooms.size());
     }
+    _log.Info("room " + Quoted(created.Name) + " created by client " + std::to_string(_host->PeerIndex(client.Peer)) +
+              ", for up to " + std::to_string(maximum) + " players");
     Send(client, RoomChannel, EncodeSignal(MessageType::Created));
-    Enter(client, created, std::move(player));
+    Enter(client, created, std::move(player), {});
     ApplyStart(created, properties);
 }
 
@@ -459,31 +617,52 @@ void ServerCore::Join(Client& client, FieldReader& fields) {
     if (std::string_view rule = BrokenRule({}, player, _settings.MaxPlayerProperties); !rule.empty()) {
         return Refuse(client, type, rule);
     }
-    Enter(client, room, std::move(player));
+    Bytes joined = EncodePlayerJoined(Player{room.NextActor, player});
+    if (std::string_view rule = JoinRule(room, PropertiesSize(player), joined, Now()); !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
+    Enter(client, room, std::move(player), std::move(joined));
 }
 
-void ServerCore::Enter(Client& client, ServerRoom& room, Properties player) {
-    Member member{&client, room.NextActor++, std::move(player)};
-    const Bytes joined = EncodePlayerJoined(Player{member.Actor, member.CustomProperties});
-    SendToRoom(room, joined);
+void ServerCore::Enter(Client& client, ServerRoom& room, Properties player, Bytes joined) {
+    // A room's creator is its only member: nobody hears of its joining.
+    if (!room.Members.empty()) {
+        SendToRoom(room, joined);
+    }
+    const uint64_t share = _settings.MaxRoomEventBytesPerSecond / static_cast<uint64_t>(std::max(room.MaxPlayers, 1));
+    Member member{&client, room.NextActor++, std::move(player), 0,
+                  RateBudget(share, std::max<uint64_t>(share, _settings.MaxPacketBytes))};
+    member.PropertiesSize = PropertiesSize(member.CustomProperties);
+    room.MemberPropertiesSize += member.PropertiesSize;
     room.Members.push_back(std::move(member));
     client.Room = &room;
     client.Actor = room.Members.back().Actor;
+    _log.Info("client " + std::to_string(_host->PeerIndex(client.Peer)) + " joined room " + Quoted(room.Name) +
+              " as player " + std::to_string(client.Actor) + " (" + std::to_string(room.PlayerCount()) + " of " +
+              std::to_string(room.MaxPlayers) + ")");
     Send(client, RoomChannel, EncodeJoined(room.Snapshot(), client.Actor));
 }
 
 void ServerCore::Leave(Client& client, bool answer) {
     ServerRoom& room = *client.Room;
     const int32_t actor = client.Actor;
-    room.Members.erase(std::find_if(room.Members.begin(), room.Members.end(),
-                                    [&](const Member& member) { return member.Who == &client; }));
+    const auto leaving =
+        std::find_if(room.Members.begin(), room.Members.end(), [&](const Member& member) { return member.Who == &client; });
+    room.MemberPropertiesSize -= leaving->PropertiesSize;
+    room.Members.erase(leaving);
     client.Room = nullptr;
     client.Actor = 0;
+    _log.Info("player " + std::to_string(actor) + " (client " + std::to_string(_host->PeerIndex(client.Peer)) +
+              ") left room " + Quoted(room.Name) + (answer ? "" : " as it disconnected") + " (" +
+              std::to_string(room.PlayerCount()) + " of " + std::to_string(room.MaxPlayers) + ")");
     if (!room.Members.empty()) {
-        SendToRoom(room, EncodePlayerLeft(actor, room.Master()));
+        const Bytes left = EncodePlayerLeft(actor, room.Master());
+        room.EventBudget.Charge(left.size(), Now());
+        SendToRoom(room, left);
     }
     if (room.Relay != nullptr) {
         room.Relay->MemberLeft(actor, Now());
+        RelayMoved(room);
     }
     if (answer) {
         Send(client, RoomChannel, EncodeSignal(MessageType::LeftRoom));
@@ -495,6 +674,7 @@ void ServerCore::Leave(Client& client, bool answer) {
 }
 
 void ServerCore::RemoveRoom(ServerRoom& room) {
+    _log.Info("room " + Quoted(room.Name) + " closed");
     std::erase(_roomOrder, &room);
     std::erase(_relayRooms, &room);
     _rooms.erase(room.Name);
@@ -545,9 +725,19 @@ void ServerCore::SetRoomProperties(Client& client, FieldReader& fields) {
         std::any_of(changes.begin(), changes.end(), [](const auto& entry) { return IsMasterKey(entry.first); })) {
         return Refuse(client, type, "NotMaster");
     }
+    const size_t size = MergedSize(room.CustomProperties, room.PropertiesSize, changes);
+    if (std::string_view rule = HeldRule(0, room.Held() - room.PropertiesSize + size); !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
+    const bool starts = changes.count("START") != 0;
+    const Bytes changed = EncodeRoomChanged(changes, room.Open && !starts, room.Visible && !starts);
+    if (!SpendEvent(room, room.Find(client.Actor), changed.size(), Now())) {
+        return Refuse(client, type, "RoomTooBusy");
+    }
     MergeProperties(room.CustomProperties, changes);
+    room.PropertiesSize = size;
     ApplyStart(room, changes);
-    SendToRoom(room, EncodeRoomChanged(changes, room.Open, room.Visible));
+    SendToRoom(room, changed);
 }
 
 void ServerCore::SetPlayerProperties(Client& client, FieldReader& fields) {
@@ -556,13 +746,25 @@ void ServerCore::SetPlayerProperties(Client& client, FieldReader& fields) {
     if (!InRoomRequest(client, type, fields)) {
         return;
     }
-    Member& member = *client.Room->Find(client.Actor);
+    ServerRoom& room = *client.Room;
+    Member& member = *room.Find(client.Actor);
     if (std::string_view rule = BrokenRule(member.CustomProperties, changes, _settings.MaxPlayerProperties);
         !rule.empty()) {
         return Refuse(client, type, rule);
     }
+    const size_t size = MergedSize(member.CustomProperties, member.PropertiesSize, changes);
+    const size_t held = room.Relay != nullptr ? room.Relay->HeldBytes(client.Actor) : 0;
+    if (std::string_view rule = HeldRule(size + held, room.Held() - member.PropertiesSize + size); !rule.empty()) {
+        return Refuse(client, type, rule);
+    }
+    const Bytes changed = EncodePlayerChanged(client.Actor, changes);
+    if (!SpendEvent(room, &member, changed.size(), Now())) {
+        return Refuse(client, type, "RoomTooBusy");
+    }
     MergeProperties(member.CustomProperties, changes);
-    SendToRoom(*client.Room, EncodePlayerChanged(client.Actor, changes));
+    room.MemberPropertiesSize = room.MemberPropertiesSize - member.PropertiesSize + size;
+    member.PropertiesSize = size;
+    SendToRoom(room, changed);
 }
 
 void ServerCore::SetVisible(Client& client, FieldReader& fields) {
@@ -571,8 +773,16 @@ void ServerCore::SetVisible(Client& client, FieldReader& fields) {
     if (!InRoomRequest(client, type, fields)) {
         return;
     }
-    client.Room->Visible = visible;
-    SendToRoom(*client.Room, EncodeRoomChanged({}, client.Room->Open, visible));
+    ServerRoom& room = *client.Room;
+    if (client.Actor != room.Master()) {
+        return Refuse(client, type, "NotMaster");
+    }
+    const Bytes changed = EncodeRoomChanged({}, room.Open, visible);
+    if (!SpendEvent(room, room.Find(client.Actor), changed.size(), Now())) {
+        return Refuse(client, type, "RoomTooBusy");
+    }
+    room.Visible = visible;
+    SendToRoom(room, changed);
 }
 
 void ServerCore::RelayStart(Client& client, FieldReader& fields) {
@@ -595,6 +805,7 @@ void ServerCore::RelayInput(Client& client, FieldReader& fields) {
     // Inputs are dropped without an answer: they come every tick.
     if (fields.Done() && client.Room != nullptr && client.Room->Relay != nullptr) {
         client.Room->Relay->Input(client.Actor, slot, tick, std::move(input), Now());
+        RelayMoved(*client.Room);
     }
 }
 

@@ -73,6 +73,8 @@ enum class DisconnectCode : uint32_t {
     TooManyUsers = 1,
     PacketTooLarge = 2,
     Unresponsive = 3,
+    // The server is stopping.
+    ServerClosed = 4,
 };
 
 // The largest packet a client takes in: a tick set of the largest room with every slot's

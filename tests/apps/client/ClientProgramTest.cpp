@@ -174,6 +174,19 @@ TEST(ClientProgram, AWholeLocalFlowSavesItsResultsAndTheNextRunStartsFromThem) {
     EXPECT_EQ(last.rfind("tick ", 0), 0u) << "the checksum line comes last\n" << secondRun.out;
 }
 
+// A match that ends before the tick asked for ends the run with a message rather than
+// keeping it waiting for that tick.
+TEST(ClientProgram, AMatchOverBeforeTheTickAskedForEndsTheRunWithAMessage) {
+    const Profile profile;
+    const AppTests::Outcome run =
+        RunProgram(CELLBLOCK_CLIENT_PROGRAM,
+                   {"--offline", "--fast", "--cheats", "useFastTimers", "--ticks", "2000000000", "--data", Data,
+                    "--profile", profile.Path()},
+                   true);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("cellblock-client: the match ended before tick 2000000000"), std::string::npos) << run.out;
+}
+
 // A match's record names the sounds that played with their counts: the shots of its
 // weapons, the projectiles' hits, the pickups collected and the music at the game over.
 TEST(ClientProgram, AnOfflineMatchsSoundsCountItsShotsHitsPickupsAndTheMusic) {
@@ -220,6 +233,26 @@ TEST(ClientProgram, AnUnreachableServerExitsOneWithAMessageAfterTheTimeout) {
         << run.out;
     EXPECT_NE(run.out.find("CONNECTING_TO_SERVER"), std::string::npos);
     EXPECT_EQ(run.out.find("CONNECTED_TO_LOBBY"), std::string::npos);
+}
+
+// A room server that stops tells its clients: one waiting in its room ends at once with the
+// server's notice (without it, it would try to reach the server again until its time-out).
+TEST(ClientProgram, AStoppedRoomServerEndsTheClientWithItsNotice) {
+    Rooms::RoomServer server;
+    ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
+    const Profile profile;
+    const std::string flags = " --rooms 127.0.0.1:" + std::to_string(server.Port()) +
+                              " --room-size 2 --full-room --fast --timeout 300 --data '" + Data + "' --profile '" +
+                              profile.Path() + "'";
+    ChildProgram client("/bin/sh", {"-c", std::string(CELLBLOCK_CLIENT_PROGRAM) + flags + " 2>&1"});
+    const std::vector<std::string> waiting = client.ReadUntil("IN_ROOM");
+    ASSERT_FALSE(waiting.empty());
+    ASSERT_EQ(waiting.back(), "IN_ROOM");
+    server.Stop();
+    const std::vector<std::string> rest = client.ReadUntil("cellblock-client: ");
+    ASSERT_FALSE(rest.empty());
+    EXPECT_EQ(rest.back(), "cellblock-client: the room server closed");
+    EXPECT_EQ(client.Wait(), 1);
 }
 
 // The scripted player's fingers on the display's pads reach the match: the same local match

@@ -12,11 +12,22 @@ TEST(RoomsOptions, FlagsAreReadAndBadOnesRefused) {
         bool Ok;
         uint16_t Port;
         std::string Host;
+        int32_t Drop = 0;
+        int32_t Delay = 0;
+        bool Quiet = false;
     };
     const Case cases[] = {
         {{}, true, 0, "127.0.0.1"},
         {{"--port", "5055", "--host", "0.0.0.0"}, true, 5055, "0.0.0.0"},
         {{"--port", "65535"}, true, 65535, "127.0.0.1"},
+        {{"--drop", "5", "--delay", "30", "--quiet"}, true, 0, "127.0.0.1", 5, 30, true},
+        {{"--drop", "100", "--delay", "0"}, true, 0, "127.0.0.1", 100, 0},
+        {{"--drop", "101"}, false, 0, ""},
+        {{"--drop", "-5"}, false, 0, ""},
+        {{"--drop", "5%"}, false, 0, ""},
+        {{"--delay", "10001"}, false, 0, ""},
+        {{"--delay"}, false, 0, ""},
+        {{"--quiet", "--quiet"}, false, 0, ""},
         {{"--port"}, false, 0, ""},
         {{"--port", "65536"}, false, 0, ""},
         {{"--port", "-1"}, false, 0, ""},
@@ -40,6 +51,9 @@ TEST(RoomsOptions, FlagsAreReadAndBadOnesRefused) {
         }
         EXPECT_EQ(parsed.Options->Port, c.Port);
         EXPECT_EQ(parsed.Options->Host, c.Host);
+        EXPECT_EQ(parsed.Options->DropPercent, c.Drop);
+        EXPECT_EQ(parsed.Options->DelayMs, c.Delay);
+        EXPECT_EQ(parsed.Options->Quiet, c.Quiet);
     }
     EXPECT_TRUE(ParseOptions({"--help"}).Options->Help);
 }

@@ -1,5 +1,5 @@
-// How connections end, as the game hears it: a silent server, nothing listening, a full
-// server, the game leaving the client unserviced, the game disconnecting.
+// How connections end, as the game hears it: a stopped server, a silent server, nothing
+// listening, a full server, the game leaving the client unserviced, the game disconnecting.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,11 @@ using Testing::Probe;
 using Testing::Pump;
 using Testing::ServerFixture;
 
+// A time-out short enough for a quick test, long enough that a loaded machine does not
+// stretch a live connection's answers past it.
 RoomClientSettings Quick() {
     RoomClientSettings settings;
-    settings.DisconnectTimeoutMs = 400;
+    settings.DisconnectTimeoutMs = 1500;
     return settings;
 }
 
@@ -26,12 +28,62 @@ std::vector<std::string> From(const Probe& probe, const std::string& first) {
     return std::vector<std::string>(start, probe.Lines.end());
 }
 
-TEST(Connection, AStoppedServerGivesConnectionFailedThenDisconnectedWithTheTimeout) {
+TEST(Connection, AStoppedServerSaysSoAndGivesConnectionFailedThenDisconnectedWithServerClosed) {
     ServerFixture server;
-    Probe probe(Quick());
+    Probe probe;
     ASSERT_TRUE(Connected(probe, server.Port()));
-    EXPECT_EQ(From(probe, "Connected"), (std::vector<std::string>{"Connected", "JoinedLobby"}));
     server.Server.Stop();
+    ASSERT_TRUE(Pump({&probe}, [&] { return probe.Has("Disconnected ServerClosed"); }));
+    EXPECT_EQ(From(probe, "ConnectionFailed"),
+              (std::vector<std::string>{"ConnectionFailed ServerClosed", "Disconnected ServerClosed"}));
+    EXPECT_EQ(probe.Client.State(), ClientState::Disconnected);
+}
+
+// A server of the test's own that takes one client into the lobby and then goes silent.
+class SilentServer {
+public:
+    SilentServer() {
+        enet_initialize();
+        ENetAddress address{};
+        enet_address_set_host_ip(&address, "127.0.0.1");
+        _host = enet_host_create(&address, 1, internal::ChannelCount, 0, 0);
+        ENetAddress bound{};
+        enet_socket_get_address(_host->socket, &bound);
+        Port = bound.port;
+    }
+    ~SilentServer() { enet_host_destroy(_host); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    // Services the host until the client's hello is answered.
+    bool Welcome(Probe& probe) {
+        return Pump({&probe}, [&] {
+            ENetEvent event;
+            while (enet_host_service(_host, &event, 0) > 0) {
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    enet_packet_destroy(event.packet);
+                    const std::vector<uint8_t> lobby = internal::EncodeSignal(internal::MessageType::JoinedLobby);
+                    enet_peer_send(event.peer, internal::RoomChannel,
+                                   enet_packet_create(lobby.data(), lobby.size(), ENET_PACKET_FLAG_RELIABLE));
+                    enet_host_flush(_host);
+                }
+            }
+            return probe.Has("JoinedLobby");
+        });
+    }
+
+    uint16_t Port = 0;
+
+private:
+    ENetHost* _host = nullptr;
+};
+
+TEST(Connection, ASilentServerGivesConnectionFailedThenDisconnectedWithTheTimeout) {
+    SilentServer server;
+    Probe probe(Quick());
+    ASSERT_TRUE(probe.Client.Connect("127.0.0.1", server.Port, Testing::Version));
+    ASSERT_TRUE(server.Welcome(probe));
+    // From now on nothing answers.
     ASSERT_TRUE(Pump({&probe}, [&] { return probe.Has("Disconnected Timeout"); }));
     EXPECT_EQ(From(probe, "ConnectionFailed"),
               (std::vector<std::string>{"ConnectionFailed Timeout", "Disconnected Timeout"}));
@@ -92,6 +144,28 @@ TEST(Connection, AClientTheGameStopsServicingLeavesAfterTheBackgroundTimeout) {
     EXPECT_EQ(From(away, "ConnectionFailed"),
               (std::vector<std::string>{"ConnectionFailed BackgroundTimeout", "Disconnected BackgroundTimeout"}));
     EXPECT_EQ(away.Client.CurrentRoom(), nullptr);
+}
+
+TEST(Connection, MoreClientsConnectingAtOnceThanTheServerKeepsFreeSlotsForAllGetIn) {
+    ServerFixture server;
+    enet_initialize();
+    constexpr size_t Clients = 400;
+    ENetHost* host = enet_host_create(nullptr, Clients, internal::ChannelCount, 0, 0);
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = server.Port();
+    for (size_t i = 0; i < Clients; ++i) {
+        enet_host_connect(host, &address, internal::ChannelCount, 0);
+    }
+    size_t connected = 0;
+    EXPECT_TRUE(Pump({}, [&] {
+        ENetEvent event;
+        while (enet_host_service(host, &event, 0) > 0) {
+            connected += event.type == ENET_EVENT_TYPE_CONNECT ? 1 : 0;
+        }
+        return connected == Clients && server.Server.Stats().Clients == static_cast<int32_t>(Clients);
+    }));
+    enet_host_destroy(host);
 }
 
 TEST(Connection, ThePingIsMeasured) {

@@ -1,6 +1,6 @@
 // Rooms with the relay, against a server on 127.0.0.1: the start (the master's runtime
 // configuration for all, a different deterministic one refused) and relayed runners over
-// RoomClients agreeing on every verified tick, also on a lossy network.
+// RoomClients agreeing on every verified tick, also on a lossy or slow network.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,8 @@ void PlayRelayed(RelayRoom& room, int32_t ticks) {
         }
         return done;
     }));
+    // An honest runner never sends past the relay's window.
+    EXPECT_EQ(room.Server.Server.Stats().InputsRefused, 0u);
     for (size_t m = 0; m < members; ++m) {
         EXPECT_EQ(records[m].Mismatches, 0);
         for (int32_t tick = 1; tick <= ticks; ++tick) {
@@ -156,6 +158,29 @@ TEST(RelayService, RelayedRunnersAgreeWithEveryHostDroppingFivePercentOfItsDatag
     client.IncomingLoss.Percent = 5;
     RelayRoom room(3, 3, server, client, 7);
     PlayRelayed(room, 180);
+}
+
+TEST(RelayService, RelayedRunnersAgreeWithTheServerDroppingAFifthAndDelayingTheRest) {
+    RoomServerSettings server;
+    server.IncomingLoss = {20, 5, 30};
+    RelayRoom room(2, 2, server);
+    PlayRelayed(room, 120);
+    // Every round trip takes the delay.
+    ASSERT_TRUE(Pump(room.All(), [&] { return room.Probes[0]->Client.Ping() > 0; }));
+    EXPECT_GE(room.Probes[0]->Client.Ping(), 30);
+}
+
+TEST(RelayService, RelayedRunnersStayConnectedOnALinkThatLosesAFifthEachWayAndIsSlow) {
+    RoomServerSettings server;
+    server.IncomingLoss = {20, 11, 30};
+    RoomClientSettings client;
+    client.IncomingLoss = {20, 1, 30};
+    RelayRoom room(2, 2, server, client, 21);
+    PlayRelayed(room, 300);
+    for (const auto& probe : room.Probes) {
+        EXPECT_EQ(probe->Client.State(), ClientState::InRoom);
+    }
+    EXPECT_EQ(room.Server.Server.Stats().Clients, 2);
 }
 
 }  // namespace

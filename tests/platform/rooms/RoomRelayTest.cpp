@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/sim/DeterministicConfig.h"
 #include "platform/sim/InputFlags.h"
 
 namespace Rooms {
@@ -32,6 +35,15 @@ public:
     void ChecksumReported(std::span<const int32_t> recipients, int32_t actor, int32_t tick, uint64_t checksum) override {
         Checksums.push_back({std::vector<int32_t>(recipients.begin(), recipients.end()), actor, tick, checksum});
     }
+    void InputRefused(int32_t actor, std::string_view reason) override {
+        InputRefusals.push_back(std::to_string(actor) + " " + std::string(reason));
+    }
+    bool MayHold(int32_t actor, size_t bytes) override { return HoldLimit == 0 || Held(actor) + bytes <= HoldLimit; }
+
+    // What the relay held of the actor's inputs, as MayHold asked.
+    std::function<size_t(int32_t)> Held = [](int32_t) { return size_t{0}; };
+    size_t HoldLimit = 0;
+    std::vector<std::string> InputRefusals;
 
     struct Report {
         std::vector<int32_t> To;
@@ -164,7 +176,7 @@ TEST(RoomRelay, ALateMemberIsNotWaitedForUntilItsInputIsInTimeAgain) {
     EXPECT_EQ(run.Out.Sets.size(), 4u) << "waited for again";
 }
 
-TEST(RoomRelay, InputsOutsideTheRulesAreDropped) {
+TEST(RoomRelay, InputsOutsideTheRulesAreRefusedAndMoveNoTick) {
     Running run;
     struct Case {
         const char* Name;
@@ -172,24 +184,131 @@ TEST(RoomRelay, InputsOutsideTheRulesAreDropped) {
         int32_t Slot;
         int32_t Tick;
         PlayerInput Input;
+        // The refusal, or none: dropped without one.
+        const char* Refusal;
     };
     const std::vector<Case> cases = {
-        {"another's slot", 1, 1, 1, In(1)},
-        {"too far ahead", 1, 0, 17, In(1)},
-        {"tick 0", 1, 0, 0, In(1)},
-        {"over the input bound", 1, 0, 1, PlayerInput{std::vector<uint8_t>(9, 1), 0, {}}},
-        {"over the data bound", 1, 0, 1, In(1, std::vector<uint8_t>(17, 1))},
-        {"not a member", 7, 0, 1, In(1)},
+        {"another's slot", 1, 1, 1, In(1), "NotYourSlot"},
+        {"past the window", 1, 0, 17, In(1), "TooFarAhead"},
+        {"far past it", 1, 0, 1'000'000, In(1), "TooFarAhead"},
+        {"tick 0, closed before the start", 1, 0, 0, In(1), nullptr},
+        {"over the input bound", 1, 0, 1, PlayerInput{std::vector<uint8_t>(9, 1), 0, {}}, "InputTooLarge"},
+        {"over the data bound", 1, 0, 1, In(1, std::vector<uint8_t>(17, 1)), "InputTooLarge"},
+        {"not a member", 7, 0, 1, In(1), "NotAMember"},
     };
+    std::vector<std::string> expected;
     for (const Case& c : cases) {
         run.Relay.Input(c.Actor, c.Slot, c.Tick, c.Input, 0);
+        if (c.Refusal != nullptr) {
+            expected.push_back(std::to_string(c.Actor) + " " + c.Refusal);
+        }
     }
+    EXPECT_EQ(run.Out.InputRefusals, expected);
+    EXPECT_EQ(run.Relay.HeldBytes(), 0u) << "nothing of them is held";
     run.Relay.Update(1'000'000);
     EXPECT_TRUE(run.Out.Sets.empty()) << "no input of tick 1 was taken, so nothing closes";
     run.All(1, 0);
     ASSERT_EQ(run.Out.Sets.size(), 1u);
     EXPECT_EQ(run.Out.Sets[0].Inputs[0], In(11));
     EXPECT_EQ(run.Out.Sets[0].Inputs[1], In(12));
+    // A second input for a tick is refused; one for a closed tick (a late member's) is not.
+    run.Out.InputRefusals.clear();
+    run.Relay.Input(1, 0, 2, In(21), 0);
+    run.Relay.Input(1, 0, 2, In(99), 0);
+    run.Relay.Input(2, 1, 1, In(12), 0);
+    EXPECT_EQ(run.Out.InputRefusals, std::vector<std::string>{"1 AlreadySent"});
+}
+
+TEST(RoomRelay, TheWindowIsWhatARunnerOfTheStartsConfigurationSendsAhead) {
+    Lockstep::DeterministicConfig config;
+    config.PredictionWindow = 5;
+    config.InputDelay = 3;
+    Recorded out;
+    RoomRelay relay({}, out);
+    relay.Begin({1}, 1);
+    relay.StartRequest(1, {}, config.ToBytes());
+    ASSERT_EQ(relay.Window(), 8);
+    // From the oldest open tick (1) on, eight ticks: 1 to 8.
+    relay.Input(1, 0, 9, In(9), 0);
+    relay.Input(1, 0, 8, In(8), 0);
+    EXPECT_EQ(out.InputRefusals, std::vector<std::string>{"1 TooFarAhead"});
+    EXPECT_TRUE(out.Sets.empty());
+    for (int32_t tick = 1; tick <= 7; ++tick) {
+        relay.Input(1, 0, tick, In(static_cast<uint8_t>(tick)), 0);
+    }
+    EXPECT_EQ(out.Sets.size(), 8u);
+    // The window moved on with the ticks closed.
+    relay.Input(1, 0, 16, In(16), 0);
+    relay.Input(1, 0, 17, In(17), 0);
+    EXPECT_EQ(out.InputRefusals, (std::vector<std::string>{"1 TooFarAhead", "1 TooFarAhead"}));
+    EXPECT_EQ(RoomRelay({}, out).Window(), 0);
+}
+
+// The forged member sends every input it may as soon as it may; the honest ones send one
+// tick each 600 µs, and the grace time is 1000 µs.
+TEST(RoomRelay, AMemberThatSendsAheadClosesNoTickBeforeTheOthersHadTheirGraceTime) {
+    Running run;
+    std::set<int32_t> taken;
+    const auto forge = [&](int64_t now) {
+        const int32_t first = run.Relay.NextTick();
+        const int32_t end = first + run.Relay.Window();
+        for (int32_t tick = first; tick < end + 5; ++tick) {
+            if (taken.count(tick) == 0) {
+                run.Relay.Input(1, 0, tick, In(1, std::vector<uint8_t>{0}), now);
+                if (tick < end) {
+                    taken.insert(tick);
+                }
+            }
+        }
+    };
+    for (int32_t tick = 1; tick <= 100; ++tick) {
+        const int64_t now = int64_t{tick} * 600;
+        forge(now);
+        run.Relay.Update(now);
+        run.Relay.Input(2, 1, tick, In(static_cast<uint8_t>(tick)), now);
+        run.Relay.Input(3, 2, tick, In(static_cast<uint8_t>(tick)), now);
+    }
+    ASSERT_EQ(run.Relay.NextTick(), 101) << "the honest members' pace";
+    for (const Lockstep::TickSet& set : run.Out.Sets) {
+        EXPECT_EQ(set.Inputs[1], In(static_cast<uint8_t>(set.Tick))) << "tick " << set.Tick;
+        EXPECT_EQ(set.Inputs[2], In(static_cast<uint8_t>(set.Tick))) << "tick " << set.Tick;
+    }
+    EXPECT_FALSE(run.Out.InputRefusals.empty());
+    for (const std::string& refusal : run.Out.InputRefusals) {
+        EXPECT_EQ(refusal, "1 TooFarAhead");
+    }
+    // Members that are really late are still not waited for past their grace time, counted
+    // from when tick 101 became the oldest open one (tick 100 closed at 60 000 µs).
+    run.Relay.Update(60'000 + 999);
+    EXPECT_EQ(run.Relay.NextTick(), 101);
+    run.Relay.Update(60'000 + 1000);
+    EXPECT_GT(run.Relay.NextTick(), 101);
+}
+
+TEST(RoomRelay, WhatAMemberMayHoldIsAskedAndReleasedWhenItsTickCloses) {
+    Running run;
+    run.Out.Held = [&](int32_t actor) { return run.Relay.HeldBytes(actor); };
+    run.Out.HoldLimit = 20;
+    // 1 byte and 16 of player data, then another 1 + 16 would pass 20.
+    run.Relay.Input(1, 0, 1, In(1, std::vector<uint8_t>(16, 1)), 0);
+    run.Relay.Input(1, 0, 2, In(2, std::vector<uint8_t>(16, 2)), 0);
+    run.Relay.Input(1, 0, 3, In(3), 0);
+    EXPECT_EQ(run.Out.InputRefusals, std::vector<std::string>{"1 TooMuchHeld"});
+    EXPECT_EQ(run.Relay.HeldBytes(1), 18u);
+    EXPECT_EQ(run.Relay.HeldBytes(), 18u);
+    run.Relay.Input(2, 1, 1, In(12), 0);
+    run.Relay.Input(3, 2, 1, In(13), 0);
+    ASSERT_EQ(run.Out.Sets.size(), 1u);
+    EXPECT_EQ(run.Relay.HeldBytes(1), 1u) << "tick 3's input";
+    EXPECT_EQ(run.Relay.HeldBytes(), 1u);
+    // A member that leaves lets go of what it held once its ticks close.
+    run.Relay.MemberLeft(1, 0);
+    run.Relay.Input(2, 1, 2, In(22), 0);
+    run.Relay.Input(3, 2, 2, In(23), 0);
+    run.Relay.Input(2, 1, 3, In(32), 0);
+    run.Relay.Input(3, 2, 3, In(33), 0);
+    EXPECT_EQ(run.Out.Sets.size(), 3u);
+    EXPECT_EQ(run.Relay.HeldBytes(), 0u);
 }
 
 TEST(RoomRelay, AMemberThatLeftReadsNotPresentAndIsNoLongerWaitedFor) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/platform/rooms/RoomTestKit.h"
 
 namespace Rooms {
@@ -89,6 +91,38 @@ TEST(RoomService, AJoinerReadsEveryRoomAndPlayerPropertyAtOnceWithItsType) {
     EXPECT_FALSE(joiner.Client.IsMaster());
 }
 
+TEST(RoomService, AJoinerReadsTheWholeRoomWhenItIsLargerThanAnyRequest) {
+    ServerFixture server;
+    // Three members of 15 properties of 1000 bytes: the room's state is twice the largest
+    // request a client may send.
+    std::vector<std::unique_ptr<Probe>> members;
+    for (int32_t m = 0; m < 3; ++m) {
+        members.push_back(std::make_unique<Probe>());
+        Probe& probe = *members.back();
+        ASSERT_TRUE(Connected(probe, server.Port()));
+        Properties large;
+        for (int32_t i = 0; i < 15; ++i) {
+            large["p" + std::to_string(i)] = std::vector<uint8_t>(1000, static_cast<uint8_t>(m));
+        }
+        probe.Client.SetPlayerProperties(large);
+        if (m == 0) {
+            ASSERT_TRUE(Create(probe, "large", Options(8)));
+        } else {
+            probe.Client.JoinRoom("large");
+            ASSERT_TRUE(Pump({&probe}, [&] { return probe.Has("JoinedRoom"); }));
+        }
+    }
+    Probe joiner;
+    ASSERT_TRUE(Connected(joiner, server.Port()));
+    joiner.Client.JoinRoom("large");
+    ASSERT_TRUE(Pump({&joiner}, [&] { return joiner.Has("JoinedRoom"); }));
+    ASSERT_EQ(joiner.Joined->PlayerCount(), 4);
+    for (int32_t m = 0; m < 3; ++m) {
+        EXPECT_EQ(joiner.Joined->Players[static_cast<size_t>(m)].CustomProperties,
+                  members[static_cast<size_t>(m)]->Client.LocalPlayerProperties());
+    }
+}
+
 TEST(RoomService, AFloatThatIsAWholeNumberArrivesAsAFloat) {
     ServerFixture server;
     Probe master, joiner;
@@ -115,12 +149,12 @@ TEST(RoomService, AnUpdateIsOneChangeSetForEveryMemberTheSenderIncluded) {
     // The member writes once it is in the room itself, whichever side hears of the join first.
     ASSERT_TRUE(
         Pump({&member, &master}, [&] { return master.Has("PlayerJoined 2 [master]") && member.Has("JoinedRoom"); }));
-    member.Client.SetRoomProperties({{"ConfigIdx", int32_t{3}}, {"Map", std::string("yard")}});
+    member.Client.SetRoomProperties({{"Round", int32_t{3}}, {"Map", std::string("yard")}});
     ASSERT_TRUE(Pump({&member, &master},
                      [&] { return member.Changes.size() == 1 && master.Changes.size() == 1; }));
     for (Probe* probe : {&master, &member}) {
-        EXPECT_EQ(probe->Changes[0], (Properties{{"ConfigIdx", int32_t{3}}, {"Map", std::string("yard")}}));
-        EXPECT_EQ(probe->Client.CurrentRoom()->CustomProperties.at("ConfigIdx"), PropertyValue(int32_t{3}));
+        EXPECT_EQ(probe->Changes[0], (Properties{{"Round", int32_t{3}}, {"Map", std::string("yard")}}));
+        EXPECT_EQ(probe->Client.CurrentRoom()->CustomProperties.at("Round"), PropertyValue(int32_t{3}));
     }
     // Player properties come back to everybody as well.
     member.Client.SetPlayerProperties({{"Nickname", std::string("Bob")}});

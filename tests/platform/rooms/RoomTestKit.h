@@ -136,6 +136,10 @@ public:
             }
         }
     }
+    // Everything sent has been acknowledged: the server has taken it in.
+    bool Acknowledged() const {
+        return enet_list_empty(&_peer->outgoingCommands) && enet_list_empty(&_peer->sentReliableCommands);
+    }
     // The (request, reason) of each Refused answer so far.
     std::vector<std::pair<int, std::string>> Refusals() const {
         std::vector<std::pair<int, std::string>> refusals;
@@ -150,16 +154,18 @@ public:
         }
         return refusals;
     }
-    // Whether a message of that type arrived.
-    bool Got(internal::MessageType type) const {
+    // Whether a message of that type arrived; how many did.
+    bool Got(internal::MessageType type) const { return CountOf(type) > 0; }
+    size_t CountOf(internal::MessageType type) const {
+        size_t count = 0;
         for (const auto& body : Received) {
             std::string error;
             auto reader = internal::BodyReader::Open(body, error);
             if (reader && reader->Type() == static_cast<uint8_t>(type)) {
-                return true;
+                ++count;
             }
         }
-        return false;
+        return count;
     }
 
     bool Connected = false;
@@ -207,6 +213,15 @@ inline bool Pump(const std::vector<Probe*>& probes, const std::function<bool()>&
     }
     ADD_FAILURE() << "the awaited effect did not come";
     return false;
+}
+
+// Waits until the raw peer has said hello and is in the lobby.
+inline bool InLobby(RawPeer& peer) {
+    if (!Pump({}, [&] { return peer.Connected; }, {&peer})) {
+        return false;
+    }
+    peer.Send(internal::EncodeHello(Version));
+    return Pump({}, [&] { return peer.Got(internal::MessageType::JoinedLobby); }, {&peer});
 }
 
 // Connects the probe and waits for the lobby.

@@ -11,6 +11,7 @@ namespace {
 
 using internal::MessageType;
 using Testing::Connected;
+using Testing::InLobby;
 using Testing::Probe;
 using Testing::Pump;
 using Testing::RawPeer;
@@ -41,10 +42,10 @@ struct TwoInARoom {
     Probe Master, Member;
 };
 
-TEST(ServerRules, OnlyTheMasterWritesStartOptionsAndTimeAndARefusalTellsNobodyElse) {
+TEST(ServerRules, OnlyTheMasterWritesStartOptionsTimeAndConfigIdxOrHidesTheRoomAndARefusalTellsNobodyElse) {
     TwoInARoom room;
     int32_t marker = 0;
-    for (const char* key : {"START", "Options", "Time"}) {
+    for (const char* key : {"START", "Options", "Time", "ConfigIdx"}) {
         room.Member.Client.SetRoomProperties({{key, true}, {"other", int32_t{1}}});
         ++marker;
         ASSERT_TRUE(Pump({&room.Master, &room.Member}, [&] {
@@ -62,6 +63,17 @@ TEST(ServerRules, OnlyTheMasterWritesStartOptionsAndTimeAndARefusalTellsNobodyEl
     EXPECT_TRUE(room.Member.Client.CurrentRoom()->IsOpen);
     room.Master.Client.SetRoomProperties({{"Time", 3.5f}});
     ASSERT_TRUE(Pump({&room.Master, &room.Member}, [&] { return room.Member.Has("RoomChanged Time:float"); }));
+
+    // Nor may the member hide the room from random joins.
+    room.Member.Client.SetRoomVisible(false);
+    ASSERT_TRUE(Pump({&room.Master, &room.Member}, [&] { return room.Member.Has("Refused SetRoomVisible NotMaster"); }));
+    Probe joiner;
+    ASSERT_TRUE(Connected(joiner, room.Server.Port()));
+    joiner.Client.JoinRandomRoom();
+    ASSERT_TRUE(Pump({&joiner}, [&] { return joiner.Has("JoinedRoom"); }));
+    EXPECT_TRUE(room.Member.Client.CurrentRoom()->IsVisible);
+    room.Master.Client.SetRoomVisible(false);
+    ASSERT_TRUE(Pump({&room.Master, &room.Member}, [&] { return !room.Member.Client.CurrentRoom()->IsVisible; }));
 }
 
 TEST(ServerRules, StartClosesAndHidesTheRoomInTheSameStepAndAClosedRoomRefusesJoins) {
@@ -87,15 +99,6 @@ TEST(ServerRules, StartClosesAndHidesTheRoomInTheSameStepAndAClosedRoomRefusesJo
     ASSERT_TRUE(Pump({&late}, [&] { return late.Has("JoinRoomFailed RoomClosed"); }));
     late.Client.JoinRandomRoom();
     ASSERT_TRUE(Pump({&late}, [&] { return late.Has("JoinRandomFailed NoMatchingRoom"); }));
-}
-
-// A raw peer that has said hello and is in the lobby.
-bool InLobby(RawPeer& peer) {
-    if (!Pump({}, [&] { return peer.Connected; }, {&peer})) {
-        return false;
-    }
-    peer.Send(internal::EncodeHello(Testing::Version));
-    return Pump({}, [&] { return peer.Got(MessageType::JoinedLobby); }, {&peer});
 }
 
 Properties ManyProperties(int count) {
@@ -164,18 +167,28 @@ TEST(ServerRules, HostileInputIsAnsweredWhileTheServerServesTheOthers) {
 TEST(ServerRules, AClientThatNeverReadsIsDroppedAndItsRoomGoesOn) {
     RoomServerSettings settings;
     settings.MaxPendingBytes = 32 * 1024;
+    // Only its unread data drops the silent client here: not its silence (ENet's time-out)
+    // and not the master's budget.
+    settings.ClientTimeoutMs = 600'000;
+    settings.MaxClientBytesPerSecond = 64 * 1024 * 1024;
     TwoInARoom room(settings);
     RawPeer silent(room.Server.Port());
     ASSERT_TRUE(InLobby(silent));
     silent.Send(internal::EncodeJoin("room", {}));
     ASSERT_TRUE(Pump({&room.Master}, [&] { return room.Master.Has("PlayerJoined 3 [master]"); }, {&silent}));
-    // From now on the raw peer acknowledges nothing. The master keeps publishing.
-    int32_t published = 0;
+    // From now on the raw peer acknowledges nothing. The master publishes one update at a
+    // time, the next once both members have the last, so that only the silent one's unread
+    // data grows, whatever the machine's load.
+    size_t published = 0;
     ASSERT_TRUE(Pump({&room.Master, &room.Member}, [&] {
         if (room.Master.Has("PlayerLeft 3 master 1 [master]")) {
             return true;
         }
-        room.Master.Client.SetRoomProperties({{"Time", std::vector<uint8_t>(900, static_cast<uint8_t>(++published))}});
+        if (room.Master.Changes.size() == published && room.Member.Changes.size() == published) {
+            ++published;
+            room.Master.Client.SetRoomProperties(
+                {{"Time", std::vector<uint8_t>(900, static_cast<uint8_t>(published))}});
+        }
         return false;
     }));
     EXPECT_EQ(room.Server.Server.Stats().Dropped, 1u);
