@@ -204,7 +204,8 @@ checksum). With --json, one object instead: {"tick": T, "checksum": "C", "views"
 "banners": [B, ...], "matches": [M, ...]} (V: the entity views the level shows at the end of
 the last match; B: its banners, as shown; each M: "info", "rank", "trophiesBefore",
 "trophiesAfter", "coins", "tokenSmall", "tokenBig", "games", "validatedTutos", "banners",
-"checksums" (tick to checksum, every 60th verified tick), "last" ({"tick", "checksum"}) and
+"sounds" (each sound name the match played, with how many times: the music, shots, hits,
+pickups, blasts), "checksums" (tick to checksum, every 60th verified tick), "last" ({"tick", "checksum"}) and
 "menus" (with --menus, the front end's actions before the match: "hero panel", "select KEY",
 "level up KEY", "chest regular: GAINS" or "chest big: GAINS", "trophy road ID TYPE" (with
 ": GAINS" when the chest pop-up deals it), "play"; else empty; GAINS is what the chest gave,

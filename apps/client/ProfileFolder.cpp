@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace ClientApp {
 
@@ -15,6 +16,21 @@ bool CheckProfileFolder(const std::filesystem::path& folder, std::string& error)
         return false;
     };
     if (folder.empty()) return refuse("used", "it has no name");
+    // The folders made for the check are removed again: the start makes the folder once the
+    // rest of it has gone well, so a start that stops later leaves no empty profile behind.
+    std::vector<std::filesystem::path> madeHere;
+    for (std::filesystem::path missing = folder; !missing.empty() && !std::filesystem::exists(missing);
+         missing = missing.parent_path()) {
+        madeHere.push_back(missing);
+        if (missing == missing.parent_path()) break;
+    }
+    struct Unmake {
+        const std::vector<std::filesystem::path>& folders;
+        ~Unmake() {
+            std::error_code ignored;
+            for (const std::filesystem::path& made : folders) std::filesystem::remove(made, ignored);
+        }
+    } unmake{madeHere};
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     if (made) return refuse("made", made.message());

@@ -1,7 +1,7 @@
 #pragma once
 // The check of the persistent folder (--profile, or the engine's own) at the start of
 // cellblock-client, before anything is read from it or played: the folder is made when
-// missing, and a file is written in it and removed again. A folder that cannot be made or
+// missing, a file is written in it, and both are removed again. A folder that cannot be made or
 // written is one clear error then, rather than a save that fails at every frame of the run.
 
 #include <filesystem>
