@@ -16,7 +16,8 @@ void Resends::Check(ENetHost* host) {
     _next.reset();
     for (size_t i = 0; i < host->peerCount; ++i) {
         ENetPeer& peer = host->peers[i];
-        if (peer.state != ENET_PEER_STATE_CONNECTED || enet_list_empty(&peer.sentReliableCommands)) {
+        const bool connected = peer.state == ENET_PEER_STATE_CONNECTED;
+        if ((!connected && !Handshaking(peer)) || enet_list_empty(&peer.sentReliableCommands)) {
             continue;
         }
         // A peer's commands time out again and again only after one has timed out and is
@@ -24,11 +25,17 @@ void Resends::Check(ENetHost* host) {
         if (peer.earliestTimeout != 0) {
             Cap(peer);
         }
-        ResendOvertaken(peer, now);
+        if (connected) {
+            ResendOvertaken(peer, now);
+        }
         if (!_next || ENET_TIME_LESS(peer.nextTimeout, *_next)) {
             _next = peer.nextTimeout;
         }
     }
+}
+
+bool Resends::Handshaking(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_CONNECTING || peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
 }
 
 void Resends::Cap(ENetPeer& peer) {

@@ -11,9 +11,14 @@
 //   - the oldest unanswered reliable command of a channel goes again at once when a later
 //     one of the channel was answered (the other side answers every command it gets, in
 //     any order), at least a round trip after it went: it was lost, or its answer was;
+//   - the same cap holds while a connection is being made (the client's connect, the
+//     server's answer to it): ENet alone sends those at 0, 0.5, 1.5 and 3.5 s and, with a
+//     client's 5 s time-out, gives up at 7.5 s, so four losses in a row (rare at 5 % each
+//     way, less so on a loaded machine, whose late answers count as lost too) failed a
+//     connect on a link that would have carried the next try;
 //   - NextResend says when ENet next resends something, so that the network thread wakes
 //     for it.
-// Check, after each service, does both; a host of more than a few peers (a server's) is
+// Check, after each service, does all of it; a host of more than a few peers (a server's) is
 // walked at most once per ManyPeersIntervalMs of ENet's clock (what ENet's times count in;
 // a few milliseconds are nothing beside the resend time-outs, and a walk of thousands of
 // peers at every wake costs a busy server), a client's at every check. ENet keeps its
@@ -40,6 +45,9 @@ public:
     std::optional<uint32_t> NextResend() const { return _next; }
 
 private:
+    // Whether the peer's connection is being made (its connect or the answer to one is on
+    // the way).
+    static bool Handshaking(const ENetPeer& peer);
     static void Cap(ENetPeer& peer);
     static void ResendOvertaken(ENetPeer& peer, uint32_t now);
 

@@ -159,11 +159,15 @@ private:
                  (_runner != nullptr ? ", verified tick " + std::to_string(_runner->VerifiedTick()) : ", no runner");
     }
 
+    // A member without a connection cannot finish: the test fails at once instead of
+    // waiting out its patience.
     void OnFailedToConnect(Rooms::DisconnectCause cause) override {
         Notes += std::string(" failed to connect: ") + Rooms::DisconnectCauseName(cause) + ";";
+        _table.Failed = true;
     }
     void OnConnectionFailed(Rooms::DisconnectCause cause) override {
         Notes += std::string(" connection failed: ") + Rooms::DisconnectCauseName(cause) + ";";
+        _table.Failed = true;
     }
     void OnCreateRoomFailed(const std::string& reason) override { Notes += " create refused: " + reason + ";"; }
     void OnJoinRoomFailed(const std::string& reason) override { Notes += " join refused: " + reason + ";"; }

@@ -1,8 +1,10 @@
 // How connections end, as the game hears it: a stopped server, a silent server, nothing
-// listening, a full server, the game leaving the client unserviced, the game disconnecting.
+// listening, a full server, the game leaving the client unserviced, the game disconnecting;
+// and a connect whose first answers are lost, which still gets in.
 
 #include <gtest/gtest.h>
 
+#include "platform/sim/RNGSession.h"
 #include "tests/platform/rooms/RoomTestKit.h"
 
 namespace Rooms {
@@ -166,6 +168,38 @@ TEST(Connection, MoreClientsConnectingAtOnceThanTheServerKeepsFreeSlotsForAllGet
         return connected == Clients && server.Server.Stats().Clients == static_cast<int32_t>(Clients);
     }));
     enet_host_destroy(host);
+}
+
+// The first seed with which a host dropping `percent` of its datagrams drops the first
+// `dropped` it receives and keeps the `kept` after them (the host draws one number a
+// datagram, as its loss does).
+uint64_t SeedDroppingFirst(int32_t percent, int dropped, int kept) {
+    for (uint64_t seed = 1;; ++seed) {
+        Lockstep::RNGSession draws;
+        draws._state = seed;
+        int run = 0;
+        while (run < dropped + kept &&
+               (static_cast<int32_t>(draws.NextUInt64() % 100) < percent) == (run < dropped)) {
+            ++run;
+        }
+        if (run == dropped + kept) {
+            return seed;
+        }
+    }
+}
+
+TEST(Connection, AConnectWhoseFirstFiveAnswersAreLostStillGetsIn) {
+    // The server loses nothing and answers each connect it hears; the client drops the
+    // first five answers, then takes the next ones in. Resent as often as a connected
+    // peer's commands are, the answer gets through within the time-out; at ENet's own
+    // doubling intervals the fifth went at 7.5 s, after the client had given up.
+    ServerFixture server;
+    RoomClientSettings settings;
+    settings.IncomingLoss = {50, SeedDroppingFirst(50, 5, 4)};
+    Probe probe(settings);
+    ASSERT_TRUE(probe.Client.Connect("127.0.0.1", server.Port(), Testing::Version));
+    ASSERT_TRUE(Pump({&probe}, [&] { return probe.Has("JoinedLobby") || probe.Has("Disconnected Timeout"); }));
+    EXPECT_EQ(probe.Lines, (std::vector<std::string>{"Connected", "JoinedLobby"}));
 }
 
 TEST(Connection, ThePingIsMeasured) {
