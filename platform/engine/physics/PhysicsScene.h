@@ -33,7 +33,8 @@ struct SceneCollider {
     bool controller = false;
     // The collider's attached rigid body.
     Rigidbody* body = nullptr;
-    // Its footprint moves: it has a rigid body or lies under a character controller.
+    // Its footprint moves: it has a rigid body, lies under a character controller or has
+    // moved since it was first placed.
     bool moves = false;
 };
 
@@ -75,8 +76,8 @@ private:
     // Adds the places of the colliders on the object and below it to _movedColliders.
     void CollectMoved(const GameObject* object);
     // Places again the footprints under the transforms changed since the last placing
-    // (SceneVersions::moved); false, having placed nothing, when one of them stands still in
-    // the ground world.
+    // (SceneVersions::moved); false, having placed nothing, when one of them stood still in
+    // the ground world (it is among the moving ones from then on).
     bool PlaceMoved();
     // Places again the footprints listed in _movedColliders (ascending), telling the host
     // of those that changed.
