@@ -95,7 +95,8 @@ void PhysicsScene::PlaceOne(std::size_t index) {
     GroundFootprint& footprint = _footprints[index];
     footprint = GroundFootprint{};
     footprint.moves = entry.moves;
-    const std::optional<ColliderShape> shape = ShapeOf(*entry.collider, entry.kind);
+    std::optional<ColliderShape>& shape = _shapes[index];
+    shape = ShapeOf(*entry.collider, entry.kind);
     if (!shape) return;
     footprint.shape = shape->outline;
     footprint.place = shape->place;
@@ -121,6 +122,7 @@ std::uint64_t PhysicsScene::Place() {
         const bool placed = _geometry != ~std::uint64_t{0} && _footprints.size() == _colliders.size();
         if (!placed || versions.movedAll || !PlaceMoved()) {
             _footprints.resize(_colliders.size());
+            _shapes.resize(_colliders.size());
             _any = false;
             _tiltReach = 0;
             for (std::size_t i = 0; i < _colliders.size(); ++i) PlaceOne(i);
@@ -258,6 +260,7 @@ void PhysicsScene::Reset() {
     _bodies.clear();
     _joints.clear();
     _footprints.clear();
+    _shapes.clear();
     _structure = ~std::uint64_t{0};
     SetHost(nullptr);
 }
