@@ -59,6 +59,7 @@ void GroundWorld::Move(std::int32_t index, const GroundFootprint& footprint) {
     if (slot >= 0 && footprint.moves && footprint.shape.ShapeType != Lockstep::Shape2DType::None) {
         _bodyPlaces[static_cast<std::size_t>(slot)] = footprint.place;
         _bodies[static_cast<std::size_t>(slot)].Shape = footprint.shape.WithBroadRadius();
+        if (static_cast<std::size_t>(slot) < _shaped.size()) _shaped[static_cast<std::size_t>(slot)].valid = false;
         _world.Invalidate();
         return;
     }
@@ -134,9 +135,7 @@ const Lockstep::detail::WorldShape2D& GroundWorld::BodyShape(std::size_t slot) {
     ShapedBody& shaped = _shaped[slot];
     const Lockstep::DynamicBody& body = _bodies[slot];
     const Lockstep::Transform2D& place = _bodyPlaces[slot];
-    if (!shaped.valid || !(shaped.place == place) || !(shaped.shape == body.Shape)) {
-        shaped.place = place;
-        shaped.shape = body.Shape;
+    if (!shaped.valid) {
         shaped.ground = Lockstep::detail::PlaceShape(body.Shape, place);
         shaped.valid = true;
     }
@@ -158,6 +157,9 @@ bool GroundWorld::FilterDynamicContact(Lockstep::DynamicContact2D& contact) {
 void GroundWorld::Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) {
     found.clear();
     _pairs = &found;
+    // The step may move the bodies' places (it integrates them), and nothing asks for a
+    // shape during it: the shapes are worked out again after it, even after a throw.
+    for (ShapedBody& shaped : _shaped) shaped.valid = false;
     _world.Step();
     _pairs = nullptr;
     std::sort(found.begin(), found.end());

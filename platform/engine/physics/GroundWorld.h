@@ -47,12 +47,11 @@ private:
     bool FilterDynamicContact(Lockstep::DynamicContact2D& contact) override;
 
     void BuildStatics();
-    // The body's shape where it stands now, worked out again only when it moved or changed.
+    // The body's shape where it stands now, worked out again only after a move, a placing or
+    // a step.
     const Lockstep::detail::WorldShape2D& BodyShape(std::size_t slot);
 
     struct ShapedBody {
-        Lockstep::Transform2D place;
-        Lockstep::Shape2DConfig shape;
         Lockstep::detail::WorldShape2D ground;
         bool valid = false;
     };
