@@ -15,6 +15,9 @@
 namespace Engine {
 
 class Rigidbody;
+namespace Internal {
+class PhysicsScene;
+}
 
 class Collider : public Component {
 public:
@@ -46,7 +49,11 @@ protected:
 
 private:
     friend class Physics;
+    friend class Internal::PhysicsScene;
     bool _enabled = true;
+    // It moved once while it had no rigid body and no character controller above it, so the
+    // ground world keeps it among its moving footprints (Internal::PhysicsScene).
+    bool _movedOnGround = false;
     bool _isTrigger = false;
     // The colliders it no longer meets (Physics::IgnoreCollision); each pair is listed on both
     // sides, so a collider that goes takes its pairs with it.

@@ -26,11 +26,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
     if (!includeInactive) return FindObjectOfType<T>();
-    for (Component* c : Runtime::Components()) {
-        if (c == nullptr || c->IsDestroyScheduled() || c->gameObject()->isTemplate()) continue;
-        if (auto* t = ComponentCast<T>(c)) return t;
-    }
-    return nullptr;
+    return Runtime::FirstOfType<T>(
+        [](const Component* c) { return c != nullptr && !c->IsDestroyScheduled() && !c->gameObject()->isTemplate(); });
 }
 
 }  // namespace Engine

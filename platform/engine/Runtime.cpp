@@ -101,12 +101,17 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     c->_gameObject = gameObject;
     Internal::ComponentClasses::Number(*c);
     c->_behaviour = ComponentCast<Behaviour>(c);
+    std::vector<std::vector<Component*>>& byClass = state.componentsByClass;
+    if (c->_classNumber >= byClass.size()) byClass.resize(c->_classNumber + 1);
+    std::vector<Component*>& ofClass = byClass[c->_classNumber];
     RoomForOne(gameObject->_components);
     RoomForOne(state.components);
+    RoomForOne(ofClass);
     c->_id = state.objects.Add(std::move(component));
     gameObject->_components.push_back(c);
     c->_order = state.components.size();
     state.components.push_back(c);
+    ofClass.push_back(c);
     Internal::StructureChanged();
     if (c->_behaviour != nullptr) {
         c->_executionOrder = c->_behaviour->ExecutionOrder();
@@ -319,6 +324,8 @@ void Runtime::SendToBehaviours(GameObject* gameObject, const std::function<void(
 
 const std::vector<Component*>& Runtime::Components() { return State().components; }
 
+const std::vector<std::vector<Component*>>& Runtime::ComponentsByClass() { return State().componentsByClass; }
+
 const std::vector<Component*>& Runtime::Cameras() { return State().cameras; }
 
 std::vector<GameObject*> Runtime::GameObjects() {
@@ -426,6 +433,16 @@ void Runtime::Free(Component* component) {
     if (component->_order < state.components.size() && state.components[component->_order] == component) {
         state.components[component->_order] = nullptr;
         state.componentsFreed = true;
+    }
+    if (component->_classNumber < state.componentsByClass.size()) {
+        // The list is in creation order, as the places are (a compaction keeps their order).
+        std::vector<Component*>& ofClass = state.componentsByClass[component->_classNumber];
+        const auto at = std::lower_bound(ofClass.begin(), ofClass.end(), component,
+                                         [](const Component* a, const Component* b) { return a->_order < b->_order; });
+        if (at != ofClass.end() && *at == component)
+            ofClass.erase(at);
+        else
+            std::erase(ofClass, component);
     }
     if ((component->_frameCalls & Internal::FrameCallBit(Internal::CallRender)) != 0) std::erase(state.cameras, component);
     if (component->_behaviour != nullptr) {
@@ -574,6 +591,7 @@ void Runtime::Reset() {
         if (auto* asset = dynamic_cast<AssetObject*>(state.objects.Get(id))) FreeAsset(asset);
     RoutineScheduler::StopAll();
     state.components.clear();
+    for (std::vector<Component*>& ofClass : state.componentsByClass) ofClass.clear();
     state.componentsFreed = false;
     state.callOrder.clear();
     state.pendingCalls.clear();

@@ -116,6 +116,13 @@ public:
 
     // Components in creation order (entries may be nullptr while a destroy is in progress).
     static const std::vector<Component*>& Components();
+    // Per component class number (Internal::ComponentClasses): its live components in
+    // creation order.
+    static const std::vector<std::vector<Component*>>& ComponentsByClass();
+    // The first component (in creation order) that is a T and that `accepts` takes, or
+    // nullptr. Only the classes that are a T are walked, each up to its first one taken.
+    template <class T, class Accepts>
+    static T* FirstOfType(Accepts&& accepts);
     // Every live scene object and template, active or not, in creation order.
     static std::vector<GameObject*> GameObjects();
     static std::size_t ObjectCount();   // scene objects, components and asset objects alive
@@ -190,6 +197,30 @@ private:
 // nullptr when there is none. The answer is kept until components come or go, a destroy is
 // scheduled, a parent changes or an object is activated or deactivated
 // (Internal::SceneVersions), so asking again meanwhile costs nothing.
+template <class T, class Accepts>
+T* Runtime::FirstOfType(Accepts&& accepts) {
+    if constexpr (requires(Component* c) { static_cast<T*>(c); }) {
+        T* found = nullptr;
+        std::size_t foundOrder = 0;
+        for (const std::vector<Component*>& list : ComponentsByClass()) {
+            // A class is a T or not as a whole.
+            if (list.empty() || ComponentCast<T>(list.front()) == nullptr) continue;
+            for (Component* c : list) {
+                if (found != nullptr && c->_order >= foundOrder) break;
+                if (!accepts(c)) continue;
+                found = static_cast<T*>(c);
+                foundOrder = c->_order;
+                break;
+            }
+        }
+        return found;
+    } else {
+        for (Component* c : Components())
+            if (auto* t = ComponentCast<T>(c); t != nullptr && accepts(c)) return t;
+        return nullptr;
+    }
+}
+
 template <class T>
 T* FindObjectOfType() {
     struct Answer {
@@ -200,14 +231,8 @@ T* FindObjectOfType() {
     static Answer last;
     const Internal::SceneVersions& now = Internal::SceneVersionsNow();
     if (now.structure == last.structure && now.activity == last.activity) return last.found;
-    T* found = nullptr;
-    for (Component* c : Runtime::Components()) {
-        if (c == nullptr) continue;
-        auto* t = ComponentCast<T>(c);
-        if (t == nullptr || c->IsDestroyScheduled() || !c->gameObject()->activeInHierarchy()) continue;
-        found = t;
-        break;
-    }
+    T* found = Runtime::FirstOfType<T>(
+        [](const Component* c) { return !c->IsDestroyScheduled() && c->gameObject()->activeInHierarchy(); });
     last = Answer{now.structure, now.activity, found};
     return found;
 }

@@ -118,14 +118,15 @@ std::shared_ptr<PlayingSound> SoundManagerEngine::PlayClipClist(AudioClipList& a
 }
 
 AudioFollower* SoundManagerEngine::IdleFollower() {
-    AudioFollower* found = nullptr;
-    for (AudioFollower& follower : SFXPool) {
-        const Engine::AudioSource* source = follower.audio.Get();
+    // The last idle one of the pool: looked for from the back, so a pool of busy sources
+    // is walked only as far as the first idle one.
+    for (auto it = SFXPool.rbegin(); it != SFXPool.rend(); ++it) {
+        const Engine::AudioSource* source = it->audio.Get();
         // A source waiting out its delay is taken: it reports not playing until it starts.
         const bool busy = source != nullptr && (source->isPlaying() || source->isPlayScheduled());
-        if (source != nullptr && (!busy || source->clip() == nullptr)) found = &follower;
+        if (source != nullptr && (!busy || source->clip() == nullptr)) return &*it;
     }
-    return found;
+    return nullptr;
 }
 
 AudioFollower* SoundManagerEngine::Grow() {

@@ -112,6 +112,8 @@ struct RuntimeState {
     SlotTable<Object> objects;
     std::vector<Component*> components;  // creation order; nullptr once freed, until compacted
     bool componentsFreed = false;        // components holds a nullptr
+    // Per component class number: its components in creation order (freed ones taken out).
+    std::vector<std::vector<Component*>> componentsByClass;
     // The behaviours in calling order (execution order, then creation); those added since the
     // last walk wait in pendingCalls. nullptr once freed, until compacted.
     std::vector<Component*> callOrder;

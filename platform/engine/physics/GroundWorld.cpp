@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* groundLayer = "Default";
 
+// Whether a query on every layer finds what lies on the layer (the 2D world's mask test).
+bool OnGroundLayers(std::int32_t layer) { return layer >= 0 && layer < Lockstep::PhysicsLayers::MaxLayers; }
+
 // A body's entity names its footprint.
 Lockstep::EntityId GroundEntity(std::int32_t index) { return {index, 1, 1}; }
 
@@ -27,6 +30,7 @@ void GroundWorld::Place(std::span<const GroundFootprint> footprints) {
     _bodies.clear();
     _nextStaticFootprints.clear();
     _nextStaticIndices.clear();
+    _shaped.clear();
     for (std::size_t i = 0; i < footprints.size(); ++i) {
         const GroundFootprint& footprint = footprints[i];
         if (footprint.shape.ShapeType == Lockstep::Shape2DType::None) continue;
@@ -55,6 +59,7 @@ void GroundWorld::Move(std::int32_t index, const GroundFootprint& footprint) {
     if (slot >= 0 && footprint.moves && footprint.shape.ShapeType != Lockstep::Shape2DType::None) {
         _bodyPlaces[static_cast<std::size_t>(slot)] = footprint.place;
         _bodies[static_cast<std::size_t>(slot)].Shape = footprint.shape.WithBroadRadius();
+        if (static_cast<std::size_t>(slot) < _shaped.size()) _shaped[static_cast<std::size_t>(slot)].valid = false;
         _world.Invalidate();
         return;
     }
@@ -91,13 +96,50 @@ void GroundWorld::GetBodies(std::vector<Lockstep::PhysicsBodyEntry>& bodies) {
 
 void GroundWorld::Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::Transform2D& place,
                           std::vector<std::int32_t>& found) {
+    // The 2D world's shape query, answered here from the static world and the bodies as they
+    // stand: the 2D world would place every body again after each move, and the bodies' steps
+    // move one and ask around it again and again. The same tests in the same order: a static
+    // candidate of the grid or a body whose bounds, widened by the query skin, reach the
+    // query's, then the shapes' own test.
     found.clear();
-    _world.OverlapShape(place, shape, Lockstep::PhysicsWorld2D::AllLayers, _hits);
+    if (shape.ShapeType != Lockstep::Shape2DType::Circle && shape.ShapeType != Lockstep::Shape2DType::Box) return;
+    const Lockstep::detail::WorldShape2D query = Lockstep::detail::PlaceShape(shape, place);
+    if (query.Type == Lockstep::Shape2DType::None) return;
     // At most every collider: the caller's kept list grows once per world, not per new record.
     found.reserve(_bodies.size() + _staticIndices.size());
-    for (const Lockstep::Hit2D& hit : _hits) found.push_back(hit.IsStatic() ? hit.StaticColliderId : hit.Entity.Index);
+    Lockstep::detail::Contact2D contact;
+    if (_statics.Count() > 0) {
+        _statics.Candidates(query.Min, query.Max, _staticCandidates);
+        for (const std::int32_t c : _staticCandidates) {
+            const auto at = static_cast<std::size_t>(c);
+            if (!OnGroundLayers(_statics.Layer(at))) continue;
+            if (Lockstep::detail::Collide(_statics.Shape(at), query, contact)) found.push_back(_statics.Collider(at).Id);
+        }
+    }
+    const Lockstep::FP skin = Lockstep::PhysicsWorld2D::QuerySkin;
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        const Lockstep::DynamicBody& body = _bodies[i];
+        if (!body.Enabled || body.Kind == Lockstep::DynamicBodyKind::None || !OnGroundLayers(body.Layer)) continue;
+        const Lockstep::detail::WorldShape2D& now = BodyShape(i);
+        if (now.Min.X - skin > query.Max.X || query.Min.X > now.Max.X + skin || now.Min.Y - skin > query.Max.Y ||
+            query.Min.Y > now.Max.Y + skin)
+            continue;
+        if (Lockstep::detail::Collide(now, query, contact)) found.push_back(_bodyFootprint[i]);
+    }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+const Lockstep::detail::WorldShape2D& GroundWorld::BodyShape(std::size_t slot) {
+    if (_shaped.size() != _bodies.size()) _shaped.resize(_bodies.size());
+    ShapedBody& shaped = _shaped[slot];
+    const Lockstep::DynamicBody& body = _bodies[slot];
+    const Lockstep::Transform2D& place = _bodyPlaces[slot];
+    if (!shaped.valid) {
+        shaped.ground = Lockstep::detail::PlaceShape(body.Shape, place);
+        shaped.valid = true;
+    }
+    return shaped.ground;
 }
 
 bool GroundWorld::FilterStaticContact(Lockstep::StaticContact2D& contact) {
@@ -115,6 +157,9 @@ bool GroundWorld::FilterDynamicContact(Lockstep::DynamicContact2D& contact) {
 void GroundWorld::Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) {
     found.clear();
     _pairs = &found;
+    // The step may move the bodies' places (it integrates them), and nothing asks for a
+    // shape during it: the shapes are worked out again after it, even after a throw.
+    for (ShapedBody& shaped : _shaped) shaped.valid = false;
     _world.Step();
     _pairs = nullptr;
     std::sort(found.begin(), found.end());

@@ -2,7 +2,7 @@
 // The engine's own ground world (IPhysicsHost): the moving footprints are bodies of a 2D
 // physics world of the simulation package, the others the static colliders of its static
 // world (built again only when they change), all on one layer that meets itself. Overlaps
-// are the 2D world's queries; contacts are the pairs its step finds (its broad phase along
+// make the 2D world's tests on the footprints as they stand; contacts are the pairs its step finds (its broad phase along
 // x for the bodies, the static world's grid for the statics), none of them resolved: the
 // 2D world moves nothing (no gravity, no velocity).
 
@@ -18,6 +18,7 @@
 #include "platform/sim/SimulationConfig.h"
 #include "platform/sim/StaticCollider2D.h"
 #include "platform/sim/StaticWorld2D.h"
+#include "platform/sim/internal/Collide2D.h"
 
 namespace Engine::Internal {
 
@@ -46,6 +47,14 @@ private:
     bool FilterDynamicContact(Lockstep::DynamicContact2D& contact) override;
 
     void BuildStatics();
+    // The body's shape where it stands now, worked out again only after a move, a placing or
+    // a step.
+    const Lockstep::detail::WorldShape2D& BodyShape(std::size_t slot);
+
+    struct ShapedBody {
+        Lockstep::detail::WorldShape2D ground;
+        bool valid = false;
+    };
 
     Lockstep::PhysicsSettings _settings;
     // Per footprint: its body's slot, or -1 for a static one (or one without a shape).
@@ -62,8 +71,10 @@ private:
     Lockstep::StaticWorld2D _statics;
     std::vector<std::pair<std::int32_t, std::int32_t>>* _pairs = nullptr;
     Lockstep::PhysicsWorld2D _world;
-    // The near query's hits, kept so that a query allocates nothing once warm.
-    Lockstep::HitCollection2D _hits;
+    // Per body slot: its shape as last worked out for a query.
+    std::vector<ShapedBody> _shaped;
+    // The static world's candidates of a query, kept so that a query allocates nothing once warm.
+    std::vector<std::int32_t> _staticCandidates;
 };
 
 }  // namespace Engine::Internal

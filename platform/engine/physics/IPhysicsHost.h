@@ -2,7 +2,7 @@
 // The ground world the 3D physics hands its colliders to. Every collider of the scene is a
 // footprint: its outline on the ground plane (world x and z, in the fixed point of the 2D
 // geometry; see ColliderShape.h) at its place, moving (it belongs to a rigid body or a
-// character controller, or lies under one) or not. The engine keeps the heights, the
+// character controller, or lies under one, or it has moved since it was first placed) or not. The engine keeps the heights, the
 // filters (enabled, active, layer, trigger, ignored pairs) and what contacts mean; the host
 // finds which footprints meet, quickly.
 //

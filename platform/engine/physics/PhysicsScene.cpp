@@ -52,7 +52,7 @@ void PhysicsScene::Refresh() {
             entry.kind = KindOf(*collider);
             entry.controller = ComponentCast<CharacterController>(collider) != nullptr;
             entry.body = collider->attachedRigidbody();
-            entry.moves = entry.body != nullptr || SceneUnderController(*collider);
+            entry.moves = entry.body != nullptr || collider->_movedOnGround || SceneUnderController(*collider);
             _colliders.push_back(entry);
         } else if (auto* body = ComponentCast<Rigidbody>(c)) {
             _bodies.push_back(body);
@@ -95,7 +95,8 @@ void PhysicsScene::PlaceOne(std::size_t index) {
     GroundFootprint& footprint = _footprints[index];
     footprint = GroundFootprint{};
     footprint.moves = entry.moves;
-    const std::optional<ColliderShape> shape = ShapeOf(*entry.collider, entry.kind);
+    std::optional<ColliderShape>& shape = _shapes[index];
+    shape = ShapeOf(*entry.collider, entry.kind);
     if (!shape) return;
     footprint.shape = shape->outline;
     footprint.place = shape->place;
@@ -121,6 +122,7 @@ std::uint64_t PhysicsScene::Place() {
         const bool placed = _geometry != ~std::uint64_t{0} && _footprints.size() == _colliders.size();
         if (!placed || versions.movedAll || !PlaceMoved()) {
             _footprints.resize(_colliders.size());
+            _shapes.resize(_colliders.size());
             _any = false;
             _tiltReach = 0;
             for (std::size_t i = 0; i < _colliders.size(); ++i) PlaceOne(i);
@@ -138,9 +140,18 @@ bool PhysicsScene::PlaceMoved() {
     std::sort(_movedColliders.begin(), _movedColliders.end());
     _movedColliders.erase(std::unique(_movedColliders.begin(), _movedColliders.end()), _movedColliders.end());
     // A footprint that stands still in the ground world (no body, not under a controller)
-    // is only placed with all the others.
-    for (const std::int32_t at : _movedColliders)
-        if (!_colliders[static_cast<std::size_t>(at)].moves) return false;
+    // is only placed with all the others. One that moved once is likely to move again (a
+    // view's hit box following its actor): from now on it is one of the moving ones, so that
+    // its next moves are placed on their own.
+    bool still = false;
+    for (const std::int32_t at : _movedColliders) {
+        SceneCollider& entry = _colliders[static_cast<std::size_t>(at)];
+        if (entry.moves) continue;
+        entry.moves = true;
+        entry.collider->_movedOnGround = true;
+        still = true;
+    }
+    if (still) return false;
     PlaceCollected();
     return true;
 }
@@ -249,6 +260,7 @@ void PhysicsScene::Reset() {
     _bodies.clear();
     _joints.clear();
     _footprints.clear();
+    _shapes.clear();
     _structure = ~std::uint64_t{0};
     SetHost(nullptr);
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,8 @@ struct SceneCollider {
     bool controller = false;
     // The collider's attached rigid body.
     Rigidbody* body = nullptr;
-    // Its footprint moves: it has a rigid body or lies under a character controller.
+    // Its footprint moves: it has a rigid body, lies under a character controller or has
+    // moved since it was first placed.
     bool moves = false;
 };
 
@@ -50,6 +52,9 @@ public:
     // Places the footprints when anything moved since they were; returns the scene's
     // geometry version they now stand for (for Moved).
     std::uint64_t Place();
+    // The shape of the collider at that place in Colliders() as last placed: what ShapeOf
+    // gives now, right after Place.
+    const std::optional<ColliderShape>& PlacedShape(std::size_t index) const { return _shapes[index]; }
     // Tells that since `placedAt` (what Place returned) only `moved` and what lies under it
     // have moved (or been turned).
     void Moved(const Transform* moved, std::uint64_t placedAt);
@@ -75,8 +80,8 @@ private:
     // Adds the places of the colliders on the object and below it to _movedColliders.
     void CollectMoved(const GameObject* object);
     // Places again the footprints under the transforms changed since the last placing
-    // (SceneVersions::moved); false, having placed nothing, when one of them stands still in
-    // the ground world.
+    // (SceneVersions::moved); false, having placed nothing, when one of them stood still in
+    // the ground world (it is among the moving ones from then on).
     bool PlaceMoved();
     // Places again the footprints listed in _movedColliders (ascending), telling the host
     // of those that changed.
@@ -88,6 +93,7 @@ private:
     std::vector<Rigidbody*> _bodies;
     std::vector<HingeJoint*> _joints;
     std::vector<GroundFootprint> _footprints;
+    std::vector<std::optional<ColliderShape>> _shapes;  // per footprint, the shape it was placed from
     std::vector<std::int32_t> _movedColliders;  // kept between Moved calls
     // What the footprints stand for; the lists are of `_structure`.
     std::uint64_t _structure = ~std::uint64_t{0};

@@ -115,12 +115,14 @@ void PhysicsStep::FindContacts() {
     lists.found.clear();
     PhysicsScene& scene = PhysicsScene::Get();
     const std::vector<SceneCollider>& colliders = scene.Colliders();
+    // Placed now, the footprints' shapes are the colliders' own.
+    scene.Place();
     lists.slots.assign(colliders.size(), -1);
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         const SceneCollider& entry = colliders[i];
         Collider* collider = entry.collider;
         if (!StepLive(collider) || !collider->enabled()) continue;
-        std::optional<ColliderShape> shape = ShapeOf(*collider, entry.kind);
+        const std::optional<ColliderShape>& shape = scene.PlacedShape(i);
         if (!shape) continue;
         const void* mover = entry.controller ? static_cast<const void*>(collider) : entry.body;
         lists.slots[i] = static_cast<std::int32_t>(lists.candidates.size());

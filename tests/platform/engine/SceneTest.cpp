@@ -166,6 +166,29 @@ TEST_F(Scene, FindObjectOfTypeTakesTheFirstActiveLiveOneInCreationOrder) {
     EXPECT_EQ(FindObjectOfType<Probe>(), inactive);
 }
 
+TEST_F(Scene, FindObjectOfTypeKeepsCreationOrderAcrossClassesAsComponentsGoAndCome) {
+    Special* s1 = Make<Special>("s1");
+    Probe* p1 = Make("p1");
+    Special* s2 = Make<Special>("s2");
+    Probe* p2 = Make("p2");
+    Object::Destroy(s1);
+    Step();  // the freed component's place is closed up
+    EXPECT_EQ(FindObjectOfType<Probe>(), p1);
+    Object::Destroy(p1->gameObject());
+    Step();
+    EXPECT_EQ(FindObjectOfType<Probe>(), s2);
+    Probe* p3 = Make("p3");
+    EXPECT_EQ(FindObjectOfType<Probe>(), s2);  // a newer one of another class comes after it
+    s2->gameObject()->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Probe>(), p2);
+    EXPECT_EQ(FindObjectOfType<Probe>(true), s2);
+    EXPECT_EQ(FindObjectOfType<Special>(true), s2);
+    Object::Destroy(p2);
+    Object::Destroy(s2);
+    EXPECT_EQ(FindObjectOfType<Probe>(true), p3);  // a scheduled destroy is passed over at once
+    EXPECT_EQ(FindObjectOfType<Special>(true), nullptr);
+}
+
 TEST_F(Scene, ChildrenKeepTheirOrderAndMoveBetweenParents) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
