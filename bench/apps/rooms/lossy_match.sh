@@ -73,9 +73,9 @@ ended() {
 }
 
 printf '%-6s %-7s %-9s %-22s %s\n' loss delay seconds first second
-for spec in "${cases[@]}"; do
-  loss=${spec%/*}
-  delay=${spec#*/}
+for one in "${cases[@]}"; do
+  loss=${one%/*}
+  delay=${one#*/}
   times=()
   for run in $(seq "$runs"); do
     dir="$work/$loss-$delay-$run"
