@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "framework/app/PlayingSoundClipList.h"
 #include "framework/app/SoundManager.h"
+#include "framework/app/sound/HandleBlocks.h"
 #include "framework/util/MathHelper.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Quaternion.h"
@@ -114,7 +115,8 @@ std::shared_ptr<PlayingSound> SoundManagerEngine::PlayClipClist(AudioClipList& a
     source->SetOutputAudioMixerGroup(audioList.mixerGroup.IsAlive() ? audioList.mixerGroup.Get() : defaultMixerGroup.Get());
     source->SetPitch(Engine::Random::Range(audioList.pitchRange.x, audioList.pitchRange.y));
     source->PlayDelayed(audioList.delay + delay);
-    return std::make_shared<PlayingSoundClipList>(this, &audioList, source);
+    return std::allocate_shared<PlayingSoundClipList>(HandleBlockAllocator<PlayingSoundClipList>(), this, &audioList,
+                                                      source);
 }
 
 AudioFollower* SoundManagerEngine::IdleFollower() {
