@@ -23,32 +23,36 @@ public:
 
     int64_t Add(Callback callback) {
         const int64_t handle = ++_nextHandle;
-        auto entries = std::make_shared<std::vector<Entry>>(*_entries);
-        entries->push_back({handle, std::move(callback)});
-        _entries = std::move(entries);
+        Writable().push_back({handle, std::move(callback)});
         return handle;
     }
     // False when the handle names no callback of the list.
     bool Remove(int64_t handle) {
         for (auto it = _entries->begin(); it != _entries->end(); ++it) {
             if (it->Handle == handle) {
-                auto entries = std::make_shared<std::vector<Entry>>(*_entries);
-                entries->erase(entries->begin() + (it - _entries->begin()));
-                _entries = std::move(entries);
+                const auto at = it - _entries->begin();
+                std::vector<Entry>& entries = Writable();
+                entries.erase(entries.begin() + at);
                 return true;
             }
         }
         return false;
     }
-    void Clear() { _entries = std::make_shared<const std::vector<Entry>>(); }
+    void Clear() {
+        if (_entries.use_count() == 1) {
+            _entries->clear();
+        } else {
+            _entries = std::make_shared<std::vector<Entry>>();
+        }
+    }
     size_t Count() const { return _entries->size(); }
 
     void Invoke(Args... args) const {
         if (_entries->empty()) {
             return;
         }
-        // The list as it is now: Add and Remove replace the list rather than change it, so
-        // holding it keeps this invocation's callbacks alive without copying them.
+        // The list as it is now: while it is held here, Add and Remove replace the list
+        // rather than change it, so this invocation's callbacks stay as they were.
         const std::shared_ptr<const std::vector<Entry>> snapshot = _entries;
         for (const Entry& entry : *snapshot) {
             try {
@@ -66,7 +70,16 @@ private:
         int64_t Handle;
         Callback Function;
     };
-    std::shared_ptr<const std::vector<Entry>> _entries = std::make_shared<const std::vector<Entry>>();
+    // The list to change: in place when nothing else holds it (no invocation is running),
+    // else a copy that replaces it, so that a running invocation keeps its own.
+    std::vector<Entry>& Writable() {
+        if (_entries.use_count() != 1) {
+            _entries = std::make_shared<std::vector<Entry>>(*_entries);
+        }
+        return *_entries;
+    }
+
+    std::shared_ptr<std::vector<Entry>> _entries = std::make_shared<std::vector<Entry>>();
     int64_t _nextHandle = 0;
 };
 
