@@ -6,6 +6,7 @@
 
 #include "platform/rooms/internal/Body.h"
 #include "platform/rooms/internal/Messages.h"
+#include "platform/rooms/internal/MonotonicClock.h"
 #include "platform/rooms/internal/Wire.h"
 
 namespace Rooms::internal {
@@ -30,8 +31,7 @@ ClientLink::~ClientLink() {
 }
 
 int64_t ClientLink::NowMicroseconds() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return MonotonicMicroseconds();
 }
 
 void ClientLink::Post(Command command) {

@@ -3,10 +3,10 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <mutex>
 
+#include "platform/rooms/internal/MonotonicClock.h"
 #include "platform/rooms/internal/Resends.h"
 #include "platform/rooms/internal/Wire.h"
 
@@ -68,11 +68,6 @@ EnetHost::~EnetHost() {
     enet_host_destroy(_host);
 }
 
-int64_t EnetHost::NowMicroseconds() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 uint16_t EnetHost::Port() const {
     ENetAddress bound{};
     if (enet_socket_get_address(_host->socket, &bound) != 0) {
@@ -84,7 +79,7 @@ uint16_t EnetHost::Port() const {
 void EnetHost::Wait(int timeoutMs, WakeSignal& wake) {
     if (const std::optional<int64_t> due = _lossy != nullptr ? _lossy->NextDue() : std::nullopt) {
         // Rounded up, so that it is due on waking.
-        const int64_t left = (*due - NowMicroseconds() + 999) / 1000;
+        const int64_t left = (*due - MonotonicMicroseconds() + 999) / 1000;
         timeoutMs = static_cast<int>(std::clamp<int64_t>(left, 0, timeoutMs < 0 ? INT32_MAX : timeoutMs));
     }
     // ENet resends on a service only: wake for its next resend (a millisecond at least, so
@@ -104,7 +99,7 @@ void EnetHost::Service(const std::function<void(ENetEvent& event)>& handler) {
     // other events are already queued. (Each service call walks every peer, so calling it
     // once per event would cost a host of many peers dearly.)
     if (_lossy != nullptr) {
-        _lossy->Nudge(NowMicroseconds());
+        _lossy->Nudge(MonotonicMicroseconds());
     }
     t_serviced = this;
     ENetEvent event;
@@ -160,7 +155,7 @@ void EnetHost::PacketFreed(ENetPacket* packet) {
 }
 
 int EnetHost::Intercept(ENetHost* host, ENetEvent*) {
-    return t_serviced != nullptr && t_serviced->_lossy != nullptr ? t_serviced->_lossy->Intercept(host, NowMicroseconds())
+    return t_serviced != nullptr && t_serviced->_lossy != nullptr ? t_serviced->_lossy->Intercept(host, MonotonicMicroseconds())
                                                                   : 0;
 }
 

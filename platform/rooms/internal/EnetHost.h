@@ -59,7 +59,6 @@ private:
     EnetHost(ENetHost* host, DatagramLoss loss);
     static void PacketFreed(ENetPacket* packet);
     static int Intercept(ENetHost* host, ENetEvent* event);
-    static int64_t NowMicroseconds();
     // ENet walks every peer slot below its host's count at each service and flush, and a
     // new connection takes the lowest free slot: so the count is kept at the top slot in use
     // and a margin of free ones above it (a connection that finds none is refused this once

@@ -4,10 +4,10 @@
 #include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "platform/rooms/internal/Messages.h"
+#include "platform/rooms/internal/MonotonicClock.h"
 
 namespace Rooms::internal {
 
@@ -134,8 +134,7 @@ ServerCore::~ServerCore() {
 }
 
 int64_t ServerCore::Now() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return MonotonicMicroseconds();
 }
 
 void ServerCore::Run(const std::atomic<bool>& stop) {
