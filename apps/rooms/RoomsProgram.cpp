@@ -58,6 +58,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     Base::StopSignals signals;
     ProgramLines lines(out, err, options.Quiet);
     Rooms::RoomServerSettings settings;
+    settings.Threads = options.Threads > 0 ? options.Threads : DefaultThreads();
     settings.IncomingLoss.Percent = options.DropPercent;
     settings.IncomingLoss.DelayMs = options.DelayMs;
     settings.Log = [&lines](Rooms::LogLevel level, std::string_view line) { lines.Server(level, line); };

@@ -51,19 +51,34 @@ bool RoomServer::Start(const std::string& host, uint16_t port) {
     }
     const size_t peers = std::min<size_t>(static_cast<size_t>(std::max(_settings.MaxClients, 0)) + SparePeers,
                                           ENET_PROTOCOL_MAXIMUM_PEER_ID);
-    // ENet takes packets up to twice the bound, so that one just over it reaches the server,
-    // which drops its sender; larger ones ENet refuses itself.
-    std::unique_ptr<internal::EnetHost> enet =
-        internal::EnetHost::Create(&address, peers, _settings.MaxPacketBytes * 2, _settings.IncomingLoss, error);
-    if (enet == nullptr) {
-        _lastError = error + " (" + host + ":" + std::to_string(port) + ")";
-        return false;
+    // A lossy link's nudges come to whichever host the kernel picks: it keeps to one.
+    const auto threads = static_cast<size_t>(
+        _settings.IncomingLoss.Active() ? 1 : std::clamp(_settings.Threads, 1, RoomServerSettings::MaxThreads));
+    std::vector<std::unique_ptr<internal::EnetHost>> hosts;
+    for (size_t i = 0; i < threads; ++i) {
+        const internal::PortSharing sharing = threads == 1 ? internal::PortSharing::None
+                                              : i == 0     ? internal::PortSharing::First
+                                                           : internal::PortSharing::Joining;
+        // Each host may get every client: the kernel spreads them by their addresses.
+        // ENet takes packets up to twice the bound, so that one just over it reaches the
+        // server, which drops its sender; larger ones ENet refuses itself.
+        std::unique_ptr<internal::EnetHost> enet =
+            internal::EnetHost::Create(&address, peers, _settings.MaxPacketBytes * 2, _settings.IncomingLoss, error, sharing);
+        if (enet == nullptr) {
+            _lastError = error + " (" + host + ":" + std::to_string(address.port) + ")";
+            return false;
+        }
+        // The others bind the port the first one got.
+        address.port = enet->Port();
+        hosts.push_back(std::move(enet));
     }
     _host = host;
-    _port = enet->Port();
-    _core = std::make_unique<internal::ServerCore>(_settings, std::move(enet));
+    _port = address.port;
+    _core = std::make_unique<internal::ServerCore>(_settings, std::move(hosts));
     _stop = false;
-    _thread = std::thread([this] { _core->Run(_stop); });
+    for (size_t i = 0; i < threads; ++i) {
+        _threads.emplace_back([this, i] { _core->Run(i, _stop); });
+    }
     return true;
 }
 
@@ -73,7 +88,10 @@ void RoomServer::Stop() {
     }
     _stop = true;
     _core->Wake();
-    _thread.join();
+    for (std::thread& thread : _threads) {
+        thread.join();
+    }
+    _threads.clear();
     _core.reset();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // RoomServer: the room service's server. Start binds an ENet host on a host name and port
-// (0 picks a free one; Port() reports the bound one) and starts the one thread that
-// services the host and runs all room logic; Stop tells every client that the server is
-// stopping (they end with ServerClosed at once), waits up to a second for their answers,
-// ends the thread and closes the socket. Nothing on that thread waits for anybody: a client
+// (0 picks a free one; Port() reports the bound one) and starts the network thread that
+// services the host and runs all room logic; with Threads above 1, that many threads share
+// the port, a host each, and each client stays with the one the kernel gave it (the rules
+// run one thread at a time, so a room and its members see one order, the wire is the same).
+// Stop tells every client that the server is stopping (they end with ServerClosed at once),
+// waits up to a second for their answers, ends the threads and closes the sockets. Nothing
+// on those threads waits for anybody: a client
 // that stops acknowledging is dropped once its unacknowledged data passes MaxPendingBytes,
 // and its room goes on. Its log (the settings' sink) has a line per room created and
 // closed and per player joining and leaving, at Info.
@@ -63,6 +66,9 @@ class ServerCore;
 }
 
 struct RoomServerSettings {
+    // The network threads (1 to MaxThreads); a server with an IncomingLoss runs one.
+    static constexpr int32_t MaxThreads = 64;
+    int32_t Threads = 1;
     size_t MaxPacketBytes = 16 * 1024;
     size_t MaxPendingBytes = 1024 * 1024;
     int32_t MaxClients = 4000;
@@ -96,7 +102,9 @@ struct RoomServerSettings {
 };
 
 // What the server has done since it started. Input latency is from an input's arrival to
-// the send of the tick set that carries it, in a histogram of 100 µs buckets.
+// the send of the tick set that carries it, in a histogram of 100 µs buckets (on several
+// threads an input counts once per thread that sent its set to members of its own, each
+// at its own send).
 struct RoomServerStats {
     static constexpr size_t LatencyBuckets = 1000;
 
@@ -110,7 +118,10 @@ struct RoomServerStats {
     uint64_t Refused = 0;
     uint64_t TooFast = 0;
     uint64_t InputsRefused = 0;
-    // CPU time of the service thread.
+    // The network threads, and the clients of each.
+    int32_t Threads = 1;
+    std::vector<int32_t> ThreadClients;
+    // CPU time of the network threads, summed.
     int64_t CpuMicroseconds = 0;
     std::vector<uint64_t> LatencyHistogram = std::vector<uint64_t>(LatencyBuckets, 0);
 
@@ -130,7 +141,7 @@ public:
     bool Start(const std::string& host, uint16_t port);
     void Stop();
 
-    bool Running() const { return _thread.joinable(); }
+    bool Running() const { return !_threads.empty(); }
     const std::string& Host() const { return _host; }
     uint16_t Port() const { return _port; }
     const std::string& LastError() const { return _lastError; }
@@ -140,7 +151,7 @@ private:
     RoomServerSettings _settings;
     std::unique_ptr<internal::ServerCore> _core;
     std::atomic<bool> _stop{false};
-    std::thread _thread;
+    std::vector<std::thread> _threads;
     std::string _host;
     uint16_t _port = 0;
     std::string _lastError;

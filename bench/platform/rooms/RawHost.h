@@ -1,7 +1,12 @@
 #pragma once
-// RawHost: the clients of the room server's benchmarks: many raw ENet peers on one host,
-// each a RawMember that notes what it heard (the lobby, its room, a refusal, the room's
-// start, its relay slot, the tick sets). A peer says hello as soon as it is connected.
+// RawHost: the clients of the room server's benchmarks: many raw ENet peers on a few ENet
+// hosts (sockets) serviced by one thread, each a RawMember that notes what it heard (the
+// lobby, its room, a refusal, the room's start, its relay slot, the tick sets). A peer says
+// hello as soon as it is connected. Peers go to the sockets in turn, so that the members of
+// a room added one after another come from different ports, as from different machines (a
+// server on several threads gets each socket's datagrams on one of them).
+
+#include <poll.h>
 
 #include <cstdint>
 #include <optional>
@@ -32,14 +37,17 @@ struct RawMember {
 
 class RawHost {
 public:
-    RawHost(uint16_t port, size_t peers) {
+    RawHost(uint16_t port, size_t peers, size_t sockets = 1) {
         enet_initialize();
-        _host = enet_host_create(nullptr, peers, internal::ChannelCount, 0, 0);
-        _host->maximumPacketSize = internal::ClientMaxPacketBytes;
-        // The host stands for many machines, each with a socket of its own: its buffer holds
-        // the tick sets of all its peers at once.
-        enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, 8 << 20);
-        enet_socket_set_option(_host->socket, ENET_SOCKOPT_SNDBUF, 8 << 20);
+        for (size_t i = 0; i < sockets; ++i) {
+            ENetHost* host = enet_host_create(nullptr, peers / sockets + 1, internal::ChannelCount, 0, 0);
+            host->maximumPacketSize = internal::ClientMaxPacketBytes;
+            // Each socket stands for many machines: its buffer holds the tick sets of all its
+            // peers at once.
+            enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 8 << 20);
+            enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, 8 << 20);
+            _hosts.push_back(host);
+        }
         enet_address_set_host(&_address, "127.0.0.1");
         _address.port = port;
         Members.reserve(peers);
@@ -48,14 +56,16 @@ public:
         for (RawMember& member : Members) {
             enet_peer_disconnect_now(member.Peer, 0);
         }
-        enet_host_destroy(_host);
+        for (ENetHost* host : _hosts) {
+            enet_host_destroy(host);
+        }
     }
     RawHost(const RawHost&) = delete;
     RawHost& operator=(const RawHost&) = delete;
 
     RawMember& Add(int32_t room) {
         RawMember member;
-        member.Peer = enet_host_connect(_host, &_address, internal::ChannelCount, 0);
+        member.Peer = enet_host_connect(_hosts[Members.size() % _hosts.size()], &_address, internal::ChannelCount, 0);
         member.Peer->data = reinterpret_cast<void*>(Members.size());
         member.Room = room;
         Members.push_back(member);
@@ -66,21 +76,31 @@ public:
         enet_peer_send(member.Peer, channel, enet_packet_create(body.data(), body.size(), ENET_PACKET_FLAG_RELIABLE));
     }
 
-    // Services the host for up to `timeoutMs`, noting what arrives.
+    // Services the sockets, waiting up to `timeoutMs` for one to receive, noting what
+    // arrives.
     void Service(uint32_t timeoutMs) {
-        ENetEvent event;
-        if (enet_host_service(_host, &event, timeoutMs) <= 0) {
+        if (_hosts.size() == 1) {
+            ServiceHost(*_hosts.front(), timeoutMs);
             return;
         }
-        do {
-            RawMember& member = Members[reinterpret_cast<size_t>(event.peer->data)];
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                Send(member, internal::RoomChannel, internal::EncodeHello("bench"));
-            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                Heard(member, *event.packet);
-                enet_packet_destroy(event.packet);
+        for (ENetHost* host : _hosts) {
+            ServiceHost(*host, 0);
+        }
+        if (timeoutMs == 0) {
+            return;
+        }
+        _polled.clear();
+        for (ENetHost* host : _hosts) {
+            _polled.push_back(pollfd{host->socket, POLLIN, 0});
+        }
+        if (::poll(_polled.data(), _polled.size(), static_cast<int>(timeoutMs)) <= 0) {
+            return;
+        }
+        for (size_t i = 0; i < _hosts.size(); ++i) {
+            if ((_polled[i].revents & POLLIN) != 0) {
+                ServiceHost(*_hosts[i], 0);
             }
-        } while (enet_host_check_events(_host, &event) > 0);
+        }
     }
 
     // Everything sent was taken (or the peer is gone).
@@ -98,6 +118,22 @@ public:
     std::vector<RawMember> Members;
 
 private:
+    void ServiceHost(ENetHost& host, uint32_t timeoutMs) {
+        ENetEvent event;
+        if (enet_host_service(&host, &event, timeoutMs) <= 0) {
+            return;
+        }
+        do {
+            RawMember& member = Members[reinterpret_cast<size_t>(event.peer->data)];
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                Send(member, internal::RoomChannel, internal::EncodeHello("bench"));
+            } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                Heard(member, *event.packet);
+                enet_packet_destroy(event.packet);
+            }
+        } while (enet_host_check_events(&host, &event) > 0);
+    }
+
     static void Heard(RawMember& member, const ENetPacket& packet) {
         std::string error;
         std::optional<internal::BodyReader> body = internal::BodyReader::Open({packet.data, packet.dataLength}, error);
@@ -119,7 +155,8 @@ private:
         }
     }
 
-    ENetHost* _host = nullptr;
+    std::vector<ENetHost*> _hosts;
+    std::vector<pollfd> _polled;
     ENetAddress _address{};
 };
 

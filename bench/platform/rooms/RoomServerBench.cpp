@@ -1,19 +1,22 @@
 // The room server under load: playing rooms of 8 light clients, each sending its input of
 // every tick at 60 ticks per second through the room's relay, beside waiting rooms (4 of 8
 // members) whose masters republish "Time" 10 times per second, one waiting room per four
-// playing ones. The light clients are raw ENet peers, many to a host, one host per client
-// thread, so that the server is what the machine spends its time on.
+// playing ones. The light clients are raw ENet peers, many to a socket, a few sockets per
+// client thread (a room's members on different ones), enough threads that they keep up, so
+// that the server is what the machine spends its time on. The server runs a network thread
+// per 50 playing rooms (at most 6).
 //
-// Reported per room count: the input latency from an input's arrival at the server to the
-// send of the tick set carrying it (p50, p99, in ms), the server thread's CPU time per
-// second of traffic (ms/s) and that per playing room (its waiting rooms with it), the tick
-// sets each playing room got per second of ticks sent,
-// and Held: 1 when the rooms got their 60 sets per second (at least 59) with a p99 under
+// Reported per room count: the server's and the clients' threads, the input latency from an
+// input's arrival at the server to the send of the tick set carrying it (p50, p99, in ms),
+// the server threads' CPU time per second of traffic (ms/s, summed) and that per playing
+// room (its waiting rooms with it), the tick sets each playing room got per second of ticks
+// sent, and Held: 1 when the rooms got their 60 sets per second (at least 59) with a p99 under
 // 20 ms. The most rooms held is the largest count with Held 1. Latencies of 100 ms and more
 // all count as 100 ms (the histogram's last bucket).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -40,7 +43,21 @@ using Light = Bench::RawMember;
 constexpr int32_t RoomSize = 8;
 constexpr int32_t WaitingMembers = 4;
 constexpr int32_t TicksPerSecond = 60;
-constexpr int32_t ClientThreads = 4;
+// The server's network threads: one per this many playing rooms, at least 1, at most
+// MaxServerThreads (and the machine's cores).
+constexpr int32_t RoomsPerServerThread = 50;
+constexpr int32_t MaxServerThreads = 6;
+// The clients' threads: one per this many playing rooms, from 4 to 8, so that they keep up.
+constexpr int32_t RoomsPerClientThread = 40;
+constexpr int32_t MinClientThreads = 4;
+constexpr int32_t MaxClientThreads = 8;
+// The sockets of each client thread; a room's members come from different ones.
+constexpr size_t SocketsPerClientThread = 16;
+
+int32_t Share(int32_t rooms, int32_t perThread, int32_t least, int32_t most) {
+    const auto cores = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp((rooms + perThread - 1) / perThread, least, std::min(most, cores));
+}
 
 bool ServiceUntil(std::vector<std::unique_ptr<RawHost>>& hosts, const std::function<bool(const Light&)>& done) {
     const auto limit = std::chrono::steady_clock::now() + 60s;
@@ -62,20 +79,23 @@ bool ServiceUntil(std::vector<std::unique_ptr<RawHost>>& hosts, const std::funct
 void BM_RoomServerUnderLoad(benchmark::State& state) {
     const auto playing = static_cast<int32_t>(state.range(0));
     const int32_t waiting = std::max(1, playing / 4);
-    RoomServer server;
+    RoomServerSettings settings;
+    settings.Threads = Share(playing, RoomsPerServerThread, 1, MaxServerThreads);
+    const int32_t clientThreads = Share(playing, RoomsPerClientThread, MinClientThreads, MaxClientThreads);
+    RoomServer server(settings);
     if (!server.Start("127.0.0.1", 0)) {
         state.SkipWithError(server.LastError().c_str());
         return;
     }
     std::vector<std::unique_ptr<RawHost>> hosts;
-    const size_t perHost = static_cast<size_t>((playing * RoomSize + waiting * WaitingMembers) / ClientThreads + RoomSize);
-    for (int32_t t = 0; t < ClientThreads; ++t) {
-        hosts.push_back(std::make_unique<RawHost>(server.Port(), perHost));
+    const size_t perHost = static_cast<size_t>((playing * RoomSize + waiting * WaitingMembers) / clientThreads + RoomSize);
+    for (int32_t t = 0; t < clientThreads; ++t) {
+        hosts.push_back(std::make_unique<RawHost>(server.Port(), perHost, SocketsPerClientThread));
     }
     // Rooms go to the threads whole, so that a room's inputs leave together.
     for (int32_t room = 0; room < playing + waiting; ++room) {
         const bool isPlaying = room < playing;
-        RawHost& host = *hosts[static_cast<size_t>(room % ClientThreads)];
+        RawHost& host = *hosts[static_cast<size_t>(room % clientThreads)];
         for (int32_t member = 0; member < (isPlaying ? RoomSize : WaitingMembers); ++member) {
             Light& light = host.Add(room);
             light.Playing = isPlaying;
@@ -179,6 +199,8 @@ void BM_RoomServerUnderLoad(benchmark::State& state) {
     const double p50 = static_cast<double>(after.LatencyPercentile(0.5)) / 1000.0;
     const double p99 = static_cast<double>(after.LatencyPercentile(0.99)) / 1000.0;
     state.counters["Rooms"] = playing;
+    state.counters["ServerThreads"] = after.Threads;
+    state.counters["ClientThreads"] = clientThreads;
     state.counters["Clients"] = playing * RoomSize + waiting * WaitingMembers;
     state.counters["SetsPerRoomPerSecond"] = setsPerRoom;
     state.counters["LatencyP50ms"] = p50;

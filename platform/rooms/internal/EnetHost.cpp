@@ -1,6 +1,7 @@
 #include "platform/rooms/internal/EnetHost.h"
 
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -28,15 +29,47 @@ thread_local EnetHost* t_serviced = nullptr;
 
 constexpr int ServerSocketBufferBytes = 8 << 20;
 
+bool SharePort(ENetSocket socket) {
+    const int on = 1;
+    return ::setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof(on)) == 0;
+}
+
+// Binds the unbound socket of a host that shares its port. The first binds without sharing,
+// so that it fails on a port any other socket holds (with or without sharing), and only then
+// lets the others in: the kernel reads the option of a bound socket as each later one binds.
+// (Only sockets of the same user may join, which the kernel checks.)
+bool BindShared(ENetHost* host, const ENetAddress& address, PortSharing sharing) {
+    if (sharing == PortSharing::Joining && !SharePort(host->socket)) {
+        return false;
+    }
+    if (enet_socket_bind(host->socket, &address) != 0) {
+        return false;
+    }
+    if (sharing == PortSharing::First && !SharePort(host->socket)) {
+        return false;
+    }
+    if (enet_socket_get_address(host->socket, &host->address) != 0) {
+        host->address = address;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<EnetHost> EnetHost::Create(const ENetAddress* address, size_t peers, size_t maxPacketBytes,
-                                           DatagramLoss loss, std::string& error) {
+                                           DatagramLoss loss, std::string& error, PortSharing sharing) {
     if (!InitializeEnet()) {
         error = "ENet could not be initialised";
         return nullptr;
     }
-    ENetHost* host = enet_host_create(address, peers, ChannelCount, 0, 0);
+    // A host that shares its port is made unbound (ENet binds as it makes the socket), then
+    // bound with the option set.
+    const bool shared = address != nullptr && sharing != PortSharing::None;
+    ENetHost* host = enet_host_create(shared ? nullptr : address, peers, ChannelCount, 0, 0);
+    if (host != nullptr && shared && !BindShared(host, *address, sharing)) {
+        enet_host_destroy(host);
+        host = nullptr;
+    }
     if (host == nullptr) {
         error = address != nullptr ? "the address is in use or cannot be bound" : "no client host could be made";
         return nullptr;

@@ -11,8 +11,11 @@
 //     much a peer has not acknowledged yet. The host's packet bound is for what it takes
 //     in; Send takes larger packets too;
 //   - a DatagramLoss drops that share of the received datagrams and delays the others
-//     (LossyLink).
-// Everything is called on the network thread.
+//     (LossyLink);
+//   - servers on several threads share one port, a host each (PortSharing): the kernel
+//     hands each client's datagrams to one of the hosts, always the same (by the hash of
+//     the client's address and port), and a host answers from the same port.
+// Everything is called on the host's network thread.
 
 #include <cstdint>
 #include <functional>
@@ -30,12 +33,24 @@
 
 namespace Rooms::internal {
 
+// How a server's host takes its port.
+enum class PortSharing {
+    // The port is its alone.
+    None,
+    // The first of the hosts sharing it: it binds the port only if no other socket holds it
+    // (port 0: a free one), then opens it to the others.
+    First,
+    // One of the others: it binds the port the first one holds.
+    Joining,
+};
+
 class EnetHost {
 public:
     // A host bound to `address` (null: a client's, on any port) with room for `peers` peers,
     // taking in packets of at most `maxPacketBytes`. Null with the reason on failure.
     static std::unique_ptr<EnetHost> Create(const ENetAddress* address, size_t peers, size_t maxPacketBytes,
-                                            DatagramLoss loss, std::string& error);
+                                            DatagramLoss loss, std::string& error,
+                                            PortSharing sharing = PortSharing::None);
     ~EnetHost();
     EnetHost(const EnetHost&) = delete;
     EnetHost& operator=(const EnetHost&) = delete;

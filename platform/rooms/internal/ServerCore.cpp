@@ -70,7 +70,7 @@ public:
                 _core.Send(*member->Who, RelayChannel, body);
             }
         }
-        _core._arrivals.insert(_core._arrivals.end(), arrivals.begin(), arrivals.end());
+        _core.NoteArrivals(_room, recipients, arrivals);
         std::lock_guard lock(_core._statsLock);
         ++_core._stats.TickSets;
         _core._stats.Inputs += arrivals.size();
@@ -123,9 +123,16 @@ Room ServerCore::ServerRoom::Snapshot() const {
     return room;
 }
 
-ServerCore::ServerCore(const RoomServerSettings& settings, std::unique_ptr<EnetHost> host)
-    : _settings(settings), _log(settings.Log, "RoomServer"), _host(std::move(host)) {
-    _clients.resize(_host->PeerCapacity());
+ServerCore::ServerCore(const RoomServerSettings& settings, std::vector<std::unique_ptr<EnetHost>> hosts)
+    : _settings(settings), _log(settings.Log, "RoomServer") {
+    for (std::unique_ptr<EnetHost>& host : hosts) {
+        auto shard = std::make_unique<Shard>();
+        shard->Index = _shards.size();
+        shard->Clients.resize(host->PeerCapacity());
+        shard->Host = std::move(host);
+        _shards.push_back(std::move(shard));
+    }
+    _stats.ThreadClients.assign(_shards.size(), 0);
 }
 
 ServerCore::~ServerCore() {
@@ -137,52 +144,108 @@ int64_t ServerCore::Now() {
     return MonotonicMicroseconds();
 }
 
-void ServerCore::Run(const std::atomic<bool>& stop) {
-    clockid_t clock{};
-    if (pthread_getcpuclockid(pthread_self(), &clock) == 0) {
-        _cpuClock = clock;
-        _cpuClockSet = true;
+void ServerCore::Wake() {
+    for (const std::unique_ptr<Shard>& shard : _shards) {
+        shard->Wake.Raise();
     }
-    pthread_setname_np(pthread_self(), "rooms-server");
-    while (!stop.load()) {
-        _host->Wait(WaitMilliseconds(Now()), _wake);
-        _host->Service([this](ENetEvent& event) {
-            HandleEvent(event);
-            ProcessDrops();
-        });
-        UpdateRelays(Now());
-        ProcessDrops();
-        _host->Flush();
-        RecordLatencies();
-    }
-    Close();
 }
 
-void ServerCore::Close() {
-    int32_t told = 0;
-    for (const std::unique_ptr<Client>& client : _clients) {
-        if (client != nullptr) {
-            enet_peer_disconnect(client->Peer, static_cast<uint32_t>(DisconnectCode::ServerClosed));
-            ++told;
+void ServerCore::Run(size_t index, const std::atomic<bool>& stop) {
+    Shard& shard = *_shards[index];
+    clockid_t clock{};
+    if (pthread_getcpuclockid(pthread_self(), &clock) == 0) {
+        shard.CpuClock = clock;
+        shard.CpuClockSet = true;
+    }
+    const std::string name = index == 0 ? "rooms-server" : "rooms-server-" + std::to_string(index);
+    pthread_setname_np(pthread_self(), name.c_str());
+    int wait = MaxWaitMs;
+    while (!stop.load()) {
+        shard.Host->Wait(wait, shard.Wake);
+        // The kernel's part (and ENet's) runs beside the other threads; the rules one at a time.
+        shard.Host->Service([&shard](ENetEvent& event) { shard.Events.push_back(event); });
+        wait = Handle(shard);
+        shard.Events.clear();
+        for (Shard* other : shard.ToWake) {
+            other->Wake.Raise();
         }
+        shard.ToWake.clear();
+        shard.Host->Flush();
+        RecordLatencies(shard.SentArrivals);
+    }
+    Close(shard);
+}
+
+int ServerCore::Handle(Shard& shard) {
+    std::lock_guard lock(_lock);
+    _active = &shard;
+    // What the other shards sent its peers before anything it sends now.
+    shard.Mail.Take([this](Client& client, uint8_t channel, std::span<const uint8_t> bytes) {
+        if (!client.Dropping) {
+            SendNow(client, channel, bytes);
+        }
+    });
+    ProcessDrops();
+    for (ENetEvent& event : shard.Events) {
+        HandleEvent(event);
+        ProcessDrops();
+    }
+    UpdateRelays(Now());
+    ProcessDrops();
+    // Its latencies are recorded once it has sent.
+    std::swap(shard.Arrivals, shard.SentArrivals);
+    _active = nullptr;
+    return WaitMilliseconds(Now());
+}
+
+void ServerCore::Close(Shard& shard) {
+    int32_t told = 0;
+    {
+        std::lock_guard lock(_lock);
+        _active = &shard;
+        // Nothing more is sent its clients but the notice.
+        shard.Closing = true;
+        shard.Mail.Clear();
+        for (const std::unique_ptr<Client>& client : shard.Clients) {
+            if (client != nullptr) {
+                enet_peer_disconnect(client->Peer, static_cast<uint32_t>(DisconnectCode::ServerClosed));
+                ++told;
+            }
+        }
+        // One line for all the shards' clients, by the first to stop.
+        if (!_closeTold && _clientCount > 0) {
+            _closeTold = true;
+            _log.Info("telling " + std::to_string(_clientCount) + " client" + (_clientCount == 1 ? "" : "s") +
+                      " that the server stops");
+        }
+        _active = nullptr;
     }
     if (told == 0) {
         return;
     }
-    _log.Info("telling " + std::to_string(told) + " client" + (told == 1 ? "" : "s") + " that the server stops");
-    _host->Flush();
+    shard.Host->Flush();
     // Their answers come within a round trip; a client that does not answer hears nothing
-    // more (its time-out ends it).
+    // more (its time-out ends it). Only this thread changes its shard's clients.
     const int64_t deadline = Now() + CloseMicroseconds;
-    while (_clientCount > 0 && Now() < deadline) {
-        _host->Wait(static_cast<int>(std::max<int64_t>((deadline - Now()) / 1000, 1)), _wake);
-        _host->Service([this](ENetEvent& event) {
+    while (shard.ClientCount > 0 && Now() < deadline) {
+        shard.Host->Wait(static_cast<int>(std::max<int64_t>((deadline - Now()) / 1000, 1)), shard.Wake);
+        shard.Host->Service([&shard](ENetEvent& event) { shard.Events.push_back(event); });
+        std::lock_guard lock(_lock);
+        _active = &shard;
+        shard.Mail.Clear();
+        for (ENetEvent& event : shard.Events) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 enet_packet_destroy(event.packet);
             } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
                 HandleEvent(event);
             }
-        });
+        }
+        shard.Events.clear();
+        _active = nullptr;
+        for (Shard* other : shard.ToWake) {
+            other->Wake.Raise();
+        }
+        shard.ToWake.clear();
     }
 }
 
@@ -209,17 +272,36 @@ void ServerCore::RelayMoved(const ServerRoom& room) {
     }
 }
 
-void ServerCore::RecordLatencies() {
-    if (_arrivals.empty()) {
+void ServerCore::NoteArrivals(ServerRoom& room, std::span<const int32_t> recipients, std::span<const int64_t> arrivals) {
+    // The shards that send the set (at most MaxThreads of them).
+    uint64_t sending = 0;
+    for (int32_t actor : recipients) {
+        if (const Member* member = room.Find(actor)) {
+            sending |= uint64_t{1} << member->Who->Home->Index;
+        }
+    }
+    // A set for nobody is recorded as sent now.
+    if (sending == 0) {
+        sending = uint64_t{1} << _active->Index;
+    }
+    for (const std::unique_ptr<Shard>& shard : _shards) {
+        if ((sending & (uint64_t{1} << shard->Index)) != 0) {
+            shard->Arrivals.insert(shard->Arrivals.end(), arrivals.begin(), arrivals.end());
+        }
+    }
+}
+
+void ServerCore::RecordLatencies(std::vector<int64_t>& arrivals) {
+    if (arrivals.empty()) {
         return;
     }
     const int64_t sent = Now();
     std::lock_guard lock(_statsLock);
-    for (int64_t arrival : _arrivals) {
+    for (int64_t arrival : arrivals) {
         const auto bucket = static_cast<size_t>(std::max<int64_t>(sent - arrival, 0) / LatencyBucketMicroseconds);
         ++_stats.LatencyHistogram[std::min(bucket, RoomServerStats::LatencyBuckets - 1)];
     }
-    _arrivals.clear();
+    arrivals.clear();
 }
 
 RoomServerStats ServerCore::Stats() const {
@@ -228,9 +310,12 @@ RoomServerStats ServerCore::Stats() const {
         std::lock_guard lock(_statsLock);
         stats = _stats;
     }
-    timespec cpu{};
-    if (_cpuClockSet.load() && clock_gettime(_cpuClock.load(), &cpu) == 0) {
-        stats.CpuMicroseconds = int64_t{cpu.tv_sec} * 1'000'000 + cpu.tv_nsec / 1000;
+    stats.Threads = static_cast<int32_t>(_shards.size());
+    for (const std::unique_ptr<Shard>& shard : _shards) {
+        timespec cpu{};
+        if (shard->CpuClockSet.load() && clock_gettime(shard->CpuClock.load(), &cpu) == 0) {
+            stats.CpuMicroseconds += int64_t{cpu.tv_sec} * 1'000'000 + cpu.tv_nsec / 1000;
+        }
     }
     return stats;
 }
@@ -260,17 +345,29 @@ void ServerCore::Connected(ENetPeer* peer) {
         enet_peer_disconnect(peer, static_cast<uint32_t>(DisconnectCode::TooManyUsers));
         return;
     }
-    auto& slot = _clients[_host->PeerIndex(peer)];
+    Shard& shard = *_active;
+    auto& slot = shard.Clients[shard.Host->PeerIndex(peer)];
     slot = std::make_unique<Client>();
+    slot->Home = &shard;
     slot->Peer = peer;
+    if (_shards.size() == 1) {
+        slot->Number = shard.Host->PeerIndex(peer);
+    } else if (!_freeNumbers.empty()) {
+        slot->Number = _freeNumbers.top();
+        _freeNumbers.pop();
+    } else {
+        slot->Number = _nextNumber++;
+    }
     slot->MessageBudget = RateBudget(static_cast<uint64_t>(std::max(_settings.MaxClientMessagesPerSecond, 0)));
     slot->ByteBudget = RateBudget(_settings.MaxClientBytesPerSecond);
     peer->data = slot.get();
     enet_peer_timeout(peer, 0, static_cast<uint32_t>(_settings.ClientTimeoutMs),
                       static_cast<uint32_t>(_settings.ClientTimeoutMs));
     ++_clientCount;
+    ++shard.ClientCount;
     std::lock_guard lock(_statsLock);
     _stats.Clients = _clientCount;
+    _stats.ThreadClients[shard.Index] = shard.ClientCount;
 }
 
 void ServerCore::Remove(Client& client) {
@@ -278,12 +375,18 @@ void ServerCore::Remove(Client& client) {
         Leave(client, false);
     }
     client.Peer->data = nullptr;
+    Shard& shard = *client.Home;
     --_clientCount;
+    --shard.ClientCount;
+    if (_shards.size() > 1) {
+        _freeNumbers.push(client.Number);
+    }
     {
         std::lock_guard lock(_statsLock);
         _stats.Clients = _clientCount;
+        _stats.ThreadClients[shard.Index] = shard.ClientCount;
     }
-    _clients[_host->PeerIndex(client.Peer)].reset();
+    shard.Clients[shard.Host->PeerIndex(client.Peer)].reset();
 }
 
 void ServerCore::DropLater(Client& client, DisconnectCode code) {
@@ -298,7 +401,7 @@ void ServerCore::ProcessDrops() {
     while (!_drops.empty()) {
         const auto [client, code] = _drops.back();
         _drops.pop_back();
-        _log.Warn("client " + std::to_string(_host->PeerIndex(client->Peer)) + " dropped (" +
+        _log.Warn("client " + std::to_string(client->Number) + " dropped (" +
                   (code == DisconnectCode::PacketTooLarge ? "a packet over the bound" : "too much unacknowledged data") +
                   ")");
         {
@@ -315,8 +418,18 @@ void ServerCore::Send(Client& client, uint8_t channel, std::span<const uint8_t> 
     if (client.Dropping) {
         return;
     }
-    _host->Send(client.Peer, channel, bytes);
-    if (_host->Pending(client.Peer) > _settings.MaxPendingBytes) {
+    Shard& home = *client.Home;
+    if (&home == _active) {
+        SendNow(client, channel, bytes);
+    } else if (!home.Closing && home.Mail.Push(client, channel, bytes)) {
+        _active->ToWake.push_back(&home);
+    }
+}
+
+void ServerCore::SendNow(Client& client, uint8_t channel, std::span<const uint8_t> bytes) {
+    EnetHost& host = *client.Home->Host;
+    host.Send(client.Peer, channel, bytes);
+    if (host.Pending(client.Peer) > _settings.MaxPendingBytes) {
         DropLater(client, DisconnectCode::Unresponsive);
     }
 }
@@ -359,7 +472,7 @@ bool ServerCore::WithinBudget(Client& client, const ENetPacket& packet, int64_t 
     }
     if (now - client.ToldTooFast >= NoticeMicroseconds) {
         client.ToldTooFast = now;
-        _log.Warn("client " + std::to_string(_host->PeerIndex(client.Peer)) +
+        _log.Warn("client " + std::to_string(client.Number) +
                   " sends more than its bounds a second; what is over is dropped");
         Refuse(client, BodyReader::PeekType({packet.data, packet.dataLength}), "TooFast");
     }
@@ -585,7 +698,7 @@ void ServerCore::Create(Client& client, FieldReader& fields) {
         std::lock_guard lock(_statsLock);
         _stats.Rooms = static_cast<int32_t>(_rooms.size());
     }
-    _log.Info("room " + Quoted(created.Name) + " created by client " + std::to_string(_host->PeerIndex(client.Peer)) +
+    _log.Info("room " + Quoted(created.Name) + " created by client " + std::to_string(client.Number) +
               ", for up to " + std::to_string(maximum) + " players");
     Send(client, RoomChannel, EncodeSignal(MessageType::Created));
     Enter(client, created, std::move(player), {});
@@ -636,7 +749,7 @@ void ServerCore::Enter(Client& client, ServerRoom& room, Properties player, Byte
     room.Members.push_back(std::move(member));
     client.Room = &room;
     client.Actor = room.Members.back().Actor;
-    _log.Info("client " + std::to_string(_host->PeerIndex(client.Peer)) + " joined room " + Quoted(room.Name) +
+    _log.Info("client " + std::to_string(client.Number) + " joined room " + Quoted(room.Name) +
               " as player " + std::to_string(client.Actor) + " (" + std::to_string(room.PlayerCount()) + " of " +
               std::to_string(room.MaxPlayers) + ")");
     Send(client, RoomChannel, EncodeJoined(room.Snapshot(), client.Actor));
@@ -651,7 +764,7 @@ void ServerCore::Leave(Client& client, bool answer) {
     room.Members.erase(leaving);
     client.Room = nullptr;
     client.Actor = 0;
-    _log.Info("player " + std::to_string(actor) + " (client " + std::to_string(_host->PeerIndex(client.Peer)) +
+    _log.Info("player " + std::to_string(actor) + " (client " + std::to_string(client.Number) +
               ") left room " + Quoted(room.Name) + (answer ? "" : " as it disconnected") + " (" +
               std::to_string(room.PlayerCount()) + " of " + std::to_string(room.MaxPlayers) + ")");
     if (!room.Members.empty()) {

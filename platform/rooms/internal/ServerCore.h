@@ -1,8 +1,21 @@
 #pragma once
-// ServerCore: what RoomServer's thread runs: the ENet host, the clients, the rooms and their
-// relays, every rule of RoomServer.h. Run loops until the stop flag is set (Wake makes it
-// look at once), then tells the clients; Stats may be called from any thread. Its log has
-// a line (Info) per room created and closed and per player joining and leaving.
+// ServerCore: what RoomServer's network threads run: the ENet hosts, the clients, the rooms
+// and their relays, every rule of RoomServer.h. Each thread has a shard: an ENet host of its
+// own on the shared port (the kernel keeps each client on one of them) and the clients that
+// came to it; only that thread ever touches its host and peers. Run(shard) loops until the
+// stop flag is set (Wake makes every thread look at once), then tells its clients; Stats may
+// be called from any thread. Its log has a line (Info) per room created and closed and per
+// player joining and leaving.
+//
+// A thread services its host without any lock (the kernel's sends and receives of the
+// threads run side by side), then takes the one lock that guards the rooms and clients and
+// handles what came in, with the rules of one thread: first it sends what the others left in
+// its outbox for its peers, then it handles its events and updates the relays once their
+// one earliest deadline has come (whichever thread sees it first). A packet for a peer of its own
+// goes out at once; one for a peer of another shard goes into that shard's outbox, which
+// wakes it. As every push and every direct send is made under the lock, and a shard empties
+// its outbox before it sends anything new itself, each client's packets keep the order the
+// rules made them in.
 
 #include <atomic>
 #include <cstdint>
@@ -10,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +35,7 @@
 #include "platform/rooms/internal/Body.h"
 #include "platform/rooms/internal/EnetHost.h"
 #include "platform/rooms/internal/Logger.h"
+#include "platform/rooms/internal/Outbox.h"
 #include "platform/rooms/internal/RateBudget.h"
 #include "platform/rooms/internal/WakeSignal.h"
 
@@ -28,19 +43,28 @@ namespace Rooms::internal {
 
 class ServerCore {
 public:
-    ServerCore(const RoomServerSettings& settings, std::unique_ptr<EnetHost> host);
+    // One shard per host: the hosts share one port (or there is one).
+    ServerCore(const RoomServerSettings& settings, std::vector<std::unique_ptr<EnetHost>> hosts);
     ~ServerCore();
     ServerCore(const ServerCore&) = delete;
     ServerCore& operator=(const ServerCore&) = delete;
 
-    void Run(const std::atomic<bool>& stop);
-    void Wake() { _wake.Raise(); }
+    size_t ShardCount() const { return _shards.size(); }
+    // The loop of the shard's thread.
+    void Run(size_t shard, const std::atomic<bool>& stop);
+    // Wakes every shard's thread.
+    void Wake();
     RoomServerStats Stats() const;
 
 private:
     struct ServerRoom;
+    struct Shard;
     struct Client {
+        Shard* Home = nullptr;
         ENetPeer* Peer = nullptr;
+        // What log lines call it: its peer index on one thread; on several, the lowest
+        // number no other client has.
+        size_t Number = 0;
         bool Hello = false;
         std::string Version;
         ServerRoom* Room = nullptr;
@@ -61,6 +85,25 @@ private:
         RateBudget EventBudget;
     };
     class RelaySink;
+    struct Shard {
+        size_t Index = 0;
+        std::unique_ptr<EnetHost> Host;
+        WakeSignal Wake;
+        // Its thread's own.
+        std::vector<ENetEvent> Events;
+        std::vector<int64_t> SentArrivals;
+        std::vector<Shard*> ToWake;
+        std::atomic<clockid_t> CpuClock{0};
+        std::atomic<bool> CpuClockSet{false};
+        // Under the lock.
+        std::vector<std::unique_ptr<Client>> Clients;  // by peer index
+        int32_t ClientCount = 0;
+        Outbox<Client> Mail;
+        // Arrival times of the inputs in the tick sets it sends next (its own or left in its
+        // mail).
+        std::vector<int64_t> Arrivals;
+        bool Closing = false;
+    };
     struct ServerRoom {
         std::string Name;
         std::string Version;
@@ -87,6 +130,9 @@ private:
 
     static int64_t Now();
 
+    // The rules' part of a pass of the shard's thread, under the lock: its mail, its events,
+    // the relays, the drops; how long it may wait next.
+    int Handle(Shard& shard);
     void HandleEvent(ENetEvent& event);
     void Connected(ENetPeer* peer);
     void Received(Client& client, const ENetPacket& packet);
@@ -127,7 +173,12 @@ private:
     void ApplyStart(ServerRoom& room, const Properties& changes);
     void RemoveRoom(ServerRoom& room);
 
+    // Sends at once to a client of the shard in hand, else through its own shard's mail.
     void Send(Client& client, uint8_t channel, std::span<const uint8_t> bytes);
+    void SendNow(Client& client, uint8_t channel, std::span<const uint8_t> bytes);
+    // The tick set of these arrivals went to those members: each shard that sends it to one
+    // of them records their latency after its send.
+    void NoteArrivals(ServerRoom& room, std::span<const int32_t> recipients, std::span<const int64_t> arrivals);
     void SendToRoom(ServerRoom& room, std::span<const uint8_t> bytes);
     void Refuse(Client& client, uint8_t request, std::string_view reason);
     // A refused input: counted, and told the member at most once a second.
@@ -137,21 +188,28 @@ private:
     void ProcessDrops();
     void Remove(Client& client);
 
-    // Tells every client the server is stopping and waits a moment for their answers.
-    void Close();
+    // Tells every client of the shard the server is stopping and waits a moment for their
+    // answers.
+    void Close(Shard& shard);
     // Updates the relays once the earliest of their deadlines has come.
     void UpdateRelays(int64_t now);
     // The room's relay took something in: its deadline may be the earliest.
     void RelayMoved(const ServerRoom& room);
     int WaitMilliseconds(int64_t now) const;
-    void RecordLatencies();
+    void RecordLatencies(std::vector<int64_t>& arrivals);
 
     RoomServerSettings _settings;
     Logger _log;
-    std::unique_ptr<EnetHost> _host;
-    WakeSignal _wake;
-    std::vector<std::unique_ptr<Client>> _clients;  // by peer index
+    std::vector<std::unique_ptr<Shard>> _shards;
+    // Guards everything below but the stats, and the shards' parts marked so.
+    std::mutex _lock;
+    // The shard whose thread holds the lock.
+    Shard* _active = nullptr;
     int32_t _clientCount = 0;
+    // The clients' numbers on several threads: the next never given, those given back.
+    size_t _nextNumber = 0;
+    std::priority_queue<size_t, std::vector<size_t>, std::greater<>> _freeNumbers;
+    bool _closeTold = false;
     std::map<std::string, std::unique_ptr<ServerRoom>> _rooms;
     // The rooms in creation order (join random takes the oldest that fits).
     std::vector<ServerRoom*> _roomOrder;
@@ -159,13 +217,9 @@ private:
     // The earliest deadline of any relay (none: no relay waits on time).
     std::optional<int64_t> _relaysDue;
     std::vector<std::pair<Client*, DisconnectCode>> _drops;
-    // Arrival times of the inputs in the tick sets sent since the last flush.
-    std::vector<int64_t> _arrivals;
 
     mutable std::mutex _statsLock;
     RoomServerStats _stats;
-    std::atomic<clockid_t> _cpuClock{0};
-    std::atomic<bool> _cpuClockSet{false};
 };
 
 }  // namespace Rooms::internal

@@ -15,6 +15,7 @@ TEST(RoomsOptions, FlagsAreReadAndBadOnesRefused) {
         int32_t Drop = 0;
         int32_t Delay = 0;
         bool Quiet = false;
+        int32_t Threads = 0;
     };
     const Case cases[] = {
         {{}, true, 0, "127.0.0.1"},
@@ -22,6 +23,13 @@ TEST(RoomsOptions, FlagsAreReadAndBadOnesRefused) {
         {{"--port", "65535"}, true, 65535, "127.0.0.1"},
         {{"--drop", "5", "--delay", "30", "--quiet"}, true, 0, "127.0.0.1", 5, 30, true},
         {{"--drop", "100", "--delay", "0"}, true, 0, "127.0.0.1", 100, 0},
+        {{"--threads", "3"}, true, 0, "127.0.0.1", 0, 0, false, 3},
+        {{"--threads", "64", "--quiet"}, true, 0, "127.0.0.1", 0, 0, true, 64},
+        {{"--threads", "0"}, false, 0, ""},
+        {{"--threads", "65"}, false, 0, ""},
+        {{"--threads", "two"}, false, 0, ""},
+        {{"--threads"}, false, 0, ""},
+        {{"--threads", "2", "--threads", "2"}, false, 0, ""},
         {{"--drop", "101"}, false, 0, ""},
         {{"--drop", "-5"}, false, 0, ""},
         {{"--drop", "5%"}, false, 0, ""},
@@ -54,8 +62,11 @@ TEST(RoomsOptions, FlagsAreReadAndBadOnesRefused) {
         EXPECT_EQ(parsed.Options->DropPercent, c.Drop);
         EXPECT_EQ(parsed.Options->DelayMs, c.Delay);
         EXPECT_EQ(parsed.Options->Quiet, c.Quiet);
+        EXPECT_EQ(parsed.Options->Threads, c.Threads);
     }
     EXPECT_TRUE(ParseOptions({"--help"}).Options->Help);
+    EXPECT_GE(RoomsApp::DefaultThreads(), 1);
+    EXPECT_LE(RoomsApp::DefaultThreads(), 4);
 }
 
 }  // namespace

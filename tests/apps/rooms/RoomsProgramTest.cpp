@@ -118,12 +118,22 @@ TEST(RoomsProgram, HelpBadFlagsAndAPortInUse) {
     EXPECT_EQ(RunProgram(CELLBLOCK_ROOMS_PROGRAM, {"--speed", "9"}).exitCode, 2);
     EXPECT_EQ(RunProgram(CELLBLOCK_ROOMS_PROGRAM, {"--port", "70000"}).exitCode, 2);
 
-    Rooms::RoomServer taken;
-    ASSERT_TRUE(taken.Start("127.0.0.1", 0));
-    const AppTests::Outcome used =
-        RunProgram(CELLBLOCK_ROOMS_PROGRAM, {"--port", std::to_string(taken.Port())}, true);
-    EXPECT_EQ(used.exitCode, 1);
-    EXPECT_NE(used.out.find("cellblock-rooms: "), std::string::npos) << used.out;
+    EXPECT_NE(help.out.find("--threads N the network threads"), std::string::npos);
+
+    // A port taken by a server of one thread or of several (which share it among their own).
+    for (const int32_t threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        Rooms::RoomServerSettings settings;
+        settings.Threads = threads;
+        Rooms::RoomServer taken(settings);
+        ASSERT_TRUE(taken.Start("127.0.0.1", 0));
+        for (const char* programThreads : {"1", "2"}) {
+            const AppTests::Outcome used = RunProgram(
+                CELLBLOCK_ROOMS_PROGRAM, {"--port", std::to_string(taken.Port()), "--threads", programThreads}, true);
+            EXPECT_EQ(used.exitCode, 1) << programThreads;
+            EXPECT_NE(used.out.find("cellblock-rooms: "), std::string::npos) << used.out;
+        }
+    }
 }
 
 }  // namespace

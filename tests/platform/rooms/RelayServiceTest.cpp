@@ -151,6 +151,19 @@ TEST(RelayService, RelayedRunnersOverRoomClientsAgreeOnEveryVerifiedTick) {
     PlayRelayed(room, 180);
 }
 
+TEST(RelayService, RelayedRunnersAgreeOnEveryVerifiedTickWithTheServerOnSeveralThreads) {
+    RoomServerSettings settings;
+    settings.Threads = 4;
+    // Eight members: all on one of the four threads is a chance of one in 16 000, and then
+    // this is the test above.
+    RelayRoom room(8, 8, settings);
+    PlayRelayed(room, 180);
+    const RoomServerStats stats = room.Server.Server.Stats();
+    EXPECT_EQ(stats.Threads, 4);
+    EXPECT_GE(stats.TickSets, 180u);
+    EXPECT_GE(stats.Inputs, 8u * 180u);
+}
+
 TEST(RelayService, RelayedRunnersAgreeWithEveryHostDroppingFivePercentOfItsDatagrams) {
     RoomServerSettings server;
     server.IncomingLoss = {5, 99};
