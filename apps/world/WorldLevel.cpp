@@ -88,10 +88,10 @@ Destructible* Prop(const Match::DestructibleData& data, bool movable, const Worl
     return prop;
 }
 
-Engine::Material* RoomMaterial() {
-    static Engine::Shader* shader =
-        Engine::AssetObject::Create<Engine::Shader>("World/Room", std::vector<Engine::Shader::Pass>{});
-    return Engine::AssetObject::Create<Engine::Material>(shader);
+// The rooms' shader is an asset of the level's runtime: made with the first room, it goes with
+// the runtime's reset, so each session's level has its own.
+Engine::Shader* RoomShader() {
+    return Engine::AssetObject::Create<Engine::Shader>("World/Room", std::vector<Engine::Shader::Pass>{});
 }
 
 }  // namespace
@@ -105,6 +105,7 @@ LevelCounts BuildWorldLevel(const Match::ZudiduMapData& map, const WorldTemplate
         wall->AddComponent<Engine::AI::NavMeshSourceTag>();
         ++counts.walls;
     }
+    Engine::Shader* roomShader = nullptr;
     for (const Match::RoomData& data : map.roomsData) {
         Engine::GameObject* o = Engine::GameObject::Create(data.roomName.empty() ? "Room" : data.roomName);
         o->transform()->SetPosition({0, 1, 0});
@@ -114,7 +115,8 @@ LevelCounts BuildWorldLevel(const Match::ZudiduMapData& map, const WorldTemplate
             box->SetCenter({ground.x, 0, ground.z});
         }
         auto* renderer = o->AddComponent<Engine::MeshRenderer>();
-        renderer->SetSharedMaterial(RoomMaterial());
+        if (roomShader == nullptr) roomShader = RoomShader();
+        renderer->SetSharedMaterial(Engine::AssetObject::Create<Engine::Material>(roomShader));
         auto* room = o->AddComponent<Room>();
         room->isOutside = data.editorData.isExterior;
         room->rareObjectsRatio = {ViewFloat(data.shinyRatio.X), ViewFloat(data.shinyRatio.Y)};

@@ -79,23 +79,24 @@ Vector3 BodyWithoutApproach(const Vector3& velocity, const Vector3& normal) {
 
 // Keeps one collider of a moving body out of the others and the floor; records the contacts.
 // The colliders near it are asked again (for those after the last one looked at) once pushes
-// took it more than half the room away.
-void BodyResolve(Rigidbody* body, const SceneCollider& own, float previousBottom, BodyLists& lists) {
+// took it more than half the room away. Every shape is the one the scene placed (what ShapeOf
+// gives right after Place): the body's own is placed again after each push, the others do
+// not move meanwhile.
+void BodyResolve(Rigidbody* body, std::size_t ownIndex, float previousBottom, BodyLists& lists) {
     PhysicsScene& scene = PhysicsScene::Get();
     const std::vector<SceneCollider>& colliders = scene.Colliders();
-    Collider* self = own.collider;
+    Collider* self = colliders[ownIndex].collider;
     Transform* t = body->gameObject()->transform();
-    const std::optional<ColliderShape> start = ShapeOf(*self, own.kind);
-    if (!start) return;
     std::uint64_t placedAt = scene.Place();
+    if (!scene.PlacedShape(ownIndex)) return;
     NearColliders near(lists.near);
-    near.Ask(*start, t->position());
+    near.Ask(*scene.PlacedShape(ownIndex), t->position());
     for (std::int32_t index = near.Next(); index >= 0; index = near.Next()) {
         const SceneCollider& entry = colliders[static_cast<std::size_t>(index)];
         Collider* other = entry.collider;
         if (!BodySolid(other) || entry.body == body || Physics::GetIgnoreCollision(self, other)) continue;
-        const std::optional<ColliderShape> mine = ShapeOf(*self, own.kind);
-        const std::optional<ColliderShape> theirs = ShapeOf(*other, entry.kind);
+        const std::optional<ColliderShape>& mine = scene.PlacedShape(ownIndex);
+        const std::optional<ColliderShape>& theirs = scene.PlacedShape(static_cast<std::size_t>(index));
         if (!mine || !theirs || mine->bottom > theirs->top || theirs->bottom > mine->top) continue;
         Lockstep::detail::Contact2D ground;
         if (!Lockstep::detail::Collide(mine->ground, theirs->ground, ground)) continue;
@@ -123,9 +124,10 @@ void BodyResolve(Rigidbody* body, const SceneCollider& own, float previousBottom
             lists.entered.push_back({Handle<Collider>(self), Handle<Collider>(other), relative, contact});
         scene.Moved(t, placedAt);
         placedAt = scene.Place();
-        near.Follow(t->position(), [&] { return *ShapeOf(*self, own.kind); });
+        near.Follow(t->position(), [&] { return *scene.PlacedShape(ownIndex); });
     }
-    const std::optional<ColliderShape> mine = ShapeOf(*self, own.kind);
+    placedAt = scene.Place();
+    const std::optional<ColliderShape>& mine = scene.PlacedShape(ownIndex);
     if (!mine || mine->bottom > 0) return;
     ContactPoint contact;
     contact.thisCollider = self;
@@ -208,19 +210,18 @@ void PhysicsStep::MoveBodies(float dt) {
         lists.own.clear();
         for (const std::int32_t i : lists.solids)
             if (colliders[static_cast<std::size_t>(i)].body == body) lists.own.push_back(i);
+        const std::uint64_t placedAt = scene.Place();
         float bottom = 0;
         bool any = false;
         for (const std::int32_t i : lists.own) {
-            const SceneCollider& own = colliders[static_cast<std::size_t>(i)];
-            if (const std::optional<ColliderShape> shape = ShapeOf(*own.collider, own.kind)) {
+            if (const std::optional<ColliderShape>& shape = scene.PlacedShape(static_cast<std::size_t>(i))) {
                 bottom = any ? std::min(bottom, shape->bottom) : shape->bottom;
                 any = true;
             }
         }
-        const std::uint64_t placedAt = scene.Place();
         body->Integrate(dt);
         scene.Moved(body->gameObject()->transform(), placedAt);
-        for (const std::int32_t i : lists.own) BodyResolve(body, colliders[static_cast<std::size_t>(i)], bottom, lists);
+        for (const std::int32_t i : lists.own) BodyResolve(body, static_cast<std::size_t>(i), bottom, lists);
     }
     std::sort(lists.current.begin(), lists.current.end());
     const auto byKey = [](const BodyContact& a, const BodyContact& b) { return a.key < b.key; };

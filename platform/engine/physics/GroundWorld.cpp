@@ -45,9 +45,11 @@ void GroundWorld::Place(std::span<const GroundFootprint> footprints) {
         _bodyPlaces.push_back(footprint.place);
         _bodies.push_back(Lockstep::DynamicBody::CreateDynamic(footprint.shape, Lockstep::FP::One));
     }
-    if (_nextStaticFootprints != _staticFootprints || _nextStaticIndices != _staticIndices) {
+    // The static world names its records by their place among the statics, so colliders that
+    // come or go before them (renumbering them) leave it as it was built.
+    std::swap(_staticIndices, _nextStaticIndices);
+    if (_nextStaticFootprints != _staticFootprints) {
         std::swap(_staticFootprints, _nextStaticFootprints);
-        std::swap(_staticIndices, _nextStaticIndices);
         BuildStatics();
     }
     _world.Invalidate();
@@ -84,7 +86,7 @@ void GroundWorld::BuildStatics() {
         record.Transform = _staticFootprints[i].place;
         record.Layer = groundLayer;
         record.IsTrigger = false;
-        record.Id = _staticIndices[i];
+        record.Id = static_cast<std::int32_t>(i);
     }
     _statics.Build(_staticRecords, GetPhysicsLayers());
 }
@@ -113,7 +115,7 @@ void GroundWorld::Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::
         for (const std::int32_t c : _staticCandidates) {
             const auto at = static_cast<std::size_t>(c);
             if (!OnGroundLayers(_statics.Layer(at))) continue;
-            if (Lockstep::detail::Collide(_statics.Shape(at), query, contact)) found.push_back(_statics.Collider(at).Id);
+            if (Lockstep::detail::Collide(_statics.Shape(at), query, contact)) found.push_back(StaticIndex(at));
         }
     }
     const Lockstep::FP skin = Lockstep::PhysicsWorld2D::QuerySkin;
@@ -143,7 +145,7 @@ const Lockstep::detail::WorldShape2D& GroundWorld::BodyShape(std::size_t slot) {
 }
 
 bool GroundWorld::FilterStaticContact(Lockstep::StaticContact2D& contact) {
-    const std::int32_t a = contact.Body.Entity.Index, b = contact.Collider->Id;
+    const std::int32_t a = contact.Body.Entity.Index, b = StaticIndex(static_cast<std::size_t>(contact.Collider->Id));
     if (_pairs != nullptr) _pairs->emplace_back(std::min(a, b), std::max(a, b));
     return false;
 }

@@ -47,6 +47,8 @@ private:
     bool FilterDynamicContact(Lockstep::DynamicContact2D& contact) override;
 
     void BuildStatics();
+    // The footprint index of the static world's record at that place.
+    std::int32_t StaticIndex(std::size_t record) const { return _staticIndices[record]; }
     // The body's shape where it stands now, worked out again only after a move, a placing or
     // a step.
     const Lockstep::detail::WorldShape2D& BodyShape(std::size_t slot);

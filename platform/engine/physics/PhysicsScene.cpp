@@ -52,7 +52,8 @@ void PhysicsScene::Refresh() {
             entry.kind = KindOf(*collider);
             entry.controller = ComponentCast<CharacterController>(collider) != nullptr;
             entry.body = collider->attachedRigidbody();
-            entry.moves = entry.body != nullptr || collider->_movedOnGround || SceneUnderController(*collider);
+            entry.moves = entry.body != nullptr || collider->_movedOnGround || collider->IsDestroyScheduled() ||
+                          SceneUnderController(*collider);
             _colliders.push_back(entry);
         } else if (auto* body = ComponentCast<Rigidbody>(c)) {
             _bodies.push_back(body);

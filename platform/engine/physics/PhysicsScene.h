@@ -35,7 +35,10 @@ struct SceneCollider {
     // The collider's attached rigid body.
     Rigidbody* body = nullptr;
     // Its footprint moves: it has a rigid body, lies under a character controller or has
-    // moved since it was first placed.
+    // moved since it was first placed. One whose destroy is scheduled is counted among them
+    // too: no query or contact takes it, and it goes at the frame's end, so leaving the static
+    // world as it was spares building that again when it comes and when it goes (a projectile
+    // that hit, its body marked with it, would otherwise turn static for its last moments).
     bool moves = false;
 };
 

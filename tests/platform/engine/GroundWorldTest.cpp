@@ -1,6 +1,6 @@
 // The ground world behind the 3D queries: what moved since the footprints were placed is
-// seen at once, a tilted box is found where it leans, and an installed host is what the
-// queries ask.
+// seen at once, a tilted box is found where it leans, a static is found as itself however the
+// colliders before it come and go, and an installed host is what the queries ask.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,63 @@ TEST_F(GroundWorldTest, ARayIsStoppedByTheLeaningPartOfATiltedBox) {
     const RaycastHit hit = CastAlongZ(-1.2f, 1.2f);  // well outside the box's outline on the ground
     EXPECT_EQ(hit.collider, box);
     EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+}
+
+// Notes "<object>.enter.<other object>" for each trigger contact that begins.
+class EnterProbe : public Behaviour {
+protected:
+    void OnTriggerEnter(Collider* other) override {
+        EngineTests::Note(gameObject()->name() + ".enter." + other->gameObject()->name());
+    }
+};
+
+TEST_F(GroundWorldTest, AStaticIsFoundAsItselfAfterCollidersBeforeItComeOrGo) {
+    struct Case {
+        const char* name;
+        // Made before the wall; destroyed once the wall has been placed with it.
+        int before;
+        // Made after the first placing (after the wall in creation order).
+        int after;
+    };
+    const Case cases[] = {{"one before goes", 1, 0}, {"three before go", 3, 0}, {"one comes after", 0, 1},
+                          {"two go and one comes", 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::vector<GameObject*> early;
+        for (int i = 0; i < c.before; ++i) {
+            early.push_back(GameObject::Create("early"));
+            early.back()->transform()->SetPosition({-20.0f - 3.0f * static_cast<float>(i), 0, 0});
+            early.back()->AddComponent<BoxCollider>();
+        }
+        GameObject* wall = GameObject::Create("wall");
+        BoxCollider* wallBox = wall->AddComponent<BoxCollider>();
+        GameObject* post = GameObject::Create("post");
+        post->transform()->SetPosition({20, 0, 0});
+        BoxCollider* postBox = post->AddComponent<BoxCollider>();
+        ASSERT_EQ(CastAlongZ(0).collider, wallBox);  // placed with the early ones
+        for (GameObject* o : early) Object::Destroy(o);
+        for (int i = 0; i < c.after; ++i) {
+            GameObject* late = GameObject::Create("late");
+            late->transform()->SetPosition({40.0f + 3.0f * static_cast<float>(i), 0, 0});
+            late->AddComponent<BoxCollider>();
+        }
+        // A ball on a body, its trigger in the post: they meet in the first fixed step.
+        GameObject* ball = GameObject::Create("ball");
+        ball->transform()->SetPosition({20, 0, 0});
+        ball->AddComponent<BoxCollider>()->SetIsTrigger(true);
+        ball->AddComponent<Rigidbody>()->SetUseGravity(false);
+        ball->AddComponent<EnterProbe>();
+        Step(0.05);  // the early ones are freed at its end
+
+        EXPECT_EQ(CastAlongZ(0).collider, wallBox);
+        Collider* found[4] = {};
+        ASSERT_EQ(Physics::OverlapSphereNonAlloc({20, 0, 0}, 0.1f, found, 4), 2);
+        EXPECT_TRUE(found[0] == postBox || found[1] == postBox);
+        const std::vector<std::string> entered{"1.ball.enter.post"};
+        EXPECT_EQ(EngineTests::Trace(), entered);
+    }
 }
 
 // A host that records what it is handed and answers what the test says.
