@@ -178,11 +178,21 @@ void PhysicsScene::Moved(const Transform* moved, std::uint64_t placedAt) {
     if (placedAt == _geometry) _geometry = now.geometry;
 }
 
+void PhysicsScene::IndexBelow() {
+    Refresh();
+    if (_belowStructure == _structure) return;
+    _below.clear();
+    for (std::size_t i = 0; i < _colliders.size(); ++i)
+        for (const GameObject* o = _colliders[i].collider->gameObject(); o != nullptr; o = o->parent())
+            _below.emplace_back(o, static_cast<std::int32_t>(i));
+    std::sort(_below.begin(), _below.end());
+    _belowStructure = _structure;
+}
+
 void PhysicsScene::CollectMoved(const GameObject* object) {
-    for (Component* c : object->GetComponents())
-        if (const auto* collider = ComponentCast<Collider>(c))
-            if (const std::int32_t i = IndexOf(collider); i >= 0) _movedColliders.push_back(i);
-    for (const GameObject* child : object->children()) CollectMoved(child);
+    IndexBelow();
+    auto at = std::lower_bound(_below.begin(), _below.end(), std::make_pair(object, std::int32_t{-1}));
+    for (; at != _below.end() && at->first == object; ++at) _movedColliders.push_back(at->second);
 }
 
 void PhysicsScene::Near(const ColliderShape& shape, float margin, std::vector<std::int32_t>& found) {
@@ -258,6 +268,8 @@ void PhysicsScene::SetHost(std::shared_ptr<IPhysicsHost> host) {
 void PhysicsScene::Reset() {
     _colliders.clear();
     _byAddress.clear();
+    _below.clear();
+    _belowStructure = ~std::uint64_t{0};
     _bodies.clear();
     _joints.clear();
     _footprints.clear();

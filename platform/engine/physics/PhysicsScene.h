@@ -80,8 +80,12 @@ private:
     void Refresh();
     // Works out the footprint of one collider, widening the ground box around them all.
     void PlaceOne(std::size_t index);
-    // Adds the places of the colliders on the object and below it to _movedColliders.
+    // Adds the places of the colliders on the object and below it to _movedColliders, in
+    // ascending order.
     void CollectMoved(const GameObject* object);
+    // Lists, for the lists' structure, each object with the places of the colliders on it
+    // and below it (_below).
+    void IndexBelow();
     // Places again the footprints under the transforms changed since the last placing
     // (SceneVersions::moved); false, having placed nothing, when one of them stood still in
     // the ground world (it is among the moving ones from then on).
@@ -98,6 +102,11 @@ private:
     std::vector<GroundFootprint> _footprints;
     std::vector<std::optional<ColliderShape>> _shapes;  // per footprint, the shape it was placed from
     std::vector<std::int32_t> _movedColliders;  // kept between Moved calls
+    // Per object on or below which colliders lie, one entry per such collider's place,
+    // sorted (by object, then place): a move finds what lies under it without walking the
+    // object's hierarchy. Of the lists' structure `_belowStructure`.
+    std::vector<std::pair<const GameObject*, std::int32_t>> _below;
+    std::uint64_t _belowStructure = ~std::uint64_t{0};
     // What the footprints stand for; the lists are of `_structure`.
     std::uint64_t _structure = ~std::uint64_t{0};
     std::uint64_t _geometry = ~std::uint64_t{0};

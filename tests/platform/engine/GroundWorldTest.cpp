@@ -80,6 +80,75 @@ TEST_F(GroundWorldTest, QueriesSeeEveryChangeMadeSinceTheLastQuery) {
     }
 }
 
+// A move places again what lies on and below the moved object, however deep, as the hierarchy
+// stands at that move: not what has left it since, nor what hangs beside it.
+TEST_F(GroundWorldTest, AMoveReachesTheCollidersBelowItAsTheHierarchyNowStands) {
+    struct Case {
+        const char* name;
+        // Builds the hierarchy over the box (top, middle), queried once, then changes it.
+        std::function<void(GameObject& box, GameObject& middle, GameObject& top)> arrange;
+        std::function<void(GameObject& box, GameObject& middle, GameObject& top)> move;
+        float rayX;
+        float distance;
+    };
+    const Case cases[] = {
+        {"top of two moved",
+         [](GameObject& b, GameObject& m, GameObject& t) {
+             m.transform()->SetParent(t.transform(), false);
+             b.transform()->SetParent(m.transform(), false);
+         },
+         [](GameObject&, GameObject&, GameObject& t) { t.transform()->SetLocalPosition({-4, 0, 2}); }, -4, 11.5f},
+        {"middle and top moved",
+         [](GameObject& b, GameObject& m, GameObject& t) {
+             m.transform()->SetParent(t.transform(), false);
+             b.transform()->SetParent(m.transform(), false);
+         },
+         [](GameObject&, GameObject& m, GameObject& t) {
+             m.transform()->SetLocalPosition({1, 0, 0});
+             t.transform()->SetLocalPosition({-4, 0, 2});
+         },
+         -3, 11.5f},
+        {"former parent moved",
+         [](GameObject& b, GameObject& m, GameObject&) {
+             b.transform()->SetParent(m.transform(), false);
+             ASSERT_NE(CastAlongZ(0).collider, nullptr);
+             m.transform()->SetLocalPosition({0, 0, 0});  // a move placed under the first hierarchy
+             ASSERT_NE(CastAlongZ(0).collider, nullptr);
+             b.transform()->SetParent(nullptr);
+         },
+         [](GameObject&, GameObject& m, GameObject&) { m.transform()->SetLocalPosition({-4, 0, 2}); }, 0, 9.5f},
+        {"sibling moved",
+         [](GameObject& b, GameObject& m, GameObject& t) {
+             b.transform()->SetParent(t.transform(), false);
+             m.transform()->SetParent(t.transform(), false);
+         },
+         [](GameObject&, GameObject& m, GameObject&) { m.transform()->SetLocalPosition({-4, 0, 2}); }, 0, 9.5f},
+        {"moved to a new parent, then that parent moved",
+         [](GameObject& b, GameObject& m, GameObject& t) {
+             b.transform()->SetParent(m.transform(), false);
+             ASSERT_NE(CastAlongZ(0).collider, nullptr);
+             m.transform()->SetLocalPosition({0, 0, 0});  // a move placed under the first hierarchy
+             ASSERT_NE(CastAlongZ(0).collider, nullptr);
+             b.transform()->SetParent(t.transform(), false);
+         },
+         [](GameObject&, GameObject&, GameObject& t) { t.transform()->SetLocalPosition({-4, 0, 2}); }, -4, 11.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Reset();
+        GameObject* top = GameObject::Create("top");
+        GameObject* middle = GameObject::Create("middle");
+        GameObject* o = GameObject::Create("box");
+        BoxCollider* box = o->AddComponent<BoxCollider>();
+        c.arrange(*o, *middle, *top);
+        ASSERT_EQ(CastAlongZ(0).collider, box);  // placed as arranged
+        c.move(*o, *middle, *top);
+        const RaycastHit hit = CastAlongZ(c.rayX);
+        ASSERT_EQ(hit.collider, box);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    }
+}
+
 TEST_F(GroundWorldTest, WhatMovesWithAControllerOrABodyIsFoundWhereItIsNow) {
     GameObject* walker = GameObject::Create("walker");
     walker->transform()->SetPosition({0, 1, 0});
