@@ -105,6 +105,7 @@ void GameObject::SetParent(GameObject* parent) {
         if (_parent != nullptr) _parent->_children.push_back(this);
         RefreshHierarchyState();
     });
+    _transform.ForgetWorld();  // its world values came through the old parent
     Internal::StructureChanged();
 }
 

@@ -458,6 +458,7 @@ void Runtime::Free(GameObject* gameObject) {
     while (!gameObject->_components.empty()) Free(gameObject->_components.back());
     for (GameObject* child : gameObject->_children) {  // none left in practice
         child->_parent = nullptr;
+        child->transform()->ForgetWorld();
         child->RefreshHierarchyState();
     }
     if (gameObject->_parent != nullptr) std::erase(gameObject->_parent->_children, gameObject);

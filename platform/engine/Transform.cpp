@@ -52,7 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         _localScale = worldScale;
     }
-    Internal::TransformChanged(this, _listedRound);
+    Changed();
 }
 
 int Transform::childCount() const { return _gameObject->childCount(); }
@@ -104,27 +104,47 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
+void Transform::ForgetWorld() {
+    if (_known == 0) return;
+    _known = 0;
+    for (GameObject* child : _gameObject->children()) child->transform()->ForgetWorld();
+}
+
+void Transform::MarkKnown(WorldValue value) const {
+    _known |= value;
+    for (const Transform* t = this; (t->_known & KnownBelow) == 0; t = t->parent()) {
+        t->_known |= KnownBelow;
+        if (t->parent() == nullptr) break;
+    }
+}
+
 Vector3 Transform::position() const {
+    if ((_known & KnownPosition) != 0) return _worldPosition;
     const Transform* p = parent();
-    return p != nullptr ? p->TransformPoint(_localPosition) : _localPosition;
+    _worldPosition = p != nullptr ? p->TransformPoint(_localPosition) : _localPosition;
+    MarkKnown(KnownPosition);
+    return _worldPosition;
 }
 
 void Transform::SetPosition(const Vector3& value) {
     const Transform* p = parent();
     _localPosition = p != nullptr ? p->InverseTransformPoint(value) : value;
-    Internal::TransformChanged(this, _listedRound);
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
+    if ((_known & KnownRotation) != 0) return _worldRotation;
     const Transform* p = parent();
-    return p != nullptr ? p->rotation() * _localRotation : _localRotation;
+    _worldRotation = p != nullptr ? p->rotation() * _localRotation : _localRotation;
+    MarkKnown(KnownRotation);
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& value) {
     const Transform* p = parent();
     const Quaternion unit = Quaternion::Normalize(value);
     _localRotation = p != nullptr ? Quaternion::Normalize(Quaternion::Inverse(p->rotation()) * unit) : unit;
-    Internal::TransformChanged(this, _listedRound);
+    Changed();
 }
 
 void Transform::SetForward(const Vector3& direction) {
@@ -147,8 +167,11 @@ void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
 }
 
 Vector3 Transform::lossyScale() const {
+    if ((_known & KnownScale) != 0) return _worldScale;
     const Transform* p = parent();
-    return p != nullptr ? Vector3::Scale(p->lossyScale(), _localScale) : _localScale;
+    _worldScale = p != nullptr ? Vector3::Scale(p->lossyScale(), _localScale) : _localScale;
+    MarkKnown(KnownScale);
+    return _worldScale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

@@ -8,6 +8,11 @@
 // the object is at parent.TransformPoint(localPosition + localRotation * (localScale × p)).
 // Setting a world value computes the local one that gives it. Rotations are stored unit
 // length (a rotation too close to zero becomes the identity).
+//
+// The world position, rotation and scale are kept once worked out, and forgotten when the
+// transform or one above it changes (a local value or the parent): a change forgets them down
+// the hierarchy as far as anything below was worked out, and a value asked again is worked
+// out as before, with the same operations in the same order.
 
 #include <cstdint>
 #include <string>
@@ -58,22 +63,22 @@ public:
     const Vector3& localPosition() const { return _localPosition; }
     void SetLocalPosition(const Vector3& value) {
         _localPosition = value;
-        Internal::TransformChanged(this, _listedRound);
+        Changed();
     }
     const Quaternion& localRotation() const { return _localRotation; }
     void SetLocalRotation(const Quaternion& value) {
         _localRotation = Quaternion::Normalize(value);
-        Internal::TransformChanged(this, _listedRound);
+        Changed();
     }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) {
         _localRotation = Quaternion::Euler(degrees);
-        Internal::TransformChanged(this, _listedRound);
+        Changed();
     }
     const Vector3& localScale() const { return _localScale; }
     void SetLocalScale(const Vector3& value) {
         _localScale = value;
-        Internal::TransformChanged(this, _listedRound);
+        Changed();
     }
 
     // ---- World placement ----
@@ -109,10 +114,31 @@ public:
 
 private:
     friend class GameObject;
+    friend class Runtime;
     explicit Transform(GameObject* gameObject) : _gameObject(gameObject) {}
+
+    // The world values known (_known), and on every transform holding one or above one the
+    // mark that something is known at or below it: a transform without a mark has nothing
+    // known below it.
+    enum WorldValue : std::uint8_t { KnownPosition = 1, KnownRotation = 2, KnownScale = 4, KnownBelow = 8 };
+
+    // A local value changed: the world values here and below are forgotten, and the physics
+    // hears of the move.
+    void Changed() {
+        ForgetWorld();
+        Internal::TransformChanged(this, _listedRound);
+    }
+    // Forgets the world values here and below (the placement or the parent changed).
+    void ForgetWorld();
+    // Marks this transform and those above it as holding a world value at or below them.
+    void MarkKnown(WorldValue value) const;
 
     GameObject* _gameObject;
     std::uint64_t _listedRound = 0;  // Internal::TransformChanged
+    mutable std::uint8_t _known = 0;  // WorldValue bits
+    mutable Vector3 _worldPosition;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _worldScale;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();

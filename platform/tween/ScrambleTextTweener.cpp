@@ -14,9 +14,14 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 ScrambleTextTweener::ScrambleTextTweener(std::string to, float duration, Setter setter, bool ignoreTimeScale)
     : Tweener(0, duration, ignoreTimeScale), _to(std::move(to)), _setter(std::move(setter)) {
+    for (const char c : _to)
+        if (!IsContinuationByte(c)) ++_characters;
+}
+
+std::size_t ScrambleTextTweener::StartOf(std::size_t character) const {
     for (std::size_t i = 0; i < _to.size(); ++i)
-        if (!IsContinuationByte(_to[i])) _starts.push_back(i);
-    _starts.push_back(_to.size());
+        if (!IsContinuationByte(_to[i]) && character-- == 0) return i;
+    return _to.size();
 }
 
 void ScrambleTextTweener::Apply(float progress) {
@@ -25,13 +30,13 @@ void ScrambleTextTweener::Apply(float progress) {
         _setter(_to);
         return;
     }
-    const std::size_t characters = _starts.size() - 1;
+    const std::size_t characters = _characters;
     const float revealedShare = std::clamp(Eased(progress), 0.0f, 1.0f);
     const auto revealed = std::min(characters, static_cast<std::size_t>(std::floor(revealedShare * static_cast<float>(characters))));
-    std::string shown = _to.substr(0, _starts[revealed]);
+    _shown.assign(_to, 0, StartOf(revealed));
     for (std::size_t i = revealed; i < characters; ++i)
-        shown.push_back(static_cast<char>('0' + Engine::Random::Range(0, 10)));
-    _setter(shown);
+        _shown.push_back(static_cast<char>('0' + Engine::Random::Range(0, 10)));
+    _setter(_shown);
 }
 
 }  // namespace Tween

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweener.h"
@@ -28,9 +27,12 @@ protected:
     void Apply(float progress) override;
 
 private:
+    // Where the code point of that number begins in the end text (its size past the last).
+    std::size_t StartOf(std::size_t character) const;
+
     std::string _to;
-    // Where each code point of the end text begins, and the end of the text last.
-    std::vector<std::size_t> _starts;
+    std::size_t _characters = 0;  // code points of the end text
+    std::string _shown;           // the text shown, kept for its room
     Setter _setter;
 };
 

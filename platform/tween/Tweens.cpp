@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/base/FreeBlockList.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -47,7 +48,9 @@ TweenerPtr Tweens::To(float from, float to, float duration, FloatTweener::Setter
 
 TweenerPtr Tweens::ScrambleNumerals(std::string to, float duration, ScrambleTextTweener::Setter setter,
                                     bool ignoreTimeScale) {
-    auto tween = std::make_shared<ScrambleTextTweener>(std::move(to), duration, std::move(setter), ignoreTimeScale);
+    // Made on every change of a counter on screen: its block is kept for the next one.
+    auto tween = std::allocate_shared<ScrambleTextTweener>(Base::FreeListAllocator<ScrambleTextTweener>(), std::move(to),
+                                                           duration, std::move(setter), ignoreTimeScale);
     Add(tween);
     return tween;
 }

@@ -1,44 +1,11 @@
 #include "framework/app/sound/HandleBlocks.h"
 
-#include <new>
-
 namespace Framework {
 
 HandleBlocks& HandleBlocks::Instance() {
-    static HandleBlocks blocks;
-    return blocks;
-}
-
-void* HandleBlocks::Take(std::size_t size) {
-    {
-        const std::lock_guard<std::mutex> lock(_mutex);
-        if (_size == 0 && size >= sizeof(FreeBlock)) _size = size;
-        if (size == _size && _free != nullptr) {
-            FreeBlock* block = _free;
-            _free = block->next;
-            --_freeCount;
-            return block;
-        }
-    }
-    return ::operator new(size);
-}
-
-void HandleBlocks::Give(void* block, std::size_t size) noexcept {
-    if (block == nullptr) return;
-    {
-        const std::lock_guard<std::mutex> lock(_mutex);
-        if (size == _size) {
-            _free = new (block) FreeBlock{_free};
-            ++_freeCount;
-            return;
-        }
-    }
-    ::operator delete(block);
-}
-
-int HandleBlocks::FreeCount() {
-    const std::lock_guard<std::mutex> lock(_mutex);
-    return _freeCount;
+    // Never destroyed: a handle may be dropped by a static destroyed after this one would be.
+    static HandleBlocks* const blocks = new HandleBlocks();
+    return *blocks;
 }
 
 }  // namespace Framework

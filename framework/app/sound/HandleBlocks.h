@@ -10,7 +10,8 @@
 // engine that gave it out.
 
 #include <cstddef>
-#include <mutex>
+
+#include "platform/base/FreeBlockList.h"
 
 namespace Framework {
 
@@ -18,23 +19,16 @@ class HandleBlocks {
 public:
     static HandleBlocks& Instance();
 
-    void* Take(std::size_t size);
-    void Give(void* block, std::size_t size) noexcept;
+    void* Take(std::size_t size) { return _blocks.Take(size); }
+    void Give(void* block, std::size_t size) noexcept { _blocks.Give(block, size); }
 
     // The blocks waiting on the free list.
-    int FreeCount();
+    int FreeCount() { return _blocks.FreeCount(); }
 
 private:
     HandleBlocks() = default;
 
-    struct FreeBlock {
-        FreeBlock* next;
-    };
-
-    std::mutex _mutex;
-    FreeBlock* _free = nullptr;
-    std::size_t _size = 0;
-    int _freeCount = 0;
+    Base::FreeBlockList _blocks;
 };
 
 template <class T>

@@ -2,6 +2,8 @@
 // re-parenting with and without keeping the world placement, and lookups by name or path.
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "platform/base/Exception.h"
 #include "platform/engine/Transform.h"
@@ -210,6 +212,75 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTargetUprightAndIgnoresItsOwnPosit
     }
     looker->LookAt(looker->position());  // no direction: the rotation stays
     ExpectNear(looker->forward(), {0, 0.6f, 0.8f});
+}
+
+// World values asked before a change above follow it: after each change, the objects of a
+// hierarchy whose world values were all asked before give exactly (to the bit) what a twin
+// hierarchy never asked before the same change gives.
+TEST_F(TransformTest, WorldValuesAskedBeforeAChangeAboveGiveWhatATwinNeverAskedGives) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& top, Transform& middle, Transform& leaf, Transform& other)> change;
+    };
+    const Case cases[] = {
+        {"top moved", [](Transform& t, Transform&, Transform&, Transform&) { t.SetLocalPosition({4, 0, -1}); }},
+        {"top turned", [](Transform& t, Transform&, Transform&, Transform&) { t.SetLocalEulerAngles({0, 75, 5}); }},
+        {"top placed in the world", [](Transform& t, Transform&, Transform&, Transform&) {
+             t.SetPositionAndRotation({2, 2, 2}, Quaternion::Euler(5, 6, 7));
+         }},
+        {"middle scaled", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalScale({0.5f, 1, 4}); }},
+        {"middle turned", [](Transform&, Transform& m, Transform&, Transform&) { m.SetLocalRotation(Quaternion::Euler(0, 0, 45)); }},
+        {"middle turned about an axis in the world", [](Transform&, Transform& m, Transform&, Transform&) {
+             m.Rotate({0, 1, 0}, 33, Space::World);
+         }},
+        {"middle moved in the world", [](Transform&, Transform& m, Transform&, Transform&) { m.SetPosition({-1, 5, 2}); }},
+        {"leaf hung under the top, keeping its place", [](Transform& t, Transform&, Transform& l, Transform&) { l.SetParent(&t); }},
+        {"leaf hung under the top", [](Transform& t, Transform&, Transform& l, Transform&) { l.SetParent(&t, false); }},
+        {"middle hung elsewhere", [](Transform&, Transform& m, Transform&, Transform& o) { m.SetParent(&o, false); }},
+        {"middle made a root", [](Transform&, Transform& m, Transform&, Transform&) { m.SetParent(nullptr, false); }},
+        {"other moved, then middle hung under it", [](Transform&, Transform& m, Transform&, Transform& o) {
+             o.SetLocalPosition({0, 0, 9});
+             m.SetParent(&o);
+             o.SetLocalEulerAngles({0, 90, 0});
+         }},
+    };
+    struct Tree {
+        Transform *top, *middle, *leaf, *other;
+    };
+    const auto build = [this] {
+        Tree tree{Make("top"), nullptr, nullptr, Make("other")};
+        tree.middle = Make("middle", tree.top);
+        tree.leaf = Make("leaf", tree.middle);
+        tree.top->SetLocalPosition({1, 2, 3});
+        tree.top->SetLocalEulerAngles({0, 30, 0});
+        tree.top->SetLocalScale({2, 2, 2});
+        tree.middle->SetLocalPosition({0, 1, 0});
+        tree.middle->SetLocalEulerAngles({10, 0, 0});
+        tree.middle->SetLocalScale({1, 3, 1});
+        tree.leaf->SetLocalPosition({1, 0, 0});
+        tree.leaf->SetLocalEulerAngles({0, 0, 20});
+        tree.other->SetLocalPosition({-3, 0, 0});
+        tree.other->SetLocalScale({1, 2, 1});
+        return tree;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Reset();
+        const Tree asked = build();
+        for (const Transform* t : {asked.top, asked.middle, asked.leaf, asked.other})
+            (void)t->position(), (void)t->rotation(), (void)t->lossyScale();
+        c.change(*asked.top, *asked.middle, *asked.leaf, *asked.other);
+        const Tree twin = build();
+        c.change(*twin.top, *twin.middle, *twin.leaf, *twin.other);
+        const std::pair<const Transform*, const Transform*> pairs[] = {
+            {asked.top, twin.top}, {asked.middle, twin.middle}, {asked.leaf, twin.leaf}, {asked.other, twin.other}};
+        for (const auto& [a, b] : pairs) {
+            SCOPED_TRACE(a->name());
+            EXPECT_EQ(a->position(), b->position());
+            EXPECT_EQ(a->rotation(), b->rotation());
+            EXPECT_EQ(a->lossyScale(), b->lossyScale());
+        }
+    }
 }
 
 }  // namespace

@@ -75,4 +75,21 @@ TEST_F(ScrambleTextTest, KillingTheTargetsTweensStopsItAndNoDurationShowsTheEndA
     EXPECT_EQ(shown, "99");
 }
 
+TEST_F(ScrambleTextTest, ACounterChangedAgainAfterTheLastScrambleEndedTakesItsPlaceAndStartsAfresh) {
+    std::string shown;
+    TweenerPtr first = Tweens::ScrambleNumerals("12", 0.5f, [&](const std::string& text) { shown = text; });
+    const void* place = first.get();
+    Step(0.5);
+    ASSERT_TRUE(first->IsComplete());
+    first.reset();
+    Step(0.01);  // the timeline lets the ended one go
+    TweenerPtr second = Tweens::ScrambleNumerals("345", 0.5f, [&](const std::string& text) { shown = text; });
+    EXPECT_EQ(static_cast<const void*>(second.get()), place);
+    EXPECT_FALSE(second->IsComplete());
+    Step(0.25);
+    EXPECT_EQ(shown.size(), 3u) << shown;
+    Step(0.25);
+    EXPECT_EQ(shown, "345");
+}
+
 }  // namespace
