@@ -186,6 +186,8 @@ struct RuntimeState {
 
     // Routines.
     SlotTable<RoutineRecord> routines;
+    // Records of ended routines, kept for the next starts.
+    std::vector<std::unique_ptr<RoutineRecord>> spareRoutineRecords;
     std::vector<SlotId> frameWaiters;  // next frame, seconds, predicate
     std::vector<SlotId> endOfFrameWaiters;
     std::vector<SlotId> fixedStepWaiters;  // the end of the next fixed step
