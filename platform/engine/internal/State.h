@@ -118,6 +118,8 @@ struct RuntimeState {
     // last walk wait in pendingCalls. nullptr once freed, until compacted.
     std::vector<Component*> callOrder;
     std::vector<Component*> pendingCalls;
+    // The list a merge of the pending ones is made in, then traded with callOrder (kept warm).
+    std::vector<Component*> mergedCalls;
     // Per call of the frame (FrameCall): the places in callOrder of the behaviours that
     // answer it, ascending; made again with callOrder, whose places stay put until then. The
     // Start list holds only those that had not started then.
