@@ -29,6 +29,7 @@
 // first.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -69,6 +70,10 @@ public:
 
     class promise_type {
     public:
+        // Frames are kept for reuse (internal/RoutineFrames.h).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         Routine get_return_object() noexcept { return Routine(FrameHandle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
         FinalAwaiter final_suspend() const noexcept { return {}; }

@@ -2,6 +2,7 @@
 #include "platform/engine/UnhandledExceptions.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "platform/base/Exception.h"
@@ -232,14 +233,21 @@ void Runtime::MergePendingCalls() {
     RuntimeState& state = State();
     std::vector<Component*>& calls = state.callOrder;
     std::erase(calls, nullptr);
-    const auto listed = static_cast<std::ptrdiff_t>(calls.size());
-    for (Component* c : state.pendingCalls)
-        if (c != nullptr) calls.push_back(c);
-    state.pendingCalls.clear();
-    // Both merges are stable and the listed ones are older, so equal places keep creation order.
-    auto byPlace = [](const Component* a, const Component* b) { return a->_executionOrder < b->_executionOrder; };
-    std::stable_sort(calls.begin() + listed, calls.end(), byPlace);
-    std::inplace_merge(calls.begin(), calls.begin() + listed, calls.end(), byPlace);
+    std::vector<Component*>& pending = state.pendingCalls;
+    std::erase(pending, nullptr);
+    // The pending ones by place, equal places in creation order (their orders differ, so the
+    // plain sort gives what a stable one would and needs no buffer); then merged with the
+    // listed ones, which are older and come first among equal places, into the kept spare list.
+    std::sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
+        return a->_executionOrder != b->_executionOrder ? a->_executionOrder < b->_executionOrder : a->_order < b->_order;
+    });
+    std::vector<Component*>& merged = state.mergedCalls;
+    merged.clear();
+    merged.reserve(calls.size() + pending.size());
+    std::merge(calls.begin(), calls.end(), pending.begin(), pending.end(), std::back_inserter(merged),
+               [](const Component* a, const Component* b) { return a->_executionOrder < b->_executionOrder; });
+    calls.swap(merged);
+    pending.clear();
     for (std::vector<std::uint32_t>& list : state.frameCalls) list.clear();
     for (std::size_t i = 0; i < calls.size(); ++i) {
         Component* c = calls[i];

@@ -7,11 +7,17 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/internal/RoutineFrames.h"
 #include "platform/engine/internal/State.h"
 
 namespace Engine {
 
 // ---- The awaiter side -------------------------------------------------------------------
+
+void* Routine::promise_type::operator new(std::size_t size) { return Internal::AllocateRoutineFrame(size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    Internal::FreeRoutineFrame(frame, size);
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(FrameHandle frame) noexcept {
     Internal::RoutineRecord* record = frame.promise().record();
@@ -74,7 +80,15 @@ void BeginWait(Routine::promise_type& frame, WaitKind kind, double seconds, Pred
 RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
     if (!routine.IsValid()) return RoutineHandle();
     RuntimeState& state = State();
-    auto owned = std::make_unique<RoutineRecord>();
+    // A record of an ended routine is taken again when there is one (its frame list keeps
+    // its room), so a start in a warm program allocates nothing.
+    std::unique_ptr<RoutineRecord> owned;
+    if (!state.spareRoutineRecords.empty()) {
+        owned = std::move(state.spareRoutineRecords.back());
+        state.spareRoutineRecords.pop_back();
+    } else {
+        owned = std::make_unique<RoutineRecord>();
+    }
     RoutineRecord* record = owned.get();
     record->frames.reserve(4);  // before the frame is handed over
     Routine::FrameHandle frame = routine.Release();
@@ -118,6 +132,13 @@ void RoutineScheduler::Discard(RoutineRecord* record) {
     }
     --record->host->_routineCount;
     std::unique_ptr<RoutineRecord> owned = state.routines.Remove(record->id);
+    if (owned == nullptr) return;
+    // Kept for the next start, as a new record with its frame list's room.
+    std::vector<Routine::FrameHandle> frames = std::move(owned->frames);
+    frames.clear();
+    *owned = RoutineRecord{};
+    owned->frames = std::move(frames);
+    state.spareRoutineRecords.push_back(std::move(owned));
 }
 
 void RoutineScheduler::Stop(SlotId id) {

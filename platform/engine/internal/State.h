@@ -118,6 +118,8 @@ struct RuntimeState {
     // last walk wait in pendingCalls. nullptr once freed, until compacted.
     std::vector<Component*> callOrder;
     std::vector<Component*> pendingCalls;
+    // The list a merge of the pending ones is made in, then traded with callOrder (kept warm).
+    std::vector<Component*> mergedCalls;
     // Per call of the frame (FrameCall): the places in callOrder of the behaviours that
     // answer it, ascending; made again with callOrder, whose places stay put until then. The
     // Start list holds only those that had not started then.
@@ -186,6 +188,8 @@ struct RuntimeState {
 
     // Routines.
     SlotTable<RoutineRecord> routines;
+    // Records of ended routines, kept for the next starts.
+    std::vector<std::unique_ptr<RoutineRecord>> spareRoutineRecords;
     std::vector<SlotId> frameWaiters;  // next frame, seconds, predicate
     std::vector<SlotId> endOfFrameWaiters;
     std::vector<SlotId> fixedStepWaiters;  // the end of the next fixed step

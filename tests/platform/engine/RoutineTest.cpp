@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/base/Exception.h"
 #include "platform/engine/Debug.h"
@@ -285,6 +286,62 @@ TEST_F(Routines, StopByHandleDropsTheRoutineAndItsLocals) {
     EXPECT_EQ(Trace(), (std::vector<std::string>{"1.child"}));
     host->StopCoroutine(h);  // stale: nothing happens
     EXPECT_EQ(Runtime::RoutineCount(), 0u);
+}
+
+TEST_F(Routines, ARoutineStartedAfterOthersEndedIsANewOneWhateverTheyLeftBehind) {
+    Probe* host = Make("host");
+    host->noteUpdates = false;
+    // How the earlier routines end: by their last step, by a stop, by a failure.
+    struct Case {
+        const char* name;
+        bool stop;
+        bool fail;
+    };
+    const Case cases[] = {{"ended", false, false}, {"stopped", true, false}, {"failed", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trace().clear();
+        int live = 0;
+        auto earlier = [&](int n) -> Routine {
+            Local local(live);
+            co_await NextFrame{};
+            if (c.fail) throw std::runtime_error("earlier " + std::to_string(n));
+            Note("earlier " + std::to_string(n));
+            co_await NextFrame{};
+        };
+        std::vector<RoutineHandle> old;
+        for (int n = 0; n < 3; ++n) old.push_back(host->StartCoroutine(earlier(n)));
+        if (c.stop) {
+            for (const RoutineHandle& h : old) host->StopCoroutine(h);
+        } else {
+            Steps(2);
+        }
+        ASSERT_EQ(Runtime::RoutineCount(), 0u);
+        ASSERT_EQ(live, 0);
+
+        Trace().clear();
+        auto later = [&]() -> Routine {
+            Local local(live);
+            Note("later starts");
+            co_await NextFrame{};
+            Note("later goes on");
+            co_await NextFrame{};
+        };
+        RoutineHandle fresh = host->StartCoroutine(later());
+        for (const RoutineHandle& h : old) {
+            EXPECT_FALSE(h.IsRunning());
+            host->StopCoroutine(h);  // stale: the new routine goes on
+        }
+        EXPECT_TRUE(fresh.IsRunning());
+        EXPECT_EQ(live, 1);
+        Step();
+        ASSERT_EQ(Trace().size(), 2u);
+        EXPECT_EQ(Trace()[0].substr(Trace()[0].find('.') + 1), "later starts");
+        EXPECT_EQ(Trace()[1].substr(Trace()[1].find('.') + 1), "later goes on");
+        Step();
+        EXPECT_FALSE(fresh.IsRunning());
+        EXPECT_EQ(live, 0);
+    }
 }
 
 TEST_F(Routines, RoutineThatStopsItselfEndsAtItsNextWait) {
