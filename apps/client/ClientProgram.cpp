@@ -1,7 +1,5 @@
 #include "apps/client/ClientProgram.h"
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -44,6 +42,7 @@
 #include "platform/sim_engine/EntityViews.h"
 #include "platform/base/File.h"
 #include "platform/base/StopRequest.h"
+#include "platform/base/TemporaryFolder.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ConsoleOutput.h"
 #include "platform/engine/Scene.h"
@@ -90,7 +89,7 @@ int RunClientProgram(std::span<const std::string_view> arguments, std::ostream& 
 
     // The folders of the run: the persistent folder asked for (else the engine's own), and a
     // streaming folder of the run's own.
-    RunFolder streaming("cellblock-client-streaming-");
+    Base::TemporaryFolder streaming("cellblock-client-streaming-");
     if (!options.Profile.empty()) Engine::Application::SetPersistentDataPath(options.Profile);
     const std::string profile = Engine::Application::persistentDataPath();
     if (std::string unusable; !CheckProfileFolder(profile, unusable)) {

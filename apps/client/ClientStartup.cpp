@@ -1,7 +1,5 @@
 #include "apps/client/ClientStartup.h"
 
-#include <stdlib.h>
-
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -55,16 +53,6 @@ bool FillStreaming(const std::filesystem::path& streaming, const std::filesystem
 }
 
 }  // namespace
-
-RunFolder::RunFolder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
-    if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-}
-
-RunFolder::~RunFolder() {
-    std::error_code ignored;
-    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-}
 
 bool StartGameFramework(const std::filesystem::path& data, const std::string& profile, const std::string& streaming,
                         std::string& error) {

@@ -13,20 +13,6 @@
 
 namespace ClientApp {
 
-// A folder of this run's own, removed with everything in it at the end.
-class RunFolder {
-public:
-    explicit RunFolder(const std::string& prefix);
-    ~RunFolder();
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    // Empty when it could not be made.
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
 // False with the reason in `error` (the data, the folders or the database).
 bool StartGameFramework(const std::filesystem::path& data, const std::string& profile, const std::string& streaming,
                         std::string& error);

@@ -1,5 +1,6 @@
 #include "apps/world/WorldSession.h"
 
+#include "apps/client/ClientStartup.h"
 #include "framework/app/AppVersion.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameScenes.h"

@@ -15,11 +15,11 @@
 #include <ostream>
 #include <string>
 
-#include "apps/client/ClientStartup.h"
 #include "apps/world/WorldControl.h"
 #include "apps/world/WorldEvents.h"
 #include "apps/world/WorldLevel.h"
 #include "apps/world/WorldTemplates.h"
+#include "platform/base/TemporaryFolder.h"
 #include "platform/engine/Clock.h"
 
 namespace WorldApp {
@@ -54,8 +54,8 @@ private:
     void BuildLevel();
 
     std::shared_ptr<Engine::ManualClock> _clock;
-    std::optional<ClientApp::RunFolder> _profile;
-    std::optional<ClientApp::RunFolder> _streaming;
+    std::optional<Base::TemporaryFolder> _profile;
+    std::optional<Base::TemporaryFolder> _streaming;
     WorldTemplates _templates;
     const Match::ZudiduMapData* _map = nullptr;
     Engine::Handle<Actor> _player;

@@ -3,38 +3,19 @@
 // with the file moved aside whenever it passes a small size limit.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "core/FileLogger.h"
+#include "platform/base/TemporaryFolder.h"
 
 namespace {
 
 using Framework::FileLogger;
 using Framework::LogSeverity;
 
-// A temporary folder for one benchmark run.
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
-    }
-    std::string In(const std::string& name) const { return _path + "/" + name; }
-
-private:
-    std::string _path;
-};
-
 void FileLoggerRecord(benchmark::State& state) {
-    Folder folder;
+    Base::TemporaryFolder folder("cellblock-bench-");
     const bool withTrace = state.range(0) != 0;
     FileLogger logger(folder.In("Log.txt"), nullptr, 2000000000);
     logger.SetFilterLogType(LogSeverity::Log);
@@ -49,7 +30,7 @@ void FileLoggerRecord(benchmark::State& state) {
 BENCHMARK(FileLoggerRecord)->Arg(0)->Arg(1);
 
 void FileLoggerRecordWithRotation(benchmark::State& state) {
-    Folder folder;
+    Base::TemporaryFolder folder("cellblock-bench-");
     FileLogger logger(folder.In("Log.txt"), nullptr, 200000);  // moved aside every ~100 kB
     logger.SetFilterLogType(LogSeverity::Log);
     const std::string message = "Loaded level 3 with 120 entities in 0.25 s";

@@ -1,11 +1,7 @@
 #include "bench/apps/client/ClientStartupRun.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <regex>
 #include <sstream>
-#include <system_error>
 
 namespace ClientApp::Bench {
 
@@ -28,16 +24,6 @@ std::optional<StartupTimes> ParseStartupLines(const std::string& out) {
     }
     if (!menu) return std::nullopt;
     return times;
-}
-
-FreshProfile::FreshProfile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-client-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-}
-
-FreshProfile::~FreshProfile() {
-    std::error_code ignored;
-    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
 }
 
 }  // namespace ClientApp::Bench

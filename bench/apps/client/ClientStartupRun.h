@@ -19,18 +19,4 @@ struct StartupTimes {
 // The times of the "startup:" lines of a run's output; none without the total line.
 std::optional<StartupTimes> ParseStartupLines(const std::string& out);
 
-// A fresh persistent folder in the system's temporary folder; removed with its content.
-class FreshProfile {
-public:
-    FreshProfile();
-    ~FreshProfile();
-    FreshProfile(const FreshProfile&) = delete;
-    FreshProfile& operator=(const FreshProfile&) = delete;
-    // Empty when no folder could be made.
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
 }  // namespace ClientApp::Bench

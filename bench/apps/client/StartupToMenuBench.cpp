@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "bench/apps/client/ClientStartupRun.h"
+#include "platform/base/TemporaryFolder.h"
 #include "tests/apps/ProgramRun.h"
 
 namespace {
 
-using ClientApp::Bench::FreshProfile;
 using ClientApp::Bench::StartupTimes;
 
 std::string StartupCounterName(std::string name) {
@@ -36,7 +36,7 @@ void BM_ClientStartupToMenu(benchmark::State& state) {
     std::int64_t runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::optional<FreshProfile> profile(std::in_place);
+        std::optional<Base::TemporaryFolder> profile(std::in_place, "cellblock-client-bench-");
         if (profile->Path().empty()) {
             state.SkipWithError("no temporary folder for the profile");
             break;

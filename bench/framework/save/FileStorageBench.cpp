@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "framework/save/SaveObject.h"
 #include "platform/base/File.h"
 #include "platform/base/FileSystem.h"
+#include "platform/base/TemporaryFolder.h"
 #include "platform/engine/Application.h"
 
 using namespace Framework;
@@ -40,20 +40,17 @@ public:
 
 // A temporary persistent folder for the whole program, removed at exit.
 const std::string& StorageFolder() {
-    static const std::string folder = [] {
+    static const Base::TemporaryFolder folder("cellblock-savebench-");
+    static const bool prepared = [] {
         RegisterSaveModule();
         AddType<Entry>(TypeRegistry::Instance().AddModule("FileStorageBench"));
-        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-savebench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        Engine::Application::SetPersistentDataPath(pattern);
-        Base::Directory::Create(pattern + "/game_save");
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(Engine::Application::persistentDataPath(), ec);
-        });
-        return pattern;
+        if (folder.Path().empty()) std::abort();
+        Engine::Application::SetPersistentDataPath(folder.Path());
+        Base::Directory::Create(folder.Path() + "/game_save");
+        return true;
     }();
-    return folder;
+    (void)prepared;
+    return folder.Path();
 }
 
 // The benchmark functions run several times: each storage is made once, under its name.

@@ -23,6 +23,7 @@
 #include "framework/save/SaveConfiguration.h"
 #include "framework/save/SaveModule.h"
 #include "framework/save/SaveObject.h"
+#include "platform/base/TemporaryFolder.h"
 #include "platform/engine/Application.h"
 
 using namespace Framework;
@@ -84,8 +85,8 @@ void WriteFile() {
     storage.Save(false);
 }
 
-std::string& Folder() {
-    static std::string folder;
+const Base::TemporaryFolder& Folder() {
+    static const Base::TemporaryFolder folder("cellblock-savebench-");
     return folder;
 }
 
@@ -102,13 +103,8 @@ void Prepare() {
         AddType<Record<4>>(m);
         Reflection::TypeDetector::SetCurrent(
             std::make_shared<Reflection::TypeDetector>(std::make_shared<Reflection::AssemblyDetector>()));
-        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-savebench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        Folder() = pattern;
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(Folder(), ec);
-        });
+        const std::string& pattern = Folder().Path();
+        if (pattern.empty()) std::abort();
         Engine::Application::SetPersistentDataPath(pattern);
         std::filesystem::create_directories(pattern + "/game_save");
         SystemCore::Instantiate()->isInitialized = true;

@@ -23,8 +23,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +36,7 @@
 #include "game/common/ClientData.h"
 #include "game/progression/ProgressionModule.h"
 #include "game/views/FXList.h"
+#include "platform/base/TemporaryFolder.h"
 #include "platform/engine/Application.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/assets/SimulationAssets.h"
@@ -132,22 +131,6 @@ void FollowActors(Game::CameraManager& rig) {
         reticle->SetTarget(views.back()->gameObject());
 }
 
-// The run's persistent folder, removed with everything in it at the end.
-class RunFolder {
-public:
-    RunFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-bench-views-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    std::string path;
-};
-
 void DropStorages() {
     std::vector<std::string> storages;
     for (const auto& [name, storage] : Framework::Save::SaveManager::Instance().Storages()) storages.push_back(name);
@@ -170,7 +153,8 @@ void StartProfile(const std::string& folder) {
 }
 
 struct Scene {
-    RunFolder folder;
+    // The run's persistent folder.
+    Base::TemporaryFolder folder{"cellblock-bench-views-"};
     std::shared_ptr<Engine::ManualClock> clock;
     std::shared_ptr<const Lockstep::AssetDatabase> db;
     std::unique_ptr<ViewsTesting::ViewedMatch> match;
@@ -187,7 +171,7 @@ std::unique_ptr<Scene> MakeScene(bool views) {
     Game::StartSimulationAssets(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
     Game::RegisterViewsModule();
     Game::ClientData::RegisterFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data/client");
-    StartProfile(scene->folder.path);
+    StartProfile(scene->folder.Path());
     scene->db = Lockstep::EngineAssetDatabase::Simulation();
     if (views) {
         Game::ViewTemplates::RegisterWeapons(*scene->db);

@@ -26,6 +26,7 @@
 #include "platform/base/FaultyFileSystem.h"
 #include "platform/base/File.h"
 #include "platform/base/FileSystem.h"
+#include "platform/base/TemporaryFolder.h"
 #include "platform/base/Thread.h"
 #include "platform/engine/Application.h"
 #include "tests/core/UpdateLoopFixture.h"
@@ -72,9 +73,9 @@ protected:
             return true;
         }();
         (void)registered;
-        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-save-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _root = pattern;
+        _temporary.emplace("cellblock-save-");
+        ASSERT_FALSE(_temporary->Path().empty());
+        _root = _temporary->Path();
         Engine::Application::SetPersistentDataPath(_root);
         ASSERT_TRUE(Base::Directory::Create(_root + "/game_save"));
         _complements = SystemCore::config().SavePassPhraseComplements;
@@ -84,8 +85,7 @@ protected:
     void TearDown() override {
         Base::FileSystem::SetCurrent(nullptr);
         SystemCore::config().SavePassPhraseComplements = _complements;
-        std::error_code ec;
-        std::filesystem::remove_all(_root, ec);
+        _temporary.reset();
         UpdateLoopTest::TearDown();
     }
 
@@ -162,6 +162,7 @@ protected:
     }
 
 private:
+    std::optional<Base::TemporaryFolder> _temporary;
     std::string _root;
     std::vector<std::string> _complements;
 };

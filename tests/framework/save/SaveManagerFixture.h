@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "framework/save/SaveModule.h"
 #include "platform/base/Clock.h"
 #include "platform/base/FileSystem.h"
+#include "platform/base/TemporaryFolder.h"
 #include "platform/engine/Application.h"
 #include "tests/core/UpdateLoopFixture.h"
 
@@ -28,9 +30,9 @@ protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
         Framework::Save::RegisterSaveModule();
-        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-savemgr-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        _temporary.emplace("cellblock-savemgr-");
+        ASSERT_FALSE(_temporary->Path().empty());
+        root = _temporary->Path();
         Engine::Application::SetPersistentDataPath(root);
         folder = root + "/game_save";
         complements = Framework::SystemCore::config().SavePassPhraseComplements;
@@ -47,8 +49,7 @@ protected:
         Framework::Reflection::TypeDetector::SetCurrent(nullptr);
         Base::FileSystem::SetCurrent(nullptr);
         Framework::SystemCore::config().SavePassPhraseComplements = complements;
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        _temporary.reset();
         UpdateLoopTest::TearDown();
     }
     // A detector over the modules registered so far (a detector keeps the list it was made with).
@@ -70,6 +71,7 @@ protected:
         storage.Save(false);
     }
 
+    std::optional<Base::TemporaryFolder> _temporary;
     std::string root;
     std::string folder;
     std::vector<std::string> complements;

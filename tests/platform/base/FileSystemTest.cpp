@@ -15,6 +15,7 @@
 #include "platform/base/FaultyFileSystem.h"
 #include "platform/base/File.h"
 #include "platform/base/FileSystem.h"
+#include "platform/base/TemporaryFolder.h"
 
 using namespace Base;
 
@@ -29,19 +30,19 @@ Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
 class FileSystemFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-fs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _root = pattern;
+        _temporary.emplace("cellblock-fs-");
+        ASSERT_FALSE(_temporary->Path().empty());
+        _root = _temporary->Path();
     }
     void TearDown() override {
         FileSystem::SetCurrent(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(_root, ec);
+        _temporary.reset();
     }
     std::string In(const std::string& name) const { return Path::Combine(_root, name); }
     const std::string& Root() const { return _root; }
 
 private:
+    std::optional<Base::TemporaryFolder> _temporary;
     std::string _root;
 };
 

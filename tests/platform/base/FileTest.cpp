@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/AppendTextWriter.h"
 #include "platform/base/File.h"
+#include "platform/base/TemporaryFolder.h"
 
 using namespace Base;
 
@@ -16,18 +18,18 @@ namespace {
 class FileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-base-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _root = pattern;
+        _temporary.emplace("cellblock-base-");
+        ASSERT_FALSE(_temporary->Path().empty());
+        _root = _temporary->Path();
     }
     void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(_root, ec);
+        _temporary.reset();
     }
     std::string In(const std::string& name) const { return Path::Combine(_root, name); }
     const std::string& Root() const { return _root; }
 
 private:
+    std::optional<Base::TemporaryFolder> _temporary;
     std::string _root;
 };
 
