@@ -25,12 +25,7 @@ namespace Game {
 void LevelPresentation::Build(Engine::GameObject& level) {
     level.AddComponent<TintModifier>(std::vector<FlashData>{{"default", 0.1f, 2, Engine::Color(1, 0, 0, 1)},
                                                             {"spawnProtection", 0.2f, 10, Engine::Color(1, 1, 1, 1)}});
-    if (const FXList* list = FXList::Instance()) {
-        ViewTemplates::RegisterEffects(*list);
-        list->MakeManager(level);
-    } else {
-        level.AddComponent<FXManager>();
-    }
+    AddEffects(level);
     level.AddComponent<AOEManager>();
     CameraRigSetup::Build(level);
     level.AddComponent<Lockstep::EntityViewUpdater>();
@@ -41,6 +36,15 @@ void LevelPresentation::Build(Engine::GameObject& level) {
     if (const auto* map = mapData != nullptr ? database->FindById<Match::ZudiduMapData>(mapData->mapAssetId) : nullptr)
         PlaceMapObjects(level, *map, *database);
     CameraRigSetup::BuildIntro(level);
+}
+
+void LevelPresentation::AddEffects(Engine::GameObject& level) {
+    if (const FXList* list = FXList::Instance()) {
+        ViewTemplates::RegisterEffects(*list);
+        list->MakeManager(level);
+    } else {
+        level.AddComponent<FXManager>();
+    }
 }
 
 void LevelPresentation::PlaceMapObjects(Engine::GameObject& level, const Match::ZudiduMapData& map,

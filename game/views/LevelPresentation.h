@@ -31,6 +31,9 @@ namespace Game {
 class LevelPresentation {
 public:
     static void Build(Engine::GameObject& level);
+    // The named effects pool of the effects list on the object, every listed effect given a
+    // default resource when it has none (an empty pool without the list); Build's second step.
+    static void AddEffects(Engine::GameObject& level);
     // The map's objects under the level's object (Build's last step; the views benchmark
     // places them on a level of its own).
     static void PlaceMapObjects(Engine::GameObject& level, const Match::ZudiduMapData& map,

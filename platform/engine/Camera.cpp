@@ -1,6 +1,7 @@
 #include "platform/engine/Camera.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 
@@ -11,6 +12,16 @@
 #include "platform/engine/Screen.h"
 
 namespace Engine {
+
+namespace {
+
+// Bit for bit: a negative zero differs from zero, and a NaN equals the same NaN.
+template <std::size_t N>
+bool SameBits(const std::array<float, N>& a, const std::array<float, N>& b) {
+    return std::memcmp(a.data(), b.data(), sizeof(float) * N) == 0;
+}
+
+}  // namespace
 
 Camera* Camera::main() {
     for (Component* component : Runtime::Cameras()) {
@@ -144,8 +155,15 @@ float Camera::aspect() const {
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform* t = transform();
-    const Matrix4x4 placement = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
-    return Matrix4x4::Scale({1, 1, -1}) * placement.inverse();
+    const Vector3 position = t->position();
+    const Quaternion rotation = t->rotation();
+    const std::array<float, 7> placement{position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w};
+    if (_viewMemo.valid && SameBits(_viewMemo.placement, placement)) return _viewMemo.worldToCamera;
+    const Matrix4x4 world = Matrix4x4::TRS(position, rotation, Vector3::one());
+    _viewMemo.worldToCamera = Matrix4x4::Scale({1, 1, -1}) * world.inverse();
+    _viewMemo.placement = placement;
+    _viewMemo.valid = true;
+    return _viewMemo.worldToCamera;
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
@@ -161,9 +179,19 @@ void Camera::SetProjectionMatrix(const Matrix4x4& value) {
 }
 
 Matrix4x4 Camera::SettingsProjection() const {
-    if (!_orthographic) return Matrix4x4::Perspective(_fieldOfView, aspect(), _near, _far);
-    const float halfWidth = _orthographicSize * aspect();
-    return Matrix4x4::Ortho(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize, _near, _far);
+    const float ratio = aspect();
+    const std::array<float, 6> settings{_orthographic ? 1.0f : 0.0f, _orthographicSize, _fieldOfView, ratio, _near, _far};
+    if (_projectionMemo.valid && SameBits(_projectionMemo.settings, settings)) return _projectionMemo.projection;
+    if (!_orthographic) {
+        _projectionMemo.projection = Matrix4x4::Perspective(_fieldOfView, ratio, _near, _far);
+    } else {
+        const float halfWidth = _orthographicSize * ratio;
+        _projectionMemo.projection =
+            Matrix4x4::Ortho(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize, _near, _far);
+    }
+    _projectionMemo.settings = settings;
+    _projectionMemo.valid = true;
+    return _projectionMemo.projection;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {

@@ -24,6 +24,7 @@
 // SetProjectionMatrix; then that matrix is the projection, whatever the settings say, until
 // ResetProjectionMatrix. Every conversion below goes through the projection in use.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -139,6 +140,22 @@ private:
     // The same under the set projection matrix.
     Vector3 ViewPointOfMatrix(float nx, float ny, float distance) const;
     Matrix4x4 SettingsProjection() const;
+
+    // The last view matrix and the settings projection, each with the exact bits of what it
+    // was made from: asked again with the same inputs, they are answered without being made
+    // again, and so with the same result to the bit.
+    struct ViewMemo {
+        std::array<float, 7> placement{};  // position, rotation
+        Matrix4x4 worldToCamera;
+        bool valid = false;
+    };
+    struct ProjectionMemo {
+        std::array<float, 6> settings{};  // orthographic, size, field of view, aspect, near, far
+        Matrix4x4 projection;
+        bool valid = false;
+    };
+    mutable ViewMemo _viewMemo;
+    mutable ProjectionMemo _projectionMemo;
 
     bool _orthographic = false;
     float _orthographicSize = 5;

@@ -10,17 +10,35 @@
 // the heap allocations per frame, counted after a warm-up of 10 s of match time (the goal for
 // the views: none). The fight's events (hits, deaths, kills, rolls, packs) reach every actor
 // view's handlers as the match raises them; "combat_events/frame" counts them.
+//
+// Both scenes hold what the game's start-up gives a match: a player profile, made by the
+// save manager's and the game logics' start tasks as the game runs them (on a persistent
+// folder of the run's own, removed at the end), and the views scene the named effects pool
+// of the client data's effects list, as the level's presentation adds it
+// (LevelPresentation::AddEffects), so the shots, hits, deaths and area effects play effects
+// the game knows rather than logging unknown names.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ITask.h"
 #include "core/SystemUpdater.h"
+#include "core/util/TypeDetector.h"
+#include "framework/save/GameLogicProvider.h"
+#include "framework/save/SaveManager.h"
+#include "framework/save/SaveModule.h"
+#include "game/common/ClientData.h"
+#include "game/progression/ProgressionModule.h"
+#include "game/views/FXList.h"
+#include "platform/engine/Application.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/assets/SimulationAssets.h"
 #include "game/views/AOEManager.h"
@@ -114,7 +132,45 @@ void FollowActors(Game::CameraManager& rig) {
         reticle->SetTarget(views.back()->gameObject());
 }
 
+// The run's persistent folder, removed with everything in it at the end.
+class RunFolder {
+public:
+    RunFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cellblock-bench-views-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    std::string path;
+};
+
+void DropStorages() {
+    std::vector<std::string> storages;
+    for (const auto& [name, storage] : Framework::Save::SaveManager::Instance().Storages()) storages.push_back(name);
+    for (const std::string& name : storages) Framework::Save::SaveManager::Instance().RemoveStorage(name);
+}
+
+// The player profile of a first start: the saves, then the game logics, as the start-up runs
+// them, on the run's folder.
+void StartProfile(const std::string& folder) {
+    Framework::Save::RegisterSaveModule();
+    Game::RegisterProgressionModule();
+    using Framework::Reflection::AssemblyDetector;
+    using Framework::Reflection::TypeDetector;
+    TypeDetector::SetCurrent(std::make_shared<TypeDetector>(std::make_shared<AssemblyDetector>()));
+    DropStorages();
+    Framework::GameLogicProvider::Reset();
+    Engine::Application::SetPersistentDataPath(folder);
+    Framework::Save::SaveManager::GetInitializeTask()->Start();
+    Framework::GameLogicProvider::GetInitializeTask()->Start();
+}
+
 struct Scene {
+    RunFolder folder;
     std::shared_ptr<Engine::ManualClock> clock;
     std::shared_ptr<const Lockstep::AssetDatabase> db;
     std::unique_ptr<ViewsTesting::ViewedMatch> match;
@@ -129,13 +185,16 @@ std::unique_ptr<Scene> MakeScene(bool views) {
     Engine::Runtime::SetClock(scene->clock);
     Framework::SystemUpdater::Initialize(nullptr);
     Game::StartSimulationAssets(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
+    Game::RegisterViewsModule();
+    Game::ClientData::RegisterFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data/client");
+    StartProfile(scene->folder.path);
     scene->db = Lockstep::EngineAssetDatabase::Simulation();
     if (views) {
         Game::ViewTemplates::RegisterWeapons(*scene->db);
         Game::EntityViewSetup::Register();
         Engine::GameObject::Create("Tints")->AddComponent<Game::TintModifier>(
             std::vector<Game::FlashData>{{"spawnProtection", 0.25f, 4, {1, 1, 1, 1}}, {"default", 0.25f, 2, {1, 0, 0, 1}}});
-        Engine::GameObject::Create("FX")->AddComponent<Game::FXManager>();
+        Game::LevelPresentation::AddEffects(*Engine::GameObject::Create("FX"));
         Engine::GameObject::Create("AOE")->AddComponent<Game::AOEManager>();
         BuildPanel();
     }
@@ -204,6 +263,8 @@ void RunFrames(benchmark::State& state, bool views) {
     Lockstep::EntityViews::Clear();
     Lockstep::EngineAssetDatabase::Dispose();
     Engine::Runtime::Reset();
+    Framework::GameLogicProvider::Reset();
+    DropStorages();
 }
 
 void BM_ViewsFrame(benchmark::State& state) { RunFrames(state, true); }

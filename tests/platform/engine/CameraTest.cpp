@@ -156,3 +156,44 @@ TEST_F(CameraTest, ABlendOfBothProjectionsConvertsBackAndForthThroughTheSameMatr
         EXPECT_NEAR(across.magnitude(), 0.0f, 2e-3f);  // the ray passes through the point
     }
 }
+
+// A camera answers again and again from the last placement and settings it was asked with;
+// after any change it answers as a camera made afresh with the new ones, to the bit.
+TEST_F(CameraTest, ConversionsAfterEveryChangeMatchAFreshCameraToTheBit) {
+    struct Change {
+        const char* name;
+        void (*apply)(Camera&, GameObject& parent);
+    };
+    const Change changes[] = {
+        {"moved", [](Camera& c, GameObject&) { c.transform()->SetPosition({1, 2, -7}); }},
+        {"turned", [](Camera& c, GameObject&) { c.transform()->SetRotation(Quaternion::Euler(10, 35, 0)); }},
+        {"its parent moved", [](Camera&, GameObject& parent) { parent.transform()->SetPosition({-3, 0.5f, 2}); }},
+        {"its parent turned", [](Camera&, GameObject& parent) { parent.transform()->SetRotation(Quaternion::Euler(0, -20, 5)); }},
+        {"a wider field", [](Camera& c, GameObject&) { c.SetFieldOfView(75); }},
+        {"orthographic", [](Camera& c, GameObject&) { c.SetOrthographic(true); }},
+        {"a taller size", [](Camera& c, GameObject&) { c.SetOrthographicSize(9); }},
+        {"a narrower rectangle", [](Camera& c, GameObject&) { c.SetRect({0, 0, 0.5f, 1}); }},
+        {"a smaller screen", [](Camera&, GameObject&) { Screen::SetSize(640, 640); }},
+    };
+    GameObject* parent = GameObject::Create("Rig");
+    Camera* camera = Make(false);
+    camera->transform()->SetParent(parent->transform());
+    const Vector3 points[] = {{0, 0, 10}, {3, -2, 25}, {-4, 1, 5}};
+    for (const Change& change : changes) {
+        for (const Vector3& p : points) (void)camera->WorldToScreenPoint(p);
+        change.apply(*camera, *parent);
+        Camera* fresh = Make(camera->orthographic());
+        fresh->transform()->SetPositionAndRotation(camera->transform()->position(), camera->transform()->rotation());
+        fresh->SetFieldOfView(camera->fieldOfView());
+        fresh->SetOrthographicSize(camera->orthographicSize());
+        fresh->SetRect(camera->rect());
+        for (const Vector3& p : points) {
+            const Vector3 got = camera->WorldToScreenPoint(p);
+            const Vector3 expected = fresh->WorldToScreenPoint(p);
+            EXPECT_EQ(got.x, expected.x) << change.name;
+            EXPECT_EQ(got.y, expected.y) << change.name;
+            EXPECT_EQ(got.z, expected.z) << change.name;
+        }
+        Object::Destroy(fresh->gameObject());
+    }
+}
