@@ -355,7 +355,12 @@ void Runtime::AddAsset(std::unique_ptr<AssetObject> asset) {
     raw->_id = State().objects.Add(std::move(asset));
 }
 
-void Runtime::FreeAsset(AssetObject* asset) { std::unique_ptr<Object> owned = State().objects.Remove(asset->_id); }
+void Runtime::FreeAsset(AssetObject* asset) {
+    ++State().assetsFreed;
+    std::unique_ptr<Object> owned = State().objects.Remove(asset->_id);
+}
+
+std::uint64_t Runtime::AssetsFreed() { return State().assetsFreed; }
 
 // ---- Destroying -------------------------------------------------------------------------
 

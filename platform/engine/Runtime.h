@@ -105,6 +105,9 @@ public:
     // the steps that fell due.
     static void SetFixedStepsPerFrame(int steps);
     static int guiPasses();
+    // Assets freed since the start; it only grows, so a change tells a holder of raw asset
+    // facts that one may be gone.
+    static std::uint64_t AssetsFreed();
     // 0 or more GUI passes per frame.
     static void SetGuiPasses(int passes);
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/audio/AudioSource.h"
 
@@ -28,6 +29,8 @@ SoundManagerEngine::SoundManagerEngine(std::vector<AudioClipList> audioBank, con
                                        int poolOnStart)
     : audioSourceTemplate(audioSourceTemplate), poolOnStart(poolOnStart), audioBank(std::move(audioBank)) {}
 
+SoundManagerEngine::~SoundManagerEngine() { StopWatching(); }
+
 void SoundManagerEngine::Awake() {
     // Owning nothing: the runtime owns the component, which leaves the list when destroyed.
     _registered = std::shared_ptr<ISoundManagerInterface>(std::shared_ptr<void>(), this);
@@ -38,7 +41,9 @@ void SoundManagerEngine::Awake() {
             Log::WarningCategory(SoundManager::LogId, "The clip list {0} is in the bank twice: the later one is left out",
                                  list.name);
     }
+    StopWatching();
     SFXPool.clear();
+    _knownBusy.clear();
     SFXPool.reserve(static_cast<std::size_t>(std::max(poolOnStart, 0)));
     const Engine::GameObject* original = audioSourceTemplate.Get();
     for (int i = 0; i < poolOnStart && original != nullptr; ++i) {
@@ -49,7 +54,17 @@ void SoundManagerEngine::Awake() {
     }
 }
 
-void SoundManagerEngine::OnDestroy() { SoundManager::RemoveSoundInterface(_registered.get()); }
+void SoundManagerEngine::OnDestroy() {
+    SoundManager::RemoveSoundInterface(_registered.get());
+    StopWatching();
+}
+
+void SoundManagerEngine::StopWatching() {
+    for (const AudioFollower& follower : SFXPool) {
+        Engine::AudioSource* source = follower.audio.Get();
+        if (source != nullptr && source->watcher() == this) source->SetWatcher(nullptr);
+    }
+}
 
 void SoundManagerEngine::Follow() {
     for (AudioFollower& follower : SFXPool) {
@@ -115,20 +130,48 @@ std::shared_ptr<PlayingSound> SoundManagerEngine::PlayClipClist(AudioClipList& a
     source->SetOutputAudioMixerGroup(audioList.mixerGroup.IsAlive() ? audioList.mixerGroup.Get() : defaultMixerGroup.Get());
     source->SetPitch(Engine::Random::Range(audioList.pitchRange.x, audioList.pitchRange.y));
     source->PlayDelayed(audioList.delay + delay);
+    if (clip != nullptr) NoteBusy(static_cast<std::size_t>(follower - SFXPool.data()), source);
     return std::allocate_shared<PlayingSoundClipList>(HandleBlockAllocator<PlayingSoundClipList>(), this, &audioList,
                                                       source);
 }
 
 AudioFollower* SoundManagerEngine::IdleFollower() {
     // The last idle one of the pool: looked for from the back, so a pool of busy sources
-    // is walked only as far as the first idle one.
-    for (auto it = SFXPool.rbegin(); it != SFXPool.rend(); ++it) {
-        const Engine::AudioSource* source = it->audio.Get();
+    // is walked only as far as the first idle one; sources known to be busy are passed
+    // without looking at them.
+    const std::uint64_t assetsFreed = Engine::Runtime::AssetsFreed();
+    if (assetsFreed != _assetsFreedSeen) {
+        _assetsFreedSeen = assetsFreed;
+        _knownBusy.assign(_knownBusy.size(), Engine::SlotId{});
+    }
+    _knownBusy.resize(SFXPool.size());
+    for (std::size_t slot = SFXPool.size(); slot-- > 0;) {
+        AudioFollower& follower = SFXPool[slot];
+        const Engine::SlotId id = follower.audio.Id();
+        if (!id.IsNone() && _knownBusy[slot] == id) continue;
+        Engine::AudioSource* source = follower.audio.Get();
+        if (source == nullptr) {
+            _knownBusy[slot] = id;  // a source gone stays gone
+            continue;
+        }
         // A source waiting out its delay is taken: it reports not playing until it starts.
-        const bool busy = source != nullptr && (source->isPlaying() || source->isPlayScheduled());
-        if (source != nullptr && (!busy || source->clip() == nullptr)) return &*it;
+        const bool busy = source->isPlaying() || source->isPlayScheduled();
+        if (!busy || source->clip() == nullptr) return &follower;
+        NoteBusy(slot, source);
     }
     return nullptr;
+}
+
+void SoundManagerEngine::NoteBusy(std::size_t slot, Engine::AudioSource* source) {
+    if (slot >= SFXPool.size() || source == nullptr) return;
+    _knownBusy.resize(SFXPool.size());
+    const auto token = static_cast<std::uint32_t>(slot);
+    if (source->watcher() == nullptr) source->SetWatcher(this, token);
+    if (source->watcher() == this && source->watchToken() == token) _knownBusy[slot] = SFXPool[slot].audio.Id();
+}
+
+void SoundManagerEngine::AudioSourceMayBeIdle(std::uint32_t token) {
+    if (token < _knownBusy.size()) _knownBusy[token] = Engine::SlotId{};
 }
 
 AudioFollower* SoundManagerEngine::Grow() {

@@ -21,6 +21,7 @@
 // and mapped to [0.0001, 1] (100 gives 0 dB, 0 or less -80 dB). They are not applied at
 // creation. Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -39,7 +40,9 @@
 
 namespace Framework {
 
-class SoundManagerEngine final : public MonoSingleton<SoundManagerEngine>, public ISoundManagerInterface {
+class SoundManagerEngine final : public MonoSingleton<SoundManagerEngine>,
+                                 public ISoundManagerInterface,
+                                 private Engine::AudioSourceWatcher {
 public:
     static constexpr int DefaultPoolOnStart = 30;
 
@@ -48,6 +51,7 @@ public:
     explicit SoundManagerEngine(std::vector<AudioClipList> audioBank = {},
                                 const Engine::GameObject* audioSourceTemplate = nullptr,
                                 int poolOnStart = DefaultPoolOnStart);
+    ~SoundManagerEngine() override;
 
     Engine::Handle<Engine::AudioMixerGroup> main;  // not read
     Engine::Handle<Engine::AudioMixerGroup> music;
@@ -91,6 +95,12 @@ private:
     // The last follower whose source is idle (neither playing nor waiting out a delay) or has
     // no clip; nullptr when all are busy.
     AudioFollower* IdleFollower();
+    // Remembers the pooled source at `slot` as busy until it tells otherwise (only a source
+    // this engine watches at that slot can tell).
+    void NoteBusy(std::size_t slot, Engine::AudioSource* source);
+    void AudioSourceMayBeIdle(std::uint32_t token) override;
+    // Every pooled source this engine watches is let go.
+    void StopWatching();
     // A new pooled source, a child of the engine object; nullptr without a template source.
     AudioFollower* Grow();
     static void ApplyVolume(const Engine::Handle<Engine::AudioMixerGroup>& group, float volume);
@@ -101,6 +111,12 @@ private:
     Engine::Handle<Engine::AudioListener> audioListener;
     // This engine as the sound manager holds it (owning nothing).
     std::shared_ptr<ISoundManagerInterface> _registered;
+    // Per pool slot: the id of its source while it is known to be busy (or gone), so that a
+    // search passes it without looking; none when it has to be looked at. A source's stop,
+    // pause, clip end or new clip wipes its entry, and so does any freed asset (a source
+    // whose clip went away counts as idle).
+    std::vector<Engine::SlotId> _knownBusy;
+    std::uint64_t _assetsFreedSeen = 0;
 };
 
 }  // namespace Framework

@@ -16,9 +16,14 @@
 // Pause before then cancels it, and a source that was not playing reports isPlaying false
 // until it starts. With play at creation set, a source that has a clip plays each time it
 // starts running (added running, enabled, or its object activated).
+//
+// A source may have one watcher (not copied), told with its token whenever the source may
+// have stopped being busy: a stop, a pause, the end of its clip, or a new clip. The watcher
+// takes itself off (SetWatcher(nullptr)) before it goes.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/AudioClip.h"
@@ -32,11 +37,22 @@ namespace Engine {
 // How loudness falls with distance.
 enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
 
+class AudioSourceWatcher {
+public:
+    virtual void AudioSourceMayBeIdle(std::uint32_t token) = 0;
+
+protected:
+    ~AudioSourceWatcher() = default;
+};
+
 class AudioSource final : public Behaviour {
 public:
     // nullptr without a clip or once it is gone.
     AudioClip* clip() const { return _clip.Get(); }
-    void SetClip(const AudioClip* value) { _clip = Handle<AudioClip>(value); }
+    void SetClip(const AudioClip* value) {
+        _clip = Handle<AudioClip>(value);
+        Changed();
+    }
 
     float volume() const { return _volume; }
     void SetVolume(float value) { _volume = std::clamp(value, 0.0f, 1.0f); }
@@ -85,12 +101,14 @@ public:
         _paused = false;
         _delayed = false;
         _time = 0;
+        Changed();
     }
     void Pause() {
         // A source that is neither playing nor paused stays stopped (its next Play starts over).
         _paused = _playing || _paused;
         _playing = false;
         _delayed = false;
+        Changed();
     }
     bool isPlaying() const { return _playing; }
     // A PlayDelayed is waiting for its time.
@@ -98,6 +116,13 @@ public:
     int playCount() const { return _plays; }
     // The play position in seconds.
     float time() const { return _time; }
+
+    AudioSourceWatcher* watcher() const { return _watcher; }
+    std::uint32_t watchToken() const { return _watchToken; }
+    void SetWatcher(AudioSourceWatcher* watcher, std::uint32_t token = 0) {
+        _watcher = watcher;
+        _watchToken = token;
+    }
 
     std::unique_ptr<Component> Clone() const override {
         auto copy = std::make_unique<AudioSource>();
@@ -137,7 +162,11 @@ private:
         } else {
             _playing = false;
             _time = 0;
+            Changed();
         }
+    }
+    void Changed() {
+        if (_watcher != nullptr) _watcher->AudioSourceMayBeIdle(_watchToken);
     }
 
     Handle<AudioClip> _clip;
@@ -159,6 +188,8 @@ private:
     int _playFrame = 0;
     float _time = 0;
     int _plays = 0;
+    AudioSourceWatcher* _watcher = nullptr;
+    std::uint32_t _watchToken = 0;
 };
 
 }  // namespace Engine

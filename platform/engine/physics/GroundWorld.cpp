@@ -30,7 +30,6 @@ void GroundWorld::Place(std::span<const GroundFootprint> footprints) {
     _bodies.clear();
     _nextStaticFootprints.clear();
     _nextStaticIndices.clear();
-    _shaped.clear();
     for (std::size_t i = 0; i < footprints.size(); ++i) {
         const GroundFootprint& footprint = footprints[i];
         if (footprint.shape.ShapeType == Lockstep::Shape2DType::None) continue;
@@ -45,6 +44,10 @@ void GroundWorld::Place(std::span<const GroundFootprint> footprints) {
         _bodyPlaces.push_back(footprint.place);
         _bodies.push_back(Lockstep::DynamicBody::CreateDynamic(footprint.shape, Lockstep::FP::One));
     }
+    _shaped.assign(_bodies.size(), ShapedBody{});
+    _staleSlots.clear();
+    _staleSlots.reserve(_bodies.size());  // each slot is listed at most once
+    _allStale = true;
     // The static world names its records by their place among the statics, so colliders that
     // come or go before them (renumbering them) leave it as it was built.
     std::swap(_staticIndices, _nextStaticIndices);
@@ -61,7 +64,7 @@ void GroundWorld::Move(std::int32_t index, const GroundFootprint& footprint) {
     if (slot >= 0 && footprint.moves && footprint.shape.ShapeType != Lockstep::Shape2DType::None) {
         _bodyPlaces[static_cast<std::size_t>(slot)] = footprint.place;
         _bodies[static_cast<std::size_t>(slot)].Shape = footprint.shape.WithBroadRadius();
-        if (static_cast<std::size_t>(slot) < _shaped.size()) _shaped[static_cast<std::size_t>(slot)].valid = false;
+        Stale(static_cast<std::size_t>(slot));
         _world.Invalidate();
         return;
     }
@@ -118,22 +121,52 @@ void GroundWorld::Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::
             if (Lockstep::detail::Collide(_statics.Shape(at), query, contact)) found.push_back(StaticIndex(at));
         }
     }
-    const Lockstep::FP skin = Lockstep::PhysicsWorld2D::QuerySkin;
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        const Lockstep::DynamicBody& body = _bodies[i];
-        if (!body.Enabled || body.Kind == Lockstep::DynamicBodyKind::None || !OnGroundLayers(body.Layer)) continue;
-        const Lockstep::detail::WorldShape2D& now = BodyShape(i);
-        if (now.Min.X - skin > query.Max.X || query.Min.X > now.Max.X + skin || now.Min.Y - skin > query.Max.Y ||
-            query.Min.Y > now.Max.Y + skin)
-            continue;
-        if (Lockstep::detail::Collide(now, query, contact)) found.push_back(_bodyFootprint[i]);
-    }
+    // The bodies whose skinned bounds reach the query's, in slot order as a walk over every
+    // one of them finds them; only their shapes are looked at.
+    RefreshBounds();
+    const BodyGrid::Bounds reach{query.Min.X.RawValue, query.Max.X.RawValue, query.Min.Y.RawValue, query.Max.Y.RawValue};
+    for (const std::uint32_t slot : _grid.Reaching(reach))
+        if (Lockstep::detail::Collide(BodyShape(slot), query, contact)) found.push_back(_bodyFootprint[slot]);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
+void GroundWorld::Stale(std::size_t slot) {
+    ShapedBody& shaped = _shaped[slot];
+    shaped.valid = false;
+    // A slot already listed, or one of all waiting, is not listed again.
+    if (_allStale || shaped.listed) return;
+    shaped.listed = true;
+    _staleSlots.push_back(static_cast<std::uint32_t>(slot));
+}
+
+void GroundWorld::RefreshBounds() {
+    const Lockstep::FP skin = Lockstep::PhysicsWorld2D::QuerySkin;
+    auto refresh = [&](std::size_t slot) {
+        _shaped[slot].listed = false;
+        const Lockstep::DynamicBody& body = _bodies[slot];
+        const auto at = static_cast<std::uint32_t>(slot);
+        if (!body.Enabled || body.Kind == Lockstep::DynamicBodyKind::None || !OnGroundLayers(body.Layer)) {
+            _grid.Leave(at);
+            return;
+        }
+        const Lockstep::detail::WorldShape2D& now = BodyShape(slot);
+        _grid.Set(at, {(now.Min.X - skin).RawValue, (now.Max.X + skin).RawValue, (now.Min.Y - skin).RawValue,
+                       (now.Max.Y + skin).RawValue});
+    };
+    if (_allStale) {
+        // Every body's bounds first, then the grid laid out once over all of them.
+        _grid.Reset(_bodies.size());
+        for (std::size_t slot = 0; slot < _bodies.size(); ++slot) refresh(slot);
+        _grid.Layout();
+        _allStale = false;
+    } else {
+        for (const std::uint32_t slot : _staleSlots) refresh(slot);
+    }
+    _staleSlots.clear();
+}
+
 const Lockstep::detail::WorldShape2D& GroundWorld::BodyShape(std::size_t slot) {
-    if (_shaped.size() != _bodies.size()) _shaped.resize(_bodies.size());
     ShapedBody& shaped = _shaped[slot];
     const Lockstep::DynamicBody& body = _bodies[slot];
     const Lockstep::Transform2D& place = _bodyPlaces[slot];
@@ -161,7 +194,9 @@ void GroundWorld::Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& f
     _pairs = &found;
     // The step may move the bodies' places (it integrates them), and nothing asks for a
     // shape during it: the shapes are worked out again after it, even after a throw.
-    for (ShapedBody& shaped : _shaped) shaped.valid = false;
+    for (ShapedBody& shaped : _shaped) shaped.valid = shaped.listed = false;
+    _staleSlots.clear();
+    _allStale = true;
     _world.Step();
     _pairs = nullptr;
     std::sort(found.begin(), found.end());

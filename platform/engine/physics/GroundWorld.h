@@ -2,15 +2,18 @@
 // The engine's own ground world (IPhysicsHost): the moving footprints are bodies of a 2D
 // physics world of the simulation package, the others the static colliders of its static
 // world (built again only when they change), all on one layer that meets itself. Overlaps
-// make the 2D world's tests on the footprints as they stand; contacts are the pairs its step finds (its broad phase along
-// x for the bodies, the static world's grid for the statics), none of them resolved: the
-// 2D world moves nothing (no gravity, no velocity).
+// make the 2D world's tests on the footprints as they stand (the statics the static world's
+// grid names, the bodies the grid of their bounds names, their bounds worked out again only
+// for those that moved); contacts are the pairs its step finds (its broad phase
+// along x for the bodies, the static world's grid for the statics), none of them resolved:
+// the 2D world moves nothing (no gravity, no velocity).
 
 #include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/physics/BodyGrid.h"
 #include "platform/engine/physics/IPhysicsHost.h"
 #include "platform/sim/DynamicBody.h"
 #include "platform/sim/IPhysicsHost.h"
@@ -52,10 +55,16 @@ private:
     // The body's shape where it stands now, worked out again only after a move, a placing or
     // a step.
     const Lockstep::detail::WorldShape2D& BodyShape(std::size_t slot);
+    // Brings the kept bounds of every body that moved (or of all after a placing or a step)
+    // up to date with where it stands.
+    void RefreshBounds();
+    // Marks the body's shape and bounds as to be worked out again.
+    void Stale(std::size_t slot);
 
     struct ShapedBody {
         Lockstep::detail::WorldShape2D ground;
         bool valid = false;
+        bool listed = false;  // among the stale slots
     };
 
     Lockstep::PhysicsSettings _settings;
@@ -75,6 +84,12 @@ private:
     Lockstep::PhysicsWorld2D _world;
     // Per body slot: its shape as last worked out for a query.
     std::vector<ShapedBody> _shaped;
+    // The bodies' bounds widened by the query skin, as last worked out: a body a query never
+    // finds (disabled, of no kind, off the layers) is left out.
+    BodyGrid _grid;
+    // The slots moved since their bounds were last worked out (each once), unless all are.
+    std::vector<std::uint32_t> _staleSlots;
+    bool _allStale = true;
     // The static world's candidates of a query, kept so that a query allocates nothing once warm.
     std::vector<std::int32_t> _staticCandidates;
 };
