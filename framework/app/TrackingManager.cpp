@@ -28,20 +28,27 @@ void TrackingManager::LogEvent(const std::string& name, const Properties& proper
 void TrackingManager::LogOrderedEvent(const std::string& name, const OrderedProperties& properties) {
     Properties byName;
     std::vector<std::string> order;
+    order.reserve(properties.size());
     for (const auto& [key, value] : properties)
         if (byName.insert_or_assign(key, value).second) order.push_back(key);
-    Record(name, byName, std::move(order));
+    Record(name, std::move(byName), std::move(order));
 }
 
-void TrackingManager::Record(const std::string& name, const Properties& properties, std::vector<std::string> order) {
+void TrackingManager::Record(const std::string& name, Properties properties, std::vector<std::string> order) {
+    // The event is built once and moved into the record, after the manager has seen it.
     if (Manager != nullptr) {
         Manager->OnEvent(name, properties, order);
-        _events.push_back({name, properties, std::move(order)});
+        _events.push_back({name, std::move(properties), std::move(order)});
         return;
     }
     UpdateUserProperties();
+    if (!BackendEvents) {
+        _events.push_back({name, std::move(properties), std::move(order)});
+        return;
+    }
+    // The service is handed the event's own properties (it may log events of its own).
     _events.push_back({name, properties, std::move(order)});
-    if (BackendEvents) BackendEvents(name, properties);
+    BackendEvents(name, properties);
 }
 
 void TrackingManager::LogEvent(const std::string& name, const Pair& p1, const Pair& p2, const Pair& p3,

@@ -99,7 +99,7 @@ public:
     void Clear();
 
 private:
-    void Record(const std::string& name, const Properties& properties, std::vector<std::string> order);
+    void Record(const std::string& name, Properties properties, std::vector<std::string> order);
 
     std::vector<Event> _events;
     UserPropertyMap _userProperties;

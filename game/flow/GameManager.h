@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/HandlerList.h"
@@ -169,6 +170,9 @@ private:
     std::int64_t _gameOverSubscription = 0;
     std::int64_t _timerSubscription = 0;
     int _sceneUnloadedKey = 0;
+    // The properties of the last analytics event, written over in place by the next one so
+    // that a log during the match builds them without allocating (GameManagerAnalytics.cpp).
+    std::vector<std::pair<std::string, std::string>> _eventProperties;
 };
 
 }  // namespace Game

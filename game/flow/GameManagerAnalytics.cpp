@@ -2,6 +2,9 @@
 // numbers in the invariant culture's default text and their flags as "True" or "False".
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/util/Any.h"
 #include "core/util/TypeHelper.h"
@@ -18,24 +21,50 @@ namespace {
 
 using Properties = Framework::TrackingManager::OrderedProperties;
 
+// Writes an event's properties over those of the previous event in a kept list, in place:
+// a property whose name and value fit the strings already there allocates nothing. Finish
+// drops what the previous event had beyond this one's.
+class PropertyWriter {
+public:
+    explicit PropertyWriter(Properties& kept) : _kept(kept) {}
+
+    void Set(const char* name, std::string_view value) {
+        if (_count < _kept.size()) {
+            _kept[_count].first.assign(name);
+            _kept[_count].second.assign(value);
+        } else {
+            _kept.emplace_back(name, value);
+        }
+        ++_count;
+    }
+    const Properties& Finish() {
+        _kept.resize(_count);
+        return _kept;
+    }
+
+private:
+    Properties& _kept;
+    std::size_t _count = 0;
+};
+
 template <class T>
-void Add(Properties& properties, const char* name, T value) {
-    properties.emplace_back(name, Framework::TypeHelper::InvariantText(Framework::Any(value)));
+void Add(PropertyWriter& properties, const char* name, T value) {
+    properties.Set(name, Framework::TypeHelper::InvariantText(Framework::Any(value)));
 }
 
-void Add(Properties& properties, const char* name, const std::optional<std::string>& text) {
-    properties.emplace_back(name, text.value_or(""));
+void Add(PropertyWriter& properties, const char* name, const std::optional<std::string>& text) {
+    properties.Set(name, text.has_value() ? std::string_view(*text) : std::string_view());
 }
 
 // The room's name; nothing outside a room.
-void AddRoom(Properties& properties) {
+void AddRoom(PropertyWriter& properties) {
     LockstepManager* lockstep = LockstepManager::Instance();
     const Rooms::Room* room = lockstep != nullptr ? lockstep->Network().CurrentRoom() : nullptr;
-    if (room != nullptr) properties.emplace_back("pelluxRoomID", room->Name);
+    if (room != nullptr) properties.Set("pelluxRoomID", room->Name);
 }
 
 // From "money" to "lostHPsByInmates", as both events report them.
-void AddFight(Properties& properties, const EndOfGameInfo& r) {
+void AddFight(PropertyWriter& properties, const EndOfGameInfo& r) {
     Add(properties, "money", r.totalMoney);
     Add(properties, "numberOfFrags", r.totalFrags);
     Add(properties, "policeFrags", r.copKills);
@@ -50,13 +79,13 @@ void AddFight(Properties& properties, const EndOfGameInfo& r) {
 }
 
 // "BattleType", and "Ping" for an online match.
-void AddBattleType(Properties& properties) {
+void AddBattleType(PropertyWriter& properties) {
     const std::shared_ptr<UserData> profile = UserData::Instance();
     if (profile != nullptr && profile->StartABTestingValue(ABTestRecords::OfflineMode, -1) != 0) {
-        properties.emplace_back("BattleType", "Offline");
+        properties.Set("BattleType", "Offline");
         return;
     }
-    properties.emplace_back("BattleType", "Online");
+    properties.Set("BattleType", "Online");
     const LockstepManager* lockstep = LockstepManager::Instance();
     Add(properties, "Ping", lockstep != nullptr ? lockstep->GetPing() : 0.0f);
 }
@@ -65,8 +94,8 @@ void AddBattleType(Properties& properties) {
 
 void GameManager::SendEOGEvent(GAMESTATES_INFO info, std::int32_t league) {
     const EndOfGameInfo& r = UserData::EOGinfo;
-    Properties properties;
-    properties.emplace_back("type", ToString(info));
+    PropertyWriter properties(_eventProperties);
+    properties.Set("type", ToString(info));
     AddRoom(properties);
     Add(properties, "gameDuration", r.gameDuration);
     Add(properties, "previousLeague", league);
@@ -86,13 +115,13 @@ void GameManager::SendEOGEvent(GAMESTATES_INFO info, std::int32_t league) {
     Add(properties, "DistanceWalked", r.distanceWalked);
     Add(properties, "ShotsFired", r.shotsFired);
     AddBattleType(properties);
-    Framework::TrackingManager::Instance()->LogOrderedEvent("BattleEnded", properties);
+    Framework::TrackingManager::Instance()->LogOrderedEvent("BattleEnded", properties.Finish());
 }
 
 void GameManager::FTUELogDuringGame(float timeSpent) {
     static constexpr std::array<const char*, 3> CountedTutorials{"MoveTuto", "LookTuto", "ShootTuto"};
     const EndOfGameInfo& r = UserData::EOGinfo;
-    Properties properties;
+    PropertyWriter properties(_eventProperties);
     Add(properties, "timeSpent", timeSpent);
     AddRoom(properties);
     AddFight(properties, r);
@@ -114,7 +143,7 @@ void GameManager::FTUELogDuringGame(float timeSpent) {
         for (const char* tutorial : CountedTutorials)
             if (validated->Contains(tutorial)) ++done;
     Add(properties, "TutoDone", done);
-    Framework::TrackingManager::Instance()->LogOrderedEvent("InGameLogs", properties);
+    Framework::TrackingManager::Instance()->LogOrderedEvent("InGameLogs", properties.Finish());
 }
 
 }  // namespace Game

@@ -300,7 +300,8 @@ void ActorView::AddWeapon(const Match::Weapon* weapon) {
     if (weapon == nullptr || frame == nullptr || container == nullptr) return;
     const Match::WeaponData* data = weapon->Fields.weaponData(*frame);
     if (data == nullptr) return;
-    const std::string path = "PREFABS/Weapons/" + data->Guid();
+    std::string& path = _weaponResourcePath;
+    path.assign("PREFABS/Weapons/").append(data->Guid());
     Engine::GameObject* copy =
         Framework::EngineHelper::InstantiatePrefabClone(Engine::Resources::Load(path), container->transform());
     WeaponView* view = copy != nullptr ? copy->GetComponentInChildren<WeaponView>(true) : nullptr;

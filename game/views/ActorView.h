@@ -318,6 +318,8 @@ private:
     bool _started = false;
     int32_t _playerRef = 0;
     Engine::Handle<WeaponView> _weaponView;
+    // AddWeapon's resource path, kept between calls.
+    std::string _weaponResourcePath;
     Internal::EventSubscriptions _subscriptions;
     std::vector<int> _missingTriggers;
     float _reticleAlpha = 0;

@@ -10,10 +10,8 @@ namespace Engine {
 
 namespace {
 
-using Kept = std::vector<std::pair<RectLayout*, Vector2>>;
-
 // The rect layouts below `object` that hang on a chain of rect layouts, parents first.
-void CollectBelow(const GameObject* object, Kept& kept) {
+void CollectBelow(const GameObject* object, std::vector<std::pair<RectLayout*, Vector2>>& kept) {
     for (GameObject* child : object->children()) {
         auto* layout = child->GetComponent<RectLayout>();
         if (!layout) continue;
@@ -26,7 +24,17 @@ void CollectBelow(const GameObject* object, Kept& kept) {
 
 template <class Change>
 void RectLayout::Keeping(Change change) {
-    Kept kept{{this, anchoredPosition()}};
+    if (gameObject()->children().empty()) {
+        const Vector2 own = anchoredPosition();
+        change();
+        SetAnchoredPosition(own);
+        return;
+    }
+    // The layout's own list, cleared and refilled: changing a layout again allocates nothing
+    // once its list has held the layouts below it (nothing here calls Keeping again).
+    std::vector<std::pair<RectLayout*, Vector2>>& kept = _kept;
+    kept.clear();
+    kept.emplace_back(this, anchoredPosition());
     CollectBelow(gameObject(), kept);
     change();
     for (const auto& [layout, position] : kept) layout->SetAnchoredPosition(position);

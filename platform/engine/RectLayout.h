@@ -22,6 +22,8 @@
 // resizing as its anchors say). Main thread only.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
@@ -70,6 +72,8 @@ private:
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _sizeDelta{100, 100};
+    // Keeping's list of the layouts whose anchored positions stay, kept between calls.
+    std::vector<std::pair<RectLayout*, Vector2>> _kept;
 };
 
 }  // namespace Engine

@@ -243,7 +243,10 @@ void Runtime::MergePendingCalls() {
     });
     std::vector<Component*>& merged = state.mergedCalls;
     merged.clear();
-    merged.reserve(calls.size() + pending.size());
+    // Grown by at least half again, so that behaviours added one at a time past the most the
+    // lists have held do not reallocate both lists on every merge.
+    if (const std::size_t needed = calls.size() + pending.size(); merged.capacity() < needed)
+        merged.reserve(std::max(needed, merged.capacity() + merged.capacity() / 2));
     std::merge(calls.begin(), calls.end(), pending.begin(), pending.end(), std::back_inserter(merged),
                [](const Component* a, const Component* b) { return a->_executionOrder < b->_executionOrder; });
     calls.swap(merged);

@@ -10,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/RectLayout.h"
 #include "platform/engine/Transform.h"
+#include "testing/CountingAllocator.h"
 #include "tests/game/flow/hud/HUDFixture.h"
 
 namespace {
@@ -124,6 +125,32 @@ TEST_F(LifebarTest, DamageNumbersTakeTheLookOfTheirKindAndGoBackToThePoolAfterTh
         Run(0.1);
         EXPECT_FALSE(object->activeInHierarchy()) << "back in its pool";
         object->transform()->SetParent(nullptr);
+    }
+    Engine::Application::SetIsPlaying(false);
+}
+
+TEST_F(LifebarTest, ADamageNumberShownAgainAndSentBackAllocatesNothing) {
+    Engine::Application::SetIsPlaying(true);
+    GameObject* object = GameObject::Create("Damage");
+    object->AddComponent<Engine::RectLayout>();
+    object->AddComponent<Engine::UI::Text>();
+    auto* number = object->AddComponent<Game::DmgNumbers>();
+    number->lifeTime = 0.5f;
+    // Every kind once, so that the pool and the delayed calls are warm.
+    const Game::DMG_TYPE kinds[] = {Game::DMG_TYPE::CRIT, Game::DMG_TYPE::SHIELD, Game::DMG_TYPE::NEUTRAL};
+    for (const Game::DMG_TYPE kind : kinds) {
+        object->SetActive(true);
+        number->InitDmg("-12", kind);
+        Run(0.6);
+        ASSERT_FALSE(object->activeInHierarchy());
+    }
+    for (const Game::DMG_TYPE kind : kinds) {
+        object->SetActive(true);
+        const uint64_t before = Testing::CountingAllocator::Allocations();
+        number->InitDmg("-34", kind);
+        EXPECT_EQ(Testing::CountingAllocator::Allocations() - before, 0u);
+        Run(0.6);
+        EXPECT_FALSE(object->activeInHierarchy()) << "back in its pool";
     }
     Engine::Application::SetIsPlaying(false);
 }
