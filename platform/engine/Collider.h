@@ -50,13 +50,19 @@ protected:
 private:
     friend class Physics;
     friend class Internal::PhysicsScene;
+    bool Ignores(const Collider* other) const;
+    void AddIgnored(const Collider* other) const;
+    void ForgetIgnored(const Collider* other) const;
     bool _enabled = true;
     // It moved once while it had no rigid body and no character controller above it, so the
     // ground world keeps it among its moving footprints (Internal::PhysicsScene).
     bool _movedOnGround = false;
     bool _isTrigger = false;
-    // The colliders it no longer meets (Physics::IgnoreCollision); each pair is listed on both
-    // sides, so a collider that goes takes its pairs with it.
+    // The colliders it no longer meets (Physics::IgnoreCollision), in no order: the first one
+    // held in place, the others listed after it (most colliders ignore one other at most, a
+    // projectile its shooter, so that pairing them allocates nothing); each pair is listed on
+    // both sides, so a collider that goes takes its pairs with it.
+    mutable const Collider* _firstIgnored = nullptr;
     mutable std::vector<const Collider*> _ignored;
 };
 

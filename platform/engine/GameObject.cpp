@@ -10,6 +10,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/internal/SceneChanges.h"
 #include "platform/engine/internal/SceneVersions.h"
 
 namespace Engine {
@@ -106,7 +107,7 @@ void GameObject::SetParent(GameObject* parent) {
         RefreshHierarchyState();
     });
     _transform.ForgetWorld();  // its world values came through the old parent
-    Internal::StructureChanged();
+    Internal::HierarchyChanged(Id());
 }
 
 GameObject* GameObject::GetChild(int index) const {

@@ -1,5 +1,7 @@
 // Object::Instantiate: copies of scene objects and templates.
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -18,7 +20,17 @@ enum class Placement { AsOriginalInWorld, LocalUnderParent, GivenInWorld };
 // a lambda of one of its members so that it may set the copies' fields directly.
 struct Object::CopyBuilder {
     static GameObject* Build(const GameObject* original, GameObject* parent) {
-        std::vector<Behaviour*> woken;
+        // The behaviours to wake are kept between copies, one list per nesting depth (an Awake
+        // may copy again), so that a warm copy allocates only for the objects it makes.
+        static std::vector<std::unique_ptr<std::vector<Behaviour*>>> levels;
+        static std::size_t depth = 0;
+        if (depth == levels.size()) levels.push_back(std::make_unique<std::vector<Behaviour*>>());
+        std::vector<Behaviour*>& woken = *levels[depth];
+        woken.clear();
+        struct Level {
+            std::size_t& depth;
+            ~Level() { --depth; }
+        } level{++depth};
         auto copyTree = [&woken](auto&& self, const GameObject* from, GameObject* under) -> GameObject* {
             GameObject* copy = Runtime::CreateGameObject(from->_name);
             copy->_activeSelf = from->_activeSelf;

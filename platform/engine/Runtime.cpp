@@ -27,6 +27,7 @@
 #include "platform/engine/internal/GuiState.h"
 #include "platform/engine/physics/PhysicsStep.h"
 #include "platform/engine/internal/RoutineScheduler.h"
+#include "platform/engine/internal/SceneChanges.h"
 #include "platform/engine/internal/SceneVersions.h"
 #include "platform/engine/internal/State.h"
 #include "platform/base/WebTransfers.h"
@@ -113,7 +114,7 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     c->_order = state.components.size();
     state.components.push_back(c);
     ofClass.push_back(c);
-    Internal::StructureChanged();
+    Internal::ComponentAttached(c->_id);
     if (c->_behaviour != nullptr) {
         c->_executionOrder = c->_behaviour->ExecutionOrder();
         c->_frameCalls = FrameCallsOf(c->_behaviour);
@@ -137,7 +138,10 @@ void Runtime::ScheduleDestroy(Object* object) {
     // A scene object's mark reaches everything below it at once.
     if (auto* gameObject = dynamic_cast<GameObject*>(object)) gameObject->RefreshHierarchyState();
     state.destroyQueue.push_back(object->_id);
-    Internal::StructureChanged();
+    // The colliders at and below the object (a component's: at and below its own) may count
+    // as moving now, or have lost their rigid body.
+    const auto* component = dynamic_cast<const Component*>(object);
+    Internal::HierarchyChanged(component != nullptr ? IdOf(component->_gameObject) : object->_id);
 }
 
 bool Runtime::DestroyScheduled(const Component* component) {
@@ -466,7 +470,7 @@ void Runtime::Free(Component* component) {
         if (component->_callIndex < list.size() && list[component->_callIndex] == component) list[component->_callIndex] = nullptr;
     }
     std::unique_ptr<Object> owned = state.objects.Remove(component->_id);
-    Internal::StructureChanged();
+    Internal::ComponentFreed(component, IdOf(component->_gameObject));
 }
 
 void Runtime::Free(GameObject* gameObject) {
@@ -476,10 +480,11 @@ void Runtime::Free(GameObject* gameObject) {
         child->_parent = nullptr;
         child->transform()->ForgetWorld();
         child->RefreshHierarchyState();
+        Internal::HierarchyChanged(child->_id);
     }
     if (gameObject->_parent != nullptr) std::erase(gameObject->_parent->_children, gameObject);
     std::unique_ptr<Object> owned = state.objects.Remove(gameObject->_id);
-    Internal::StructureChanged();
+    Internal::TransformFreed(gameObject->transform());
 }
 
 // ---- The frame pump ---------------------------------------------------------------------

@@ -13,14 +13,35 @@ Vector3& FilterGravity() {
     return gravity;
 }
 
-bool FilterLists(const std::vector<const Collider*>& list, const Collider* other) {
-    return std::find(list.begin(), list.end(), other) != list.end();
-}
-
 }  // namespace
 
 Collider::~Collider() {
-    for (const Collider* other : _ignored) std::erase(other->_ignored, this);
+    if (_firstIgnored != nullptr) _firstIgnored->ForgetIgnored(this);
+    for (const Collider* other : _ignored) other->ForgetIgnored(this);
+}
+
+bool Collider::Ignores(const Collider* other) const {
+    return other != nullptr &&
+           (_firstIgnored == other || std::find(_ignored.begin(), _ignored.end(), other) != _ignored.end());
+}
+
+void Collider::AddIgnored(const Collider* other) const {
+    if (_firstIgnored == nullptr)
+        _firstIgnored = other;
+    else
+        _ignored.push_back(other);
+}
+
+void Collider::ForgetIgnored(const Collider* other) const {
+    if (_firstIgnored != other) {
+        std::erase(_ignored, other);
+        return;
+    }
+    _firstIgnored = nullptr;
+    if (!_ignored.empty()) {
+        _firstIgnored = _ignored.back();
+        _ignored.pop_back();
+    }
 }
 
 // Each side lists the other; the shorter list is searched (a collider is seldom paired with
@@ -29,18 +50,18 @@ void Physics::IgnoreCollision(const Collider* a, const Collider* b, bool ignore)
     if (a == nullptr || b == nullptr || a == b) return;
     const bool present = GetIgnoreCollision(a, b);
     if (ignore && !present) {
-        a->_ignored.push_back(b);
-        b->_ignored.push_back(a);
+        a->AddIgnored(b);
+        b->AddIgnored(a);
     }
     if (!ignore && present) {
-        std::erase(a->_ignored, b);
-        std::erase(b->_ignored, a);
+        a->ForgetIgnored(b);
+        b->ForgetIgnored(a);
     }
 }
 
 bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) {
     if (a == nullptr || b == nullptr) return false;
-    return a->_ignored.size() <= b->_ignored.size() ? FilterLists(a->_ignored, b) : FilterLists(b->_ignored, a);
+    return a->_ignored.size() <= b->_ignored.size() ? a->Ignores(b) : b->Ignores(a);
 }
 
 Vector3 Physics::gravity() { return FilterGravity(); }

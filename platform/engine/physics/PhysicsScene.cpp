@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/internal/SceneChanges.h"
 #include "platform/engine/internal/SceneVersions.h"
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/GroundWorld.h"
@@ -38,23 +39,39 @@ PhysicsScene& PhysicsScene::Get() {
 
 PhysicsScene::PhysicsScene() : _host(std::make_shared<GroundWorld>()) {}
 
+SceneCollider PhysicsScene::EntryOf(Collider* collider) {
+    SceneCollider entry;
+    entry.collider = collider;
+    entry.kind = KindOf(*collider);
+    entry.controller = ComponentCast<CharacterController>(collider) != nullptr;
+    entry.body = collider->attachedRigidbody();
+    entry.moves = entry.body != nullptr || collider->_movedOnGround || collider->IsDestroyScheduled() ||
+                  SceneUnderController(*collider);
+    return entry;
+}
+
 void PhysicsScene::Refresh() {
-    const std::uint64_t structure = SceneVersionsNow().structure;
-    if (structure == _structure) return;
+    const SceneVersions& versions = SceneVersionsNow();
+    if (versions.structure == _structure) return;
+    const SceneChanges& changes = SceneChangesNow();
+    if (_structure == ~std::uint64_t{0} || changes.overflow || versions.structure - _structure != changes.covered) {
+        Rebuild();
+    } else {
+        TakeChanges(changes);
+        if (_belowKept) _belowStructure = versions.structure;
+    }
+    ChangesTaken();
+    _structure = versions.structure;
+}
+
+void PhysicsScene::Rebuild() {
     _colliders.clear();
     _bodies.clear();
     _joints.clear();
     for (Component* c : Runtime::Components()) {
         if (c == nullptr) continue;
         if (auto* collider = ComponentCast<Collider>(c)) {
-            SceneCollider entry;
-            entry.collider = collider;
-            entry.kind = KindOf(*collider);
-            entry.controller = ComponentCast<CharacterController>(collider) != nullptr;
-            entry.body = collider->attachedRigidbody();
-            entry.moves = entry.body != nullptr || collider->_movedOnGround || collider->IsDestroyScheduled() ||
-                          SceneUnderController(*collider);
-            _colliders.push_back(entry);
+            _colliders.push_back(EntryOf(collider));
         } else if (auto* body = ComponentCast<Rigidbody>(c)) {
             _bodies.push_back(body);
         } else if (auto* joint = ComponentCast<HingeJoint>(c)) {
@@ -65,8 +82,121 @@ void PhysicsScene::Refresh() {
     for (std::size_t i = 0; i < _colliders.size(); ++i)
         _byAddress.emplace_back(_colliders[i].collider, static_cast<std::int32_t>(i));
     std::sort(_byAddress.begin(), _byAddress.end());
-    _structure = structure;
+    _footprints.resize(_colliders.size());
+    _shapes.resize(_colliders.size());
+    _dirty.clear();
+    _relisted = false;
     _geometry = ~std::uint64_t{0};
+    _belowStructure = ~std::uint64_t{0};
+}
+
+void PhysicsScene::TakeChanges(const SceneChanges& changes) {
+    _belowKept = _belowStructure == _structure;
+    if (!changes.freed.empty()) DropFreed(changes.freed);
+    const std::size_t kept = _colliders.size(), bodiesKept = _bodies.size();
+    for (const SlotId id : changes.attached) {
+        auto* c = static_cast<Component*>(ResolveObject(id));
+        if (c == nullptr) continue;  // freed since
+        if (auto* collider = ComponentCast<Collider>(c)) {
+            _dirty.push_back(static_cast<std::int32_t>(_colliders.size()));
+            _colliders.push_back(EntryOf(collider));
+        } else if (auto* body = ComponentCast<Rigidbody>(c)) {
+            _bodies.push_back(body);
+        } else if (auto* joint = ComponentCast<HingeJoint>(c)) {
+            _joints.push_back(joint);
+        }
+    }
+    if (_colliders.size() != kept) {
+        _relisted = true;
+        _footprints.resize(_colliders.size());
+        _shapes.resize(_colliders.size());
+        // The newcomers sorted by address after the kept ones, merged into them in place of
+        // their own (the spare list, traded with the kept one, holds the merge).
+        for (std::size_t i = kept; i < _colliders.size(); ++i)
+            _byAddress.emplace_back(_colliders[i].collider, static_cast<std::int32_t>(i));
+        const auto newcomers = _byAddress.begin() + static_cast<std::ptrdiff_t>(_byAddress.size() - (_colliders.size() - kept));
+        std::sort(newcomers, _byAddress.end());
+        _byAddressSpare.resize(_byAddress.size());
+        std::merge(_byAddress.begin(), newcomers, newcomers, _byAddress.end(), _byAddressSpare.begin());
+        std::swap(_byAddress, _byAddressSpare);
+    }
+    // A rigid body or a controller that came changes the colliders at and below its object.
+    for (std::size_t i = kept; i < _colliders.size(); ++i)
+        if (_colliders[i].controller) Rehang(_colliders[i].collider->gameObject());
+    for (std::size_t i = bodiesKept; i < _bodies.size(); ++i) Rehang(_bodies[i]->gameObject());
+    for (const SlotId id : changes.rehung)
+        if (auto* object = dynamic_cast<GameObject*>(ResolveObject(id))) Rehang(object);
+    std::sort(_dirty.begin(), _dirty.end());
+    _dirty.erase(std::unique(_dirty.begin(), _dirty.end()), _dirty.end());
+    if (_belowKept) KeepBelow(kept);
+}
+
+void PhysicsScene::KeepBelow(std::size_t kept) {
+    // The kept colliders worked out again may hang elsewhere now: their entries go, and come
+    // again with the newcomers' as their objects now stand.
+    _rechained.assign(_colliders.size(), 0);
+    bool rechained = false;
+    for (const std::int32_t at : _dirty)
+        if (static_cast<std::size_t>(at) < kept) _rechained[static_cast<std::size_t>(at)] = 1, rechained = true;
+    if (rechained)
+        std::erase_if(_below, [this](const auto& e) { return _rechained[static_cast<std::size_t>(e.second)] != 0; });
+    const std::size_t before = _below.size();
+    for (const std::int32_t at : _dirty)
+        for (const GameObject* o = _colliders[static_cast<std::size_t>(at)].collider->gameObject(); o != nullptr;
+             o = o->parent())
+            _below.emplace_back(o, at);
+    if (_below.size() == before) return;
+    const auto added = _below.begin() + static_cast<std::ptrdiff_t>(before);
+    std::sort(added, _below.end());
+    _belowSpare.resize(_below.size());
+    std::merge(_below.begin(), added, added, _below.end(), _belowSpare.begin());
+    std::swap(_below, _belowSpare);
+}
+
+void PhysicsScene::DropFreed(const std::vector<const Component*>& freed) {
+    _freed.assign(freed.begin(), freed.end());
+    std::sort(_freed.begin(), _freed.end());
+    const auto gone = [this](const Component* c) { return std::binary_search(_freed.begin(), _freed.end(), c); };
+    std::erase_if(_bodies, gone);
+    std::erase_if(_joints, gone);
+    // The colliders left keep their order; each one's new place, or -1.
+    _remap.assign(_colliders.size(), -1);
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < _colliders.size(); ++from) {
+        if (gone(_colliders[from].collider)) continue;
+        _remap[from] = static_cast<std::int32_t>(to);
+        if (to != from) {
+            _colliders[to] = _colliders[from];
+            _footprints[to] = _footprints[from];
+            _shapes[to] = _shapes[from];
+        }
+        ++to;
+    }
+    if (to == _colliders.size()) return;
+    _relisted = true;
+    _colliders.resize(to);
+    _footprints.resize(to);
+    _shapes.resize(to);
+    const auto renumber = [this](std::int32_t& at) { return (at = _remap[static_cast<std::size_t>(at)]) < 0; };
+    std::erase_if(_byAddress, [&](std::pair<const Collider*, std::int32_t>& e) { return renumber(e.second); });
+    std::erase_if(_dirty, renumber);
+    if (_belowKept) std::erase_if(_below, [&](std::pair<const GameObject*, std::int32_t>& e) { return renumber(e.second); });
+}
+
+void PhysicsScene::Rehang(GameObject* object) {
+    for (Component* c : object->GetComponents()) {
+        auto* collider = ComponentCast<Collider>(c);
+        if (collider == nullptr) continue;
+        const std::int32_t at = Find(collider);
+        if (at < 0) continue;
+        SceneCollider& entry = _colliders[static_cast<std::size_t>(at)];
+        const SceneCollider now = EntryOf(collider);
+        if (now.moves != entry.moves) _relisted = true;
+        entry = now;
+        // Its rigid body, its destroy mark or (after a change of parent) its place may be new.
+        _dirty.push_back(at);
+    }
+    for (GameObject* child : object->children()) Rehang(child);
 }
 
 const std::vector<SceneCollider>& PhysicsScene::Colliders() {
@@ -86,6 +216,10 @@ const std::vector<HingeJoint*>& PhysicsScene::Joints() {
 
 std::int32_t PhysicsScene::IndexOf(const Collider* collider) {
     Refresh();
+    return Find(collider);
+}
+
+std::int32_t PhysicsScene::Find(const Collider* collider) const {
     const auto at = std::lower_bound(_byAddress.begin(), _byAddress.end(), std::make_pair(collider, std::int32_t{0}),
                                      [](const auto& a, const auto& b) { return a.first < b.first; });
     return at != _byAddress.end() && at->first == collider ? at->second : -1;
@@ -101,8 +235,12 @@ void PhysicsScene::PlaceOne(std::size_t index) {
     if (!shape) return;
     footprint.shape = shape->outline;
     footprint.place = shape->place;
-    const float minX = GroundFloat(shape->ground.Min.X), minZ = GroundFloat(shape->ground.Min.Y);
-    const float maxX = GroundFloat(shape->ground.Max.X), maxZ = GroundFloat(shape->ground.Max.Y);
+    Widen(*shape);
+}
+
+void PhysicsScene::Widen(const ColliderShape& shape) {
+    const float minX = GroundFloat(shape.ground.Min.X), minZ = GroundFloat(shape.ground.Min.Y);
+    const float maxX = GroundFloat(shape.ground.Max.X), maxZ = GroundFloat(shape.ground.Max.Y);
     if (!_any) {
         _minX = minX, _minZ = minZ, _maxX = maxX, _maxZ = maxZ;
         _any = true;
@@ -110,7 +248,7 @@ void PhysicsScene::PlaceOne(std::size_t index) {
         _minX = std::min(_minX, minX), _minZ = std::min(_minZ, minZ);
         _maxX = std::max(_maxX, maxX), _maxZ = std::max(_maxZ, maxZ);
     }
-    _tiltReach = std::max(_tiltReach, shape->tiltReach);
+    _tiltReach = std::max(_tiltReach, shape.tiltReach);
 }
 
 std::uint64_t PhysicsScene::Place() {
@@ -118,16 +256,18 @@ std::uint64_t PhysicsScene::Place() {
     const SceneVersions& versions = SceneVersionsNow();
     const std::uint64_t geometry = versions.geometry;
     if (geometry != _geometry) {
-        // Placed before with these colliders and only listed transforms changed since: what
-        // lies under them is placed again; else everything.
-        const bool placed = _geometry != ~std::uint64_t{0} && _footprints.size() == _colliders.size();
-        if (!placed || versions.movedAll || !PlaceMoved()) {
-            _footprints.resize(_colliders.size());
-            _shapes.resize(_colliders.size());
+        // Placed before and only listed transforms changed since (components may have come
+        // or gone): what lies under them, and what came or changed, is placed again; else
+        // everything.
+        if (_geometry == ~std::uint64_t{0} || versions.movedAll) {
             _any = false;
             _tiltReach = 0;
             for (std::size_t i = 0; i < _colliders.size(); ++i) PlaceOne(i);
             _host->Place(_footprints);
+            _dirty.clear();
+            _relisted = false;
+        } else {
+            PlaceChanged();
         }
         _geometry = geometry;
     }
@@ -135,26 +275,37 @@ std::uint64_t PhysicsScene::Place() {
     return geometry;
 }
 
-bool PhysicsScene::PlaceMoved() {
+void PhysicsScene::PlaceChanged() {
     _movedColliders.clear();
     for (const Transform* t : SceneVersionsNow().moved) CollectMoved(t->gameObject());
+    _movedColliders.insert(_movedColliders.end(), _dirty.begin(), _dirty.end());
+    _dirty.clear();
     std::sort(_movedColliders.begin(), _movedColliders.end());
     _movedColliders.erase(std::unique(_movedColliders.begin(), _movedColliders.end()), _movedColliders.end());
     // A footprint that stands still in the ground world (no body, not under a controller)
-    // is only placed with all the others. One that moved once is likely to move again (a
+    // is only handed over with all the others. One that moved once is likely to move again (a
     // view's hit box following its actor): from now on it is one of the moving ones, so that
     // its next moves are placed on their own.
-    bool still = false;
     for (const std::int32_t at : _movedColliders) {
         SceneCollider& entry = _colliders[static_cast<std::size_t>(at)];
         if (entry.moves) continue;
         entry.moves = true;
         entry.collider->_movedOnGround = true;
-        still = true;
+        _relisted = true;
     }
-    if (still) return false;
-    PlaceCollected();
-    return true;
+    if (!_relisted) {
+        PlaceCollected();
+        return;
+    }
+    // The host takes the whole list again, with the ground box around every footprint as
+    // placing them all would make it; only what moved or changed is worked out again.
+    for (const std::int32_t at : _movedColliders) PlaceOne(static_cast<std::size_t>(at));
+    _any = false;
+    _tiltReach = 0;
+    for (const std::optional<ColliderShape>& shape : _shapes)
+        if (shape) Widen(*shape);
+    _host->Place(_footprints);
+    _relisted = false;
 }
 
 void PhysicsScene::PlaceCollected() {
@@ -168,8 +319,9 @@ void PhysicsScene::PlaceCollected() {
 
 void PhysicsScene::Moved(const Transform* moved, std::uint64_t placedAt) {
     const SceneVersions& now = SceneVersionsNow();
-    // Components came or went meanwhile: the next query places everything again.
-    if (moved == nullptr || now.structure != _structure) return;
+    // Components came or went meanwhile (taken into the lists or not): the next query places
+    // what changed, with what moved, and hands the host the lists as they now stand.
+    if (moved == nullptr || now.structure != _structure || _relisted || !_dirty.empty()) return;
     // The colliders under what moved, found from its hierarchy, placed in ascending order.
     _movedColliders.clear();
     CollectMoved(moved->gameObject());
@@ -274,6 +426,8 @@ void PhysicsScene::Reset() {
     _joints.clear();
     _footprints.clear();
     _shapes.clear();
+    _dirty.clear();
+    _relisted = false;
     _structure = ~std::uint64_t{0};
     SetHost(nullptr);
 }

@@ -1,8 +1,15 @@
 #pragma once
 // What the 3D physics knows of the scene between its walks: the colliders, rigid bodies and
-// hinge joints in creation order (made again only when components come or go, so no query
-// walks every component), and the colliders' footprints as placed in the ground world
-// (IPhysicsHost), placed again before a query or a step when anything moved since.
+// hinge joints in creation order (the components' order), and the colliders' footprints as
+// placed in the ground world (IPhysicsHost), placed again before a query or a step when
+// anything moved since.
+//
+// The lists are kept in step with the changes of structure the runtime records
+// (SceneChanges): a component that goes leaves the others in their order, one that comes is
+// the newest and goes last, and only the newcomers, the colliders at and below an object that
+// changed parent or destroy mark, and those under moved transforms are placed again. They hold
+// what making them again from the components would: a change the record does not cover makes
+// them again.
 //
 // Moves the physics makes itself (a controller's Move, a body's step) tell Moved, which
 // places again only the footprints under what moved. Lists handed out stay valid until
@@ -20,6 +27,7 @@
 #include "platform/engine/physics/IPhysicsHost.h"
 
 namespace Engine {
+class Component;
 class GameObject;
 class HingeJoint;
 class Rigidbody;
@@ -27,6 +35,8 @@ class Transform;
 }  // namespace Engine
 
 namespace Engine::Internal {
+
+struct SceneChanges;
 
 struct SceneCollider {
     Collider* collider = nullptr;
@@ -77,19 +87,34 @@ public:
 
 private:
     PhysicsScene();
+    static SceneCollider EntryOf(Collider* collider);
+    // Brings the lists to the runtime's structure: makes them again from the components, or
+    // takes the recorded changes into them.
     void Refresh();
+    void Rebuild();
+    void TakeChanges(const SceneChanges& changes);
+    // Drops the freed components from the lists, the others keeping their order.
+    void DropFreed(const std::vector<const Component*>& freed);
+    // Works out again the entries of the colliders at and below the object, to be placed again.
+    void Rehang(GameObject* object);
+    // Brings _below to the lists after changes: the newcomers' entries and those of the
+    // colliders worked out again (at `_dirty`) are made again; `kept` colliders came before.
+    void KeepBelow(std::size_t kept);
+    std::int32_t Find(const Collider* collider) const;
     // Works out the footprint of one collider, widening the ground box around them all.
     void PlaceOne(std::size_t index);
+    void Widen(const ColliderShape& shape);
+    // Places again what lies under the transforms changed since the last placing
+    // (SceneVersions::moved) and what came or changed in the lists; the host takes the whole
+    // list again when the lists changed or one of them stood still in the ground world (it is
+    // among the moving ones from then on).
+    void PlaceChanged();
     // Adds the places of the colliders on the object and below it to _movedColliders, in
     // ascending order.
     void CollectMoved(const GameObject* object);
     // Lists, for the lists' structure, each object with the places of the colliders on it
     // and below it (_below).
     void IndexBelow();
-    // Places again the footprints under the transforms changed since the last placing
-    // (SceneVersions::moved); false, having placed nothing, when one of them stood still in
-    // the ground world (it is among the moving ones from then on).
-    bool PlaceMoved();
     // Places again the footprints listed in _movedColliders (ascending), telling the host
     // of those that changed.
     void PlaceCollected();
@@ -102,11 +127,24 @@ private:
     std::vector<GroundFootprint> _footprints;
     std::vector<std::optional<ColliderShape>> _shapes;  // per footprint, the shape it was placed from
     std::vector<std::int32_t> _movedColliders;  // kept between Moved calls
+    // Places to place again (ascending): colliders that came or changed since the last placing.
+    std::vector<std::int32_t> _dirty;
+    // The lists changed since the host last took them: it takes the whole list again.
+    bool _relisted = false;
+    // Kept for the changes' taking, so that it allocates nothing once warm.
+    std::vector<std::pair<const Collider*, std::int32_t>> _byAddressSpare;
+    std::vector<const Component*> _freed;
+    std::vector<std::int32_t> _remap;
     // Per object on or below which colliders lie, one entry per such collider's place,
     // sorted (by object, then place): a move finds what lies under it without walking the
-    // object's hierarchy. Of the lists' structure `_belowStructure`.
+    // object's hierarchy. Of the lists' structure `_belowStructure`: made again after the
+    // lists were, kept in step with the changes they take.
     std::vector<std::pair<const GameObject*, std::int32_t>> _below;
     std::uint64_t _belowStructure = ~std::uint64_t{0};
+    // _below stood for the lists when the changes being taken came: it is kept in step with them.
+    bool _belowKept = false;
+    std::vector<std::pair<const GameObject*, std::int32_t>> _belowSpare;
+    std::vector<std::uint8_t> _rechained;
     // What the footprints stand for; the lists are of `_structure`.
     std::uint64_t _structure = ~std::uint64_t{0};
     std::uint64_t _geometry = ~std::uint64_t{0};

@@ -268,6 +268,51 @@ TEST_F(BodiesAndControllersTest, AnIgnoredPairMeetsNeitherInMovesNorInContacts) 
     EXPECT_FALSE(Physics::GetIgnoreCollision(walker, wall));
 }
 
+TEST_F(BodiesAndControllersTest, IgnoredPairsStayPairedWhateverOrderTheyAreUndoneIn) {
+    // A hub paired with three others; each case undoes the pairs in its own order (by pair or
+    // by destroying the other side) and checks what is still ignored after each step.
+    struct Case {
+        const char* name;
+        int undo[3];
+        bool destroy;
+    };
+    const Case cases[] = {
+        {"first paired undone first", {0, 1, 2}, false},
+        {"last paired undone first", {2, 1, 0}, false},
+        {"middle one first", {1, 0, 2}, false},
+        {"first paired destroyed first", {0, 2, 1}, true},
+        {"last paired destroyed first", {2, 0, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Reset();
+        Runtime::SetClock(clock);
+        BoxCollider* hub = Box("hub", {0, 1, 0}, {1, 1, 1});
+        BoxCollider* others[3] = {Box("a", {3, 1, 0}, {1, 1, 1}), Box("b", {6, 1, 0}, {1, 1, 1}),
+                                  Box("c", {9, 1, 0}, {1, 1, 1})};
+        for (BoxCollider* other : others) Physics::IgnoreCollision(hub, other);
+        Physics::IgnoreCollision(others[0], others[1]);
+        bool paired[3] = {true, true, true};
+        for (const int undo : c.undo) {
+            if (c.destroy) {
+                Object::Destroy(others[undo]->gameObject());
+                Step();
+            } else {
+                Physics::IgnoreCollision(others[undo], hub, false);
+            }
+            paired[undo] = false;
+            for (int i = 0; i < 3; ++i) {
+                if (c.destroy && !paired[i]) continue;
+                EXPECT_EQ(Physics::GetIgnoreCollision(hub, others[i]), paired[i]) << i;
+                EXPECT_EQ(Physics::GetIgnoreCollision(others[i], hub), paired[i]) << i;
+            }
+            if (paired[0] && paired[1]) {
+                EXPECT_TRUE(Physics::GetIgnoreCollision(others[1], others[0]));
+            }
+        }
+    }
+}
+
 TEST_F(BodiesAndControllersTest, QueriesFindCollidersWhereTheyAreAfterEveryKindOfMove) {
     BoxCollider* wall = Box("wall", {0, 1, 0}, {1, 1, 1});
     Rigidbody* ball = Ball({10, 1, 0});
