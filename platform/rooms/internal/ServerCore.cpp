@@ -166,10 +166,7 @@ void ServerCore::Run(size_t index, const std::atomic<bool>& stop) {
         shard.Host->Service([&shard](ENetEvent& event) { shard.Events.push_back(event); });
         wait = Handle(shard);
         shard.Events.clear();
-        for (Shard* other : shard.ToWake) {
-            other->Wake.Raise();
-        }
-        shard.ToWake.clear();
+        WakeOthers(shard);
         shard.Host->Flush();
         RecordLatencies(shard.SentArrivals);
     }
@@ -242,11 +239,15 @@ void ServerCore::Close(Shard& shard) {
         }
         shard.Events.clear();
         _active = nullptr;
-        for (Shard* other : shard.ToWake) {
-            other->Wake.Raise();
-        }
-        shard.ToWake.clear();
+        WakeOthers(shard);
     }
+}
+
+void ServerCore::WakeOthers(Shard& shard) {
+    for (Shard* other : shard.ToWake) {
+        other->Wake.Raise();
+    }
+    shard.ToWake.clear();
 }
 
 int ServerCore::WaitMilliseconds(int64_t now) const {

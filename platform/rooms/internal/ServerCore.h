@@ -191,6 +191,8 @@ private:
     // Tells every client of the shard the server is stopping and waits a moment for their
     // answers.
     void Close(Shard& shard);
+    // Wakes the shards that a pass of the shard's thread left mail for.
+    static void WakeOthers(Shard& shard);
     // Updates the relays once the earliest of their deadlines has come.
     void UpdateRelays(int64_t now);
     // The room's relay took something in: its deadline may be the earliest.
