@@ -1,7 +1,9 @@
 #include "platform/rooms/internal/Body.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace Rooms::internal {
 
@@ -48,6 +50,16 @@ private:
     uint32_t _depth = 0;
     std::string _error;
 };
+
+// The first chunk of a body's zone. What a body decodes to (an object per item, each item
+// announced taking a byte of the body at least, see Scan; a copy of its strings; the
+// alignment of each) holds at most this many bytes per byte of the body, so a body fits its
+// first chunk; msgpack's default chunk of 8 KiB made each message of a few dozen bytes take
+// and give back a large block of the heap. (A zone grows past its first chunk if need be.)
+size_t ZoneChunkBytes(size_t bodyBytes) {
+    constexpr size_t PerByte = sizeof(msgpack::object) + 1 + MSGPACK_ZONE_ALIGN;
+    return std::min<size_t>(MSGPACK_ZONE_CHUNK_SIZE, bodyBytes * PerByte);
+}
 
 }  // namespace
 
@@ -253,7 +265,10 @@ std::optional<BodyReader> BodyReader::Open(std::span<const uint8_t> bytes, std::
     }
     BodyReader reader;
     try {
-        reader._handle = msgpack::unpack(data, bytes.size());
+        auto zone = std::make_unique<msgpack::zone>(ZoneChunkBytes(bytes.size()));
+        size_t offset = 0;
+        const msgpack::object object = msgpack::unpack(*zone, data, bytes.size(), offset);
+        reader._handle = msgpack::object_handle(object, std::move(zone));
     } catch (const std::exception& e) {
         error = std::string("undecodable: ") + e.what();
         return std::nullopt;

@@ -183,6 +183,25 @@ bool EnetHost::Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> by
     return true;
 }
 
+bool EnetHost::Queue(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes) {
+    // What enet_peer_send checks of the peer; nothing changes it before SendQueued but this
+    // thread's own calls into ENet (a reset peer refuses the packet then, as it would now).
+    if (peer->state != ENET_PEER_STATE_CONNECTED || channel >= peer->channelCount) {
+        return false;
+    }
+    _queued.Push(*peer, channel, bytes);
+    _pending[PeerIndex(peer)] += bytes.size();
+    return true;
+}
+
+void EnetHost::SendQueued() {
+    _queued.Take([this](ENetPeer& peer, uint8_t channel, std::span<const uint8_t> bytes) {
+        // Send counts the bytes again (or, refused, not).
+        _pending[PeerIndex(&peer)] -= bytes.size();
+        Send(&peer, channel, bytes);
+    });
+}
+
 void EnetHost::PacketFreed(ENetPacket* packet) {
     *static_cast<size_t*>(packet->userData) -= packet->dataLength;
 }

@@ -10,6 +10,10 @@
 //     peer until ENet frees the packet (acknowledged, or the peer reset): Pending says how
 //     much a peer has not acknowledged yet. The host's packet bound is for what it takes
 //     in; Send takes larger packets too;
+//   - Queue keeps a packet for the next SendQueued, which sends the kept ones in their order
+//     (a thread that decides what to send under a lock makes ENet's packets after letting go
+//     of it). A queued packet counts as pending at once, and Queue refuses what Send would
+//     refuse as it is queued (a peer not connected), so Pending reads as if it had been sent;
 //   - a DatagramLoss drops that share of the received datagrams and delays the others
 //     (LossyLink);
 //   - servers on several threads share one port, a host each (PortSharing): the kernel
@@ -28,6 +32,7 @@
 
 #include "platform/rooms/DatagramLoss.h"
 #include "platform/rooms/internal/LossyLink.h"
+#include "platform/rooms/internal/Outbox.h"
 #include "platform/rooms/internal/Resends.h"
 #include "platform/rooms/internal/WakeSignal.h"
 
@@ -69,6 +74,9 @@ public:
     // False when ENet refused the packet (the peer is not connected).
     bool Send(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes);
     size_t Pending(const ENetPeer* peer) const { return _pending[PeerIndex(peer)]; }
+    // False when the peer is not connected (nothing is kept).
+    bool Queue(ENetPeer* peer, uint8_t channel, std::span<const uint8_t> bytes);
+    void SendQueued();
 
 private:
     EnetHost(ENetHost* host, DatagramLoss loss);
@@ -89,6 +97,7 @@ private:
     // Per peer index: bytes sent and not yet freed. Packets point at their peer's entry, so
     // the vector lives until the host is destroyed (which frees every packet).
     std::vector<size_t> _pending;
+    Outbox<ENetPeer> _queued;
 };
 
 }  // namespace Rooms::internal

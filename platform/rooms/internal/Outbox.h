@@ -1,9 +1,9 @@
 #pragma once
-// Outbox: the packets other threads left for the peers of one network thread, in the order
-// they were pushed (one FIFO, so a peer's packets keep their order), until that thread
-// takes them out and sends them itself. Whoever pushes or takes holds the lock that guards
-// it (the server's one lock). Its storage is kept between takes: once warm it allocates
-// nothing.
+// Outbox: packets for peers kept in the order they were pushed (one FIFO, so a peer's
+// packets keep their order) until they are taken out and sent: those other threads left for
+// the peers of one network thread (whoever pushes or takes holds the server's one lock), and
+// those a host keeps until its thread has let go of that lock. Its storage is kept between
+// takes: once warm it allocates nothing.
 
 #include <cstdint>
 #include <span>

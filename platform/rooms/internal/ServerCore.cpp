@@ -162,14 +162,17 @@ void ServerCore::Run(size_t index, const std::atomic<bool>& stop) {
     int wait = MaxWaitMs;
     while (!stop.load()) {
         shard.Host->Wait(wait, shard.Wake);
-        // The kernel's part (and ENet's) runs beside the other threads; the rules one at a time.
-        shard.Host->Service([&shard](ENetEvent& event) { shard.Events.push_back(event); });
+        // The kernel's part, ENet's and the reading of the messages run beside the other
+        // threads; the rules one at a time.
+        shard.Host->Service([this, &shard](ENetEvent& event) {
+            shard.Events.push_back(event);
+            shard.Bodies.push_back(Read(event));
+        });
         wait = Handle(shard);
-        shard.Events.clear();
-        for (Shard* other : shard.ToWake) {
-            other->Wake.Raise();
-        }
-        shard.ToWake.clear();
+        WakeOthers(shard);
+        // What the pass sent its peers, in the order it was sent (its mail first).
+        shard.Host->SendQueued();
+        ReleaseEvents(shard);
         shard.Host->Flush();
         RecordLatencies(shard.SentArrivals);
     }
@@ -186,8 +189,8 @@ int ServerCore::Handle(Shard& shard) {
         }
     });
     ProcessDrops();
-    for (ENetEvent& event : shard.Events) {
-        HandleEvent(event);
+    for (size_t i = 0; i < shard.Events.size(); ++i) {
+        HandleEvent(shard.Events[i], shard.Bodies[i] ? &*shard.Bodies[i] : nullptr);
         ProcessDrops();
     }
     UpdateRelays(Now());
@@ -230,23 +233,47 @@ void ServerCore::Close(Shard& shard) {
     while (shard.ClientCount > 0 && Now() < deadline) {
         shard.Host->Wait(static_cast<int>(std::max<int64_t>((deadline - Now()) / 1000, 1)), shard.Wake);
         shard.Host->Service([&shard](ENetEvent& event) { shard.Events.push_back(event); });
-        std::lock_guard lock(_lock);
-        _active = &shard;
-        shard.Mail.Clear();
-        for (ENetEvent& event : shard.Events) {
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                enet_packet_destroy(event.packet);
-            } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-                HandleEvent(event);
+        {
+            std::lock_guard lock(_lock);
+            _active = &shard;
+            shard.Mail.Clear();
+            for (ENetEvent& event : shard.Events) {
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                    HandleEvent(event, nullptr);
+                }
             }
+            _active = nullptr;
         }
-        shard.Events.clear();
-        _active = nullptr;
-        for (Shard* other : shard.ToWake) {
-            other->Wake.Raise();
-        }
-        shard.ToWake.clear();
+        WakeOthers(shard);
+        // What the departures sent (the host refuses it for the clients told to go).
+        shard.Host->SendQueued();
+        ReleaseEvents(shard);
     }
+}
+
+std::optional<BodyReader> ServerCore::Read(const ENetEvent& event) const {
+    if (event.type != ENET_EVENT_TYPE_RECEIVE || event.packet->dataLength > _settings.MaxPacketBytes) {
+        return std::nullopt;
+    }
+    std::string error;
+    return BodyReader::Open({event.packet->data, event.packet->dataLength}, error);
+}
+
+void ServerCore::ReleaseEvents(Shard& shard) {
+    for (ENetEvent& event : shard.Events) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            enet_packet_destroy(event.packet);
+        }
+    }
+    shard.Events.clear();
+    shard.Bodies.clear();
+}
+
+void ServerCore::WakeOthers(Shard& shard) {
+    for (Shard* other : shard.ToWake) {
+        other->Wake.Raise();
+    }
+    shard.ToWake.clear();
 }
 
 int ServerCore::WaitMilliseconds(int64_t now) const {
@@ -320,16 +347,14 @@ RoomServerStats ServerCore::Stats() const {
     return stats;
 }
 
-void ServerCore::HandleEvent(ENetEvent& event) {
+void ServerCore::HandleEvent(ENetEvent& event, const BodyReader* body) {
     switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: Connected(event.peer); break;
-        case ENET_EVENT_TYPE_RECEIVE: {
+        case ENET_EVENT_TYPE_RECEIVE:
             if (auto* client = static_cast<Client*>(event.peer->data); client != nullptr && !client->Dropping) {
-                Received(*client, *event.packet);
+                Received(*client, *event.packet, body);
             }
-            enet_packet_destroy(event.packet);
             break;
-        }
         case ENET_EVENT_TYPE_DISCONNECT:
             if (auto* client = static_cast<Client*>(event.peer->data)) {
                 Remove(*client);
@@ -428,7 +453,7 @@ void ServerCore::Send(Client& client, uint8_t channel, std::span<const uint8_t> 
 
 void ServerCore::SendNow(Client& client, uint8_t channel, std::span<const uint8_t> bytes) {
     EnetHost& host = *client.Home->Host;
-    host.Send(client.Peer, channel, bytes);
+    host.Queue(client.Peer, channel, bytes);
     if (host.Pending(client.Peer) > _settings.MaxPendingBytes) {
         DropLater(client, DisconnectCode::Unresponsive);
     }
@@ -479,7 +504,7 @@ bool ServerCore::WithinBudget(Client& client, const ENetPacket& packet, int64_t 
     return false;
 }
 
-void ServerCore::Received(Client& client, const ENetPacket& packet) {
+void ServerCore::Received(Client& client, const ENetPacket& packet, const BodyReader* body) {
     if (packet.dataLength > _settings.MaxPacketBytes) {
         DropLater(client, DisconnectCode::PacketTooLarge);
         return;
@@ -487,9 +512,7 @@ void ServerCore::Received(Client& client, const ENetPacket& packet) {
     if (!WithinBudget(client, packet, Now())) {
         return;
     }
-    std::string error;
-    std::optional<BodyReader> body = BodyReader::Open({packet.data, packet.dataLength}, error);
-    if (!body) {
+    if (body == nullptr) {
         Refuse(client, 0, "BadBody");
         return;
     }

@@ -8,14 +8,17 @@
 // player joining and leaving.
 //
 // A thread services its host without any lock (the kernel's sends and receives of the
-// threads run side by side), then takes the one lock that guards the rooms and clients and
-// handles what came in, with the rules of one thread: first it sends what the others left in
-// its outbox for its peers, then it handles its events and updates the relays once their
-// one earliest deadline has come (whichever thread sees it first). A packet for a peer of its own
-// goes out at once; one for a peer of another shard goes into that shard's outbox, which
-// wakes it. As every push and every direct send is made under the lock, and a shard empties
-// its outbox before it sends anything new itself, each client's packets keep the order the
-// rules made them in.
+// threads run side by side) and reads the bodies of the messages that came (reading is
+// pure), then takes the one lock that guards the rooms and clients and handles what came in,
+// with the rules of one thread: first it sends what the others left in its outbox for its
+// peers, then it handles its events and updates the relays once their one earliest deadline
+// has come (whichever thread sees it first). A packet for a peer of its own goes into its
+// host's queue; one for a peer of another shard goes into that shard's outbox, which wakes
+// it. Once it has let go of the lock the thread hands its host's queue to ENet, in its order
+// (so ENet's packets are made beside the other threads), and frees what came in. As every
+// push to an outbox or a queue is made under the lock, a shard empties its outbox into its
+// queue before it queues anything new itself, and sends its queue whole before it takes the
+// lock again, each client's packets keep the order the rules made them in.
 
 #include <atomic>
 #include <cstdint>
@@ -91,6 +94,8 @@ private:
         WakeSignal Wake;
         // Its thread's own.
         std::vector<ENetEvent> Events;
+        // What Read made of each event.
+        std::vector<std::optional<BodyReader>> Bodies;
         std::vector<int64_t> SentArrivals;
         std::vector<Shard*> ToWake;
         std::atomic<clockid_t> CpuClock{0};
@@ -133,9 +138,16 @@ private:
     // The rules' part of a pass of the shard's thread, under the lock: its mail, its events,
     // the relays, the drops; how long it may wait next.
     int Handle(Shard& shard);
-    void HandleEvent(ENetEvent& event);
+    // A received message's body, read before the lock is taken (reading is pure): none for
+    // other events, a packet over the bound (it drops its client unread) or a body that does
+    // not open.
+    std::optional<BodyReader> Read(const ENetEvent& event) const;
+    // Frees the pass's received packets and bodies (after the lock).
+    static void ReleaseEvents(Shard& shard);
+    // `body`: what Read made of the event.
+    void HandleEvent(ENetEvent& event, const BodyReader* body);
     void Connected(ENetPeer* peer);
-    void Received(Client& client, const ENetPacket& packet);
+    void Received(Client& client, const ENetPacket& packet, const BodyReader* body);
     // Whether the client's budgets hold the message (else it hears "TooFast", at most once a
     // second).
     bool WithinBudget(Client& client, const ENetPacket& packet, int64_t now);
@@ -173,8 +185,11 @@ private:
     void ApplyStart(ServerRoom& room, const Properties& changes);
     void RemoveRoom(ServerRoom& room);
 
-    // Sends at once to a client of the shard in hand, else through its own shard's mail.
+    // Sends to a client of the shard in hand through its host's queue (SendNow), else through
+    // its own shard's mail.
     void Send(Client& client, uint8_t channel, std::span<const uint8_t> bytes);
+    // Queues on the client's host, which its thread sends from once it lets go of the lock;
+    // the queued bytes count towards the unacknowledged-data bound at once.
     void SendNow(Client& client, uint8_t channel, std::span<const uint8_t> bytes);
     // The tick set of these arrivals went to those members: each shard that sends it to one
     // of them records their latency after its send.
@@ -191,6 +206,8 @@ private:
     // Tells every client of the shard the server is stopping and waits a moment for their
     // answers.
     void Close(Shard& shard);
+    // Wakes the shards that a pass of the shard's thread left mail for.
+    static void WakeOthers(Shard& shard);
     // Updates the relays once the earliest of their deadlines has come.
     void UpdateRelays(int64_t now);
     // The room's relay took something in: its deadline may be the earliest.

@@ -1,12 +1,15 @@
 // A server on several network threads, against 127.0.0.1: the threads share one port and
 // the kernel spreads the clients over them; a room whose members are on different threads
-// keeps the order of its events and its rules; a client that never reads is dropped from
+// keeps the order of its events and its rules, and every member hears the changes of writers
+// on different threads in one order; a client that never reads is dropped from
 // any thread; Stop tells the clients of every thread; the stats count them all.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
+#include <string>
 
 #include "tests/platform/rooms/RoomTestKit.h"
 
@@ -193,6 +196,52 @@ TEST(ServerThreads, ARoomWhoseMembersAreOnDifferentThreadsKeepsTheOrderOfItsEven
             return probe->Has("PlayerLeft 1 wasMaster master 2") || probe->Has("PlayerLeft 1 wasMaster master 2 [master]");
         });
     }));
+}
+
+TEST(ServerThreads, TheChangesOfTwoWritersOnDifferentThreadsReachEveryMemberInOneOrder) {
+    ServerFixture server(OnThreads());
+    std::vector<int32_t> threads;
+    std::vector<std::unique_ptr<Probe>> probes = SpreadProbes(server.Server, 8, threads);
+    const std::vector<Probe*> all = All(probes);
+    RoomOptions options;
+    options.MaxPlayers = static_cast<int32_t>(probes.size());
+    probes[0]->Client.CreateRoom("yard", options);
+    ASSERT_TRUE(Pump(all, [&] { return probes[0]->Has("JoinedRoom [master]"); }));
+    for (size_t m = 1; m < probes.size(); ++m) {
+        probes[m]->Client.JoinRoom("yard");
+        ASSERT_TRUE(Pump(all, [&] { return probes[m]->Has("JoinedRoom"); }));
+    }
+    // The writers' changes interleave on the server: a member on either writer's thread hears
+    // the one's from its own thread and the other's through its thread's outbox.
+    const auto second = static_cast<size_t>(
+        std::find_if(threads.begin(), threads.end(), [&](int32_t thread) { return thread != threads.front(); }) -
+        threads.begin());
+    ASSERT_LT(second, probes.size());
+    constexpr int32_t Writes = 25;
+    for (int32_t i = 1; i <= Writes; ++i) {
+        probes[0]->Client.SetRoomProperties({{"A", i}});
+        probes[second]->Client.SetRoomProperties({{"B", i}});
+    }
+    ASSERT_TRUE(Pump(all, [&] {
+        return std::all_of(probes.begin(), probes.end(),
+                           [](const auto& probe) { return probe->Changes.size() == 2 * static_cast<size_t>(Writes); });
+    }));
+    // One order for everybody, each writer's changes in the order it wrote them.
+    const std::vector<Properties>& order = probes[0]->Changes;
+    for (size_t m = 1; m < probes.size(); ++m) {
+        EXPECT_EQ(probes[m]->Changes, order) << "member " << m << " on thread " << threads[m];
+    }
+    for (const std::string key : {"A", "B"}) {
+        std::vector<int32_t> seen;
+        for (const Properties& changes : order) {
+            if (changes.count(key) != 0) {
+                seen.push_back(std::get<int32_t>(changes.at(key)));
+            }
+        }
+        std::vector<int32_t> written(Writes);
+        std::iota(written.begin(), written.end(), 1);
+        EXPECT_EQ(seen, written) << key;
+    }
 }
 
 TEST(ServerThreads, AClientThatNeverReadsIsDroppedFromAnotherThreadThanItsRoomsAndTheRoomGoesOn) {
