@@ -113,7 +113,13 @@ TEST(ClientProgram, TwoClientsInOneRoomPrintTheSameTickAndChecksum) {
 // timers' half-second countdown, the first would otherwise start alone while the second
 // starts up, and each would play a match of its own.
 TEST(ClientProgram, TwoClientsPlayAWholeMatchTogetherAndAgreeOnEveryChecksum) {
-    Rooms::RoomServer server;
+    // Unpaced (--fast), each client plays its ticks as fast as its frames go, faster than the
+    // per-client bounds of a server for paced players let through: an input over them would be
+    // dropped and the room would wait for it for ever. This server's bounds are wide.
+    Rooms::RoomServerSettings settings;
+    settings.MaxClientMessagesPerSecond = 1'000'000;
+    settings.MaxClientBytesPerSecond = 64 * 1024 * 1024;
+    Rooms::RoomServer server(settings);
     ASSERT_TRUE(server.Start("127.0.0.1", 0)) << server.LastError();
     const std::string rooms = "127.0.0.1:" + std::to_string(server.Port());
     const Profile firstProfile, secondProfile;
