@@ -2,9 +2,13 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
@@ -31,8 +35,14 @@ struct Object::CopyBuilder {
             std::size_t& depth;
             ~Level() { --depth; }
         } level{++depth};
-        auto copyTree = [&woken](auto&& self, const GameObject* from, GameObject* under) -> GameObject* {
-            GameObject* copy = Runtime::CreateGameObject(from->_name);
+        // The copy's name is the original's until the whole tree is copied, then takes
+        // "(Clone)": its storage is sized for both at once.
+        constexpr std::string_view cloneMark = "(Clone)";
+        std::string rootName;
+        rootName.reserve(original->_name.size() + cloneMark.size());
+        rootName = original->_name;
+        auto copyTree = [&woken](auto&& self, const GameObject* from, GameObject* under, std::string name) -> GameObject* {
+            GameObject* copy = Runtime::CreateGameObject(std::move(name));
             copy->_activeSelf = from->_activeSelf;
             copy->_layer = from->_layer;
             copy->_tag = from->_tag;
@@ -48,17 +58,28 @@ struct Object::CopyBuilder {
             for (const Component* component : from->_components) {
                 std::unique_ptr<Component> cloned = component->Clone();
                 if (!cloned) continue;
-                auto* behaviour = dynamic_cast<Behaviour*>(cloned.get());
-                if (const auto* fromBehaviour = dynamic_cast<const Behaviour*>(component); behaviour && fromBehaviour)
-                    behaviour->SetEnabled(fromBehaviour->enabled());
+                // A clone is of its original's type: only a behaviour's is looked at as one.
+                const auto* fromBehaviour = ComponentCast<Behaviour>(component);
+                auto* behaviour = fromBehaviour != nullptr ? dynamic_cast<Behaviour*>(cloned.get()) : nullptr;
+                if (behaviour != nullptr) behaviour->SetEnabled(fromBehaviour->enabled());
                 Runtime::AttachComponent(copy, std::move(cloned), false);
                 if (behaviour != nullptr) woken.push_back(behaviour);
             }
-            for (const GameObject* child : std::vector<GameObject*>(from->_children)) self(self, child, copy);
+            // The walk adds only to the copies' lists (the root joins its parent once the tree
+            // is built), so the original's stay as they are while they are read.
+            for (const GameObject* child : from->_children) self(self, child, copy, child->_name);
             return copy;
         };
-        GameObject* root = copyTree(copyTree, original, parent);
-        root->_name += "(Clone)";
+        // The root copy joins its parent last: a copy made under its own original, or under
+        // one of the original's children, copies the tree as it stood, not itself again. No
+        // world value of the new objects is read before (none is known yet).
+        GameObject* root = copyTree(copyTree, original, nullptr, std::move(rootName));
+        root->_name.append(cloneMark);
+        if (parent != nullptr) {
+            root->_parent = parent;
+            parent->_children.push_back(root);
+            root->RefreshHierarchyState();
+        }
         if (!root->isTemplate())
             for (Behaviour* b : woken) Runtime::Awake(b);
         return root;

@@ -11,6 +11,11 @@
 // program links. Reported: the mean and 99th-percentile frame time in microseconds, the
 // allocations per frame after the first second (the shots' copies and the blasts' delayed
 // routines included) and those of the frames that made no object.
+//
+// The runtime's frame includes the timed saves of the local storages (the user data every
+// 0.8 s), whose writes wait for the disk. Also reported: how many frames ran a save pass, and
+// the 99th percentile of the frames that ran none, so that the frame's own work is told
+// apart from the disk's.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +28,7 @@
 
 #include "apps/world/MadeObjects.h"
 #include "apps/world/WorldSession.h"
+#include "framework/save/SaveManager.h"
 #include "game/flow/GameManager.h"
 #include "game/physics_world/AOE.h"
 #include "game/physics_world/ActorsManager.h"
@@ -95,6 +101,14 @@ int ProjectilesFlying() {
     return flying;
 }
 
+// The save passes the local storages ran so far.
+std::int64_t LocalSaves() {
+    std::int64_t saves = 0;
+    for (const auto& storage : Framework::Save::SaveManager::Instance().GetLocalStorageStatistics())
+        saves += storage.nSavesSinceGameStarted;
+    return saves;
+}
+
 double Percentile(std::vector<double> values, double share) {
     const auto at = static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
     std::nth_element(values.begin(), values.begin() + at, values.end());
@@ -121,8 +135,11 @@ void BM_WorldFrame(benchmark::State& state) {
             state.SkipWithError("the pistol fires no projectile");
             return;
         }
-        std::vector<double> micros;
+        std::vector<double> micros, unsavedMicros;
         micros.reserve(Seconds * FramesPerSecond);
+        unsavedMicros.reserve(Seconds * FramesPerSecond);
+        std::int64_t saves = LocalSaves();
+        int saveFrames = 0;
         std::uint64_t warmAllocations = 0, quietAllocations = 0;
         int warmFrames = 0, quietFrames = 0, shooter = 0, blasts = 0;
         WorldApp::MadeObjects objects;
@@ -147,6 +164,13 @@ void BM_WorldFrame(benchmark::State& state) {
             session.Frame();
             micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
             const std::uint64_t made = CountingAllocator::Allocations() - before;
+            // Asked after the frame's count and time: the statistics' own list is not the frame's.
+            if (const std::int64_t savesNow = LocalSaves(); savesNow != saves) {
+                saves = savesNow;
+                ++saveFrames;
+            } else {
+                unsavedMicros.push_back(micros.back());
+            }
             if (frame < FramesPerSecond) continue;
             warmAllocations += made;
             ++warmFrames;
@@ -161,6 +185,8 @@ void BM_WorldFrame(benchmark::State& state) {
         for (const Actor* a : actors) standing += a->alive() ? 1 : 0;
         state.counters["us_per_frame_mean"] = sum / static_cast<double>(micros.size());
         state.counters["us_per_frame_p99"] = Percentile(micros, 0.99);
+        state.counters["us_per_frame_p99_unsaved"] = unsavedMicros.empty() ? 0.0 : Percentile(unsavedMicros, 0.99);
+        state.counters["save_frames"] = saveFrames;
         state.counters["allocs_per_frame"] = static_cast<double>(warmAllocations) / warmFrames;
         state.counters["allocs_per_quiet_frame"] =
             quietFrames > 0 ? static_cast<double>(quietAllocations) / quietFrames : 0.0;

@@ -1,6 +1,8 @@
 // Copies of scene objects and templates: what is copied, where the copy goes, and when its
 // behaviours wake.
 
+#include <string>
+
 #include "platform/engine/Transform.h"
 #include "tests/platform/engine/EngineFixture.h"
 
@@ -62,6 +64,62 @@ TEST_F(InstantiateTest, CopiesTheTreeWithNamesFlagsPlacementsAndCopyableComponen
     EXPECT_EQ(copiedLid->transform()->localPosition(), Vector3(0, 1, 0));
     EXPECT_EQ(crate->childCount(), 1);
     EXPECT_EQ(Object::Instantiate(nullptr), nullptr);
+}
+
+TEST_F(InstantiateTest, TheCopyIsNamedAfterItsOriginalWithCloneItsChildrenAsTheirs) {
+    // Names short and long (past a string's room inside itself, with and without the mark).
+    for (const std::string name : {"", "o", "12345678", "PistolBullet", "A name longer than a string keeps in place"}) {
+        SCOPED_TRACE(name);
+        GameObject* original = GameObject::Create(name);
+        GameObject::Create(name + " part")->SetParent(original);
+        GameObject* copy = Object::Instantiate(original);
+        EXPECT_EQ(copy->name(), name + "(Clone)");
+        ASSERT_EQ(copy->childCount(), 1);
+        EXPECT_EQ(copy->GetChild(0)->name(), name + " part");
+        EXPECT_EQ(original->name(), name);
+        // A copy of a copy takes the mark once more.
+        EXPECT_EQ(Object::Instantiate(copy)->name(), name + "(Clone)(Clone)");
+    }
+}
+
+TEST_F(InstantiateTest, ACopyMadeUnderItsOwnTreeCopiesTheTreeAsItStood) {
+    // Under the original itself, and under one of its children.
+    for (const bool underChild : {false, true}) {
+        SCOPED_TRACE(underChild ? "under its child" : "under itself");
+        GameObject* original = GameObject::Create("A");
+        original->AddComponent<Health>()->points = 7;
+        GameObject* part = GameObject::Create("a");
+        part->SetParent(original);
+        GameObject* parent = underChild ? part : original;
+
+        GameObject* copy = Object::Instantiate(original, parent->transform());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->name(), "A(Clone)");
+        EXPECT_EQ(copy->parent(), parent);
+        ASSERT_EQ(parent->childCount(), underChild ? 1 : 2);
+        EXPECT_EQ(parent->GetChild(parent->childCount() - 1), copy);
+        EXPECT_EQ(copy->GetComponent<Health>()->points, 7);
+        // The copy holds what the original held before it: one child, and nothing below that.
+        ASSERT_EQ(copy->childCount(), 1);
+        EXPECT_EQ(copy->GetChild(0)->name(), "a");
+        EXPECT_EQ(copy->GetChild(0)->childCount(), 0);
+        EXPECT_TRUE(copy->activeInHierarchy());
+    }
+}
+
+TEST_F(InstantiateTest, ACopyUnderATemplateIsATemplateAndDoesNotWake) {
+    GameObject* prefab = GameObject::CreateTemplate("Holder");
+    GameObject* original = GameObject::Create("o");
+    original->AddComponent<Waker>("w");
+    GameObject::Create("child")->SetParent(original);
+    Trace().clear();
+
+    GameObject* copy = Object::Instantiate(original, prefab->transform());
+    EXPECT_EQ(copy->parent(), prefab);
+    EXPECT_TRUE(copy->isTemplate());
+    EXPECT_TRUE(copy->GetChild(0)->isTemplate());
+    EXPECT_FALSE(copy->activeInHierarchy());
+    EXPECT_TRUE(Trace().empty());
 }
 
 TEST_F(InstantiateTest, PlacesTheCopyAsAskedUnderTheParent) {
