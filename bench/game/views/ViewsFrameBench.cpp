@@ -13,9 +13,9 @@
 // goal: none; a frame allocates only for what it makes). The fight's events (hits, deaths, kills, rolls, packs) reach every actor
 // view's handlers as the match raises them; "combat_events/frame" counts them.
 //
-// Both scenes hold what the game's start-up gives a match: a player profile, made by the
-// save manager's and the game logics' start tasks as the game runs them (on a persistent
-// folder of the run's own, removed at the end), and the views scene the named effects pool
+// Both scenes hold what the game's start-up gives a match: the A/B test records it ships, a
+// player profile, made by the save manager's and the game logics' start tasks as the game runs
+// them (on a persistent folder of the run's own, removed at the end), and the views scene the named effects pool
 // of the client data's effects list, as the level's presentation adds it
 // (LevelPresentation::AddEffects), so the shots, hits, deaths and area effects play effects
 // the game knows rather than logging unknown names.
@@ -32,10 +32,13 @@
 #include "core/ITask.h"
 #include "core/SystemUpdater.h"
 #include "core/util/TypeDetector.h"
+#include "framework/data/ABTestingDataManager.h"
+#include "framework/data/GameDataBroker.h"
 #include "framework/save/GameLogicProvider.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SaveModule.h"
 #include "game/common/ClientData.h"
+#include "game/progression/ABTestRecords.h"
 #include "game/progression/ProgressionModule.h"
 #include "game/views/FXList.h"
 #include "platform/base/TemporaryFolder.h"
@@ -139,6 +142,17 @@ void DropStorages() {
     for (const std::string& name : storages) Framework::Save::SaveManager::Instance().RemoveStorage(name);
 }
 
+// The A/B test records the game ships, as its data loader reads them from the data folder
+// (the match's analytics read one).
+void LoadABTests() {
+    using Framework::Data::ABTestingDataManager;
+    Framework::Data::GameDataBroker* broker = Framework::Data::GameDataBroker::Instance();
+    if (ABTestingDataManager::Instance() == nullptr)
+        broker->RegisterManager(std::make_shared<ABTestingDataManager>(), "");
+    broker->ResetData<Framework::Data::ABTestingData>();
+    ABTestingDataManager::Instance()->UpdateData(Framework::Any::Shared(Game::ABTestRecords::Default()));
+}
+
 // The player profile of a first start: the saves, then the game logics, as the start-up runs
 // them, on the run's folder.
 void StartProfile(const std::string& folder) {
@@ -173,6 +187,7 @@ std::unique_ptr<Scene> MakeScene(bool views) {
     Game::StartSimulationAssets(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
     Game::RegisterViewsModule();
     Game::ClientData::RegisterFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data/client");
+    LoadABTests();
     StartProfile(scene->folder.Path());
     scene->db = Lockstep::EngineAssetDatabase::Simulation();
     if (views) {
