@@ -44,6 +44,17 @@ public:
     Dictionary(std::initializer_list<Entry> entries) {
         for (const auto& e : entries) Add(e.first, e.second);
     }
+    // A copy holds the entries; the room a Clear kept stays with the original.
+    Dictionary(const Dictionary& other) : _entries(other._entries), _index(other._index) {}
+    Dictionary& operator=(const Dictionary& other) {
+        if (this != &other) {
+            _entries = other._entries;
+            _index = other._index;
+        }
+        return *this;
+    }
+    Dictionary(Dictionary&&) noexcept = default;
+    Dictionary& operator=(Dictionary&&) noexcept = default;
 
     std::size_t Count() const { return _entries.size(); }
     bool Empty() const { return _entries.empty(); }
@@ -104,9 +115,11 @@ public:
         for (std::size_t i = at; i < _entries.size(); ++i) _index[_entries[i].first] = i;
         return true;
     }
+    // The index's room is kept for the keys added next, so that filling a cleared dictionary
+    // again with keys as long as before allocates nothing for its index.
     void Clear() {
         _entries.clear();
-        _index.clear();
+        while (!_index.empty()) _spareKeys.push_back(_index.extract(_index.begin()));
     }
 
     auto begin() const { return _entries.cbegin(); }
@@ -115,13 +128,25 @@ public:
     auto end() { return _entries.end(); }
 
 private:
+    using Index = std::unordered_map<K, std::size_t, Internal::DictionaryHash<K>, Internal::DictionaryEq<K>>;
+
     void Append(K key, V value) {
-        _index.emplace(key, _entries.size());
+        if (_spareKeys.empty()) {
+            _index.emplace(key, _entries.size());
+        } else {
+            typename Index::node_type spare = std::move(_spareKeys.back());
+            _spareKeys.pop_back();
+            spare.key() = key;
+            spare.mapped() = _entries.size();
+            _index.insert(std::move(spare));
+        }
         _entries.emplace_back(std::move(key), std::move(value));
     }
 
     std::vector<Entry> _entries;
-    std::unordered_map<K, std::size_t, Internal::DictionaryHash<K>, Internal::DictionaryEq<K>> _index;
+    Index _index;
+    // The index's entries a Clear took out, for the next keys.
+    std::vector<typename Index::node_type> _spareKeys;
 };
 
 }  // namespace Framework

@@ -1,5 +1,6 @@
 #include "framework/app/TrackingManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/Log.h"
@@ -19,35 +20,64 @@ void AddNamed(TrackingManager::Properties& properties, std::initializer_list<con
 }  // namespace
 
 void TrackingManager::LogEvent(const std::string& name, const Properties& properties) {
+    if (OnlyRecorded()) {
+        const std::size_t first = BeginRecord(name);
+        for (const auto& [key, value] : properties) {
+            AddPiece(key);
+            AddPiece(value);
+        }
+        EndRecord(first, properties.size());
+        return;
+    }
     std::vector<std::string> order;
     order.reserve(properties.size());
     for (const auto& [key, value] : properties) order.push_back(key);
-    Record(name, properties, std::move(order));
+    Deliver(name, properties, std::move(order));
 }
 
 void TrackingManager::LogOrderedEvent(const std::string& name, const OrderedProperties& properties) {
+    if (OnlyRecorded()) {
+        // Per name, where it first comes (its place) and where it last comes (its value).
+        _orderedNames.clear();
+        for (std::size_t i = 0; i < properties.size(); ++i) {
+            const auto known = std::find_if(_orderedNames.begin(), _orderedNames.end(), [&](const auto& seen) {
+                return properties[seen.first].first == properties[i].first;
+            });
+            if (known != _orderedNames.end())
+                known->second = i;
+            else
+                _orderedNames.emplace_back(i, i);
+        }
+        const std::size_t first = BeginRecord(name);
+        for (const auto& [place, last] : _orderedNames) {
+            AddPiece(properties[place].first);
+            AddPiece(properties[last].second);
+        }
+        EndRecord(first, _orderedNames.size());
+        return;
+    }
     Properties byName;
     std::vector<std::string> order;
     order.reserve(properties.size());
     for (const auto& [key, value] : properties)
         if (byName.insert_or_assign(key, value).second) order.push_back(key);
-    Record(name, std::move(byName), std::move(order));
+    Deliver(name, std::move(byName), std::move(order));
 }
 
-void TrackingManager::Record(const std::string& name, Properties properties, std::vector<std::string> order) {
-    // The event is built once and moved into the record, after the manager has seen it.
+bool TrackingManager::OnlyRecorded() {
+    if (Manager != nullptr) return false;
+    UpdateUserProperties();
+    return !BackendEvents;
+}
+
+void TrackingManager::Deliver(const std::string& name, Properties properties, std::vector<std::string> order) {
     if (Manager != nullptr) {
         Manager->OnEvent(name, properties, order);
-        _events.push_back({name, std::move(properties), std::move(order)});
-        return;
-    }
-    UpdateUserProperties();
-    if (!BackendEvents) {
-        _events.push_back({name, std::move(properties), std::move(order)});
+        Keep(name, properties, order);
         return;
     }
     // The service is handed the event's own properties (it may log events of its own).
-    _events.push_back({name, properties, std::move(order)});
+    Keep(name, properties, order);
     BackendEvents(name, properties);
 }
 
@@ -87,6 +117,9 @@ void TrackingManager::UpdateUserProperties() {
 }
 
 void TrackingManager::Clear() {
+    _recordText.clear();
+    _pieceEnds.clear();
+    _kept.clear();
     _events.clear();
     _userProperties.Clear();
 }

@@ -12,13 +12,21 @@
 // fixed ones and the manager's own are set over them. They keep the order in which they
 // were set.
 //
+// The record of the events (Events) keeps each event flat: its name and its properties' names
+// and values, in their order, in one kept text, with room for a session's events from the
+// first one; the readable form is made for the first reader and from then on with each event.
+// So an event that no receiver takes (no manager, no backend service) allocates nothing once
+// the record's room and its scratch lists are warm.
+//
 // The patch version comes from whoever registers PatchVersionSource (the patch system, which
 // sits above this library). Main thread only.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,15 +101,44 @@ public:
     // "PatchVersion" when there is a patch version, the manager's own, and "DeviceModel".
     void UpdateUserProperties();
 
-    const std::vector<Event>& Events() const { return _events; }
+    // The events recorded since the start or the last Clear, in the order they were logged.
+    const std::vector<Event>& Events() const;
     const UserPropertyMap& UserProperties() const { return _userProperties; }
     // Forgets the recorded events and properties (the fillers stay).
     void Clear();
 
 private:
-    void Record(const std::string& name, Properties properties, std::vector<std::string> order);
+    // An event of the record: its first piece (the name; then a name and a value per
+    // property) and how many properties follow.
+    struct KeptEvent {
+        std::size_t firstPiece;
+        std::size_t count;
+    };
 
-    std::vector<Event> _events;
+    // Without a manager: rebuilds the user properties (as before every event without one);
+    // then whether the event goes to no one but the record.
+    bool OnlyRecorded();
+    // Hands the event to the manager (or, without one, to the backend service, the user
+    // properties already rebuilt), keeping it in the record.
+    void Deliver(const std::string& name, Properties properties, std::vector<std::string> order);
+    void Keep(const std::string& name, const Properties& properties, const std::vector<std::string>& order);
+    // Starts an event of the record (returns its first piece); AddPiece then writes its
+    // properties' names and values, and EndRecord ends it.
+    std::size_t BeginRecord(std::string_view name);
+    void AddPiece(std::string_view piece);
+    void EndRecord(std::size_t firstPiece, std::size_t count);
+    std::string_view Piece(std::size_t piece) const;
+    // Makes the readable form of the events that have none yet.
+    void MakeReadable() const;
+
+    std::string _recordText;
+    std::vector<std::size_t> _pieceEnds;
+    std::vector<KeptEvent> _kept;
+    // The readable form of the first events of the record, and whether it has had a reader.
+    mutable std::vector<Event> _events;
+    mutable bool _read = false;
+    // Scratch of an ordered event: per name, where it first and last comes.
+    std::vector<std::pair<std::size_t, std::size_t>> _orderedNames;
     UserPropertyMap _userProperties;
     HandlerList<UserPropertyMap&> _fillers;
 };

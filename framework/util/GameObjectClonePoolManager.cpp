@@ -1,7 +1,12 @@
 #include "framework/util/GameObjectClonePoolManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
 
+#include "core/Singleton.h"
 #include "core/util/ContainerHelper.h"
 #include "core/util/Registration.h"
 #include "framework/app/CrashlyticsHelper.h"
@@ -36,6 +41,23 @@ bool IsIdle(const GameObjectPoolable& entry, const Transform* container) {
     const GameObject* object = entry.Live();
     return object != nullptr && object->transform()->parent() == container;
 }
+
+// The pool names delayed recycles were asked for, each kept once for the rest of the run (a
+// game has a few fixed ones), so that a delayed recycle holds the object's handle and its
+// pool name's place instead of a copy of the name.
+class DelayedRecycleNames : public Singleton<DelayedRecycleNames> {
+public:
+    std::uint32_t PlaceOf(const std::string& name) {
+        for (std::size_t i = 0; i < _names.size(); ++i)
+            if (_names[i] == name) return static_cast<std::uint32_t>(i);
+        _names.push_back(name);
+        return static_cast<std::uint32_t>(_names.size() - 1);
+    }
+    const std::string& Name(std::uint32_t place) const { return _names[place]; }
+
+private:
+    std::vector<std::string> _names;
+};
 
 }  // namespace
 
@@ -168,9 +190,12 @@ void GameObjectClonePoolManager::Recycle(GameObject* obj, const std::string& id,
     }
     GameObjectClonePoolManager* manager = Ensure();
     if (delay > 0) {
-        // The object stays where it is meanwhile; it may be gone by then.
-        QuorScript::ScriptUtils::CallDelayed(
-            delay, [object = Engine::MakeHandle(obj), id, capacity] { Recycle(object.Get(), id, 0, capacity); });
+        // The object stays where it is meanwhile; it may be gone by then. The call is small
+        // and plain enough for the action's own storage, so scheduling it allocates nothing.
+        const auto later = [object = Engine::MakeHandle(obj), name = DelayedRecycleNames::Instance()->PlaceOf(id),
+                            capacity] { Recycle(object.Get(), DelayedRecycleNames::Instance()->Name(name), 0, capacity); };
+        static_assert(sizeof(later) <= 2 * sizeof(void*) && std::is_trivially_copyable_v<decltype(later)>);
+        QuorScript::ScriptUtils::CallDelayed(delay, later);
         return;
     }
     Pooling::GameObjectPool* pool = GetPool(id, RecycleCapacity);

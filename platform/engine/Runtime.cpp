@@ -94,6 +94,7 @@ GameObject* Runtime::CreateGameObject(std::string name) {
     GameObject* gameObject = owned.get();
     gameObject->_scene = state.buildingScene != 0 ? state.buildingScene : state.activeScene;
     gameObject->_id = state.objects.Add(std::move(owned));
+    ++state.objectsCreated;
     return gameObject;
 }
 
@@ -110,6 +111,7 @@ void Runtime::AttachComponent(GameObject* gameObject, std::unique_ptr<Component>
     RoomForOne(state.components);
     RoomForOne(ofClass);
     c->_id = state.objects.Add(std::move(component));
+    ++state.objectsCreated;
     gameObject->_components.push_back(c);
     c->_order = state.components.size();
     state.components.push_back(c);
@@ -360,6 +362,7 @@ std::size_t Runtime::RoutineCount() { return State().routines.Count(); }
 void Runtime::AddAsset(std::unique_ptr<AssetObject> asset) {
     AssetObject* raw = asset.get();
     raw->_id = State().objects.Add(std::move(asset));
+    ++State().objectsCreated;
 }
 
 void Runtime::FreeAsset(AssetObject* asset) {
@@ -368,6 +371,7 @@ void Runtime::FreeAsset(AssetObject* asset) {
 }
 
 std::uint64_t Runtime::AssetsFreed() { return State().assetsFreed; }
+std::uint64_t Runtime::ObjectsCreated() { return State().objectsCreated; }
 
 // ---- Destroying -------------------------------------------------------------------------
 

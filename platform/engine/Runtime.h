@@ -108,6 +108,10 @@ public:
     // Assets freed since the start; it only grows, so a change tells a holder of raw asset
     // facts that one may be gone.
     static std::uint64_t AssetsFreed();
+    // Scene objects, components and asset objects made since the start (copies count each
+    // object and component they make); it only grows, so a frame that leaves it unchanged
+    // made none.
+    static std::uint64_t ObjectsCreated();
     // 0 or more GUI passes per frame.
     static void SetGuiPasses(int passes);
 

@@ -7,13 +7,15 @@
 // doors, static props, hiding spots and obstacles) in place. BM_ViewsFrame runs the match with
 // views, BM_MatchFrameWithoutViews the same match without them, so the difference is what the
 // views cost. Each reports the mean and the 99th percentile of the microseconds per frame and
-// the heap allocations per frame, counted after a warm-up of 10 s of match time (the goal for
-// the views: none). The fight's events (hits, deaths, kills, rolls, packs) reach every actor
+// the heap allocations per frame, counted after a warm-up of 10 s of match time. A frame that
+// makes no scene object, component or asset (Runtime::ObjectsCreated) and no entity view is a
+// quiet one; "quiet_frames" counts them and "allocs_in_quiet_frames" their allocations (the
+// goal: none; a frame allocates only for what it makes). The fight's events (hits, deaths, kills, rolls, packs) reach every actor
 // view's handlers as the match raises them; "combat_events/frame" counts them.
 //
-// Both scenes hold what the game's start-up gives a match: a player profile, made by the
-// save manager's and the game logics' start tasks as the game runs them (on a persistent
-// folder of the run's own, removed at the end), and the views scene the named effects pool
+// Both scenes hold what the game's start-up gives a match: the A/B test records it ships, a
+// player profile, made by the save manager's and the game logics' start tasks as the game runs
+// them (on a persistent folder of the run's own, removed at the end), and the views scene the named effects pool
 // of the client data's effects list, as the level's presentation adds it
 // (LevelPresentation::AddEffects), so the shots, hits, deaths and area effects play effects
 // the game knows rather than logging unknown names.
@@ -30,10 +32,13 @@
 #include "core/ITask.h"
 #include "core/SystemUpdater.h"
 #include "core/util/TypeDetector.h"
+#include "framework/data/ABTestingDataManager.h"
+#include "framework/data/GameDataBroker.h"
 #include "framework/save/GameLogicProvider.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SaveModule.h"
 #include "game/common/ClientData.h"
+#include "game/progression/ABTestRecords.h"
 #include "game/progression/ProgressionModule.h"
 #include "game/views/FXList.h"
 #include "platform/base/TemporaryFolder.h"
@@ -137,6 +142,17 @@ void DropStorages() {
     for (const std::string& name : storages) Framework::Save::SaveManager::Instance().RemoveStorage(name);
 }
 
+// The A/B test records the game ships, as its data loader reads them from the data folder
+// (the match's analytics read one).
+void LoadABTests() {
+    using Framework::Data::ABTestingDataManager;
+    Framework::Data::GameDataBroker* broker = Framework::Data::GameDataBroker::Instance();
+    if (ABTestingDataManager::Instance() == nullptr)
+        broker->RegisterManager(std::make_shared<ABTestingDataManager>(), "");
+    broker->ResetData<Framework::Data::ABTestingData>();
+    ABTestingDataManager::Instance()->UpdateData(Framework::Any::Shared(Game::ABTestRecords::Default()));
+}
+
 // The player profile of a first start: the saves, then the game logics, as the start-up runs
 // them, on the run's folder.
 void StartProfile(const std::string& folder) {
@@ -171,6 +187,7 @@ std::unique_ptr<Scene> MakeScene(bool views) {
     Game::StartSimulationAssets(std::string(CELLBLOCK_SOURCE_DIR) + "/data");
     Game::RegisterViewsModule();
     Game::ClientData::RegisterFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data/client");
+    LoadABTests();
     StartProfile(scene->folder.Path());
     scene->db = Lockstep::EngineAssetDatabase::Simulation();
     if (views) {
@@ -213,12 +230,21 @@ void RunFrames(benchmark::State& state, bool views) {
     const std::int64_t fragged = Match::EventOnActorFragged::OnRaised.Add([&](Match::EventOnActorFragged&) { ++combatEvents; });
     const std::int64_t rolled = Match::EventOnActorRoll::OnRaised.Add([&](Match::EventOnActorRoll&) { ++combatEvents; });
     const std::int64_t healed = Match::EventOnActorAmeliorated::OnRaised.Add([&](Match::EventOnActorAmeliorated&) { ++combatEvents; });
+    int64_t quietFrames = 0;
+    uint64_t quietAllocations = 0;
     for (auto _ : state) {
+        const uint64_t allocationsAtStart = Testing::CountingAllocator::Allocations();
+        const uint64_t objectsAtStart = Engine::Runtime::ObjectsCreated();
+        const int64_t viewsAtStart = Lockstep::EntityViews::Created();
         const auto start = std::chrono::steady_clock::now();
         scene->clock->Advance(1.0 / 60);
         scene->match->Step();
         const auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (Engine::Runtime::ObjectsCreated() == objectsAtStart && Lockstep::EntityViews::Created() == viewsAtStart) {
+            ++quietFrames;
+            quietAllocations += Testing::CountingAllocator::Allocations() - allocationsAtStart;
+        }
     }
     const uint64_t allocations = Testing::CountingAllocator::Allocations() - before;
     Match::EventOnActorDamaged::OnRaised.Remove(damaged);
@@ -233,6 +259,8 @@ void RunFrames(benchmark::State& state, bool views) {
     state.counters["mean_us"] = micros.empty() ? 0 : sum / static_cast<double>(micros.size());
     state.counters["p99_us"] = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["allocs_in_quiet_frames"] = static_cast<double>(quietAllocations);
     state.counters["views"] = Lockstep::EntityViews::Count();
     state.counters["level_views"] = static_cast<double>(Engine::FindObjectsOfType<Game::RoomView>().size() +
                                                         Engine::FindObjectsOfType<Game::DoorView>().size() +

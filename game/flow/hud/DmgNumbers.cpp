@@ -1,8 +1,5 @@
 #include "game/flow/hud/DmgNumbers.h"
 
-#include "framework/script/ScriptUtils.h"
-#include "framework/util/EngineHelper.h"
-#include "framework/util/GameObjectClonePoolManager.h"
 #include "framework/util/GameObjectPoolExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -56,17 +53,8 @@ void DmgNumbers::InitDmg(const std::string& text, DMG_TYPE type) {
         animation->SetClip(clip.name);
         animation->Play();
     }
-    if (lifeTime <= 0 || !Framework::EngineHelper::IsPlayingInEditorOrInBuild()) {
-        Framework::GameObjectPoolExtensions::Recycle(object, lifeTime, PoolId, PoolCapacity);
-        return;
-    }
-    // The pool's own delayed recycle, with the pool's name and capacity taken from this class
-    // when it runs: the delayed call holds only the number's handle, which fits in the action's
-    // own storage, so that a number's reuse allocates nothing.
-    Framework::GameObjectClonePoolManager::CreateIfNull();
-    QuorScript::ScriptUtils::CallDelayed(lifeTime, [number = Engine::MakeHandle(object)] {
-        Framework::GameObjectPoolExtensions::Recycle(number.Get(), PoolId, PoolCapacity);
-    });
+    // Back to the pool after its life time (at once for none, destroyed outside play mode).
+    Framework::GameObjectPoolExtensions::Recycle(object, lifeTime, PoolId, PoolCapacity);
 }
 
 }  // namespace Game

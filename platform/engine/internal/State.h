@@ -112,6 +112,8 @@ struct RuntimeState {
     SlotTable<Object> objects;
     // Assets freed since the start (never goes back).
     std::uint64_t assetsFreed = 0;
+    // Scene objects, components and assets made since the start (never goes back).
+    std::uint64_t objectsCreated = 0;
     std::vector<Component*> components;  // creation order; nullptr once freed, until compacted
     bool componentsFreed = false;        // components holds a nullptr
     // Per component class number: its components in creation order (freed ones taken out).

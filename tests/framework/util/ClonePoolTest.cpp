@@ -8,6 +8,7 @@
 #include "framework/util/GameObjectPoolExtensions.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
+#include "testing/CountingAllocator.h"
 #include "tests/core/UpdateLoopFixture.h"
 
 using Engine::GameObject;
@@ -178,6 +179,26 @@ TEST_F(ClonePoolTest, ADelayedRecycleLeavesTheObjectInPlaceUntilTheDelayHasPasse
     Engine::Object::Destroy(doomed);
     Frames(5);
     EXPECT_EQ(PoolOf("fx")->poolables.size(), 2u);
+}
+
+TEST_F(ClonePoolTest, ADelayedRecycleOnceWarmAllocatesNothingWhateverThePoolsNameIsLong) {
+    // A name past the strings' own storage: the delayed call does not carry a copy of it.
+    const std::string id = "sparks-of-the-left-wing-of-the-block";
+    GameObject* clone = TakeOut(prefab, id, 5);
+    GameObjectPoolExtensions::Recycle(clone, 0.5f, id, 5);
+    Frames(3);
+    ASSERT_TRUE(IsIdle(clone));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(TakeOut(prefab, id, 5), clone);
+        const uint64_t before = Testing::CountingAllocator::Allocations();
+        GameObjectPoolExtensions::Recycle(clone, 0.5f, id, 5);
+        EXPECT_EQ(Testing::CountingAllocator::Allocations() - before, 0u) << round;
+        Frame();
+        EXPECT_EQ(clone->parent(), stage->gameObject()) << "still in use for the delay";
+        Frames(2);
+        EXPECT_TRUE(IsIdle(clone)) << "back in the pool of that name";
+        EXPECT_EQ(PoolOf(id)->poolables.size(), 1u);
+    }
 }
 
 TEST_F(ClonePoolTest, ClearPoolDestroysEveryCloneAndKeepsThePool) {

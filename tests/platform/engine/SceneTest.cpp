@@ -98,6 +98,22 @@ TEST_F(Scene, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(go->GetComponents(), (std::vector<Component*>{marker}));
 }
 
+TEST_F(Scene, ObjectsCreatedCountsWhatIsMadeAndNeverGoesBack) {
+    const std::uint64_t start = Runtime::ObjectsCreated();
+    GameObject* go = GameObject::Create("go");
+    const std::uint64_t object = Runtime::ObjectsCreated() - start;  // with its own transform
+    EXPECT_GE(object, 1u);
+    go->AddComponent<Marker>();
+    EXPECT_EQ(Runtime::ObjectsCreated() - start, object + 1);
+    GameObject* plain = GameObject::Create("plain");
+    Object::Instantiate(plain);
+    EXPECT_EQ(Runtime::ObjectsCreated() - start, 3 * object + 1) << "a copy counts as made";
+    Object::Destroy(go);
+    Step();
+    Step();
+    EXPECT_EQ(Runtime::ObjectsCreated() - start, 3 * object + 1) << "destroys and frames that make nothing leave it";
+}
+
 TEST_F(Scene, DestroyingAnObjectTakesItsChildrenParentsFirst) {
     Probe* root = Make("root");
     Probe* child = Make("child");
