@@ -90,7 +90,11 @@ public:
     void setRandomGroups(std::shared_ptr<GroupList> v) { SetProperty("randomGroups", v); }
     std::shared_ptr<TextMap> allABTesting() { return GetProperty<std::shared_ptr<TextMap>>("allABTesting"); }
     void setAllABTesting(std::shared_ptr<TextMap> v) { SetProperty("allABTesting", v); }
-    std::shared_ptr<TextMap> overrideAllABTesting() { return GetProperty<std::shared_ptr<TextMap>>("overrideAllABTesting"); }
+    // Read on every analytics event: the key, longer than a short text, is made once.
+    std::shared_ptr<TextMap> overrideAllABTesting() {
+        static const std::string key = "overrideAllABTesting";
+        return GetProperty<std::shared_ptr<TextMap>>(key);
+    }
     void setOverrideAllABTesting(std::shared_ptr<TextMap> v) { SetProperty("overrideAllABTesting", v); }
     std::optional<std::string> pseudo() { return Text("pseudo"); }
     void setPseudo(const std::string& v) { SetProperty("pseudo", v); }
