@@ -36,18 +36,20 @@ void TrackingManager::LogEvent(const std::string& name, const Properties& proper
 }
 
 void TrackingManager::LogOrderedEvent(const std::string& name, const OrderedProperties& properties) {
-    if (OnlyRecorded()) {
-        // Per name, where it first comes (its place) and where it last comes (its value).
-        _orderedNames.clear();
-        for (std::size_t i = 0; i < properties.size(); ++i) {
-            const auto known = std::find_if(_orderedNames.begin(), _orderedNames.end(), [&](const auto& seen) {
-                return properties[seen.first].first == properties[i].first;
-            });
-            if (known != _orderedNames.end())
-                known->second = i;
-            else
-                _orderedNames.emplace_back(i, i);
-        }
+    // Asked first: rebuilding the user properties may log events of its own.
+    const bool onlyRecorded = OnlyRecorded();
+    // Per name, where it first comes (its place) and where it last comes (its value).
+    _orderedNames.clear();
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        const auto known = std::find_if(_orderedNames.begin(), _orderedNames.end(), [&](const auto& seen) {
+            return properties[seen.first].first == properties[i].first;
+        });
+        if (known != _orderedNames.end())
+            known->second = i;
+        else
+            _orderedNames.emplace_back(i, i);
+    }
+    if (onlyRecorded) {
         const std::size_t first = BeginRecord(name);
         for (const auto& [place, last] : _orderedNames) {
             AddPiece(properties[place].first);
@@ -58,9 +60,11 @@ void TrackingManager::LogOrderedEvent(const std::string& name, const OrderedProp
     }
     Properties byName;
     std::vector<std::string> order;
-    order.reserve(properties.size());
-    for (const auto& [key, value] : properties)
-        if (byName.insert_or_assign(key, value).second) order.push_back(key);
+    order.reserve(_orderedNames.size());
+    for (const auto& [place, last] : _orderedNames) {
+        byName.emplace(properties[place].first, properties[last].second);
+        order.push_back(properties[place].first);
+    }
     Deliver(name, std::move(byName), std::move(order));
 }
 

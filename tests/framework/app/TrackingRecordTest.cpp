@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/app/TrackingManager.h"
@@ -62,6 +63,23 @@ TEST_F(TrackingRecordTest, EveryFormIsKeptWithItsNamesInOrderReadAfterwardsOrHel
     const std::vector<TrackingManager::Event>& held = tracking->Events();
     LogEveryForm(*tracking);
     ExpectEveryForm(held);
+}
+
+// With the backend's service installed, the record and the service see the same events.
+TEST_F(TrackingRecordTest, EveryFormHandedToTheBackendServiceIsKeptAsItIsHandedOn) {
+    std::vector<std::pair<std::string, TrackingManager::Properties>> handed;
+    TrackingManager::BackendEvents = [&](const std::string& name, const TrackingManager::Properties& properties) {
+        handed.emplace_back(name, properties);
+    };
+    LogEveryForm(*tracking);
+    TrackingManager::BackendEvents = nullptr;
+    const std::vector<TrackingManager::Event>& events = tracking->Events();
+    ExpectEveryForm(events);
+    ASSERT_EQ(handed.size(), events.size());
+    for (std::size_t i = 0; i < handed.size(); ++i) {
+        EXPECT_EQ(handed[i].first, events[i].Name);
+        EXPECT_EQ(handed[i].second, events[i].Properties) << events[i].Name;
+    }
 }
 
 TEST_F(TrackingRecordTest, AnOrderedEventOnlyTheRecordTakesAllocatesNothingOnceWarm) {
