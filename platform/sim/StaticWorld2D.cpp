@@ -17,7 +17,8 @@ bool StaticWorld2D::Build(std::span<const StaticCollider2D> colliders, const Phy
     _colliders.assign(colliders.begin(), colliders.end());
     _layers.assign(_colliders.size(), -1);
     _shapes.assign(_colliders.size(), detail::WorldShape2D{});
-    std::vector<detail::GridItem> items(_colliders.size());
+    std::vector<detail::GridItem>& items = _items;
+    items.assign(_colliders.size(), detail::GridItem{});
     for (size_t i = 0; i < _colliders.size(); ++i) {
         StaticCollider2D& collider = _colliders[i];
         collider.Shape = collider.Shape.WithBroadRadius();

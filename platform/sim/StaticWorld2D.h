@@ -18,6 +18,7 @@ class PhysicsLayers;
 
 namespace detail {
 struct WorldShape2D;
+struct GridItem;
 class UniformGrid2D;
 }  // namespace detail
 
@@ -33,7 +34,9 @@ public:
 
     // Copies and places the colliders. A collider whose layer is not in the table, or whose
     // shape is none, is left out and logged; false when any was. The order of `colliders`
-    // is kept: indices of this set are positions in that list.
+    // is kept: indices of this set are positions in that list. The build's lists are kept
+    // for the next one, so building again (the engine's ground world does when its statics
+    // change) allocates only for more than an earlier build held.
     bool Build(std::span<const StaticCollider2D> colliders, const PhysicsLayers& layers);
 
     size_t Count() const { return _colliders.size(); }
@@ -51,6 +54,8 @@ private:
     std::vector<int32_t> _layers;
     std::vector<detail::WorldShape2D> _shapes;
     std::unique_ptr<detail::UniformGrid2D> _grid;
+    // The grid's items of the last build, kept for the next.
+    std::vector<detail::GridItem> _items;
 };
 
 }  // namespace Lockstep

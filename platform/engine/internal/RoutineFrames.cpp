@@ -1,5 +1,6 @@
 #include "platform/engine/internal/RoutineFrames.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <new>
@@ -23,9 +24,12 @@ constexpr std::size_t frameClasses = 32;  // up to 2 KiB
 
 // The waiting blocks of each class, held outside the blocks themselves (so a poisoned block
 // holds nothing the leak checker needs to see through).
+// A class's list has room for every block of the class made, from the moment it is made, so
+// a routine that ends (perhaps in a frame that starts none) never allocates.
 struct FrameLists {
     std::mutex mutex;
     std::array<std::vector<void*>, frameClasses> waiting;
+    std::array<std::size_t, frameClasses> made{};
 };
 
 // Never destroyed: frames may still be freed while the program's statics go, and the blocks
@@ -55,8 +59,12 @@ void* AllocateRoutineFrame(std::size_t size) {
             ROUTINE_FRAME_UNPOISON(block, blockBytes);
             return block;
         }
+        if (waiting.capacity() <= lists.made[sizeClass])
+            waiting.reserve(std::max(2 * waiting.capacity(), lists.made[sizeClass] + 1));
+        void* block = ::operator new(blockBytes);
+        ++lists.made[sizeClass];
+        return block;
     }
-    return ::operator new(blockBytes);
 }
 
 void FreeRoutineFrame(void* frame, std::size_t size) noexcept {

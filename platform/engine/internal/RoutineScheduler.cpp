@@ -81,12 +81,17 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
     if (!routine.IsValid()) return RoutineHandle();
     RuntimeState& state = State();
     // A record of an ended routine is taken again when there is one (its frame list keeps
-    // its room), so a start in a warm program allocates nothing.
+    // its room), so a start in a warm program allocates nothing. The spare list has room for
+    // every record made, from the moment it is made, so an end (in any frame) allocates
+    // nothing either.
     std::unique_ptr<RoutineRecord> owned;
     if (!state.spareRoutineRecords.empty()) {
         owned = std::move(state.spareRoutineRecords.back());
         state.spareRoutineRecords.pop_back();
     } else {
+        std::vector<std::unique_ptr<RoutineRecord>>& spare = state.spareRoutineRecords;
+        const std::size_t made = state.routines.Count() + 1;  // none spare: the running ones and this one
+        if (spare.capacity() < made) spare.reserve(std::max(2 * spare.capacity(), made));
         owned = std::make_unique<RoutineRecord>();
     }
     RoutineRecord* record = owned.get();

@@ -2,7 +2,11 @@
 // Owning storage with generation-checked ids: objects live in slots, a freed slot's
 // generation moves on and the slot is reused (most recently freed first). Generations never
 // go back to an earlier value, also across Runtime::Reset, so old ids stay stale.
+//
+// The free list has room for every slot from the moment the slot is made, so freeing (a
+// destroy in a frame that makes nothing) never allocates: the room grows with the slots.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +25,7 @@ public:
             _free.pop_back();
         } else {
             index = static_cast<std::uint32_t>(_slots.size());
+            if (_free.capacity() <= _slots.size()) _free.reserve(std::max(2 * _free.capacity(), _slots.size() + 1));
             _slots.push_back(Slot{});
         }
         Slot& slot = _slots[index];

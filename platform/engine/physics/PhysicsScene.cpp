@@ -37,7 +37,10 @@ PhysicsScene& PhysicsScene::Get() {
     return scene;
 }
 
-PhysicsScene::PhysicsScene() : _host(std::make_shared<GroundWorld>()) {}
+PhysicsScene::PhysicsScene() : _host(std::make_shared<GroundWorld>()) {
+    // The freed components taken at once are at most what the record lists.
+    _freed.reserve(MostChangesListed);
+}
 
 SceneCollider PhysicsScene::EntryOf(Collider* collider) {
     SceneCollider entry;
@@ -62,6 +65,10 @@ void PhysicsScene::Refresh() {
     }
     ChangesTaken();
     _structure = versions.structure;
+    // Room to renumber and to mark every collider, made as they come, so that a later drop of
+    // freed ones or hanging again (in a frame that makes nothing) allocates nothing.
+    if (_remap.capacity() < _colliders.size()) _remap.reserve(_colliders.capacity());
+    if (_rechained.capacity() < _colliders.size()) _rechained.reserve(_colliders.capacity());
 }
 
 void PhysicsScene::Rebuild() {
@@ -146,6 +153,7 @@ void PhysicsScene::KeepBelow(std::size_t kept) {
              o = o->parent())
             _below.emplace_back(o, at);
     if (_below.size() == before) return;
+    KeepBelowSpareRoom();
     const auto added = _below.begin() + static_cast<std::ptrdiff_t>(before);
     std::sort(added, _below.end());
     _belowSpare.resize(_below.size());
@@ -338,7 +346,14 @@ void PhysicsScene::IndexBelow() {
         for (const GameObject* o = _colliders[i].collider->gameObject(); o != nullptr; o = o->parent())
             _below.emplace_back(o, static_cast<std::int32_t>(i));
     std::sort(_below.begin(), _below.end());
+    KeepBelowSpareRoom();
     _belowStructure = _structure;
+}
+
+void PhysicsScene::KeepBelowSpareRoom() {
+    // The merge's list trades places with _below: it has the room _below has, grown with it,
+    // so a later merge of no more entries (a collider hung again) allocates nothing.
+    if (_belowSpare.capacity() < _below.capacity()) _belowSpare.reserve(_below.capacity());
 }
 
 void PhysicsScene::CollectMoved(const GameObject* object) {

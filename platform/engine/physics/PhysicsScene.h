@@ -115,6 +115,8 @@ private:
     // Lists, for the lists' structure, each object with the places of the colliders on it
     // and below it (_below).
     void IndexBelow();
+    // Gives _belowSpare the room _below has.
+    void KeepBelowSpareRoom();
     // Places again the footprints listed in _movedColliders (ascending), telling the host
     // of those that changed.
     void PlaceCollected();
@@ -131,7 +133,9 @@ private:
     std::vector<std::int32_t> _dirty;
     // The lists changed since the host last took them: it takes the whole list again.
     bool _relisted = false;
-    // Kept for the changes' taking, so that it allocates nothing once warm.
+    // Kept for the changes' taking, so that it allocates nothing once warm: the freed ones
+    // with room for the most the record lists, the renumbering (and _rechained) with room for
+    // every collider.
     std::vector<std::pair<const Collider*, std::int32_t>> _byAddressSpare;
     std::vector<const Component*> _freed;
     std::vector<std::int32_t> _remap;

@@ -26,24 +26,13 @@
 #include "platform/engine/physics/PhysicsScene.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/platform/engine/EngineFixture.h"
+#include "tests/platform/engine/RecordingHost.h"
 
 using namespace Engine;
 
 namespace {
 
-// Holds the footprints as the host was last handed them, with the moves told since.
-class RecordingHost final : public IPhysicsHost {
-public:
-    std::vector<GroundFootprint> placed;
-    void Place(std::span<const GroundFootprint> footprints) override { placed.assign(footprints.begin(), footprints.end()); }
-    void Move(std::int32_t index, const GroundFootprint& footprint) override {
-        placed.at(static_cast<std::size_t>(index)) = footprint;
-    }
-    void Overlap(const Lockstep::Shape2DConfig&, const Lockstep::Transform2D&, std::vector<std::int32_t>& found) override {
-        found.clear();
-    }
-    void Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) override { found.clear(); }
-};
+using EngineTests::RecordingHost;
 
 struct Entry {
     const Collider* collider;
