@@ -263,6 +263,8 @@ void ActorView::SetUpCharacter() {
     hideModifier.Clear();
     hideModifier.SetColor(HideColorProperty, Engine::Color::white());
     if (foundMesh != nullptr) foundMesh->SetPropertyBlock(&hideModifier);
+    // Hits and spawn protection flash it: made ready with the model.
+    if (TintModifier* tints = TintModifier::Instance()) tints->Prepare(foundMesh);
     paramsHashes.clear();
     _animParams = {};
     if (foundAnimator != nullptr)

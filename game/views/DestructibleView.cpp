@@ -40,6 +40,9 @@ void DestructibleView::Awake() {
     rends.clear();
     for (Engine::MeshRenderer* rend : gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(false))
         rends.emplace_back(rend);
+    // A hit flashes them: made ready now, with the view, rather than on the frame of the hit.
+    if (TintModifier* tints = TintModifier::Instance())
+        for (const auto& rend : rends) tints->Prepare(rend.Get());
     animator = Engine::Handle<Engine::Animator>(gameObject()->GetComponentInChildren<Engine::Animator>(true));
 
     _subscriptions.Add(this, &DestructibleView::OnDestructibleBecomeEpic);

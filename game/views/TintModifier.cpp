@@ -9,6 +9,13 @@ namespace Game {
 
 void TintModifier::Awake() {
     for (const FlashData& preset : flashes) flashesDic[preset.ID] = preset;
+    propBlock.Reserve(1);  // the tint
+}
+
+void TintModifier::Prepare(Engine::Renderer* rend) {
+    if (rend == nullptr) return;
+    rend->ReservePropertyBlock(1);  // the tint
+    if (Entry(rend) == nullptr) rendsAndActiveTints.emplace_back(Engine::Handle<Engine::Renderer>(rend), Engine::RoutineHandle{});
 }
 
 std::pair<Engine::Handle<Engine::Renderer>, Engine::RoutineHandle>* TintModifier::Entry(const Engine::Renderer* rend) {

@@ -45,9 +45,13 @@ public:
 
     // Starts the preset on the renderer (see above).
     void Flash(Engine::Renderer* rend, std::string_view id);
+    // Makes the renderer ready for flashes where it is made (a view's set-up): its entry, and
+    // room in its block for the tint, so that its first flash allocates nothing whatever the
+    // frame. Flashes behave the same with or without it.
+    void Prepare(Engine::Renderer* rend);
     // Whether a flash runs on the renderer.
     bool IsFlashing(const Engine::Renderer* rend) const;
-    // Renderers the map still holds (live or destroyed).
+    // Renderers the map still holds (made ready or flashed; live or destroyed).
     std::size_t TrackedRenderers() const { return rendsAndActiveTints.size(); }
 
 protected:
@@ -59,7 +63,8 @@ private:
 
     std::map<std::string, FlashData, std::less<>> flashesDic;
     Engine::MaterialPropertyBlock propBlock;
-    // The flash running on each renderer (none once it ended), in the order first flashed.
+    // The flash running on each renderer (none before the first or once it ended), in the
+    // order made ready or first flashed.
     std::vector<std::pair<Engine::Handle<Engine::Renderer>, Engine::RoutineHandle>> rendsAndActiveTints;
 };
 

@@ -4,6 +4,7 @@
 // it is given (Renderer::SetPropertyBlock), so one block can serve many renderers in turn.
 // Setting a name the block holds already replaces its value in place.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,7 +37,11 @@ public:
         return false;
     }
     bool isEmpty() const { return _values.empty(); }
+    // Empties the block; its room stays.
     void Clear() { _values.clear(); }
+    // Room for `count` values, so that setting as many, or copying a block of as many in,
+    // allocates nothing for the list (names longer than a short text still allocate).
+    void Reserve(std::size_t count) { _values.reserve(count); }
 
 private:
     void Set(std::string_view name, const Vector4& value) {

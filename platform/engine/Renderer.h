@@ -12,6 +12,7 @@
 // A renderer may also carry a property block (a copy of the one it was given), whose values
 // override its materials' for its own draws; SetPropertyBlock(nullptr) removes it.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
 
     // Takes a copy of the block (nullptr removes the renderer's block).
     void SetPropertyBlock(const MaterialPropertyBlock* block);
+    // Room in the renderer's block for that many values, made where the renderer is made
+    // ready, so that a block of as many set later (in any frame) allocates nothing for it.
+    void ReservePropertyBlock(std::size_t values) { _block.Reserve(values); }
     bool HasPropertyBlock() const { return _hasBlock; }
     // Copies the renderer's block into `into` (emptied when the renderer has none).
     void GetPropertyBlock(MaterialPropertyBlock& into) const;

@@ -1,17 +1,20 @@
 // Tint flashes: a preset's steps (tint and black in turn, each its duration), the block
 // removed after; a new flash on the same renderer restarts the sequence; a renderer
-// destroyed during a flash; an unknown preset.
+// destroyed during a flash; an unknown preset; a renderer made ready beforehand flashes
+// the same and allocates nothing for it.
 
 #include "game/views/TintModifier.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
+#include "testing/CountingAllocator.h"
 
 using Engine::Color;
 using Game::TintModifier;
@@ -34,7 +37,22 @@ protected:
         clock->Advance(seconds);
         Engine::Runtime::RunFrame();
     }
-    Color Tint() const { return model->propertyBlock().GetColor(TintModifier::TintProperty); }
+    Color Tint(const Engine::Renderer* rend = nullptr) const {
+        return (rend != nullptr ? rend : model)->propertyBlock().GetColor(TintModifier::TintProperty);
+    }
+    // The "default" preset on the renderer, step by step: red, black, red, then no block.
+    void ExpectTheDefaultFlash(Engine::Renderer* rend) {
+        tints->Flash(rend, "default");
+        EXPECT_EQ(Tint(rend), Color(1, 0, 0, 1));
+        Frame(0.125);
+        EXPECT_EQ(Tint(rend), Color::black());
+        Frame(0.125);
+        EXPECT_EQ(Tint(rend), Color(1, 0, 0, 1));
+        EXPECT_TRUE(tints->IsFlashing(rend));
+        Frame(0.125);
+        EXPECT_FALSE(rend->HasPropertyBlock());
+        EXPECT_FALSE(tints->IsFlashing(rend));
+    }
 
     std::shared_ptr<Engine::ManualClock> clock;
     TintModifier* tints = nullptr;
@@ -44,16 +62,7 @@ protected:
 }  // namespace
 
 TEST_F(TintModifierTest, APresetShowsItsStepsInTurnThenRemovesTheBlock) {
-    tints->Flash(model, "default");
-    EXPECT_EQ(Tint(), Color(1, 0, 0, 1));
-    Frame(0.125);
-    EXPECT_EQ(Tint(), Color::black());
-    Frame(0.125);
-    EXPECT_EQ(Tint(), Color(1, 0, 0, 1));
-    EXPECT_TRUE(tints->IsFlashing(model));
-    Frame(0.125);
-    EXPECT_FALSE(model->HasPropertyBlock());
-    EXPECT_FALSE(tints->IsFlashing(model));
+    ExpectTheDefaultFlash(model);
 
     tints->Flash(model, "none");  // no steps: the block goes at once
     EXPECT_FALSE(model->HasPropertyBlock());
@@ -91,4 +100,26 @@ TEST_F(TintModifierTest, AnUnknownPresetStartsNothing) {
     EXPECT_FALSE(tints->IsFlashing(model));
     tints->Flash(nullptr, "default");
     EXPECT_EQ(tints->TrackedRenderers(), 1u);
+}
+
+TEST_F(TintModifierTest, ARendererMadeReadyFlashesTheSameWithoutAllocating) {
+    // Two flashes in turn warm the routines' frames and wait lists (which trade buffers from
+    // frame to frame) and the shared block.
+    for (int flash = 0; flash < 2; ++flash) {
+        tints->Flash(model, "default");
+        for (int i = 0; i < 3; ++i) Frame(0.125);
+        ASSERT_FALSE(tints->IsFlashing(model));
+    }
+    auto* other = Engine::GameObject::Create("Other")->AddComponent<Engine::MeshRenderer>();
+    tints->Prepare(other);
+    tints->Prepare(other);
+    EXPECT_FALSE(other->HasPropertyBlock());
+    EXPECT_FALSE(tints->IsFlashing(other));
+    EXPECT_EQ(tints->TrackedRenderers(), 2u);
+    Frame(0.125);
+
+    const uint64_t before = Testing::CountingAllocator::Allocations();
+    ExpectTheDefaultFlash(other);
+    EXPECT_EQ(Testing::CountingAllocator::Allocations(), before);
+    EXPECT_EQ(tints->TrackedRenderers(), 2u);
 }
