@@ -83,7 +83,7 @@ std::int32_t WrittenLast(const std::vector<std::int32_t>& tied, const std::vecto
 
 }  // namespace
 
-FileStorageBase::Held::Held(FileStorageBase& storage, Monitor& lock, const std::string& name)
+FileStorageBase::Held::Held(FileStorageBase& storage, Monitor& lock, std::string_view name)
     : _storage(storage), _lock(lock) {
     _lock.lock();
     _storage.EnterLock(_lock, name);
@@ -407,6 +407,16 @@ bool FileStorageBase::WriteData(const std::string& text) {
     }
     const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
     Base::FileError failure;
+    // The backup's new name is made durable by the save file's own replace in the same folder
+    // (one flush of the folder for both); a pass that stops before that flushes it here.
+    struct BackupNameSync {
+        Base::IFileSystem& files;
+        const std::string& folder;
+        bool pending = false;
+        ~BackupNameSync() {
+            if (pending) files.SyncFolderOf(folder);
+        }
+    } backupSync{*files, _fullpath};
     try {
         if (!MoveFolderAside(failure)) {
             ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
@@ -414,10 +424,11 @@ bool FileStorageBase::WriteData(const std::string& text) {
         }
         if (files->Exists(_fullpath)) {
             const std::int32_t slot = (_currentBackupIndex + 1) % BackupCount;
-            if (!files->Copy(_fullpath, GetFilePath(slot), &failure)) {
+            if (!files->Copy(_fullpath, GetFilePath(slot), &failure, Base::FolderSync::Later)) {
                 ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
                 return false;
             }
+            backupSync.pending = true;
             _currentBackupIndex = slot;
         }
         SaveInfo record;
@@ -429,6 +440,7 @@ bool FileStorageBase::WriteData(const std::string& text) {
             ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
             return false;
         }
+        backupSync.pending = false;  // the save file's replace flushed the folder
         _saveInfo = std::move(record);
         _lastSerializedData = std::move(json);
         return true;

@@ -109,7 +109,7 @@ private:
     // Takes a lock, registers the operation on it, and leaves both when it goes.
     class Held {
     public:
-        Held(FileStorageBase& storage, Monitor& lock, const std::string& name);
+        Held(FileStorageBase& storage, Monitor& lock, std::string_view name);
         ~Held();
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;
