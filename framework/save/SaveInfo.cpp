@@ -2,6 +2,7 @@
 
 #include "core/util/HashHelper.h"
 #include "framework/save/SaveDataJson.h"
+#include "framework/save/internal/ContentDigest.h"
 #include "framework/save/internal/Utf8JsonString.h"
 #include "framework/util/IsoDateTime.h"
 #include "framework/util/JsonConverter.h"
@@ -43,7 +44,8 @@ void SaveInfo::Renew(std::string_view content) {
     } else {
         _content.emplace(content);
     }
-    _contentVersion = HashHelper::ComputeMD5Hash(*_content);
+    if (!_contentVersion) _contentVersion.emplace();
+    Internal::WriteContentDigest(*_contentVersion, *_content);
     _creationTime = Base::Clock::Now();
     _storedContentVersion.reset();
 }
