@@ -1,5 +1,7 @@
 #include "framework/save/BaseStorage.h"
 
+#include <iterator>
+
 #include "core/Log.h"
 #include "core/Loom.h"
 #include "core/util/StringHelper.h"
@@ -120,32 +122,48 @@ std::vector<std::string> BaseStorage::LockNames(const Monitor& lock) const {
     std::lock_guard guard(_lockLogs);
     auto it = _locks.find(&lock);
     if (it == _locks.end()) return {};
-    return {it->second.rbegin(), it->second.rend()};
+    const LockStack& stack = it->second;
+    const auto top = stack.names.begin() + static_cast<std::ptrdiff_t>(stack.depth);
+    return {std::make_reverse_iterator(top), stack.names.rend()};
 }
 
 std::string_view BaseStorage::LockContext(const Monitor& lock) const { return &lock == &_lockData ? "data" : "file"; }
 
-void BaseStorage::EnterLockCheck(Monitor& lock, const std::string& name) {
+void BaseStorage::EnterLockCheck(Monitor& lock, std::string_view name) {
+    {
+        std::lock_guard guard(_lockLogs);
+        if (_locks[&lock].depth == 0) return;
+    }
     std::vector<std::string> held = LockNames(lock);
-    if (held.empty()) return;
-    DebugTracking("EnterLock Invalid context",
-                  {{"context", std::string(LockContext(lock))}, {"details", "'" + StringHelper::Join(held, ", ") + "' => '" + name + "'"}});
+    DebugTracking("EnterLock Invalid context", {{"context", std::string(LockContext(lock))},
+                                                {"details", "'" + StringHelper::Join(held, ", ") + "' => '" + std::string(name) + "'"}});
 }
 
-void BaseStorage::EnterLock(Monitor& lock, const std::string& name) {
+void BaseStorage::EnterLock(Monitor& lock, std::string_view name) {
     EnterLockCheck(lock, name);
     std::lock_guard guard(_lockLogs);
-    _locks[&lock].push_back(name);
+    LockStack& stack = _locks[&lock];
+    if (stack.depth < stack.names.size())
+        stack.names[stack.depth].assign(name);
+    else
+        stack.names.emplace_back(name);
+    ++stack.depth;
 }
 
 void BaseStorage::ExitLock(Monitor& lock) {
-    std::vector<std::string> held = LockNames(lock);
-    if (held.size() != 1)
+    std::size_t depth = 0;
+    {
+        std::lock_guard guard(_lockLogs);
+        depth = _locks[&lock].depth;
+    }
+    if (depth != 1) {
+        std::vector<std::string> held = LockNames(lock);
         DebugTracking("ExitLock Invalid empty context",
                       {{"context", std::string(LockContext(lock))}, {"details", "'" + StringHelper::Join(held, ", ") + "'"}});
+    }
     std::lock_guard guard(_lockLogs);
-    auto& stack = _locks[&lock];
-    if (!stack.empty()) stack.pop_back();
+    LockStack& stack = _locks[&lock];
+    if (stack.depth > 0) --stack.depth;
 }
 
 void BaseStorage::DebugTracking(const std::string& errorType, const std::vector<Param>& params) {

@@ -91,7 +91,7 @@ protected:
 
     // Lock tracking: call EnterLock right after taking a lock and ExitLock right before
     // leaving it.
-    void EnterLock(Monitor& lock, const std::string& name);
+    void EnterLock(Monitor& lock, std::string_view name);
     void ExitLock(Monitor& lock);
     Monitor& DataLock() { return _lockData; }
     Monitor& FileLock() { return _lockFile; }
@@ -101,7 +101,7 @@ protected:
 
 private:
     static Engine::Routine Watchdog(BaseStorage* storage);
-    void EnterLockCheck(Monitor& lock, const std::string& name);
+    void EnterLockCheck(Monitor& lock, std::string_view name);
     std::string_view LockContext(const Monitor& lock) const;
 
     bool _isSaving = false;
@@ -110,7 +110,14 @@ private:
     bool _isAsync = true;
     std::unique_ptr<IStorageTimer> _timer;
     mutable std::mutex _lockLogs;
-    std::map<const Monitor*, std::vector<std::string>> _locks;
+    // The names registered on a lock, bottom of the stack first: the first `depth` of
+    // `names`; the texts beyond stay for reuse, so that registering allocates nothing once
+    // the stack has been as deep before.
+    struct LockStack {
+        std::vector<std::string> names;
+        std::size_t depth = 0;
+    };
+    std::map<const Monitor*, LockStack> _locks;
     Monitor _lockData;
     Monitor _lockFile;
     std::optional<std::int64_t> _saveStartDate;

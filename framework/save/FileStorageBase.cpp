@@ -1,6 +1,8 @@
 #include "framework/save/FileStorageBase.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <exception>
 #include <typeinfo>
 #include <utility>
@@ -83,7 +85,7 @@ std::int32_t WrittenLast(const std::vector<std::int32_t>& tied, const std::vecto
 
 }  // namespace
 
-FileStorageBase::Held::Held(FileStorageBase& storage, Monitor& lock, const std::string& name)
+FileStorageBase::Held::Held(FileStorageBase& storage, Monitor& lock, std::string_view name)
     : _storage(storage), _lock(lock) {
     _lock.lock();
     _storage.EnterLock(_lock, name);
@@ -107,10 +109,35 @@ FileStorageBase::~FileStorageBase() {
         if (SaveData* object = SaveObjectOf(data)) object->SetRootStorage(nullptr);
 }
 
+namespace {
+
+// "<folder>_backup_<slot>_<file>", or "<folder>_backup_<file>" without a slot, into `out`.
+void BackupPathInto(std::string& out, const std::string& folder, std::optional<std::int32_t> slot, const std::string& file) {
+    out.assign(folder).append(LocalStorage::BackupPrefix).append("_");
+    if (slot) {
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, *slot).ptr;
+        out.append(digits, end).append("_");
+    }
+    out.append(file);
+}
+
+}  // namespace
+
 std::string FileStorageBase::GetFilePath(std::optional<std::int32_t> slot) const {
-    const std::string prefix(BackupPrefix);
-    if (!slot) return _folder + prefix + "_" + Filename();
-    return _folder + prefix + "_" + std::to_string(*slot) + "_" + Filename();
+    std::string path;
+    BackupPathInto(path, _folder, slot, Filename());
+    return path;
+}
+
+const std::string& FileStorageBase::BackupPath(std::int32_t slot) {
+    BackupPathInto(_backupPath, _folder, slot, Filename());
+    return _backupPath;
+}
+
+std::string& FileStorageBase::RecordText() {
+    if (!_recordText || _recordText.use_count() > 1) _recordText = std::make_shared<std::string>();
+    return *_recordText;
 }
 
 void FileStorageBase::Initialize() {
@@ -366,25 +393,29 @@ std::optional<std::string> FileStorageBase::GetSave() {
 // --- Saving ---------------------------------------------------------------------------------
 
 void FileStorageBase::RunPass() {
-    const std::optional<std::string> text = PrepareDataForWrite();
-    if (!text || !WriteData(*text)) SetAsDirty();  // nothing was written: the changes still are to be
+    if (!PrepareDataForWrite() || !WriteData(_contentText)) SetAsDirty();  // nothing was written: the changes still are to be
     // Every attempt, written or not, asks the cloud save for an upload (it runs at most once
     // per interval, and only when the local save is ahead).
     CloudSaveService::ScheduleUpload();
     EndSave();
 }
 
-std::optional<std::string> FileStorageBase::PrepareDataForWrite() {
+bool FileStorageBase::PrepareDataForWrite() {
     Held held(*this, DataLock(), "PrepareDataForWrite");
+    _contentText.clear();
     try {
-        Json list = Json::array();
-        for (const Any& data : _datas) list.push_back(SaveDataJson::ToJson(data));
-        return list.dump();
+        _contentText += '[';
+        for (std::size_t i = 0; i < _datas.size(); ++i) {
+            if (i > 0) _contentText += ',';
+            SaveDataJson::AppendText(_contentText, _datas[i]);
+        }
+        _contentText += ']';
+        return true;
     } catch (const std::exception& e) {
         DebugTracking("PrepareDataForWrite Exception", {{"context", Filename()},
                                                         {"exceptionType", TypeNameOf(e)},
                                                         {"details", Log::FormatInnerException(e)}});
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -407,6 +438,16 @@ bool FileStorageBase::WriteData(const std::string& text) {
     }
     const std::shared_ptr<Base::IFileSystem> files = Base::FileSystem::Current();
     Base::FileError failure;
+    // The backup's new name is made durable by the save file's own replace in the same folder
+    // (one flush of the folder for both); a pass that stops before that flushes it here.
+    struct BackupNameSync {
+        Base::IFileSystem& files;
+        const std::string& folder;
+        bool pending = false;
+        ~BackupNameSync() {
+            if (pending) files.SyncFolderOf(folder);
+        }
+    } backupSync{*files, _fullpath};
     try {
         if (!MoveFolderAside(failure)) {
             ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
@@ -414,23 +455,30 @@ bool FileStorageBase::WriteData(const std::string& text) {
         }
         if (files->Exists(_fullpath)) {
             const std::int32_t slot = (_currentBackupIndex + 1) % BackupCount;
-            if (!files->Copy(_fullpath, GetFilePath(slot), &failure)) {
+            if (!files->Copy(_fullpath, BackupPath(slot), &failure, Base::FolderSync::Later)) {
                 ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
                 return false;
             }
+            backupSync.pending = true;
             _currentBackupIndex = slot;
         }
-        SaveInfo record;
-        record.SetContent(text);
-        std::string json = record.ToJson();
-        const std::vector<std::uint8_t> bytes =
-            Protect() ? _cryptographyMain->Encrypt(StringHelper::GetBytes(json)) : StringHelper::WithUtf8Bom(json);
-        if (!files->WriteAllBytes(_fullpath, bytes, &failure)) {
+        _nextRecord.Renew(text);
+        std::string& json = RecordText();
+        _nextRecord.WriteJson(json);
+        if (Protect()) {
+            _fileBytes = _cryptographyMain->Encrypt(StringHelper::GetBytes(json));
+        } else {
+            static constexpr std::uint8_t Bom[] = {0xEF, 0xBB, 0xBF};
+            _fileBytes.assign(std::begin(Bom), std::end(Bom));
+            _fileBytes.insert(_fileBytes.end(), json.begin(), json.end());
+        }
+        if (!files->WriteAllBytes(_fullpath, _fileBytes, &failure)) {
             ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
             return false;
         }
-        _saveInfo = std::move(record);
-        _lastSerializedData = std::move(json);
+        backupSync.pending = false;  // the save file's replace flushed the folder
+        std::swap(*_saveInfo, _nextRecord);
+        _announce = true;
         return true;
     } catch (const std::exception& e) {
         ReportWriteFailure(TypeNameOf(e), Log::FormatInnerException(e), Base::FileError{Base::FileErrorKind::Other, e.what()});
@@ -443,14 +491,14 @@ void FileStorageBase::EndSave() {
         Held held(*this, FileLock(), "EndSave");
         try {
             // Only a written file is announced; the recorded changes go out either way.
-            if (_lastSerializedData) EnqueueChangesOnPrevious(SaveOperationType::StorageUpdated, Any(*_lastSerializedData));
+            if (_announce) EnqueueChangesOnPrevious(SaveOperationType::StorageUpdated, Any::Shared(_recordText));
             DispatchChanges();
         } catch (const std::exception& e) {
             DebugTracking("EndSave Exception", {{"context", Filename()},
                                                 {"exceptionType", TypeNameOf(e)},
                                                 {"details", Log::FormatInnerException(e)}});
         }
-        _lastSerializedData.reset();
+        _announce = false;
     }
     LocalStorage::EndSave();
 }

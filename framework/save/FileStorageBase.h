@@ -109,7 +109,7 @@ private:
     // Takes a lock, registers the operation on it, and leaves both when it goes.
     class Held {
     public:
-        Held(FileStorageBase& storage, Monitor& lock, const std::string& name);
+        Held(FileStorageBase& storage, Monitor& lock, std::string_view name);
         ~Held();
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;
@@ -120,7 +120,14 @@ private:
     };
 
     void RunPass();
-    std::optional<std::string> PrepareDataForWrite();
+    // The path of a backup slot (see GetFilePath) in _backupPath.
+    const std::string& BackupPath(std::int32_t slot);
+    // The text to write the record's JSON into: _recordText, or a new one while the last
+    // announcement still holds it.
+    std::string& RecordText();
+    // The content text of the objects into _contentText; false (reported) when one has no
+    // JSON form.
+    bool PrepareDataForWrite();
     bool WriteData(const std::string& text);
     void PrepareDataForRead(std::optional<SaveInfo>& record);
     bool LoadData();
@@ -137,7 +144,18 @@ private:
     std::string _fullpath;
     std::shared_ptr<RijndaelCryptography> _cryptographyMain;
     std::optional<SaveInfo> _saveInfo;
-    std::optional<std::string> _lastSerializedData;
+    // The content text of the pass: made under the data lock, then written under the file lock.
+    std::string _contentText;
+    // The record's JSON text of the last write, announced by EndSave when `_announce` is set;
+    // shared with the announcement, and written again in place once nobody else holds it.
+    std::shared_ptr<std::string> _recordText;
+    bool _announce = false;
+    // The record a write makes, taking the place of _saveInfo when the file is written (the
+    // two trade their storage), and the bytes of the file.
+    SaveInfo _nextRecord;
+    std::vector<std::uint8_t> _fileBytes;
+    // The path of the backup slot a write copies onto.
+    std::string _backupPath;
     std::vector<Any> _datas;
     // The save objects of _datas, so that adding one already listed, or removing one that
     // is not, costs no walk of the list (a load binds every object it reads).

@@ -17,6 +17,7 @@
 #include "core/util/JsonAttributes.h"
 #include "core/util/MemberInfo.h"
 #include "core/util/TypeInfo.h"
+#include "framework/save/internal/Utf8JsonString.h"
 #include "framework/util/IsoDateTime.h"
 #include "framework/util/JsonException.h"
 #include "platform/base/Culture.h"
@@ -314,6 +315,135 @@ Json Write(const Any& value) {
     Fail("No JSON form for " + TypeText(type));
 }
 
+// --- Writing as text: the walk above, each value's text appended as it comes ------------------
+
+// Met on the way when the text cannot be written as the value is walked: a text that is not
+// UTF-8 (the tree's dump gives the JSON library's own error), or a map whose keys are not
+// texts (whose entries may read the same and replace one another). The tree is written instead.
+struct TreeNeeded {};
+
+void AppendString(std::string& out, std::string_view text) {
+    if (!Internal::AppendUtf8JsonString(out, text)) throw TreeNeeded{};
+}
+
+template <class T>
+void AppendNumber(std::string& out, T n) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+// A tree as its compact dump.
+void AppendTree(std::string& out, const Json& json) {
+    switch (json.type()) {
+        case Json::value_t::null: out += "null"; return;
+        case Json::value_t::boolean: out += json.get<bool>() ? "true" : "false"; return;
+        case Json::value_t::number_integer: AppendNumber(out, json.get<std::int64_t>()); return;
+        case Json::value_t::number_unsigned: AppendNumber(out, json.get<std::uint64_t>()); return;
+        case Json::value_t::number_float: {
+            const double x = json.get<double>();
+            if (!std::isfinite(x)) {
+                out += "null";
+                return;
+            }
+            char digits[64];
+            out.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, x));
+            return;
+        }
+        case Json::value_t::string: AppendString(out, json.get_ref<const std::string&>()); return;
+        case Json::value_t::array: {
+            out += '[';
+            for (std::size_t i = 0; i < json.size(); ++i) {
+                if (i > 0) out += ',';
+                AppendTree(out, json[i]);
+            }
+            out += ']';
+            return;
+        }
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = json.begin(); it != json.end(); ++it) {
+                if (!std::exchange(first, false)) out += ',';
+                AppendString(out, it.key());
+                out += ':';
+                AppendTree(out, it.value());
+            }
+            out += '}';
+            return;
+        }
+        default: out += json.dump(); return;  // binary and discarded values: never written here
+    }
+}
+
+void WriteText(std::string& out, const Any& value);
+
+void WriteObjectText(std::string& out, const Any& value) {
+    out += '{';
+    bool first = true;
+    for (const JsonMember& m : MembersOf(value.Type())) {
+        if (!m.CanRead()) continue;
+        Any member = m.Get(value);
+        if (IsDefault(member) || IsLoop(member)) continue;
+        if (!std::exchange(first, false)) out += ',';
+        AppendString(out, m.name);
+        out += ':';
+        WriteText(out, member);
+    }
+    out += '}';
+}
+
+void WriteText(std::string& out, const Any& value) {
+    if (!value.HasValue()) {
+        out += "null";
+        return;
+    }
+    const TypeInfo* type = value.Type();
+    if (type->IsEnum()) return AppendNumber(out, EnumNumber(value));
+    if (type == TypeOf<std::string>()) return AppendString(out, *static_cast<const std::string*>(value.Data()));
+    if (type == TypeOf<Base::DateTime>()) {
+        out += '"';
+        AppendIsoDateTimeWithKind(out, *static_cast<const Base::DateTime*>(value.Data()));  // digits and signs only
+        out += '"';
+        return;
+    }
+    if (const ScalarCodec* codec = FindScalar(type)) return AppendTree(out, codec->write(value));
+    Descent descent(value.Data());
+    if (IsMap(type)) {
+        // One pointer, so that the visitor fits in the function object itself.
+        struct Entries {
+            std::string& out;
+            bool first = true;
+        } entries{out};
+        Entries* at = &entries;
+        out += '{';
+        type->Ops().forEachEntry(value, value.Data(), [at](const Any& key, const Any& item) {
+            if (key.Type() != TypeOf<std::string>()) throw TreeNeeded{};
+            if (IsLoop(item)) return;
+            if (!std::exchange(at->first, false)) at->out += ',';
+            AppendString(at->out, *static_cast<const std::string*>(key.Data()));
+            at->out += ':';
+            WriteText(at->out, item);
+        });
+        out += '}';
+        return;
+    }
+    if (IsList(type)) {
+        out += '[';
+        bool first = true;
+        const std::size_t n = type->Ops().length(value.Data());
+        for (std::size_t i = 0; i < n; ++i) {
+            Any item = type->Ops().getItem(value, value.Data(), i);
+            if (IsLoop(item)) continue;
+            if (!std::exchange(first, false)) out += ',';
+            WriteText(out, item);
+        }
+        out += ']';
+        return;
+    }
+    if (type->IsClass() || type->IsValueType()) return WriteObjectText(out, value);
+    Fail("No JSON form for " + TypeText(type));
+}
+
 // --- Reading ---------------------------------------------------------------------------------
 
 thread_local int readingDepth = 0;
@@ -397,7 +527,24 @@ Any SaveDataJson::FromJson(const Json& json, const TypeInfo* type) {
     return ReadObject(json, type);
 }
 
-std::string SaveDataJson::Serialize(const Any& value) { return ToJson(value).dump(); }
+std::string SaveDataJson::Serialize(const Any& value) {
+    std::string out;
+    AppendText(out, value);
+    return out;
+}
+
+void SaveDataJson::AppendText(std::string& out, const Any& value) {
+    const std::size_t start = out.size();
+    try {
+        WriteText(out, value);
+    } catch (const TreeNeeded&) {
+        out.resize(start);
+        out += ToJson(value).dump();  // raises the JSON library's error for a text not UTF-8
+    } catch (...) {
+        out.resize(start);
+        throw;
+    }
+}
 
 namespace {
 

@@ -47,8 +47,14 @@ public:
     // raises JsonException.
     static Json Parse(std::string_view text);
 
-    // Compact JSON text; raises as ToJson.
+    // Compact JSON text; raises as ToJson (and as the JSON library does for a text that is
+    // not UTF-8).
     static std::string Serialize(const Any& value);
+    // The same text appended to `out`, written as the value is walked: no tree is made, so
+    // nothing is allocated beyond the room `out` needs and what reading the members costs
+    // (a map whose keys are not texts goes through a tree). On a failure `out` keeps what
+    // it held before.
+    static void AppendText(std::string& out, const Any& value);
     // The value read from the text; on any failure it is logged with the intro "From type
     // <type>" and the result is absent.
     static Any Deserialize(std::string_view text, const TypeInfo* type);

@@ -2,6 +2,8 @@
 
 #include "core/util/HashHelper.h"
 #include "framework/save/SaveDataJson.h"
+#include "framework/save/internal/ContentDigest.h"
+#include "framework/save/internal/Utf8JsonString.h"
 #include "framework/util/IsoDateTime.h"
 #include "framework/util/JsonConverter.h"
 #include "framework/util/JsonException.h"
@@ -17,7 +19,36 @@ std::optional<std::string> TextMember(const Json& value, const char* name) {
     return value.get<std::string>();
 }
 
+// The record through the JSON library: for a text that is not UTF-8, whose error it raises.
+std::string TreeText(const std::optional<std::string>& content, const std::optional<std::string>& version,
+                     const Base::DateTime& time) {
+    Json json = Json::object();
+    json["Content"] = content ? Json(*content) : Json(nullptr);
+    json["ContentVersion"] = version ? Json(*version) : Json(nullptr);
+    json["CreationTime"] = SaveInfo::FormatDate(time);
+    return json.dump();
+}
+
+// False (and `out` as it was) for a text that is not UTF-8.
+bool AppendMember(std::string& out, const std::optional<std::string>& value) {
+    if (value) return Internal::AppendUtf8JsonString(out, *value);
+    out += "null";
+    return true;
+}
+
 }  // namespace
+
+void SaveInfo::Renew(std::string_view content) {
+    if (_content) {
+        _content->assign(content);
+    } else {
+        _content.emplace(content);
+    }
+    if (!_contentVersion) _contentVersion.emplace();
+    Internal::WriteContentDigest(*_contentVersion, *_content);
+    _creationTime = Base::Clock::Now();
+    _storedContentVersion.reset();
+}
 
 void SaveInfo::SetContent(std::optional<std::string> content) {
     _content = std::move(content);
@@ -38,11 +69,23 @@ bool SaveInfo::HasValidDigest() const {
 std::string SaveInfo::FormatDate(const Base::DateTime& date) { return FormatIsoDateTimeWithKind(date); }
 
 std::string SaveInfo::ToJson() const {
-    Json json = Json::object();
-    json["Content"] = _content ? Json(*_content) : Json(nullptr);
-    json["ContentVersion"] = _contentVersion ? Json(*_contentVersion) : Json(nullptr);
-    json["CreationTime"] = FormatDate(_creationTime);
-    return json.dump();
+    std::string out;
+    WriteJson(out);
+    return out;
+}
+
+void SaveInfo::WriteJson(std::string& out) const {
+    out.assign("{\"Content\":");
+    bool utf8 = AppendMember(out, _content);
+    out += ",\"ContentVersion\":";
+    utf8 = utf8 && AppendMember(out, _contentVersion);
+    if (!utf8) {
+        out = TreeText(_content, _contentVersion, _creationTime);
+        return;
+    }
+    out += ",\"CreationTime\":\"";
+    AppendIsoDateTimeWithKind(out, _creationTime);  // digits and signs only
+    out += "\"}";
 }
 
 std::optional<SaveInfo> SaveInfo::FromJson(std::string_view text) {

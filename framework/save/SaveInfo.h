@@ -31,6 +31,9 @@ public:
     void SetCreationTime(const Base::DateTime& time) { _creationTime = time; }
     // Content and digest to none, the time to the zero date.
     void Reset();
+    // Becomes the record a new SaveInfo given this content would be (SetContent, no stored
+    // digest), in the storage of the texts it held.
+    void Renew(std::string_view content);
 
     // The "ContentVersion" member of the text this record was read from; none when the text
     // had none or the record was not read.
@@ -39,6 +42,8 @@ public:
     bool HasValidDigest() const;
 
     std::string ToJson() const;
+    // The same text into `out`, in its storage; raises as ToJson (a text that is not UTF-8).
+    void WriteJson(std::string& out) const;
     // The record of a JSON text; none for "null" or an empty text. A text that is not a JSON
     // object of this shape raises JsonException.
     static std::optional<SaveInfo> FromJson(std::string_view text);

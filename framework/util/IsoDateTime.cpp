@@ -97,14 +97,34 @@ void AppendTwoDigits(std::string& out, std::int64_t n) {
 }  // namespace
 
 std::string FormatIsoDateTimeWithKind(const Base::DateTime& value) {
-    std::string out = value.ToString("s", Base::Culture::Invariant());
+    std::string out;
+    AppendIsoDateTimeWithKind(out, value);
+    return out;
+}
+
+void AppendIsoDateTimeWithKind(std::string& out, const Base::DateTime& value) {
+    // The sortable form ("s"): yyyy-MM-ddTHH:mm:ss.
+    const int year = value.Year();
+    AppendTwoDigits(out, year / 100);
+    AppendTwoDigits(out, year % 100);
+    out += '-';
+    AppendTwoDigits(out, value.Month());
+    out += '-';
+    AppendTwoDigits(out, value.Day());
+    out += 'T';
+    AppendTwoDigits(out, value.Hour());
+    out += ':';
+    AppendTwoDigits(out, value.Minute());
+    out += ':';
+    AppendTwoDigits(out, value.Second());
     std::int64_t fraction = value.Ticks() % Base::DateTime::kTicksPerSecond;
     if (fraction != 0) {
-        std::string digits(7, '0');
-        for (int i = 6; i >= 0; --i, fraction /= 10) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
-        digits.erase(digits.find_last_not_of('0') + 1);
+        char digits[7];
+        for (int i = 6; i >= 0; --i, fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
+        std::size_t length = 7;
+        while (digits[length - 1] == '0') --length;
         out += '.';
-        out += digits;
+        out.append(digits, length);
     }
     if (value.Kind() == Base::DateTimeKind::Utc) {
         out += 'Z';
@@ -117,7 +137,6 @@ std::string FormatIsoDateTimeWithKind(const Base::DateTime& value) {
         out += ':';
         AppendTwoDigits(out, magnitude % 60);
     }
-    return out;
 }
 
 std::optional<Base::DateTime> ParseIsoDateTimeWithKind(std::string_view text) {

@@ -23,6 +23,8 @@ std::string FormatIsoDateTime(const Base::DateTime& value);
 // value, the UTC offset ("+01:00") for a local one and nothing for an unspecified one:
 // "2024-07-01T12:30:05.123Z", "2024-07-01T14:30:05+02:00", "2024-07-01T12:30:05".
 std::string FormatIsoDateTimeWithKind(const Base::DateTime& value);
+// The same text appended to `out` (nothing allocated when it has room).
+void AppendIsoDateTimeWithKind(std::string& out, const Base::DateTime& value);
 // Reads what ParseIsoDateTime reads, in the kind the text names: UTC for "Z", local time for
 // an offset, unspecified without a zone designator.
 std::optional<Base::DateTime> ParseIsoDateTimeWithKind(std::string_view text);

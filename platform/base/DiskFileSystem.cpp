@@ -40,9 +40,11 @@ bool Fail(FileError* error, int code, std::string_view what, std::string_view pa
     return false;
 }
 
-std::string Folder(const std::string& path) {
-    const std::string folder = Path::GetDirectoryName(path);
-    return folder.empty() ? "." : folder;
+// The folder part of a path ("." for a bare name), as a view into it.
+std::string_view FolderOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return ".";
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
 
 // Closes the descriptor, keeping the first error.
@@ -53,14 +55,51 @@ int CloseKeeping(int fd, int code) {
 
 // The rename is durable only once its folder is; a failure here leaves the new file in
 // place, so it is not a failure of the write.
-void SyncFolder(const std::string& path) {
-    const int fd = ::open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolderNamed(const char* folder) {
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     (void)::fsync(fd);
     (void)::close(fd);
 }
 
-// The temporary files of the writes running in this process, by path.
+// The file type bits of what the path names (following links); 0 when nothing can be found.
+mode_t TypeOf(const char* path) {
+    struct stat info {};
+    return ::stat(path, &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+// The whole file into `bytes` (its capacity reused); `shown` names it in the error.
+bool ReadInto(const char* path, std::string_view shown, std::vector<std::uint8_t>& bytes, FileError* error) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(error, errno, "Cannot open", shown);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int code = errno ? errno : EISDIR;
+        (void)::close(fd);
+        return Fail(error, code, "Cannot read", shown);
+    }
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (true) {
+        if (done == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file grew meanwhile
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int code = errno;
+            (void)::close(fd);
+            return Fail(error, code, "Cannot read", shown);
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    (void)::close(fd);
+    bytes.resize(done);
+    return true;
+}
+
+// The temporary files of the writes running in this process, by path. A finished write's
+// slot is emptied, not freed, and taken by a later one: once as many writes have run at the
+// same time as ever will, adding allocates nothing.
 class RunningWrites {
 public:
     static RunningWrites& Instance() {
@@ -69,20 +108,31 @@ public:
     }
     void Add(const std::string& temporary) {
         std::lock_guard guard(_lock);
-        _paths.insert(temporary);
+        for (std::string& slot : _slots)
+            if (slot.empty()) {
+                slot.assign(temporary);
+                return;
+            }
+        _slots.push_back(temporary);
     }
     void Remove(const std::string& temporary) {
         std::lock_guard guard(_lock);
-        _paths.erase(temporary);
+        for (std::string& slot : _slots)
+            if (slot == temporary) {
+                slot.clear();
+                return;
+            }
     }
     bool Contains(const std::string& temporary) const {
         std::lock_guard guard(_lock);
-        return _paths.count(temporary) > 0;
+        for (const std::string& slot : _slots)
+            if (slot == temporary) return true;
+        return false;
     }
 
 private:
     mutable std::mutex _lock;
-    std::set<std::string> _paths;
+    std::vector<std::string> _slots;
 };
 
 // Whether the name is the target's name, the temporary suffix and mkstemp's six letters or
@@ -117,45 +167,22 @@ void RemoveLeftovers(const std::string& target) {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> DiskFileSystem::ReadAllBytes(std::string_view path, FileError* error) {
-    const std::string p(path);
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Fail(error, errno, "Cannot open", path);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int code = errno ? errno : EISDIR;
-        (void)::close(fd);
-        Fail(error, code, "Cannot read", path);
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (true) {
-        if (done == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file grew meanwhile
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int code = errno;
-            (void)::close(fd);
-            Fail(error, code, "Cannot read", path);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    (void)::close(fd);
-    bytes.resize(done);
+    Internal::KeptBuffers<std::string>::Lease p(_paths);
+    p->assign(path);
+    std::vector<std::uint8_t> bytes;
+    if (!ReadInto(p->c_str(), path, bytes, error)) return std::nullopt;
     return bytes;
 }
 
 std::optional<std::string> DiskFileSystem::WriteTemporary(const std::string& target,
                                                           std::span<const std::uint8_t> bytes, FileError* error) {
-    std::string temporary = target + std::string(TemporarySuffix) + "XXXXXX";
+    // A kept buffer, given back by Replace once the write is over.
+    std::string temporary = _paths.Take();
+    temporary.append(target).append(TemporarySuffix).append("XXXXXX");
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         Fail(error, errno, "Cannot create a file beside", target);
+        _paths.Give(std::move(temporary));
         return std::nullopt;
     }
     RunningWrites::Instance().Add(temporary);
@@ -176,6 +203,7 @@ std::optional<std::string> DiskFileSystem::WriteTemporary(const std::string& tar
         (void)::unlink(temporary.c_str());
         RunningWrites::Instance().Remove(temporary);
         Fail(error, code, "Cannot write", target);
+        _paths.Give(std::move(temporary));
         return std::nullopt;
     }
     return temporary;
@@ -183,29 +211,51 @@ std::optional<std::string> DiskFileSystem::WriteTemporary(const std::string& tar
 
 bool DiskFileSystem::ReplaceWith(const std::string& temporary, const std::string& target, FileError* error) {
     if (::rename(temporary.c_str(), target.c_str()) != 0) return Fail(error, errno, "Cannot replace", target);
-    SyncFolder(target);
     return true;
 }
 
-bool DiskFileSystem::Replace(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error) {
-    const std::string target(path);
-    std::optional<std::string> temporary = WriteTemporary(target, bytes, error);
+bool DiskFileSystem::Replace(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error,
+                             FolderSync sync) {
+    Internal::KeptBuffers<std::string>::Lease target(_paths);
+    target->assign(path);
+    std::optional<std::string> temporary = WriteTemporary(*target, bytes, error);
     if (!temporary) return false;
-    const bool replaced = ReplaceWith(*temporary, target, error);
+    const bool replaced = ReplaceWith(*temporary, *target, error);
+    if (replaced && sync == FolderSync::Now) SyncFolderOf(*target);
     if (!replaced) (void)::unlink(temporary->c_str());
     RunningWrites::Instance().Remove(*temporary);
-    if (replaced) RemoveLeftovers(target);
+    _paths.Give(std::move(*temporary));
+    if (replaced) SweepOnce(*target);
     return replaced;
 }
 
-bool DiskFileSystem::WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error) {
-    return Replace(path, bytes, error);
+void DiskFileSystem::SweepOnce(const std::string& target) {
+    {
+        std::lock_guard guard(_sweptLock);
+        if (_swept.find(std::string_view(target)) != _swept.end()) return;
+        _swept.insert(target);
+    }
+    RemoveLeftovers(target);
 }
 
-bool DiskFileSystem::Copy(std::string_view from, std::string_view to, FileError* error) {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(from, error);
-    if (!bytes) return false;
-    return Replace(to, *bytes, error);
+void DiskFileSystem::SyncFolderOf(std::string_view path) {
+    Internal::KeptBuffers<std::string>::Lease folder(_paths);
+    folder->assign(FolderOf(path));
+    SyncFolderNamed(folder->c_str());
+}
+
+bool DiskFileSystem::WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error) {
+    return Replace(path, bytes, error, FolderSync::Now);
+}
+
+bool DiskFileSystem::Copy(std::string_view from, std::string_view to, FileError* error, FolderSync sync) {
+    Internal::KeptBuffers<std::vector<std::uint8_t>>::Lease bytes(_bytes);
+    {
+        Internal::KeptBuffers<std::string>::Lease source(_paths);
+        source->assign(from);
+        if (!ReadInto(source->c_str(), from, *bytes, error)) return false;
+    }
+    return Replace(to, *bytes, error, sync);
 }
 
 bool DiskFileSystem::Delete(std::string_view path, FileError* error) {
@@ -217,7 +267,11 @@ bool DiskFileSystem::Delete(std::string_view path, FileError* error) {
     return true;
 }
 
-bool DiskFileSystem::Exists(std::string_view path) { return File::Exists(path); }
+bool DiskFileSystem::Exists(std::string_view path) {
+    Internal::KeptBuffers<std::string>::Lease p(_paths);
+    p->assign(path);
+    return TypeOf(p->c_str()) == S_IFREG;
+}
 
 std::optional<DateTime> DiskFileSystem::LastWriteTime(std::string_view path, FileError* error) {
     const std::string p(path);
@@ -233,7 +287,11 @@ std::optional<DateTime> DiskFileSystem::LastWriteTime(std::string_view path, Fil
 
 std::vector<std::string> DiskFileSystem::ListFiles(std::string_view folder) { return Directory::ListFiles(folder); }
 
-bool DiskFileSystem::DirectoryExists(std::string_view path) { return Directory::Exists(path); }
+bool DiskFileSystem::DirectoryExists(std::string_view path) {
+    Internal::KeptBuffers<std::string>::Lease p(_paths);
+    p->assign(path);
+    return TypeOf(p->c_str()) == S_IFDIR;
+}
 
 bool DiskFileSystem::CreateDirectory(std::string_view path, FileError* error) {
     std::error_code ec;
@@ -253,7 +311,7 @@ bool DiskFileSystem::Rename(std::string_view from, std::string_view to, FileErro
         if (::lstat(target.c_str(), &info) == 0) return Fail(error, EEXIST, "Cannot rename " + source + " to", to);
         if (::rename(source.c_str(), target.c_str()) != 0) return Fail(error, errno, "Cannot rename " + source + " to", to);
     }
-    SyncFolder(target);
+    SyncFolderOf(target);
     return true;
 }
 

@@ -8,15 +8,24 @@
 // writes it the same way.
 //
 // A write cut short by the end of the process leaves its temporary file behind ("name.tmp-"
-// and six letters or digits). Once a later write of the same target succeeds, such leftovers
-// are removed; the temporary files of writes still running in this process are left alone.
+// and six letters or digits). The first write or copy onto a target that succeeds through
+// this file system removes such leftovers of that target (an earlier run's); later ones do
+// not look again, since a write of this process that fails removes its own temporary file.
+// The temporary files of writes still running in this process are left alone.
+//
+// The paths, the temporary names and a copy's bytes live in buffers the file system keeps,
+// so that a write or a copy onto a target already written allocates nothing.
 //
 // The two steps of a write are virtual so a test file system can make either fail.
 
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/base/IFileSystem.h"
+#include "platform/base/internal/KeptBuffers.h"
 
 namespace Base {
 
@@ -24,7 +33,9 @@ class DiskFileSystem : public IFileSystem {
 public:
     std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view path, FileError* error = nullptr) override;
     bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error = nullptr) override;
-    bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr) override;
+    bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr,
+              FolderSync sync = FolderSync::Now) override;
+    void SyncFolderOf(std::string_view path) override;
     bool Delete(std::string_view path, FileError* error = nullptr) override;
     bool Exists(std::string_view path) override;
     std::optional<DateTime> LastWriteTime(std::string_view path, FileError* error = nullptr) override;
@@ -42,12 +53,21 @@ protected:
     // write's until Replace has renamed or removed it.
     virtual std::optional<std::string> WriteTemporary(const std::string& target, std::span<const std::uint8_t> bytes,
                                                       FileError* error);
-    // Renames the temporary file over the target.
+    // Renames the temporary file over the target (the folder is flushed afterwards by the
+    // caller).
     virtual bool ReplaceWith(const std::string& temporary, const std::string& target, FileError* error);
 
 private:
-    // Both steps; the temporary file is removed when the second fails.
-    bool Replace(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error);
+    // Both steps, then the folder's flush unless it is left for later; the temporary file is
+    // removed when the second step fails.
+    bool Replace(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error, FolderSync sync);
+    // Removes the target's leftovers, the first time only.
+    void SweepOnce(const std::string& target);
+
+    Internal::KeptBuffers<std::string> _paths;
+    Internal::KeptBuffers<std::vector<std::uint8_t>> _bytes;
+    std::mutex _sweptLock;
+    std::set<std::string, std::less<>> _swept;
 };
 
 }  // namespace Base

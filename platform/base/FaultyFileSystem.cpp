@@ -39,6 +39,19 @@ std::vector<FileError> FaultyFileSystem::Given() const {
     return _given;
 }
 
+std::vector<std::string> FaultyFileSystem::FolderSyncs() const {
+    std::lock_guard guard(_lock);
+    return _folderSyncs;
+}
+
+void FaultyFileSystem::SyncFolderOf(std::string_view path) {
+    {
+        std::lock_guard guard(_lock);
+        _folderSyncs.emplace_back(path);
+    }
+    DiskFileSystem::SyncFolderOf(path);
+}
+
 bool FaultyFileSystem::Fires(Operation operation, std::string_view path, FileError* error) {
     std::lock_guard guard(_lock);
     for (auto it = _rules.begin(); it != _rules.end(); ++it) {
@@ -63,9 +76,10 @@ bool FaultyFileSystem::WriteAllBytes(std::string_view path, std::span<const std:
     return DiskFileSystem::WriteAllBytes(path, bytes, error);
 }
 
-bool FaultyFileSystem::Copy(std::string_view from, std::string_view to, FileError* error) {
-    if (Fires(Operation::Copy, to, error)) return false;
-    return DiskFileSystem::Copy(from, to, error);
+bool FaultyFileSystem::Copy(std::string_view from, std::string_view to, FileError* error, FolderSync sync) {
+    // The disk's copy reads its source itself, not through ReadAllBytes.
+    if (Fires(Operation::Copy, to, error) || Fires(Operation::Read, from, error)) return false;
+    return DiskFileSystem::Copy(from, to, error, sync);
 }
 
 bool FaultyFileSystem::ReplaceWith(const std::string& temporary, const std::string& target, FileError* error) {

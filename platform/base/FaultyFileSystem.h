@@ -8,7 +8,8 @@
 // - Rename: the last step of a write or a copy onto the path: the new content was written
 //   beside it and is thrown away, the path keeps its previous file.
 //
-// Truncate cuts a file at once (a file damaged behind the program's back).
+// Truncate cuts a file at once (a file damaged behind the program's back). Every flush of a
+// folder is recorded (FolderSyncs), so a test can tell which renames were made durable.
 //
 //   auto disk = std::make_shared<FaultyFileSystem>();
 //   disk->Fail(FaultyFileSystem::Operation::Rename, savePath, FileErrorKind::OutOfSpace, 1);
@@ -38,10 +39,14 @@ public:
     void Clear();
     // The failures given so far, in order.
     std::vector<FileError> Given() const;
+    // The folders flushed so far (each as the path whose folder it is), in order.
+    std::vector<std::string> FolderSyncs() const;
 
     std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view path, FileError* error = nullptr) override;
     bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error = nullptr) override;
-    bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr) override;
+    bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr,
+              FolderSync sync = FolderSync::Now) override;
+    void SyncFolderOf(std::string_view path) override;
 
 protected:
     bool ReplaceWith(const std::string& temporary, const std::string& target, FileError* error) override;
@@ -58,6 +63,7 @@ private:
 
     mutable std::mutex _lock;
     std::vector<Rule> _rules;
+    std::vector<std::string> _folderSyncs;
     std::vector<FileError> _given;
 };
 

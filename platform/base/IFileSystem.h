@@ -35,6 +35,10 @@ enum class FileErrorKind : std::uint8_t {
 // "AccessDenied", "OutOfSpace", "Other".
 std::string_view ToString(FileErrorKind kind);
 
+// Whether a write's new name is made to outlast a power cut before the call returns (Now), or
+// left to the next write into the same folder (Later; see IFileSystem::Copy).
+enum class FolderSync : std::uint8_t { Now, Later };
+
 struct FileError {
     FileErrorKind Kind = FileErrorKind::Other;
     // What failed, on which path, and the system's reason.
@@ -51,8 +55,15 @@ public:
     // Creates or replaces the whole file, atomically. The folder must exist.
     virtual bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes,
                                FileError* error = nullptr) = 0;
-    // Copies a file over `to` (replacing it), atomically.
-    virtual bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr) = 0;
+    // Copies a file over `to` (replacing it), atomically. With FolderSync::Later the copy's
+    // content is on the disk when the call returns, but its new name may not outlast a power
+    // cut until its folder is flushed: by the next write or copy into the same folder made
+    // with FolderSync::Now, or by SyncFolderOf. Until then a cut leaves `to` holding its
+    // previous file or the copy, either of them whole.
+    virtual bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr,
+                      FolderSync sync = FolderSync::Now) = 0;
+    // Makes the names of the files written into the path's folder outlast a power cut.
+    virtual void SyncFolderOf(std::string_view path) = 0;
     // True when the file is gone afterwards (also when there was none).
     virtual bool Delete(std::string_view path, FileError* error = nullptr) = 0;
     // True for an existing regular file.

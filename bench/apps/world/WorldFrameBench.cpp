@@ -13,9 +13,9 @@
 // routines included) and those of the frames that made no object.
 //
 // The runtime's frame includes the timed saves of the local storages (the user data every
-// 0.8 s), whose writes wait for the disk. Also reported: how many frames ran a save pass, and
-// the 99th percentile of the frames that ran none, so that the frame's own work is told
-// apart from the disk's.
+// 0.8 s), whose writes wait for the disk. Also reported: how many frames ran a save pass, the
+// median of those frames and the 99th percentile of the frames that ran none, so that the
+// frame's own work is told apart from the disk's.
 
 #include <benchmark/benchmark.h>
 
@@ -135,9 +135,10 @@ void BM_WorldFrame(benchmark::State& state) {
             state.SkipWithError("the pistol fires no projectile");
             return;
         }
-        std::vector<double> micros, unsavedMicros;
+        std::vector<double> micros, unsavedMicros, savedMicros;
         micros.reserve(Seconds * FramesPerSecond);
         unsavedMicros.reserve(Seconds * FramesPerSecond);
+        savedMicros.reserve(Seconds * FramesPerSecond);
         std::int64_t saves = LocalSaves();
         int saveFrames = 0;
         std::uint64_t warmAllocations = 0, quietAllocations = 0;
@@ -168,6 +169,7 @@ void BM_WorldFrame(benchmark::State& state) {
             if (const std::int64_t savesNow = LocalSaves(); savesNow != saves) {
                 saves = savesNow;
                 ++saveFrames;
+                savedMicros.push_back(micros.back());
             } else {
                 unsavedMicros.push_back(micros.back());
             }
@@ -187,6 +189,7 @@ void BM_WorldFrame(benchmark::State& state) {
         state.counters["us_per_frame_p99"] = Percentile(micros, 0.99);
         state.counters["us_per_frame_p99_unsaved"] = unsavedMicros.empty() ? 0.0 : Percentile(unsavedMicros, 0.99);
         state.counters["save_frames"] = saveFrames;
+        state.counters["us_per_save_frame_p50"] = savedMicros.empty() ? 0.0 : Percentile(savedMicros, 0.5);
         state.counters["allocs_per_frame"] = static_cast<double>(warmAllocations) / warmFrames;
         state.counters["allocs_per_quiet_frame"] =
             quietFrames > 0 ? static_cast<double>(quietAllocations) / quietFrames : 0.0;

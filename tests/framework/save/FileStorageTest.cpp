@@ -427,6 +427,45 @@ TEST_F(FileStorageTest, FailedWritesLoseNothingAndAreReportedWithTheirKind) {
     }
 }
 
+// A pass flushes the save folder once, after its last rename: the save file's replace makes
+// the backup copy's new name durable with its own, and a pass that stops after the backup
+// copy flushes the folder itself.
+TEST_F(FileStorageTest, APassFlushesTheSaveFolderOnceAfterItsLastRename) {
+    struct Case {
+        const char* name;
+        std::optional<Op> failing;  // on the save file (the copy: onto the backup slot)
+        std::size_t flushes;
+    };
+    const Case cases[] = {
+        {"a whole pass", std::nullopt, 1},
+        {"the write fails", Op::Write, 1},
+        {"the rename of the write fails", Op::Rename, 1},
+        {"the backup copy fails", Op::Copy, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = NewFile();
+        Storage* storage = Open(file);
+        ProfilePtr profile = Add(storage, 1);
+        storage->Save(false);
+        const Bytes before = Read(file);
+        const bool copyFails = c.failing == Op::Copy;
+
+        auto disk = std::make_shared<Base::FaultyFileSystem>();
+        if (c.failing) disk->Fail(*c.failing, copyFails ? Path(Backup(file, 0)) : Path(file), FileErrorKind::Other, 1);
+        Base::FileSystem::SetCurrent(disk);
+        profile->SetLevel(2);
+        storage->Save(false);
+        Base::FileSystem::SetCurrent(nullptr);
+
+        // Flushes name the save file: its folder is the backups' too.
+        EXPECT_EQ(disk->FolderSyncs(), std::vector<std::string>(c.flushes, Path(file)));
+        EXPECT_EQ(Read(Backup(file, 0)), copyFails ? Bytes{} : before);
+        EXPECT_EQ(Read(file) == before, c.failing.has_value());
+        EXPECT_EQ(storage->IsDirty(), c.failing.has_value());
+    }
+}
+
 TEST_F(FileStorageTest, FailedSerialisationAbortsThePassAndKeepsTheFiles) {
     const std::string file = NewFile();
     Storage* storage = Open(file);

@@ -341,3 +341,40 @@ TEST_F(SaveDataJsonTest, ReferenceLoopsAreLeftOutAndDeepNestingIsRefused) {
     }
     EXPECT_THROW(SaveDataJson::Serialize(Any(head)), JsonException);
 }
+
+// The text written as the value is walked is the dump of the value's tree, numbers and
+// escapes included; a text that is not UTF-8 fails as the tree's dump fails.
+TEST_F(SaveDataJsonTest, TheWalkedTextIsTheDumpOfTheTree) {
+    PlayerPtr p = FullPlayer();
+    const float speeds[] = {0.1f, 1e20f, -0.0f, 3.0f, 1.17549435e-38f, 123456.789f};
+    const char* names[] = {"say \"hi\"\\", "tab\tline\n\x01\x7f", "caf\xc3\xa9 \xf0\x9f\x98\x80"};
+    for (const float speed : speeds)
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            p->SetSpeed(speed);
+            p->SetName(name);
+            const Any value(p);
+            EXPECT_EQ(SaveDataJson::Serialize(value), SaveDataJson::ToJson(value).dump());
+            std::string text = "[1,";
+            SaveDataJson::AppendText(text, value);
+            EXPECT_EQ(text, "[1," + SaveDataJson::ToJson(value).dump());
+        }
+    EXPECT_EQ(SaveDataJson::Serialize(Any()), "null");
+
+    p->SetName("bad \xff");
+    std::string text = "kept";
+    std::string expected;
+    try {
+        (void)SaveDataJson::ToJson(Any(p)).dump();
+    } catch (const std::exception& e) {
+        expected = e.what();
+    }
+    ASSERT_FALSE(expected.empty());
+    try {
+        SaveDataJson::AppendText(text, Any(p));
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(e.what(), expected);
+    }
+    EXPECT_EQ(text, "kept");
+}

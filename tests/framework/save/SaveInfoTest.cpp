@@ -6,6 +6,7 @@
 #include "core/util/HashHelper.h"
 #include "framework/save/SaveInfo.h"
 #include "framework/util/IsoDateTime.h"
+#include "framework/util/JsonConverter.h"
 #include "framework/util/JsonException.h"
 #include "platform/base/Clock.h"
 
@@ -98,4 +99,48 @@ TEST_F(SaveInfoTest, DatesAreWrittenWithTheirKindAndTheShortestFraction) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->Ticks(), local.Ticks());
     EXPECT_EQ(back->Kind(), DateTimeKind::Local);
+}
+
+// The record's text is the JSON library's own text of it, for every kind of character.
+TEST_F(SaveInfoTest, TheRecordsTextIsTheJsonLibrarysTextOfIt) {
+    const DateTime time(2026, 1, 2, 3, 4, 5, 250, DateTimeKind::Utc);
+    const char* contents[] = {
+        "[]", R"([{"Nick":"say \"hi\"","Path":"a\\b/c"}])", "tab\tline\nfeed\rback\bform\f", "\x01\x1f\x7f",
+        "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "",
+    };
+    for (const char* content : contents) {
+        SCOPED_TRACE(content);
+        SaveInfo info;
+        info.SetContent(std::string(content));
+        info.SetCreationTime(time);
+        Framework::Json tree = Framework::Json::object();
+        tree["Content"] = content;
+        tree["ContentVersion"] = *info.ContentVersion();
+        tree["CreationTime"] = "2026-01-02T03:04:05.25Z";
+        EXPECT_EQ(info.ToJson(), tree.dump());
+    }
+    // A text that is not UTF-8 is refused as the library refuses it.
+    SaveInfo bad;
+    bad.SetContent(std::string("\xff\xfe"));
+    EXPECT_THROW(bad.ToJson(), std::exception);
+    for (const char* notUtf8 : {"\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82"}) {
+        bad.SetContent(std::string(notUtf8));
+        EXPECT_THROW(bad.ToJson(), std::exception) << notUtf8;
+    }
+}
+
+// A renewed record is the record a new one given the content would be, whatever it held.
+TEST_F(SaveInfoTest, ARenewedRecordIsANewRecordOfItsContent) {
+    std::optional<SaveInfo> read = SaveInfo::FromJson(R"({"Content":"[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16]","ContentVersion":"x"})");
+    ASSERT_TRUE(read.has_value());
+    read->Renew("[]");
+    SaveInfo fresh;
+    fresh.SetContent(std::string("[]"));
+    EXPECT_EQ(read->Content(), fresh.Content());
+    EXPECT_EQ(read->ContentVersion(), fresh.ContentVersion());
+    EXPECT_EQ(read->CreationTime(), fresh.CreationTime());
+    EXPECT_FALSE(read->StoredContentVersion().has_value());
+    std::string text = "left over";
+    read->WriteJson(text);
+    EXPECT_EQ(text, fresh.ToJson());
 }

@@ -188,44 +188,66 @@ public:
 
 }  // namespace
 
-// Temporary files of interrupted writes go once a write of the same target succeeds.
-TEST_F(FileSystemFolderTest, LeftoversOfInterruptedWritesGoWithTheNextGoodWriteOfTheirTarget) {
-    auto disk = std::make_shared<FaultyFileSystem>();
+// Temporary files that interrupted writes of an earlier run left go with the first write of
+// their target that succeeds; a write that fails removes its own.
+TEST_F(FileSystemFolderTest, LeftoversOfAnEarlierRunGoWithTheFirstGoodWriteOfTheirTarget) {
     const std::string target = In("save.dat");
-    ASSERT_TRUE(disk->WriteAllBytes(target, B("first")));
+    const std::string copied = In("copy.dat");
+    ASSERT_TRUE(File::WriteAllText(target, "first"));
     const std::vector<std::string> leftovers = {"save.dat.tmp-Ab12Cd", "save.dat.tmp-000000"};
     const std::vector<std::string> others = {"other.dat.tmp-Ab12Cd", "save.dat.tmp-short", "save.dat.tmp-Ab12Cd.x",
                                              "save.dat.tmp-Ab_2Cd", "xsave.dat.tmp-Ab12Cd", "save.dat.tmp-Ab12Cde"};
+    const std::string copyLeftover = "copy.dat.tmp-Xy34Zw";
     for (const auto* names : {&leftovers, &others})
         for (const std::string& name : *names) ASSERT_TRUE(File::WriteAllText(In(name), "cut short"));
-    ASSERT_TRUE(disk->CreateDirectory(In("save.dat.tmp-Folder")));
+    ASSERT_TRUE(File::WriteAllText(In(copyLeftover), "cut short"));
     const auto present = [&](const std::string& name) { return std::filesystem::exists(In(name)); };
+    // The file system of this run.
+    auto disk = std::make_shared<FaultyFileSystem>();
+    ASSERT_TRUE(disk->CreateDirectory(In("save.dat.tmp-Folder")));
 
-    // A write that fails removes nothing.
+    // A write that fails removes nothing, and leaves no temporary file of its own.
     disk->Fail(Op::Rename, target, FileErrorKind::OutOfSpace, 1);
     EXPECT_FALSE(disk->WriteAllBytes(target, B("second")));
     for (const std::string& name : leftovers) EXPECT_TRUE(present(name)) << name;
+    EXPECT_EQ(disk->ListFiles(Root()).size(), leftovers.size() + others.size() + 2);
 
-    // A write that succeeds removes the leftovers of its target only.
+    // The first write that succeeds removes the leftovers of its target only.
     ASSERT_TRUE(disk->WriteAllBytes(target, B("second")));
     for (const std::string& name : leftovers) EXPECT_FALSE(present(name)) << name;
     for (const std::string& name : others) EXPECT_TRUE(present(name)) << name;
+    EXPECT_TRUE(present(copyLeftover));
     EXPECT_TRUE(present("save.dat.tmp-Folder"));
 
-    // A copy onto the target too.
-    ASSERT_TRUE(File::WriteAllText(In(leftovers[0]), "cut short"));
-    ASSERT_TRUE(disk->Copy(In(others[0]), target));
-    EXPECT_FALSE(present(leftovers[0]));
-    EXPECT_EQ(disk->ReadAllBytes(target), B("cut short"));
+    // A copy onto a target too, with the folder's flush left for later.
+    ASSERT_TRUE(disk->Copy(In(others[0]), copied, nullptr, FolderSync::Later));
+    disk->SyncFolderOf(copied);
+    EXPECT_FALSE(present(copyLeftover));
+    EXPECT_EQ(disk->ReadAllBytes(copied), B("cut short"));
 
     // The temporary file of a write still running is not a leftover.
     NestedWriteDisk nested;
     ASSERT_TRUE(nested.WriteAllBytes(target, B("outer")));
     EXPECT_EQ(nested.ReadAllBytes(target), B("outer"));
-    std::vector<std::string> expected{target};
+    std::vector<std::string> expected{target, copied};
     for (const std::string& name : others) expected.push_back(In(name));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(nested.ListFiles(Root()), expected);
+}
+
+// The sweep is made once per target: files beside it that look like a temporary of its and
+// appear later are not this run's leftovers (this run's failed writes remove their own).
+TEST_F(FileSystemFolderTest, TheLeftoverSweepOfATargetRunsOnce) {
+    DiskFileSystem disk;
+    const std::string target = In("save.dat");
+    ASSERT_TRUE(File::WriteAllText(In("save.dat.tmp-Ab12Cd"), "cut short"));
+    ASSERT_TRUE(disk.WriteAllBytes(target, B("first")));
+    EXPECT_FALSE(disk.Exists(In("save.dat.tmp-Ab12Cd")));
+    ASSERT_TRUE(File::WriteAllText(In("save.dat.tmp-Ef56Gh"), "not ours"));
+    ASSERT_TRUE(disk.WriteAllBytes(target, B("second")));
+    ASSERT_TRUE(disk.Copy(target, target));
+    EXPECT_TRUE(disk.Exists(In("save.dat.tmp-Ef56Gh")));
+    EXPECT_EQ(disk.ReadAllBytes(target), B("second"));
 }
 
 TEST_F(FileSystemFolderTest, RenamingNeverReplaces) {
