@@ -2,7 +2,6 @@
 
 #include "core/util/HashHelper.h"
 #include "framework/save/SaveDataJson.h"
-#include "framework/save/internal/ContentDigest.h"
 #include "framework/save/internal/Utf8JsonString.h"
 #include "framework/util/IsoDateTime.h"
 #include "framework/util/JsonConverter.h"
@@ -45,7 +44,7 @@ void SaveInfo::Renew(std::string_view content) {
         _content.emplace(content);
     }
     if (!_contentVersion) _contentVersion.emplace();
-    Internal::WriteContentDigest(*_contentVersion, *_content);
+    HashHelper::WriteMD5Hash(*_contentVersion, *_content);
     _creationTime = Base::Clock::Now();
     _storedContentVersion.reset();
 }

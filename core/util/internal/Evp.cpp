@@ -128,8 +128,6 @@ std::array<std::uint8_t, N> Digest(std::span<const std::uint8_t> data, const EVP
 
 }  // namespace
 
-std::array<std::uint8_t, Md5Size> Md5(std::span<const std::uint8_t> data) { return Digest<Md5Size>(data, EVP_md5()); }
-
 std::array<std::uint8_t, Sha256Size> Sha256(std::span<const std::uint8_t> data) {
     return Digest<Sha256Size>(data, EVP_sha256());
 }

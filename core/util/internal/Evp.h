@@ -16,7 +16,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 // AES works on 128-bit blocks; CBC needs an IV of one block.
 inline constexpr std::size_t AesBlockSize = 16;
-inline constexpr std::size_t Md5Size = 16;
 inline constexpr std::size_t Sha256Size = 32;
 
 // The bytes of a text as they are stored (our texts are UTF-8).
@@ -37,8 +36,6 @@ Bytes AesCbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint
 Bytes AesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                     std::span<const std::uint8_t> cipher);
 
-// MD5 (RFC 1321) of the bytes.
-std::array<std::uint8_t, Md5Size> Md5(std::span<const std::uint8_t> data);
 // SHA-256 (FIPS 180-4) of the bytes.
 std::array<std::uint8_t, Sha256Size> Sha256(std::span<const std::uint8_t> data);
 

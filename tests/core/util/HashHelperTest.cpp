@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <openssl/evp.h>
+
 #include "core/util/HashHelper.h"
 
 using Framework::HashHelper;
@@ -18,6 +20,30 @@ TEST(DeterminismHashHelper, Md5IsDashedUpperCaseHexOfTheUtf8Bytes) {
     };
     for (const auto& [text, digest] : cases) {
         EXPECT_EQ(HashHelper::ComputeMD5Hash(text), digest) << text;
+    }
+}
+
+// Every length around the 64-byte block and the 56-byte padding bounds gives OpenSSL's digest,
+// and the form written in place is the form returned.
+TEST(DeterminismHashHelper, Md5MatchesOpenSslForEveryLengthAroundTheBlockBounds) {
+    std::string text;
+    std::string written = "left over";
+    for (std::size_t length = 0; length <= 200; ++length) {
+        SCOPED_TRACE(length);
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        ASSERT_EQ(EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr), 1);
+        std::string expected;
+        for (unsigned int i = 0; i < size; ++i) {
+            static const char* digits = "0123456789ABCDEF";
+            if (i > 0) expected.push_back('-');
+            expected.push_back(digits[digest[i] >> 4]);
+            expected.push_back(digits[digest[i] & 15]);
+        }
+        EXPECT_EQ(HashHelper::ComputeMD5Hash(text), expected);
+        HashHelper::WriteMD5Hash(written, text);
+        EXPECT_EQ(written, expected);
+        text += static_cast<char>('a' + length % 26 + (length % 7 == 0 ? 0x60 : 0));
     }
 }
 

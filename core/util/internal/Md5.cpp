@@ -1,10 +1,8 @@
-#include "framework/save/internal/ContentDigest.h"
+#include "core/util/internal/Md5.h"
 
-#include <array>
-#include <cstdint>
 #include <cstring>
 
-namespace Framework::Save::Internal {
+namespace Framework::Internal {
 
 namespace {
 
@@ -62,10 +60,10 @@ void Digest(std::array<std::uint32_t, 4>& state, const unsigned char* block) {
 
 }  // namespace
 
-void WriteContentDigest(std::string& out, std::string_view text) {
+std::array<std::uint8_t, Md5Size> Md5(std::string_view text) {
     std::array<std::uint32_t, 4> state{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t whole = text.size() / 64 * 64;
+    const std::size_t whole = text.size() / 64 * 64;
     for (std::size_t at = 0; at < whole; at += 64) Digest(state, bytes + at);
     // The rest, the 0x80 mark, zeros, and the length in bits (little-endian) in one or two blocks.
     unsigned char tail[128] = {};
@@ -77,15 +75,10 @@ void WriteContentDigest(std::string& out, std::string_view text) {
     for (int i = 0; i < 8; ++i) tail[tailSize - 8 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(bits >> (8 * i));
     for (std::size_t at = 0; at < tailSize; at += 64) Digest(state, tail + at);
 
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    out.clear();
-    for (const std::uint32_t word : state)
-        for (int i = 0; i < 4; ++i) {
-            const auto b = static_cast<unsigned char>(word >> (8 * i));
-            if (!out.empty()) out += '-';
-            out += Digits[b >> 4];
-            out += Digits[b & 0x0F];
-        }
+    std::array<std::uint8_t, Md5Size> digest{};
+    for (std::size_t w = 0; w < state.size(); ++w)
+        for (std::size_t i = 0; i < 4; ++i) digest[4 * w + i] = static_cast<std::uint8_t>(state[w] >> (8 * i));
+    return digest;
 }
 
-}  // namespace Framework::Save::Internal
+}  // namespace Framework::Internal
