@@ -52,15 +52,25 @@ void RijndaelCryptography::SetKeySize(std::int16_t value) {
 }
 
 std::vector<std::uint8_t> RijndaelCryptography::Encrypt(std::span<const std::uint8_t> textBytes) const {
+    std::vector<std::uint8_t> out;
+    EncryptInto(textBytes, out);
+    return out;
+}
+
+void RijndaelCryptography::EncryptInto(std::span<const std::uint8_t> textBytes, std::vector<std::uint8_t>& out) const {
+    out.clear();
     const std::vector<std::uint8_t>& key = KeyInUse();
     std::array<std::uint8_t, Evp::AesBlockSize> iv{};
     Evp::FillRandom(iv);
-    const std::vector<std::uint8_t> cipher = Evp::AesCbcEncrypt(key, iv, textBytes);
-
-    std::vector<std::uint8_t> out(1 + iv.size() + cipher.size());
-    out[0] = static_cast<std::uint8_t>(iv.size());
-    std::copy(cipher.begin(), cipher.end(), std::copy(iv.begin(), iv.end(), out.begin() + 1));
-    return out;
+    out.reserve(1 + iv.size() + textBytes.size() + Evp::AesBlockSize);
+    out.push_back(static_cast<std::uint8_t>(iv.size()));
+    out.insert(out.end(), iv.begin(), iv.end());
+    try {
+        Evp::AesCbcEncryptAppend(_cipher, key, iv, textBytes, out);
+    } catch (...) {
+        out.clear();
+        throw;
+    }
 }
 
 std::vector<std::uint8_t> RijndaelCryptography::Decrypt(std::span<const std::uint8_t> cipherTextBytes) const {

@@ -9,7 +9,8 @@
 // so n plain bytes become 17 + 16 * (floor(n / 16) + 1) bytes. Save files hold this form:
 // it must never change.
 //
-// Not safe for use by two threads at once: property writes replace the key.
+// Not safe for use by two threads at once: property writes replace the key, and encryption
+// reuses one kept cipher context.
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/util/internal/Evp.h"
 
 namespace Framework {
 
@@ -63,6 +66,10 @@ public:
 
     // The encrypted form of the bytes, under a fresh random IV.
     std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> textBytes) const;
+    // Encrypt into a kept vector: `out` is cleared and filled with the encrypted form, keeping
+    // its storage; once it has held a form this long, a call allocates nothing. `textBytes`
+    // must not lie in `out`. On failure `out` is left empty.
+    void EncryptInto(std::span<const std::uint8_t> textBytes, std::vector<std::uint8_t>& out) const;
     // The plain bytes of an encrypted form. A malformed form, or one made under another key
     // (its padding does not verify), throws CryptographicException.
     std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> cipherTextBytes) const;
@@ -82,6 +89,7 @@ private:
     std::int32_t _keyIteration = 1;
     std::int16_t _keySize = 128;
     std::string _passPhrase;
+    mutable Varnok::Crypto::Evp::KeptCipher _cipher;  // the encryptions' context, kept between them
 };
 
 }  // namespace Framework

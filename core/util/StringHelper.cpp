@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "platform/base/Encoding.h"
+#include "platform/base/Utf16.h"
 #include "platform/base/Exception.h"
 
 namespace Framework {
 
 std::vector<std::uint8_t> StringHelper::GetBytes(std::string_view str) { return Base::Encoding::Unicode.GetBytes(str); }
+
+void StringHelper::GetBytesInto(std::string_view str, std::vector<std::uint8_t>& out) {
+    out.clear();
+    Base::Utf16::AppendLe(str, out);
+}
 
 std::string StringHelper::GetString(std::span<const std::uint8_t> bytes) {
     if (bytes.size() % 2 != 0)

@@ -15,6 +15,8 @@ class StringHelper {
 public:
     // Two bytes per 16-bit code unit, low byte first; no byte-order mark, no terminator.
     static std::vector<std::uint8_t> GetBytes(std::string_view str);
+    // GetBytes into a kept vector: `out` is cleared and filled, keeping its storage.
+    static void GetBytesInto(std::string_view str, std::vector<std::uint8_t>& out);
     // The reverse of GetBytes; an odd number of bytes is an ArgumentException.
     static std::string GetString(std::span<const std::uint8_t> bytes);
     // Whether the bytes begin with EF BB BF.

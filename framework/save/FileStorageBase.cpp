@@ -466,7 +466,8 @@ bool FileStorageBase::WriteData(const std::string& text) {
         std::string& json = RecordText();
         _nextRecord.WriteJson(json);
         if (Protect()) {
-            _fileBytes = _cryptographyMain->Encrypt(StringHelper::GetBytes(json));
+            StringHelper::GetBytesInto(json, _plainBytes);
+            _cryptographyMain->EncryptInto(_plainBytes, _fileBytes);
         } else {
             static constexpr std::uint8_t Bom[] = {0xEF, 0xBB, 0xBF};
             _fileBytes.assign(std::begin(Bom), std::end(Bom));

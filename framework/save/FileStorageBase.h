@@ -151,8 +151,10 @@ private:
     std::shared_ptr<std::string> _recordText;
     bool _announce = false;
     // The record a write makes, taking the place of _saveInfo when the file is written (the
-    // two trade their storage), and the bytes of the file.
+    // two trade their storage), and the bytes of the file (for a protected storage, the
+    // record's UTF-16 bytes go to _plainBytes first and are encrypted into _fileBytes).
     SaveInfo _nextRecord;
+    std::vector<std::uint8_t> _plainBytes;
     std::vector<std::uint8_t> _fileBytes;
     // The path of the backup slot a write copies onto.
     std::string _backupPath;

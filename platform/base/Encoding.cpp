@@ -57,13 +57,9 @@ class Utf16LeEncoding final : public Encoding {
 public:
     constexpr Utf16LeEncoding() = default;
     std::vector<std::uint8_t> GetBytes(std::string_view text) const override {
-        const std::u16string units = Utf16::FromUtf8(text);
         std::vector<std::uint8_t> out;
-        out.reserve(units.size() * 2);
-        for (char16_t u : units) {
-            out.push_back(static_cast<std::uint8_t>(u & 0xFF));
-            out.push_back(static_cast<std::uint8_t>(u >> 8));
-        }
+        out.reserve(text.size() * 2);
+        Utf16::AppendLe(text, out);
         return out;
     }
     std::string GetString(std::span<const std::uint8_t> bytes) const override {

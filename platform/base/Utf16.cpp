@@ -57,6 +57,24 @@ std::u16string FromUtf8(std::string_view utf8) {
     return out;
 }
 
+void AppendLe(std::string_view utf8, std::vector<std::uint8_t>& out) {
+    const auto put = [&out](char32_t unit) {
+        out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(unit >> 8));
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp;
+        i += Decode(utf8, i, cp);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            put(0xD800 + (cp >> 10));
+            put(0xDC00 + (cp & 0x3FF));
+        } else {
+            put(cp);
+        }
+    }
+}
+
 std::string ToUtf8(std::u16string_view utf16) {
     std::string out;
     out.reserve(utf16.size());

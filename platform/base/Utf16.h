@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Base::Utf16 {
 
@@ -19,6 +20,8 @@ std::size_t ByteOffsetOfUnits(std::string_view utf8, std::size_t units);
 std::string Prefix(std::string_view utf8, std::size_t units);
 
 std::u16string FromUtf8(std::string_view utf8);
+// Appends the UTF-16LE bytes of a UTF-8 text (FromUtf8's units, low byte first) to `out`.
+void AppendLe(std::string_view utf8, std::vector<std::uint8_t>& out);
 std::string ToUtf8(std::u16string_view utf16);
 
 // The text's stable 32-bit hash, the same in every build and on every device (stored values

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 
 #include "platform/base/Exception.h"
 
@@ -36,11 +37,15 @@ const EVP_CIPHER* AesCbcFor(std::size_t keyLength) {
     }
 }
 
-CipherContext StartCipher(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv, bool encrypt) {
-    const EVP_CIPHER* cipher = AesCbcFor(key.size());
+void CheckIv(std::span<const std::uint8_t> iv) {
     if (iv.size() != AesBlockSize) {
         throw Base::ArgumentException("Specified initialization vector (IV) does not match the block size for this algorithm.", "iv");
     }
+}
+
+CipherContext StartCipher(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv, bool encrypt) {
+    const EVP_CIPHER* cipher = AesCbcFor(key.size());
+    CheckIv(iv);
     CipherContext ctx(EVP_CIPHER_CTX_new());
     if (!ctx) Fail("The cipher could not be created.");
     // Padding is on by default: PKCS#7 on encryption, verified and stripped on decryption.
@@ -52,21 +57,32 @@ CipherContext StartCipher(std::span<const std::uint8_t> key, std::span<const std
 
 // Runs the whole input through the cipher and its final (padding) step.
 // `finalError` is the message when the final step fails.
-Bytes RunCipher(EVP_CIPHER_CTX* ctx, std::span<const std::uint8_t> input, const char* finalError) {
-    Bytes out(input.size() + AesBlockSize);
-    std::size_t written = 0;
+// Appends the output to `out`; on failure `out` is cut back to what it held.
+void RunCipher(EVP_CIPHER_CTX* ctx, std::span<const std::uint8_t> input, const char* finalError, Bytes& out) {
+    const std::size_t start = out.size();
+    out.resize(start + input.size() + AesBlockSize);
+    std::size_t written = start;
+    const auto fail = [&](const char* message) {
+        out.resize(start);
+        Fail(message);
+    };
     for (std::size_t at = 0; at < input.size(); at += MaxChunk) {
         const std::size_t n = std::min(MaxChunk, input.size() - at);
         int got = 0;
         if (EVP_CipherUpdate(ctx, out.data() + written, &got, input.data() + at, static_cast<int>(n)) != 1) {
-            Fail("The cipher failed.");
+            fail("The cipher failed.");
         }
         written += static_cast<std::size_t>(got);
     }
     int got = 0;
-    if (EVP_CipherFinal_ex(ctx, out.data() + written, &got) != 1) Fail(finalError);
+    if (EVP_CipherFinal_ex(ctx, out.data() + written, &got) != 1) fail(finalError);
     written += static_cast<std::size_t>(got);
     out.resize(written);
+}
+
+Bytes RunCipher(EVP_CIPHER_CTX* ctx, std::span<const std::uint8_t> input, const char* finalError) {
+    Bytes out;
+    RunCipher(ctx, input, finalError, out);
     return out;
 }
 
@@ -100,6 +116,46 @@ Bytes AesCbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint
                     std::span<const std::uint8_t> plain) {
     CipherContext ctx = StartCipher(key, iv, true);
     return RunCipher(ctx.get(), plain, "The cipher failed.");
+}
+
+KeptCipher::KeptCipher(KeptCipher&& other) noexcept
+    : _ctx(std::exchange(other._ctx, nullptr)), _keyLength(std::exchange(other._keyLength, 0)) {}
+
+KeptCipher& KeptCipher::operator=(KeptCipher&& other) noexcept {
+    if (this != &other) {
+        Release();
+        _ctx = std::exchange(other._ctx, nullptr);
+        _keyLength = std::exchange(other._keyLength, 0);
+    }
+    return *this;
+}
+
+KeptCipher::~KeptCipher() { Release(); }
+
+void KeptCipher::Release() noexcept {
+    EVP_CIPHER_CTX_free(_ctx);  // frees the key schedule's memory cleansed
+    _ctx = nullptr;
+    _keyLength = 0;
+}
+
+void AesCbcEncryptAppend(KeptCipher& kept, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                         std::span<const std::uint8_t> plain, Bytes& out) {
+    const EVP_CIPHER* cipher = AesCbcFor(key.size());
+    CheckIv(iv);
+    if (!kept._ctx) {
+        kept._ctx = EVP_CIPHER_CTX_new();
+        if (!kept._ctx) Fail("The cipher could not be created.");
+    }
+    // Under a key of the length it was set up for, the context's cipher state is started
+    // again with the new key and IV (no cipher passed: nothing is fetched or made); otherwise,
+    // or after a failure, it is set up from the start.
+    const bool warm = kept._keyLength == key.size();
+    kept._keyLength = 0;
+    if (EVP_CipherInit_ex(kept._ctx, warm ? nullptr : cipher, nullptr, key.data(), iv.data(), 1) != 1) {
+        Fail("The cipher could not be initialised.");
+    }
+    RunCipher(kept._ctx, plain, "The cipher failed.", out);
+    kept._keyLength = key.size();
 }
 
 Bytes AesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+struct evp_cipher_ctx_st;  // OpenSSL's EVP_CIPHER_CTX
+
 namespace Varnok::Crypto::Evp {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -30,6 +32,31 @@ Bytes Pbkdf2HmacSha1(std::span<const std::uint8_t> password, std::span<const std
 // -256. A key or IV of another length throws ArgumentException.
 Bytes AesCbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                     std::span<const std::uint8_t> plain);
+// A cipher context kept from one encryption to the next, so a warm caller does not make and
+// free one per call: the first run makes it, later runs under a key of the same length only
+// start it again with their key and IV. A copy starts without one. One thread at a time.
+class KeptCipher {
+public:
+    KeptCipher() noexcept = default;
+    KeptCipher(const KeptCipher&) noexcept {}
+    KeptCipher& operator=(const KeptCipher&) noexcept { return *this; }
+    KeptCipher(KeptCipher&& other) noexcept;
+    KeptCipher& operator=(KeptCipher&& other) noexcept;
+    ~KeptCipher();
+
+private:
+    friend void AesCbcEncryptAppend(KeptCipher&, std::span<const std::uint8_t>, std::span<const std::uint8_t>,
+                                    std::span<const std::uint8_t>, Bytes&);
+    void Release() noexcept;
+
+    evp_cipher_ctx_st* _ctx = nullptr;
+    std::size_t _keyLength = 0;  // the key length it is set up for; 0 until a run succeeded
+};
+
+// AesCbcEncrypt on a kept context, the ciphertext appended to `out` (whose storage is kept).
+// Throws as AesCbcEncrypt does; `out` then holds what it held before.
+void AesCbcEncryptAppend(KeptCipher& kept, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                         std::span<const std::uint8_t> plain, Bytes& out);
 // The inverse of AesCbcEncrypt. A ciphertext that is empty or not a whole number of blocks,
 // or whose padding does not verify (the usual result of a wrong key), throws
 // CryptographicException.

@@ -4,6 +4,7 @@
 
 #include "core/util/RijndaelCryptography.h"
 #include "platform/base/Exception.h"
+#include "testing/CountingAllocator.h"
 #include "tests/core/util/TestBytes.h"
 
 using Framework::RijndaelCryptography;
@@ -93,6 +94,61 @@ TEST(RijndaelCryptography, RoundTripsAtEveryKeySize) {
         const auto plain = Counting(100);
         EXPECT_EQ(c.Decrypt(c.Encrypt(plain)), plain) << keySize;
     }
+}
+
+TEST(RijndaelCryptography, EncryptingIntoAKeptVectorWritesTheWholeFormEachTime) {
+    // One object and one vector through changes of key and length: every form decrypts under
+    // an object freshly configured the same way, so the kept cipher context always runs
+    // under the key of the moment.
+    struct Step {
+        std::int16_t keySize;
+        const char* pass;
+        std::size_t length;
+    };
+    const Step steps[] = {{256, SavePass, 100}, {256, SavePass, 3},   {256, "another-pass", 40},
+                          {128, "another-pass", 40}, {192, SavePass, 0}, {256, SavePass, 17}};
+    RijndaelCryptography kept = Configured(256);
+    std::vector<std::uint8_t> out(200, 0xAA);
+    for (const Step& step : steps) {
+        kept.SetKeySize(step.keySize);
+        kept.SetPassPhrase(step.pass);
+        const auto plain = Counting(step.length);
+        kept.EncryptInto(plain, out);
+        ASSERT_EQ(out.size(), 17 + 16 * (step.length / 16 + 1)) << step.keySize << " " << step.length;
+        EXPECT_EQ(out[0], 0x10);
+        EXPECT_EQ(Configured(step.keySize, step.pass).Decrypt(out), plain) << step.keySize << " " << step.pass;
+        EXPECT_EQ(kept.Decrypt(kept.Encrypt(plain)), plain);
+    }
+}
+
+TEST(RijndaelCryptography, EncryptingIntoAWarmVectorAllocatesNothing) {
+    // The second encryption reuses the vector's storage and the kept cipher context (the
+    // count takes in OpenSSL's own allocations outside sanitizer builds).
+    const RijndaelCryptography c = Configured(256);
+    const auto plain = Counting(300);
+    std::vector<std::uint8_t> out;
+    c.EncryptInto(plain, out);
+    const std::uint64_t before = Testing::CountingAllocator::Allocations();
+    c.EncryptInto(plain, out);
+    EXPECT_EQ(Testing::CountingAllocator::Allocations() - before, 0u);
+    EXPECT_EQ(c.Decrypt(out), plain);
+}
+
+TEST(RijndaelCryptography, EncryptingIntoBeforeAKeyIsDerivedThrowsAndLeavesTheVectorEmpty) {
+    const RijndaelCryptography c;
+    std::vector<std::uint8_t> out(20, 0xAA);
+    EXPECT_THROW(c.EncryptInto(BytesOf(Plain), out), Base::InvalidOperationException);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(RijndaelCryptography, ACopyEncryptsOnItsOwn) {
+    const RijndaelCryptography original = Configured(256);
+    const auto plain = BytesOf(Plain);
+    const auto first = original.Encrypt(plain);  // the original's context is made
+    const RijndaelCryptography copy = original;
+    EXPECT_EQ(original.Decrypt(copy.Encrypt(plain)), plain);
+    EXPECT_EQ(copy.Decrypt(original.Encrypt(plain)), plain);
+    EXPECT_EQ(copy.Decrypt(first), plain);
 }
 
 TEST(RijndaelCryptography, EveryEncryptionDrawsAFreshIv) {

@@ -24,6 +24,15 @@ TEST(StringHelperBytes, TextsAreTheirCodeUnitsLowByteFirst) {
     EXPECT_TRUE(StringHelper::GetBytes("").empty());
 }
 
+TEST(StringHelperBytes, TheKeptFormWritesWhatTheReturnedFormReturns) {
+    // Into a vector that held longer bytes before: only the text's bytes stay.
+    Bytes out(64, 0xAA);
+    for (const std::string text : {"AB", "\xF0\x9D\x84\x9E", "\xC3\xA9t\xC3\xA9", "bad \xFF byte", ""}) {
+        StringHelper::GetBytesInto(text, out);
+        EXPECT_EQ(out, StringHelper::GetBytes(text)) << text;
+    }
+}
+
 TEST(StringHelperBytes, AnOddByteCountIsRefused) {
     EXPECT_THROW(StringHelper::GetString(Bytes{0x41, 0x00, 0x42}), Base::ArgumentException);
 }
