@@ -293,6 +293,17 @@ Any BoxResult(R&& r, const Any& target) {
     }
 }
 
+// BoxResult for a value that is only looked at while the target lives: a text is referenced
+// in place instead of copied into its own box.
+template <class U>
+Any BoxInPlace(const U& r, const Any& target) {
+    if constexpr (std::is_same_v<U, std::string>) {
+        return Any::FromPointer(TypeOf<std::string>(), target.Owner(), const_cast<std::string*>(&r));
+    } else {
+        return BoxResult<const U&>(r, target);
+    }
+}
+
 template <class F, class Args, std::size_t Offset, class Self, std::size_t... I>
 Any InvokeWith(F& f, Self* self, const Any& target, const Any* args, std::index_sequence<I...>) {
     // Every argument is converted before the call, so that a conversion error is told
@@ -1145,6 +1156,12 @@ struct TypeDescription<Dictionary<K, V>> {
             for (const auto& [key, value] : *static_cast<const D*>(self))
                 visit(Internal::BoxResult<const K&>(key, map), Internal::BoxResult<const V&>(value, map));
         };
+        if constexpr (std::is_same_v<K, std::string> || std::is_same_v<V, std::string>) {
+            ops.forEachEntryInPlace = [](const Any& map, const void* self, const TypeOps::EntryVisitor& visit) {
+                for (const auto& [key, value] : *static_cast<const D*>(self))
+                    visit(Internal::BoxInPlace<K>(key, map), Internal::BoxInPlace<V>(value, map));
+            };
+        }
         if constexpr (std::is_copy_constructible_v<K> && std::is_copy_constructible_v<V>) {
             ops.setEntry = [](void* self, const Any& key, const Any& value) {
                 Internal::ArgHolder<K> k(key);

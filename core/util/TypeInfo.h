@@ -57,6 +57,11 @@ struct TypeOps {
     // (added, or replacing the value of an existing key).
     using EntryVisitor = std::function<void(const Any& key, const Any& value)>;
     std::function<void(const Any& map, const void* self, const EntryVisitor& visit)> forEachEntry;
+    // Maps whose forEachEntry boxes copies of the entries' texts: the same walk with every
+    // text referenced in place, so a reader that only looks allocates nothing. Those Anys are
+    // valid during the visit only (a visitor that keeps a key or value copies it). Where it is
+    // absent, forEachEntry already gives no copies to make.
+    std::function<void(const Any& map, const void* self, const EntryVisitor& visit)> forEachEntryInPlace;
     std::function<void(void* map, const Any& key, const Any& value)> setEntry;
     // Maps: the number of entries, and the removal of one key (false when it is not there).
     std::function<std::size_t(const void* map)> count;

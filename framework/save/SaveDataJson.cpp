@@ -416,7 +416,10 @@ void WriteText(std::string& out, const Any& value) {
         } entries{out};
         Entries* at = &entries;
         out += '{';
-        type->Ops().forEachEntry(value, value.Data(), [at](const Any& key, const Any& item) {
+        // The entries are only read here: their texts need no copies.
+        const TypeOps& ops = type->Ops();
+        const auto& walk = ops.forEachEntryInPlace ? ops.forEachEntryInPlace : ops.forEachEntry;
+        walk(value, value.Data(), [at](const Any& key, const Any& item) {
             if (key.Type() != TypeOf<std::string>()) throw TreeNeeded{};
             if (IsLoop(item)) return;
             if (!std::exchange(at->first, false)) at->out += ',';

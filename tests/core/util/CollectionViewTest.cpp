@@ -81,6 +81,39 @@ TEST(CollectionViewDictionary, CountsAndRemovesByKey) {
     EXPECT_FALSE(DictionaryView::Implements(TypeOf<std::vector<int>>()));
 }
 
+TEST(CollectionViewDictionary, TheInPlaceWalkGivesTheEntriesAndReferencesTheTexts) {
+    // Long texts, so that a copy would need room of its own.
+    const Dictionary<std::string, std::string> texts{{"a key longer than a short text", "a value longer than a short one"},
+                                                     {"b", "2"}};
+    const Dictionary<std::string, int> numbers{{"first key longer than sixteen", 1}, {"second", 2}};
+    for (const Any& map : {Any(texts), Any(numbers)}) {
+        const Framework::TypeOps& ops = map.Type()->Ops();
+        ASSERT_TRUE(ops.forEachEntryInPlace);
+        std::vector<std::string> copied;
+        std::vector<std::string> inPlace;
+        ops.forEachEntry(map, map.Data(), [&](const Any& key, const Any& value) {
+            copied.push_back(key.ToString() + "=" + value.ToString());
+        });
+        std::vector<const void*> keyData;
+        ops.forEachEntryInPlace(map, map.Data(), [&](const Any& key, const Any& value) {
+            EXPECT_EQ(key.Type(), TypeOf<std::string>());
+            keyData.push_back(key.Data());
+            inPlace.push_back(key.ToString() + "=" + value.ToString());
+        });
+        EXPECT_EQ(inPlace, copied);
+        // The keys are the map's own.
+        std::vector<const void*> own;
+        if (map.Type() == TypeOf<Dictionary<std::string, int>>()) {
+            for (const auto& entry : *map.TryGet<Dictionary<std::string, int>>()) own.push_back(&entry.first);
+        } else {
+            for (const auto& entry : *map.TryGet<Dictionary<std::string, std::string>>()) own.push_back(&entry.first);
+        }
+        EXPECT_EQ(keyData, own);
+    }
+    // A map without texts boxes nothing to begin with: it has no in-place walk.
+    EXPECT_FALSE((TypeOf<Dictionary<int, int>>()->Ops().forEachEntryInPlace));
+}
+
 TEST(CollectionViewMembers, ObsoleteMembersCarryTheMarkAndCanBeLeftOut) {
     const Framework::TypeInfo* type = TypeOf<Legacy>();
     const auto* old = type->GetField("old");
