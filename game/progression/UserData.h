@@ -80,8 +80,11 @@ public:
     // --- Saved properties (save key in the comment where it differs) -----------------------
     std::shared_ptr<CharacterMap> charactersData() { return GetProperty<std::shared_ptr<CharacterMap>>("charactersData"); }
     void setCharactersData(std::shared_ptr<CharacterMap> v) { SetProperty("charactersData", v); }
+    // The getters whose keys are longer than a short text make them once: every save pass
+    // reads them.
     std::shared_ptr<RewardMap> trophyRoadRewardUnlocked() {
-        return GetProperty<std::shared_ptr<RewardMap>>("trophyRoadRewardUnlocked");
+        static const std::string key = "trophyRoadRewardUnlocked";
+        return GetProperty<std::shared_ptr<RewardMap>>(key);
     }
     void setTrophyRoadRewardUnlocked(std::shared_ptr<RewardMap> v) { SetProperty("trophyRoadRewardUnlocked", v); }
     std::shared_ptr<TextList> validatedTutos() { return GetProperty<std::shared_ptr<TextList>>("validatedTutos"); }
@@ -98,9 +101,15 @@ public:
     void setOverrideAllABTesting(std::shared_ptr<TextMap> v) { SetProperty("overrideAllABTesting", v); }
     std::optional<std::string> pseudo() { return Text("pseudo"); }
     void setPseudo(const std::string& v) { SetProperty("pseudo", v); }
-    std::optional<std::string> selectedCharacter() { return Text("selectedCharacter"); }
+    std::optional<std::string> selectedCharacter() {
+        static const std::string key = "selectedCharacter";
+        return Text(key);
+    }
     void setSelectedCharacter(const std::string& v) { SetProperty("selectedCharacter", v); }
-    std::optional<std::string> unlockedCharacter() { return Text("unlockedCharacter"); }
+    std::optional<std::string> unlockedCharacter() {
+        static const std::string key = "unlockedCharacter";
+        return Text(key);
+    }
     void setUnlockedCharacter(const std::string& v) { SetProperty("unlockedCharacter", v); }
     std::optional<std::string> selectedCop() { return Text("selectedCop"); }
     void setSelectedCop(const std::string& v) { SetProperty("selectedCop", v); }
@@ -130,11 +139,20 @@ public:
     // "token_Big"
     std::int32_t tokenBig() { return Int("token_Big"); }
     void setTokenBig(std::int32_t v) { SetProperty("token_Big", v); }
-    std::int32_t numberOfCharactersUnlocked() { return Int("numberOfCharactersUnlocked"); }
+    std::int32_t numberOfCharactersUnlocked() {
+        static const std::string key = "numberOfCharactersUnlocked";
+        return Int(key);
+    }
     void setNumberOfCharactersUnlocked(std::int32_t v) { SetProperty("numberOfCharactersUnlocked", v); }
-    std::int32_t numberOfChestOpened() { return Int("numberOfChestOpened"); }
+    std::int32_t numberOfChestOpened() {
+        static const std::string key = "numberOfChestOpened";
+        return Int(key);
+    }
     void setNumberOfChestOpened(std::int32_t v) { SetProperty("numberOfChestOpened", v); }
-    std::int32_t numberOfTrophyRoadRewardsReceived() { return Int("numberOfTrophyRoadRewardsReceived"); }
+    std::int32_t numberOfTrophyRoadRewardsReceived() {
+        static const std::string key = "numberOfTrophyRoadRewardsReceived";
+        return Int(key);
+    }
     void setNumberOfTrophyRoadRewardsReceived(std::int32_t v) { SetProperty("numberOfTrophyRoadRewardsReceived", v); }
 
     // --- Static shortcuts on Instance() ----------------------------------------------------
