@@ -227,6 +227,12 @@ struct Framework::TypeDescription<Framework::Collections::ObservableDictionary<T
         ops.forEachEntry = [](const Any&, const void* self, const TypeOps::EntryVisitor& visit) {
             for (const auto& entry : static_cast<const D*>(self)->UntypedEntries()) visit(entry.Key, entry.Value);
         };
+        if constexpr (std::is_same_v<TKey, std::string> || std::is_same_v<TValue, std::string>) {
+            ops.forEachEntryInPlace = [](const Any& map, const void* self, const TypeOps::EntryVisitor& visit) {
+                for (const auto& entry : *static_cast<const D*>(self))
+                    visit(Internal::BoxInPlace<TKey>(entry.first, map), Internal::BoxInPlace<TValue>(entry.second, map));
+            };
+        }
         ops.setEntry = [](void* self, const Any& key, const Any& value) {
             static_cast<D*>(self)->UntypedSet(key, value);
         };

@@ -86,7 +86,9 @@ TEST(CollectionViewDictionary, TheInPlaceWalkGivesTheEntriesAndReferencesTheText
     const Dictionary<std::string, std::string> texts{{"a key longer than a short text", "a value longer than a short one"},
                                                      {"b", "2"}};
     const Dictionary<std::string, int> numbers{{"first key longer than sixteen", 1}, {"second", 2}};
-    for (const Any& map : {Any(texts), Any(numbers)}) {
+    Framework::Collections::ObservableDictionary<std::string, std::string> observable;
+    observable.Add("an observable key longer than a short text", "and its value, longer too");
+    for (const Any& map : {Any(texts), Any(numbers), Any::Ref(&observable)}) {
         const Framework::TypeOps& ops = map.Type()->Ops();
         ASSERT_TRUE(ops.forEachEntryInPlace);
         std::vector<std::string> copied;
@@ -103,7 +105,9 @@ TEST(CollectionViewDictionary, TheInPlaceWalkGivesTheEntriesAndReferencesTheText
         EXPECT_EQ(inPlace, copied);
         // The keys are the map's own.
         std::vector<const void*> own;
-        if (map.Type() == TypeOf<Dictionary<std::string, int>>()) {
+        if (map.Type() == TypeOf<Framework::Collections::ObservableDictionary<std::string, std::string>>()) {
+            for (const auto& entry : observable) own.push_back(&entry.first);
+        } else if (map.Type() == TypeOf<Dictionary<std::string, int>>()) {
             for (const auto& entry : *map.TryGet<Dictionary<std::string, int>>()) own.push_back(&entry.first);
         } else {
             for (const auto& entry : *map.TryGet<Dictionary<std::string, std::string>>()) own.push_back(&entry.first);
