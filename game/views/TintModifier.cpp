@@ -15,6 +15,9 @@ void TintModifier::Awake() {
 void TintModifier::Prepare(Engine::Renderer* rend) {
     if (rend == nullptr) return;
     rend->ReservePropertyBlock(1);  // the tint
+    // Renderers gone since are forgotten here, where views are made, so that renderers made
+    // ready and never flashed do not pile up.
+    std::erase_if(rendsAndActiveTints, [](const auto& entry) { return !entry.first.IsAlive(); });
     if (Entry(rend) == nullptr) rendsAndActiveTints.emplace_back(Engine::Handle<Engine::Renderer>(rend), Engine::RoutineHandle{});
 }
 

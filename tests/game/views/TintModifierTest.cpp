@@ -123,3 +123,17 @@ TEST_F(TintModifierTest, ARendererMadeReadyFlashesTheSameWithoutAllocating) {
     EXPECT_EQ(Testing::CountingAllocator::Allocations(), before);
     EXPECT_EQ(tints->TrackedRenderers(), 2u);
 }
+
+TEST_F(TintModifierTest, RenderersMadeReadyAndGoneAreForgottenWhenTheNextIsMadeReady) {
+    tints->Prepare(model);
+    for (int i = 0; i < 3; ++i) {
+        auto* gone = Engine::GameObject::Create("Gone")->AddComponent<Engine::MeshRenderer>();
+        tints->Prepare(gone);
+        Engine::Object::Destroy(gone->gameObject());
+        Frame(0.125);
+    }
+    auto* next = Engine::GameObject::Create("Next")->AddComponent<Engine::MeshRenderer>();
+    tints->Prepare(next);
+    EXPECT_EQ(tints->TrackedRenderers(), 2u);  // the model and the last one
+    ExpectTheDefaultFlash(next);
+}
