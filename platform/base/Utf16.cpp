@@ -40,39 +40,38 @@ std::string Prefix(std::string_view utf8, std::size_t units) {
     return std::string(utf8.substr(0, ByteOffsetOfUnits(utf8, units)));
 }
 
-std::u16string FromUtf8(std::string_view utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
+namespace {
+
+// Calls `put` with each UTF-16 code unit of the text, in order.
+template <class Put>
+void ForEachUnit(std::string_view utf8, Put&& put) {
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t cp;
         i += Decode(utf8, i, cp);
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            put(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            put(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
         } else {
-            out += static_cast<char16_t>(cp);
+            put(static_cast<char16_t>(cp));
         }
     }
+}
+
+}  // namespace
+
+std::u16string FromUtf8(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    ForEachUnit(utf8, [&out](char16_t unit) { out += unit; });
     return out;
 }
 
 void AppendLe(std::string_view utf8, std::vector<std::uint8_t>& out) {
-    const auto put = [&out](char32_t unit) {
+    ForEachUnit(utf8, [&out](char16_t unit) {
         out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
         out.push_back(static_cast<std::uint8_t>(unit >> 8));
-    };
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp;
-        i += Decode(utf8, i, cp);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            put(0xD800 + (cp >> 10));
-            put(0xDC00 + (cp & 0x3FF));
-        } else {
-            put(cp);
-        }
-    }
+    });
 }
 
 std::string ToUtf8(std::u16string_view utf16) {
