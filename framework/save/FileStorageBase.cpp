@@ -442,10 +442,10 @@ bool FileStorageBase::WriteData(const std::string& text) {
     // (one flush of the folder for both); a pass that stops before that flushes it here.
     struct BackupNameSync {
         Base::IFileSystem& files;
-        const std::string& folder;
+        const std::string& file;  // the save file, whose folder holds the backup
         bool pending = false;
         ~BackupNameSync() {
-            if (pending) files.SyncFolderOf(folder);
+            if (pending) files.SyncFolderOf(file);
         }
     } backupSync{*files, _fullpath};
     try {
