@@ -66,8 +66,8 @@ public:
                                                          bool bypassHashControl);
 
     // --- The save files of the cloud save -------------------------------------------------
-    // The save folder: the persistent folder joined with "game_save".
-    static const std::string& saveFolderFullPath();
+    // The save folder: the persistent folder of the moment joined with "game_save".
+    static std::string saveFolderFullPath();
     // The cloud-saved files, each with the save class it holds, in the type detector's order
     // of the concrete save classes: the last storage declaration of each class, when it is
     // cloud-saved, maps its file to the class (a later class with the same file takes the

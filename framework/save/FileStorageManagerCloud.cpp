@@ -86,10 +86,7 @@ void ReportDeserializationFailure(const std::exception& failure, const std::stri
 
 }  // namespace
 
-const std::string& FileStorageManager::saveFolderFullPath() {
-    static const std::string folder = SaveManager::SaveDirectory();
-    return folder;
-}
+std::string FileStorageManager::saveFolderFullPath() { return SaveManager::SaveDirectory(); }
 
 const FileStorageManager::SavedTypes& FileStorageManager::savedTypes() {
     static const SavedTypes types = [] {

@@ -27,6 +27,27 @@ SaveManager& SaveManager::Instance() {
     return *instance;
 }
 
+void SaveManager::Reset() {
+    for (auto& [name, storage] : _storagesMap) _unregistered.push_back(std::move(storage));
+    _storagesMap.clear();
+    for (auto& [provider, storage] : _onlineStoragesMap) {
+        _changesDispatcher.RemoveListener(storage.get());
+        _unregisteredOnline.push_back(std::move(storage));
+    }
+    _onlineStoragesMap.clear();
+    _pendingChanges.clear();
+    _config.reset();
+    _recovery = SaveRecovery();
+    _savePath.clear();
+    _onlineSupport.reset();
+    _allowStorageAutoSaveFn = nullptr;
+    _lastUnauthorizedAccessDate = Base::DateTime();
+    _lastOutOfMemory = Base::DateTime();
+    _canSaveLocally = true;
+    _canSaveOnline = false;
+    if (SystemUpdater::Updater()) SystemUpdater::RemoveSystem(this);
+}
+
 std::shared_ptr<ITask> SaveManager::GetInitializeTask(std::shared_ptr<const SaveSystemParameters> parameters) {
     return std::make_shared<SaveManagerInitializer>(std::move(parameters));
 }

@@ -71,6 +71,13 @@ public:
 
     // Made on first use; never destroyed.
     static SaveManager& Instance();
+    // Puts the manager back as it was made, for a process that runs the start-up again (each
+    // test of a test program): every local and online storage leaves it (kept alive, as
+    // RemoveStorage keeps them, since saved objects may still point at theirs), and so do the
+    // waiting changes, the configuration, the recovery fields, the save path, the veto, the
+    // support provider and the dates of the last failures told; local saving is allowed and
+    // online saving is not; the manager leaves the update loop.
+    void Reset();
     // The start-up task "Saves" with these parameters (none: the application's default).
     static std::shared_ptr<ITask> GetInitializeTask(std::shared_ptr<const SaveSystemParameters> parameters = nullptr);
     // The persistent folder joined with SaveFolder.
@@ -202,6 +209,7 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<LocalStorage>>> _storagesMap;
     // Storages refused for their name or taken out of the map: kept alive, never updated.
     std::vector<std::unique_ptr<LocalStorage>> _unregistered;
+    std::vector<std::shared_ptr<OnlineStorage>> _unregisteredOnline;
     // By provider number, in the order added.
     std::vector<std::pair<std::int32_t, std::shared_ptr<OnlineStorage>>> _onlineStoragesMap;
     SaveChangesDispatcher _changesDispatcher;

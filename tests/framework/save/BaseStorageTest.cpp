@@ -25,13 +25,14 @@ protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
         RegisterSaveModule();
-        SaveManager::Instance().SetCanSaveLocally(true);
+        SaveManager::Instance().Reset();
         Base::Clock::SetSource([this] { return nowMs; });
         SystemCore::Updater = Engine::Handle<SystemUpdaterComponent>(updater);
         TrackingManager::Instance()->Clear();
         storage = NewStorage();
     }
     void TearDown() override {
+        SaveManager::Instance().Reset();
         SystemCore::Updater = {};
         Base::Clock::ResetSource();
         UpdateLoopTest::TearDown();

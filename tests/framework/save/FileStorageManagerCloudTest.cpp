@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -75,7 +76,7 @@ protected:
     void SetUp() override {
         SaveFolderTest::SetUp();
         static const bool registered = [] {
-            Module& m = TypeRegistry::Instance().AddModule("CloudFileTests");
+            Module& m = SaveTests::AddTestModule("CloudFileTests");
             AddType<OldHero>(m);
             AddType<Hero>(m);
             AddType<Ads>(m);
@@ -84,7 +85,7 @@ protected:
             return true;
         }();
         (void)registered;
-        FreshDetector();
+        FreshDetector({"CloudFileTests"});
         std::filesystem::create_directories(folder);
     }
     void WriteFile(const std::string& name, const Bytes& bytes) {
@@ -133,6 +134,24 @@ TEST_F(CloudFilesTest, RawReadingTakesOneFilePerFrameKeyedByBareNamesAndSkipsEmp
     EXPECT_EQ(LoggedWith("Exception reading: " + folder + "/Mail.dat"), 1);
     Frames(2);
     EXPECT_EQ(out.size(), 1u);
+}
+
+TEST_F(CloudFilesTest, TheFilesAreReadFromTheSaveFolderOfTheCurrentPersistentFolder) {
+    WriteFile("Hero.dat", {1, 2, 3});
+    EXPECT_EQ(FileStorageManager::saveFolderFullPath(), folder);
+    // A later start of the framework in this process, with a persistent folder of its own.
+    const Base::TemporaryFolder other("cellblock-cloud-");
+    ASSERT_FALSE(other.Path().empty());
+    Engine::Application::SetPersistentDataPath(other.Path());
+    const std::string otherFolder = other.Path() + "/game_save";
+    std::filesystem::create_directories(otherFolder);
+    std::ofstream(otherFolder + "/Hero.dat", std::ios::binary) << '\x04';
+    EXPECT_EQ(FileStorageManager::saveFolderFullPath(), otherFolder);
+    std::map<std::string, Bytes> out;
+    probe->StartCoroutine(FileStorageManager::GetAllSaveDataRaw(out));
+    EXPECT_EQ(out["Hero.dat"], (Bytes{4}));
+    Frames(3);
+    Engine::Application::SetPersistentDataPath(root);
 }
 
 TEST_F(CloudFilesTest, ContentReadingDecodesEachSaveFileAndCanGzipIt) {

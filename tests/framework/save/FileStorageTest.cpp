@@ -80,9 +80,10 @@ protected:
         ASSERT_TRUE(Base::Directory::Create(_root + "/game_save"));
         _complements = SystemCore::config().SavePassPhraseComplements;
         SystemCore::config().SavePassPhraseComplements = {kComplement};
-        SaveManager::Instance().SetCanSaveLocally(true);
+        SaveManager::Instance().Reset();
     }
     void TearDown() override {
+        SaveManager::Instance().Reset();
         Base::FileSystem::SetCurrent(nullptr);
         SystemCore::config().SavePassPhraseComplements = _complements;
         _temporary.reset();

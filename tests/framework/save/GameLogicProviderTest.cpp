@@ -13,6 +13,7 @@
 #include "framework/save/StorageAttribute.h"
 #include "platform/base/Exception.h"
 #include "tests/framework/save/MemoryStorage.h"
+#include "tests/framework/save/TestModules.h"
 
 namespace {
 
@@ -76,22 +77,19 @@ protected:
     void SetUp() override {
         RegisterSaveModule();
         static const bool registered = [] {
-            Module& m = TypeRegistry::Instance().AddModule("GameLogicTests");
+            Module& m = AddTestModule("GameLogicTests");
             AddType<LogicProfile>(m);
             AddType<Adverts>(m);
             AddType<Rules>(m);
             return true;
         }();
         (void)registered;
-        SaveManager& manager = SaveManager::Instance();
-        manager.SetCanSaveLocally(true);
-        for (const char* name : {"Profile", "Adverts"}) {
-            if (manager.GetStorage(std::string(name))) continue;
-            const TypeInfo* type = std::string(name) == "Profile" ? TypeOf<LogicProfile>() : TypeOf<Adverts>();
-            manager.AddLocalStorage(std::make_unique<MemoryStorage>(name, type))->Enable();
-        }
-        profileStorage = static_cast<MemoryStorage*>(manager.GetStorage(std::string("Profile")));
-        advertsStorage = static_cast<MemoryStorage*>(manager.GetStorage(std::string("Adverts")));
+        // Storages of these names left by another test would be found in their place.
+        SaveManager::Instance().Reset();
+        profileStorage = AddStorage("Profile", TypeOf<LogicProfile>());
+        advertsStorage = AddStorage("Adverts", TypeOf<Adverts>());
+        ASSERT_NE(profileStorage, nullptr);
+        ASSERT_NE(advertsStorage, nullptr);
         saved = std::make_shared<LogicProfile>();
         saved->SetFromSave(true);
         profileStorage->PushData(Any(saved));
@@ -102,11 +100,20 @@ protected:
     void TearDown() override {
         GameLogicProvider::Reset();
         Reflection::TypeDetector::SetCurrent(nullptr);
+        SaveManager::Instance().Reset();
     }
-    // A detector over the modules registered so far (a detector keeps the list it was made with).
-    static void FreshDetector() {
-        Reflection::TypeDetector::SetCurrent(
-            std::make_shared<Reflection::TypeDetector>(std::make_shared<Reflection::AssemblyDetector>()));
+    // A memory storage of that name registered with the manager and enabled; null when the
+    // name is taken.
+    static MemoryStorage* AddStorage(const char* name, const TypeInfo* type) {
+        auto storage = std::make_unique<MemoryStorage>(name, type);
+        MemoryStorage* made = storage.get();
+        if (SaveManager::Instance().AddLocalStorage(std::move(storage)) != made) return nullptr;
+        made->Enable();
+        return made;
+    }
+    // A detector over the modules registered so far, without the other save tests' modules.
+    static void FreshDetector(std::initializer_list<std::string_view> own = {"GameLogicTests"}) {
+        Reflection::TypeDetector::SetCurrent(DetectorLeavingOutOtherTests(own));
     }
 
     MemoryStorage* profileStorage = nullptr;
@@ -184,8 +191,8 @@ TEST_F(GameLogicProviderTest, ResetGivesANewEmptyRegistryWhileAnEarlierTaskKeeps
 }
 
 TEST_F(GameLogicProviderTest, ADeclaredStorageTheSaveManagerLacksStopsTheSearch) {
-    AddType<Orphan>(TypeRegistry::Instance().AddModule("GameLogicOrphans"));
-    FreshDetector();
+    AddType<Orphan>(AddTestModule("GameLogicOrphans"));
+    FreshDetector({"GameLogicTests", "GameLogicOrphans"});
     auto provider = GameLogicProvider::Instance();
     try {
         provider->Initialize();

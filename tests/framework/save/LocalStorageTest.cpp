@@ -33,12 +33,11 @@ protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
         RegisterSaveModule();
-        SaveManager::Instance().SetCanSaveLocally(true);
+        SaveManager::Instance().Reset();
         storage = NewStorage();
     }
     void TearDown() override {
-        SaveManager::Instance().ClearPendingChanges();
-        SaveManager::Instance().SetCanSaveLocally(true);
+        SaveManager::Instance().Reset();
         UpdateLoopTest::TearDown();
     }
     MemoryStorage* storage = nullptr;

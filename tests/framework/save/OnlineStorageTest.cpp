@@ -64,13 +64,13 @@ protected:
     void SetUp() override {
         SaveFolderTest::SetUp();
         static const bool registered = [] {
-            AddType<OnlineProfile>(TypeRegistry::Instance().AddModule("OnlineStorageTests"));
+            AddType<OnlineProfile>(SaveTests::AddTestModule("OnlineStorageTests"));
             // A storage class of the save library's own module, where the factory looks.
             AddType<RecordingStorage>(TypeRegistry::Instance().AddModule("Calder-Framework"));
             return true;
         }();
         (void)registered;
-        FreshDetector();
+        FreshDetector({"OnlineStorageTests"});
     }
     void StartSaves(std::shared_ptr<SaveSystemParameters> parameters) {
         std::shared_ptr<ITask> task = SaveManager::GetInitializeTask(std::move(parameters));

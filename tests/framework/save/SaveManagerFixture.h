@@ -1,7 +1,8 @@
 #pragma once
 // The save manager's fixture: a fresh persistent folder with its save folder, the update
-// loop (frames of 0.25 s), an initialised framework, a pass-phrase complement, a wall clock
-// the test sets, and a type detector over the modules registered so far.
+// loop (frames of 0.25 s), the save manager as made (reset before and after the test), an
+// initialised framework, a pass-phrase complement, a wall clock the test sets, and a type
+// detector over the modules registered so far, the other save tests' left out.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "platform/base/TemporaryFolder.h"
 #include "platform/engine/Application.h"
 #include "tests/core/UpdateLoopFixture.h"
+#include "tests/framework/save/TestModules.h"
 
 namespace SaveTests {
 
@@ -29,6 +31,7 @@ class SaveFolderTest : public UpdateLoopTests::UpdateLoopTest {
 protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
+        Framework::Save::SaveManager::Instance().Reset();
         Framework::Save::RegisterSaveModule();
         _temporary.emplace("cellblock-savemgr-");
         ASSERT_FALSE(_temporary->Path().empty());
@@ -44,6 +47,7 @@ protected:
         Base::Clock::SetSource([this] { return nowMs; });
     }
     void TearDown() override {
+        Framework::Save::SaveManager::Instance().Reset();
         Base::Clock::ResetSource();
         Framework::SystemCore::Updater = {};
         Framework::Reflection::TypeDetector::SetCurrent(nullptr);
@@ -52,10 +56,10 @@ protected:
         _temporary.reset();
         UpdateLoopTest::TearDown();
     }
-    // A detector over the modules registered so far (a detector keeps the list it was made with).
-    static void FreshDetector() {
-        using namespace Framework::Reflection;
-        TypeDetector::SetCurrent(std::make_shared<TypeDetector>(std::make_shared<AssemblyDetector>()));
+    // A detector over the modules registered so far (a detector keeps the list it was made
+    // with), without the save tests' modules (TestModules.h) but the test's own.
+    static void FreshDetector(std::initializer_list<std::string_view> own = {}) {
+        Framework::Reflection::TypeDetector::SetCurrent(DetectorLeavingOutOtherTests(own));
     }
     bool Exists(const std::string& file) const { return std::filesystem::exists(folder + "/" + file); }
     // Writes the object into its file as an earlier run of this device would have.

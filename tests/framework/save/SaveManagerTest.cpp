@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         SaveFolderTest::SetUp();
         static const bool registered = [] {
-            Module& m = TypeRegistry::Instance().AddModule("SaveManagerTests");
+            Module& m = SaveTests::AddTestModule("SaveManagerTests");
             AddType<Profile>(m);
             AddType<Wallet>(m);
             AddType<Journal>(m);
@@ -74,7 +74,7 @@ protected:
             return true;
         }();
         (void)registered;
-        FreshDetector();
+        FreshDetector({"SaveManagerTests"});
     }
 
     // Runs the "Saves" task.
@@ -283,6 +283,41 @@ TEST_F(SaveManagerTest, FilesOfTheSaveFolderGiveTheLastSaveDateAndDeleteAllRemov
     profile->SetLevel(9);
     Frames(2);
     EXPECT_FALSE(Exists("Profile.dat"));
+}
+
+TEST_F(SaveManagerTest, ResetLeavesTheManagerAsMadeKeepsItsStoragesAliveAndANewStartMakesThemAgain) {
+    StartSaves();
+    const std::optional<std::string> firstId = manager.Id();
+    LocalStorage* wallet = Storage("Wallet");
+    manager.SetAllowStorageAutoSaveDelegate([] { return false; });
+    manager.RegisterPendingChange(SaveChangesInfo());
+    int told = 0;
+    SaveManager::OnUnauthorizedException = [&](const Base::FileError&) { ++told; };
+    SaveManager::CheckException({Base::FileErrorKind::AccessDenied, "a"});
+
+    manager.Reset();
+    EXPECT_TRUE(manager.Storages().empty());
+    EXPECT_EQ(manager.GetStorage<Wallet>(), nullptr);
+    EXPECT_EQ(wallet->Name(), "Wallet") << "a storage taken out stays alive";
+    EXPECT_FALSE(manager.Id());
+    EXPECT_TRUE(manager.PendingChanges().empty());
+    EXPECT_TRUE(manager.AllowStorageAutoSave());
+    EXPECT_TRUE(manager.CanSaveLocally());
+    EXPECT_FALSE(manager.CanSaveOnline());
+    EXPECT_TRUE(manager.SavePath().empty());
+    // The failure throttle starts over: the same failure at the same moment is told again.
+    SaveManager::CheckException({Base::FileErrorKind::AccessDenied, "b"});
+    EXPECT_EQ(told, 2);
+    SaveManager::OnUnauthorizedException = nullptr;
+
+    // A second start finds what a first start finds, with the configuration saved by none.
+    StartSaves();
+    std::vector<std::string> names;
+    for (const auto& [name, storage] : manager.Storages()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"SaveConfig", "Profile", "Wallet", "JournalA", "JournalB"}));
+    EXPECT_NE(Storage("Wallet"), wallet);
+    ASSERT_TRUE(manager.Id());
+    EXPECT_NE(manager.Id(), firstId);
 }
 
 TEST(SaveManagerTimerTest, TimersFollowTheUnitAndTruncateFrames) {

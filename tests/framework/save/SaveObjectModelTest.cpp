@@ -74,9 +74,10 @@ protected:
             return true;
         }();
         (void)registered;
-        SaveManager::Instance().SetCanSaveLocally(true);
+        SaveManager::Instance().Reset();
         storage = NewStorage();
     }
+    void TearDown() override { SaveManager::Instance().Reset(); }
     MemoryStorage* storage = nullptr;
 };
 
