@@ -7,7 +7,9 @@
 // and GAMEPLAY. Frame then runs one unpaced frame of 1/60 s on the session's manual clock
 // (the fixed step is 1/50 s), after the program's stand-ins for the bots' brain have moved
 // the cops and, when asked, the main player has turned to his auto-aim target. The session's
-// end resets the runtime. One session at a time per process.
+// end resets the runtime, but the framework's start-up runs once per process (its singletons,
+// the main-thread dispatcher and the simulation's database outlive that reset): one session
+// per process.
 
 #include <filesystem>
 #include <memory>
