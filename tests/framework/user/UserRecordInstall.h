@@ -1,6 +1,8 @@
 #pragma once
 // Puts a user record in the game-logic registry, as the start-up does: an in-memory storage
-// "QRUser" in the save manager (a new, empty one), then the registry's Initialize over the
+// "QRUser" in the save manager (a new, empty one), an empty one for each other storage that a
+// registered game logic takes its object from and the manager lacks (other tests of the
+// program may have registered such logics), then the registry's Initialize over the
 // registered types.
 
 #include <memory>
@@ -10,6 +12,7 @@
 #include "core/util/TypeDetector.h"
 #include "framework/save/GameLogicProvider.h"
 #include "framework/save/SaveManager.h"
+#include "framework/save/StorageAttribute.h"
 #include "framework/user/QRUserData.h"
 #include "framework/user/UserModule.h"
 #include "tests/framework/save/MemoryStorage.h"
@@ -26,8 +29,13 @@ inline std::shared_ptr<Framework::User::QRUserData> InstallUserRecord() {
     manager.RemoveStorage("QRUser");
     manager.AddLocalStorage(std::make_unique<SaveTests::MemoryStorage>("QRUser", TypeOf<User::QRUserData>()))->Enable();
     GameLogicProvider::Reset();
-    Reflection::TypeDetector::SetCurrent(
-        std::make_shared<Reflection::TypeDetector>(std::make_shared<Reflection::AssemblyDetector>()));
+    auto detector = std::make_shared<Reflection::TypeDetector>(std::make_shared<Reflection::AssemblyDetector>());
+    for (const TypeInfo* type : detector->GetTypeByParent<IGameLogic>(true)) {
+        const auto declarations = Save::StorageAttribute::Of(type);
+        if (declarations.empty() || manager.GetStorage(declarations.front()->Name())) continue;
+        manager.AddLocalStorage(std::make_unique<SaveTests::MemoryStorage>(declarations.front()->Name(), type))->Enable();
+    }
+    Reflection::TypeDetector::SetCurrent(detector);
     GameLogicProvider::Instance()->Initialize();
     Reflection::TypeDetector::SetCurrent(nullptr);
     return User::QRUserData::Instance();

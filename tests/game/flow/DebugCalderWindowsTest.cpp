@@ -18,6 +18,7 @@
 #include "framework/diagnostics/debug/DebugWindows.h"
 #include "framework/diagnostics/debug/DiagnosticsModule.h"
 #include "framework/save/GameLogicProvider.h"
+#include "framework/save/SaveManager.h"
 #include "framework/script/host/ScriptUtils.h"
 #include "framework/script/program/ProgramModule.h"
 #include "framework/ui/UIModule.h"
@@ -80,6 +81,7 @@ protected:
         Framework::AdvertisingFront::Installed = {};
         Framework::TrustedClock::DebugOnlineDisabled = false;
         Framework::GameLogicProvider::Reset();
+        Framework::Save::SaveManager::Instance().Reset();  // the user record's storages
         Base::Clock::ResetSource();
         GameFlowTests::StopWindowsUI();
         Engine::Screen::ResetSafeArea();

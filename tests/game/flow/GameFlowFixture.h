@@ -27,6 +27,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "tests/framework/app/startup/StartupFixture.h"
+#include "tests/game/flow/GameRunState.h"
 
 namespace GameFlowTests {
 
@@ -64,6 +65,7 @@ class GameFlowTest : public StartupTests::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
+        ResetGameRunState();
         Game::RegisterProgressionModule();
         Framework::QuorWin::DefaultElementTemplates::Register();  // the program's packaged templates
         Framework::AppVersion::SetEnvironment("DEV");  // the first-time flow follows the switch
@@ -95,7 +97,7 @@ protected:
         main = nullptr;
         Framework::LocalNotificationManager::Instance()->CancelAll();
         Framework::AppVersion::SetEnvironment(Framework::AppVersion::ProductionEnvironment);
-        Game::TimersDataAsset::useFastTimers = false;
+        ResetGameRunState();
         StartupTest::TearDown();
     }
 

@@ -25,6 +25,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "tests/core/UpdateLoopFixture.h"
+#include "tests/game/flow/GameRunState.h"
 
 namespace GameFlowTests {
 namespace {
@@ -73,7 +74,7 @@ protected:
     void TearDown() override {
         GameManager::onGameStateChanged().Remove(heard);
         Game::IExitPanel::current.Reset();
-        Game::Main::IsInitialized = false;
+        GameFlowTests::ResetGameRunState();
         *Game::Options::Instance() = Game::Options();
         Framework::AppVersion::SetEnvironment(Framework::AppVersion::ProductionEnvironment);
         Framework::TrackingManager::Instance()->Clear();
@@ -209,7 +210,7 @@ protected:
         Engine::SceneManager::AddSceneLoaded([this](const Engine::Scene& s) { loads.push_back(s.name()); });
     }
     void TearDown() override {
-        Game::Main::IsInitialized = false;
+        GameFlowTests::ResetGameRunState();
         UpdateLoopTest::TearDown();
     }
     Game::TimersDataAsset* timers = nullptr;

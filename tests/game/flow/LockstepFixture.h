@@ -43,6 +43,7 @@
 #include "platform/sim_engine/RunnerStatics.h"
 #include "sim/state/MatchSimulation.h"
 #include "testing/SourceDir.h"
+#include "tests/game/flow/GameRunState.h"
 #include "tests/game/progression/ProfileFixture.h"
 
 namespace LockstepTests {
@@ -142,8 +143,7 @@ protected:
         Lockstep::InputProvider::Unregister(&input);
         members.clear();
         server.Stop();
-        Game::Main::IsInitialized = false;
-        Game::TimersDataAsset::useFastTimers = false;
+        GameFlowTests::ResetGameRunState();
         LockstepManager::settings = Game::LockstepSettings{};
         LockstepManager::settings.serverPort = 0;
         Lockstep::RunnerStatics::SetDatabaseStart(nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // The heads-up display as the first scene builds it, on the manual clock: a test scene of its
-// own, the development environment, a timers asset (fades of 0.5 s in and out, 0.6 s cover), the display's layout with the
+// own, the game flow's run state reset, the development environment, a timers asset (fades of 0.5 s in and out, 0.6 s cover), the display's layout with the
 // style's defaults, the developer switches off, and a recorder of the banners shown.
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "game/flow/hud/HUDManager.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "tests/game/flow/GameRunState.h"
 #include "tests/game/flow/hud/TestTimers.h"
 #include "tests/core/UpdateLoopFixture.h"
 
@@ -24,6 +25,7 @@ class HUDTest : public UpdateLoopTests::UpdateLoopTest {
 protected:
     void SetUp() override {
         UpdateLoopTest::SetUp();
+        GameFlowTests::ResetGameRunState();
         Engine::SceneManager::LoadScene("Gym");
         StepBy(0.01);
         Game::Options::Instance()->simulationCheats = {};
@@ -42,6 +44,7 @@ protected:
         Game::Options::Instance()->useManualGameLaunch = false;
         Game::Options::Instance()->forceFTUE = false;
         Framework::AppVersion::SetEnvironment(Framework::AppVersion::ProductionEnvironment);
+        GameFlowTests::ResetGameRunState();
         UpdateLoopTest::TearDown();
     }
     void StepBy(double seconds) {

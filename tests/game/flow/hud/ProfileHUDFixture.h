@@ -12,6 +12,7 @@
 #include "game/flow/hud/HUDLayout.h"
 #include "game/flow/hud/HUDManager.h"
 #include "platform/engine/Scene.h"
+#include "tests/game/flow/GameRunState.h"
 #include "tests/game/progression/ProfileFixture.h"
 
 namespace HUDTests {
@@ -27,7 +28,7 @@ protected:
         hud = Game::HUDLayout::Build(nullptr);
     }
     void TearDown() override {
-        Game::Main::IsInitialized = false;
+        GameFlowTests::ResetGameRunState();
         ProfileTest::TearDown();
     }
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "framework/ui/input/TouchHandler.h"
-#include "game/flow/Main.h"
 #include "game/common/CameraRig.h"
 #include "game/flow/input/LocalInput.h"
 #include "game/flow/input/UIEventCaster.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/VirtualInput.h"
+#include "tests/game/flow/GameRunState.h"
 
 namespace GameTests {
 
@@ -44,7 +44,7 @@ protected:
         Game::LocalInput::UIInput = 0;
         Game::LocalInput::interactibleObject = Match::EntityRef::None;
         // A game manager made by a test starts the game and marks the entry object as asked for.
-        Game::Main::ResetRunState();
+        GameFlowTests::ResetGameRunState();
     }
     // One frame that lasted `seconds` of real time.
     void Step(double seconds = 0.1) {
