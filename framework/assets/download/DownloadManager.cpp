@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Log.h"
 #include "core/Loom.h"
 #include "core/util/Guid.h"
 #include "platform/base/Exception.h"
@@ -99,8 +100,14 @@ DownloadManager::~DownloadManager() {
 }
 
 void DownloadManager::StartDownload(RequestPtr request) {
-    _currentDownload = request;
     Loom* host = Loom::Current();
+    if (host == nullptr) {
+        // Outside play mode, or once the dispatcher is gone, nothing runs the routine: the
+        // download waits in the queue and starts after the next one asked for.
+        Log::ErrorCategory(LogId, "A download cannot start without the main-thread dispatcher (Loom)");
+        return;
+    }
+    _currentDownload = request;
     _routineHost = Engine::Handle<Engine::Behaviour>(host);
     _routine = host->StartCoroutine(DownloadFiles(std::move(request)));
 }

@@ -2,8 +2,10 @@
 // The serial download queue: one download at a time in the order asked for, the files of a
 // download one after another, each written to its output (through a temporary file beside
 // it, renamed over it once complete) or held in memory. Downloads run as routines on the
-// main-thread dispatcher (Loom). Requests, results and file results come from the queue's
-// pools and are valid only until the download's finished callback returns.
+// main-thread dispatcher (Loom); a download asked for while there is none (outside play
+// mode, or once it is gone) is logged and waits in the queue, and starts after the next
+// download asked for. Requests, results and file results come from the queue's pools and
+// are valid only until the download's finished callback returns.
 
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@ namespace Framework::Download {
 
 class DownloadManager {
 public:
+    static constexpr const char* LogId = "DownloadManager";
     static constexpr int DefaultPoolCapacity = 2;
     static constexpr int MaxTokenAttempt = 4;
     using StringList = std::vector<std::string>;

@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "core/Loom.h"
 #include "platform/base/File.h"
+#include "platform/engine/Object.h"
 #include "tests/core/TempFolder.h"
 #include "tests/core/UpdateLoopFixture.h"
 #include "tests/platform/engine/LocalHttpServer.h"
@@ -205,6 +207,31 @@ TEST_F(DownloadManagerTest, AResultIsResetAfterItsFinishedCallbackAndPauseChange
     manager.Download(std::vector<FileRequest>{}, none);
     EXPECT_TRUE(ended);
     EXPECT_EQ(manager.CurrentDownload(), nullptr);
+}
+
+TEST_F(DownloadManagerTest, ADownloadAskedForWithoutTheDispatcherWaitsAndStartsAfterTheNextOne) {
+    DownloadParameters parameters;
+    parameters.onStarted = [&](DownloadResult& r) { events.push_back("start " + r.Requests()[0].Url); };
+    parameters.onFinished = [&](DownloadResult& r) {
+        events.push_back("end " + r.Requests()[0].Url + " " + Text(r.FileResults()[0]->Content));
+    };
+    // A dispatcher once made and then destroyed is not replaced.
+    Loom* loom = Loom::Current();
+    ASSERT_NE(loom, nullptr);
+    Engine::Object::Destroy(loom->gameObject());
+    Frame();
+    ASSERT_EQ(Loom::Current(), nullptr);
+
+    const std::string a = http.Url("/file/a"), b = http.Url("/file/b");
+    manager.Download(a, "", parameters);
+    EXPECT_EQ(manager.CurrentDownload(), nullptr);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(LoggedWith("A download cannot start without the main-thread dispatcher"), 1);
+
+    Loom::Reset();  // the next use makes a dispatcher again
+    manager.Download(b, "", parameters);
+    RunQueue();
+    EXPECT_EQ(events, (std::vector<std::string>{"start " + b, "end " + b + " body b", "start " + a, "end " + a + " body a"}));
 }
 
 }  // namespace
