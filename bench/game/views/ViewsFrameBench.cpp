@@ -18,7 +18,11 @@
 // them (on a persistent folder of the run's own, removed at the end), and the views scene the named effects pool
 // of the client data's effects list, as the level's presentation adds it
 // (LevelPresentation::AddEffects), so the shots, hits, deaths and area effects play effects
-// the game knows rather than logging unknown names.
+// the game knows rather than logging unknown names. The profile is saved as the game saves it
+// once started (local saving allowed, the timed save every 0.8 s), but between the measured
+// frames: the save manager's own update is held off inside a frame and run after it, so each
+// pass empties the profile's change queue as in the game, and its disk time and allocations,
+// which the world benchmark measures, stay out of the views' figures.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +36,7 @@
 #include "core/ITask.h"
 #include "core/SystemUpdater.h"
 #include "core/util/TypeDetector.h"
+#include "framework/app/SystemCore.h"
 #include "framework/data/ABTestingDataManager.h"
 #include "framework/data/GameDataBroker.h"
 #include "framework/save/GameLogicProvider.h"
@@ -168,9 +173,35 @@ void StartProfile(const std::string& folder) {
     Framework::GameLogicProvider::GetInitializeTask()->Start();
 }
 
+// The save manager's update, held off inside the measured frames and run once after each.
+class SavesBetweenFrames {
+public:
+    SavesBetweenFrames() {
+        // As at the end of the game's start-up: the framework is up and local saving allowed.
+        Framework::SystemCore* core = Framework::SystemCore::Instance();
+        (core != nullptr ? core : Framework::SystemCore::Instantiate())->isInitialized = true;
+        Framework::Save::SaveManager& manager = Framework::Save::SaveManager::Instance();
+        manager.SetCanSaveLocally(true);
+        manager.SetAllowStorageAutoSaveDelegate([this] { return _running; });
+    }
+    ~SavesBetweenFrames() { Framework::Save::SaveManager::Instance().SetAllowStorageAutoSaveDelegate(nullptr); }
+    SavesBetweenFrames(const SavesBetweenFrames&) = delete;
+    SavesBetweenFrames& operator=(const SavesBetweenFrames&) = delete;
+
+    void Run() {
+        _running = true;
+        Framework::Save::SaveManager::Instance().Update();
+        _running = false;
+    }
+
+private:
+    bool _running = false;
+};
+
 struct Scene {
     // The run's persistent folder.
     Base::TemporaryFolder folder{"cellblock-bench-views-"};
+    std::unique_ptr<SavesBetweenFrames> saves;
     std::shared_ptr<Engine::ManualClock> clock;
     std::shared_ptr<const Lockstep::AssetDatabase> db;
     std::unique_ptr<ViewsTesting::ViewedMatch> match;
@@ -189,6 +220,7 @@ std::unique_ptr<Scene> MakeScene(bool views) {
     Game::ClientData::RegisterFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data/client");
     LoadABTests();
     StartProfile(scene->folder.Path());
+    scene->saves = std::make_unique<SavesBetweenFrames>();
     scene->db = Lockstep::EngineAssetDatabase::Simulation();
     if (views) {
         Game::ViewTemplates::RegisterWeapons(*scene->db);
@@ -213,6 +245,7 @@ std::unique_ptr<Scene> MakeScene(bool views) {
         if (rig != nullptr && tick == WarmUpTicks / 2) FollowActors(*rig);
         scene->clock->Advance(1.0 / 60);
         scene->match->Step();
+        scene->saves->Run();
     }
     return scene;
 }
@@ -232,6 +265,8 @@ void RunFrames(benchmark::State& state, bool views) {
     const std::int64_t healed = Match::EventOnActorAmeliorated::OnRaised.Add([&](Match::EventOnActorAmeliorated&) { ++combatEvents; });
     int64_t quietFrames = 0;
     uint64_t quietAllocations = 0;
+    // The saves between the frames are no frame's.
+    uint64_t saveAllocations = 0;
     for (auto _ : state) {
         const uint64_t allocationsAtStart = Testing::CountingAllocator::Allocations();
         const uint64_t objectsAtStart = Engine::Runtime::ObjectsCreated();
@@ -245,8 +280,13 @@ void RunFrames(benchmark::State& state, bool views) {
             ++quietFrames;
             quietAllocations += Testing::CountingAllocator::Allocations() - allocationsAtStart;
         }
+        const uint64_t allocationsBeforeSave = Testing::CountingAllocator::Allocations();
+        state.PauseTiming();
+        scene->saves->Run();
+        state.ResumeTiming();
+        saveAllocations += Testing::CountingAllocator::Allocations() - allocationsBeforeSave;
     }
-    const uint64_t allocations = Testing::CountingAllocator::Allocations() - before;
+    const uint64_t allocations = Testing::CountingAllocator::Allocations() - before - saveAllocations;
     Match::EventOnActorDamaged::OnRaised.Remove(damaged);
     Match::EventOnActorDied::OnRaised.Remove(died);
     Match::EventOnActorFragged::OnRaised.Remove(fragged);
