@@ -9,8 +9,9 @@
 // views cost. Each reports the mean and the 99th percentile of the microseconds per frame and
 // the heap allocations per frame, counted after a warm-up of 10 s of match time. A frame that
 // makes no scene object, component or asset (Runtime::ObjectsCreated) and no entity view is a
-// quiet one; "quiet_frames" counts them and "allocs_in_quiet_frames" their allocations (the
-// goal: none; a frame allocates only for what it makes). The fight's events (hits, deaths, kills, rolls, packs) reach every actor
+// quiet one; "quiet_frames" counts them, "allocs_in_quiet_frames" their allocations (the
+// goal: none; a frame allocates only for what it makes) and "p99_quiet_us" their 99th
+// percentile. The fight's events (hits, deaths, kills, rolls, packs) reach every actor
 // view's handlers as the match raises them; "combat_events/frame" counts them.
 //
 // Both scenes hold what the game's start-up gives a match: the A/B test records it ships, a
@@ -22,7 +23,8 @@
 // once started (local saving allowed, the timed save every 0.8 s), but between the measured
 // frames: the save manager's own update is held off inside a frame and run after it, so each
 // pass empties the profile's change queue as in the game, and its disk time and allocations,
-// which the world benchmark measures, stay out of the views' figures.
+// which the world benchmark measures, stay out of the views' figures. The frame after a pass
+// still starts on caches the pass's disk wait left cold, as it does in the game.
 
 #include <benchmark/benchmark.h>
 
@@ -254,6 +256,8 @@ void RunFrames(benchmark::State& state, bool views) {
     auto scene = MakeScene(views);
     std::vector<double> micros;
     micros.reserve(MeasuredFrames);
+    std::vector<double> quietMicros;
+    quietMicros.reserve(MeasuredFrames);
     const uint64_t before = Testing::CountingAllocator::Allocations();
     const int64_t createdBefore = Lockstep::EntityViews::Created();
     // Counted by a subscription of its own, made before the measure so that it adds nothing.
@@ -278,6 +282,7 @@ void RunFrames(benchmark::State& state, bool views) {
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         if (Engine::Runtime::ObjectsCreated() == objectsAtStart && Lockstep::EntityViews::Created() == viewsAtStart) {
             ++quietFrames;
+            quietMicros.push_back(micros.back());
             quietAllocations += Testing::CountingAllocator::Allocations() - allocationsAtStart;
         }
         const uint64_t allocationsBeforeSave = Testing::CountingAllocator::Allocations();
@@ -300,6 +305,9 @@ void RunFrames(benchmark::State& state, bool views) {
     state.counters["p99_us"] = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    std::sort(quietMicros.begin(), quietMicros.end());
+    state.counters["p99_quiet_us"] =
+        quietMicros.empty() ? 0 : quietMicros[std::min(quietMicros.size() - 1, quietMicros.size() * 99 / 100)];
     state.counters["allocs_in_quiet_frames"] = static_cast<double>(quietAllocations);
     state.counters["views"] = Lockstep::EntityViews::Count();
     state.counters["level_views"] = static_cast<double>(Engine::FindObjectsOfType<Game::RoomView>().size() +
