@@ -82,6 +82,11 @@ FieldInfo::FieldInfo(std::string name, const TypeInfo* declaringType, const Type
 
 Any FieldInfo::GetValue(const Any& target) const { return _getter(target, SelfOf(*this, target)); }
 
+Any FieldInfo::ReadInPlace(const Any& target) const {
+    if (!_inPlaceGetter) return GetValue(target);
+    return _inPlaceGetter(target, SelfOf(*this, target));
+}
+
 void FieldInfo::SetValue(const Any& target, const Any& value) const {
     if (!_setter) throw Base::ArgumentException("The field '" + Name() + "' cannot be written.");
     _setter(SelfOf(*this, target), value);
@@ -225,6 +230,11 @@ bool PropertyInfo::IsStatic() const { return _getter ? _getter->IsStatic() : _se
 Any PropertyInfo::GetValue(const Any& target) const {
     if (!_getter) throw Base::ArgumentException("Property Get method was not found.");
     return _getter->Invoke(target, std::span<const Any>());
+}
+
+Any PropertyInfo::ReadInPlace(const Any& target) const {
+    if (!_getter || !_inPlaceReader) return GetValue(target);
+    return _inPlaceReader(target, SelfOf(*_getter, target));
 }
 
 void PropertyInfo::SetValue(const Any& target, const Any& value) const {

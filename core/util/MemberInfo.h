@@ -113,10 +113,18 @@ public:
     Any GetValue(const Any& target) const;
     // Writes the field; a value that does not fit the field is an ArgumentException.
     void SetValue(const Any& target, const Any& value) const;
+    // Reads the field for a look only: a text (or an optional text) is referred to where it
+    // is instead of copied into a box of its own; other values as GetValue gives them. The
+    // Any is valid while the target lives and the field is not changed; never write through it.
+    Any ReadInPlace(const Any& target) const;
+
+    // Registration only.
+    void SetInPlaceGetter(Getter getter) { _inPlaceGetter = std::move(getter); }
 
 private:
     const TypeInfo* _fieldType;
     Getter _getter;
+    Getter _inPlaceGetter;
     Setter _setter;
 };
 
@@ -230,19 +238,29 @@ public:
     Any GetValue(const Any& target) const;
     // Writes through the setter of any access; no setter is an ArgumentException.
     void SetValue(const Any& target, const Any& value) const;
+    // Reads the value for a look only, without copying it: a getter that yields a reference
+    // (to a member, or to a value the object keeps), or a property given an in-place reader
+    // when it was registered, hands out an Any that refers to the value where it is, with no
+    // box of its own. The Any is valid while the target lives and the value is not changed;
+    // never write through it. Any other getter's value is boxed as GetValue boxes it.
+    Any ReadInPlace(const Any& target) const;
     // The index parameters of an indexer (none for an ordinary property).
     std::span<const ParameterInfo> GetIndexParameters() const;
     // An indexer's value at `index` (one value per index parameter), and its write.
     Any GetValue(const Any& target, std::span<const Any> index) const;
     void SetValue(const Any& target, const Any& value, std::span<const Any> index) const;
 
-    // Registration only.
+    // Registration only. The in-place reader gets the object as the getter would
+    // (nullptr for a static property).
     MethodInfo* MutableSetter() { return _setter.get(); }
+    using InPlaceReader = std::function<Any(const Any& target, void* self)>;
+    void SetInPlaceReader(InPlaceReader reader) { _inPlaceReader = std::move(reader); }
 
 private:
     const TypeInfo* _propertyType;
     std::unique_ptr<MethodInfo> _getter;
     std::unique_ptr<MethodInfo> _setter;
+    InPlaceReader _inPlaceReader;
 };
 
 class EventInfo final : public MemberInfo {

@@ -293,12 +293,20 @@ Any BoxResult(R&& r, const Any& target) {
     }
 }
 
-// BoxResult for a value that is only looked at while the target lives: a text is referenced
-// in place instead of copied into its own box.
+// Values whose BoxResult is a copy that BoxInPlace spares: texts, and optional texts.
+template <class U>
+inline constexpr bool HasInPlaceForm =
+    std::is_same_v<U, std::string> || std::is_same_v<U, std::optional<std::string>>;
+
+// BoxResult for a value that is only looked at while the target lives: a text (or the text
+// of an optional text; none is absent) is referenced in place instead of copied into its own
+// box.
 template <class U>
 Any BoxInPlace(const U& r, const Any& target) {
     if constexpr (std::is_same_v<U, std::string>) {
         return Any::FromPointer(TypeOf<std::string>(), target.Owner(), const_cast<std::string*>(&r));
+    } else if constexpr (std::is_same_v<U, std::optional<std::string>>) {
+        return r ? BoxInPlace<std::string>(*r, target) : Any();
     } else {
         return BoxResult<const U&>(r, target);
     }
@@ -611,12 +619,18 @@ public:
                 static_cast<T*>(self)->*field = v.Get();
             };
         }
-        AddMember(std::make_unique<FieldInfo>(
+        auto info = std::make_unique<FieldInfo>(
             std::move(name), &_type, TypeOf<F>(), _access, false,
             [field](const Any& target, void* self) -> Any {
                 return Internal::BoxResult<F&>(static_cast<T*>(self)->*field, target);
             },
-            std::move(setter)));
+            std::move(setter));
+        if constexpr (Internal::HasInPlaceForm<std::remove_cv_t<F>>) {
+            info->SetInPlaceGetter([field](const Any& target, void* self) -> Any {
+                return Internal::BoxInPlace<std::remove_cv_t<F>>(static_cast<T*>(self)->*field, target);
+            });
+        }
+        AddMember(std::move(info));
         return *this;
     }
     template <class F>
@@ -628,10 +642,16 @@ public:
                 *variable = v.Get();
             };
         }
-        AddMember(std::make_unique<FieldInfo>(
+        auto info = std::make_unique<FieldInfo>(
             std::move(name), &_type, TypeOf<F>(), _access, true,
             [variable](const Any& target, void*) -> Any { return Internal::BoxResult<F&>(*variable, target); },
-            std::move(setter)));
+            std::move(setter));
+        if constexpr (Internal::HasInPlaceForm<std::remove_cv_t<F>>) {
+            info->SetInPlaceGetter([variable](const Any& target, void*) -> Any {
+                return Internal::BoxInPlace<std::remove_cv_t<F>>(*variable, target);
+            });
+        }
+        AddMember(std::move(info));
         return *this;
     }
 
@@ -662,6 +682,21 @@ public:
             set = MakeMethod<SetArgs, 1, T>("set_" + name, setter, names, {}, false);
         }
         AddMember(std::make_unique<PropertyInfo>(std::move(name), &_type, TypeOf<Ret>(), std::move(get), std::move(set)));
+        return *this;
+    }
+    // A reader for looks only (PropertyInfo::ReadInPlace) of the property described last, for
+    // a getter that makes its value (a getter that yields a reference has one already):
+    // `reader` takes the object (T& or const T&) and gives the value the getter gives, as an
+    // Any that refers to where the object keeps it instead of a copy. Not for static
+    // properties.
+    template <class R>
+    TypeBuilder& ReadsInPlace(R reader) {
+        static_assert(std::is_same_v<std::invoke_result_t<R&, T&>, Any>, "an in-place reader gives an Any");
+        auto* p = dynamic_cast<PropertyInfo*>(_last);
+        if (!p || p->IsStatic() || !p->CanRead())
+            throw Base::InvalidOperationException("An in-place reader follows a readable instance property.");
+        p->SetInPlaceReader(
+            [reader](const Any&, void* self) mutable -> Any { return std::invoke(reader, *static_cast<T*>(self)); });
         return *this;
     }
     // The access of the setter of the property described last (its getter keeps the
@@ -905,7 +940,21 @@ private:
                                                               std::make_index_sequence<1>{});
                 });
         }
-        AddMember(std::make_unique<PropertyInfo>(std::move(name), &_type, valueType, std::move(get), std::move(set)));
+        auto property = std::make_unique<PropertyInfo>(std::move(name), &_type, valueType, std::move(get), std::move(set));
+        if constexpr (hasGetter) {
+            using Ret = typename Internal::CallableTraits<G>::Ret;
+            using U = std::remove_cvref_t<Ret>;
+            if constexpr (std::is_lvalue_reference_v<Ret> && Internal::HasInPlaceForm<U>) {
+                property->SetInPlaceReader([getter](const Any& target, void* self) mutable -> Any {
+                    if constexpr (IsStatic) {
+                        return Internal::BoxInPlace<U>(std::invoke(getter), target);
+                    } else {
+                        return Internal::BoxInPlace<U>(std::invoke(getter, *static_cast<T*>(self)), target);
+                    }
+                });
+            }
+        }
+        AddMember(std::move(property));
         return *this;
     }
 

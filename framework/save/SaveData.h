@@ -84,6 +84,16 @@ public:
     void SetProperty(const std::string& key, const Any& value) override { SetPropertyImpl(key, value); }
     Any GetProperty(const std::string& key) override { return GetPropertyImpl(key); }
     bool HasProperty(const std::string& key) const { return _propertiesStore && _propertiesStore->HasProperty(key); }
+    // The bag's entry under `key` as the bag keeps it, not copied: the in-place reader of a
+    // reflected property whose getter reads GetProperty<std::optional<T>>(key). Absent for an
+    // absent key; an entry that is not exactly a T is an InvalidCastException, as for the
+    // getter.
+    template <class T>
+    Any PropertyInPlace(const std::string& key) {
+        Any value = GetPropertyImpl(key);
+        if (value.HasValue()) (void)value.As<const T*>();
+        return value;
+    }
     const std::map<std::string, Any>& PropertyDictionary() const;
 
     // The storage that receives this object's changes (its own, or its holder's); writing

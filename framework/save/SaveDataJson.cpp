@@ -43,6 +43,10 @@ struct JsonMember {
     bool CanRead() const { return field || property->CanRead(); }
     bool CanWrite() const { return field ? !field->IsInitOnly() : property->CanWrite(); }
     Any Get(const Any& target) const { return field ? field->GetValue(target) : property->GetValue(target); }
+    // The value for writing it out at once: referred to in place where the member allows it.
+    Any Look(const Any& target) const {
+        return field ? field->ReadInPlace(target) : property->ReadInPlace(target);
+    }
     void Set(const Any& target, const Any& value) const {
         if (field) {
             field->SetValue(target, value);
@@ -269,8 +273,10 @@ struct Descent {
     Descent& operator=(const Descent&) = delete;
 };
 
+// Texts are never walked into, and one read in place may share its address with the object
+// that holds it (its first member).
 bool IsLoop(const Any& value) {
-    if (!value.HasValue() || value.Type()->IsValueType()) return false;
+    if (!value.HasValue() || value.Type()->IsValueType() || value.Type() == TypeOf<std::string>()) return false;
     for (const void* object : writing)
         if (object == value.Data()) return true;
     return false;
@@ -382,7 +388,8 @@ void WriteObjectText(std::string& out, const Any& value) {
     bool first = true;
     for (const JsonMember& m : MembersOf(value.Type())) {
         if (!m.CanRead()) continue;
-        Any member = m.Get(value);
+        // Only read: texts the object keeps need no copies.
+        const Any member = m.Look(value);
         if (IsDefault(member) || IsLoop(member)) continue;
         if (!std::exchange(first, false)) out += ',';
         AppendString(out, m.name);

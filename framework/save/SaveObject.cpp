@@ -31,7 +31,11 @@ void SaveObject::Reflect(TypeBuilder<SaveObject>& t) {
     t.Name("Framework.Save", "SaveObject")
         .Base<SaveData>()
         .Property("ObjectId", &SaveObject::ObjectId,
-                  [](SaveObject& o, std::optional<std::string> id) { o.SetObjectId(id); });
+                  [](SaveObject& o, std::optional<std::string> id) { o.SetObjectId(id); })
+        .ReadsInPlace([](SaveObject& o) {
+            static const std::string key = "id";
+            return o.PropertyInPlace<std::string>(key);
+        });
 }
 
 }  // namespace Framework::Save

@@ -129,13 +129,15 @@ GAME_USERDATA_INT_SHORTCUT(NumberOfTrophyRoadRewardsReceived, numberOfTrophyRoad
 
 namespace {
 
-// The file form of a text property: none (left out) while its key is absent.
+// The file form of a text property: none (left out) while its key is absent. Its key is its
+// name, so the save pass writes the bag's text itself instead of the getter's copy.
 template <auto Get, auto Set>
 void TextProperty(Framework::TypeBuilder<UserData>& t, const char* name) {
     t.Property(name, [](UserData& u) { return (u.*Get)(); },
                [](UserData& u, std::optional<std::string> v) {
                    if (v) (u.*Set)(*v);
-               });
+               })
+        .ReadsInPlace([key = std::string(name)](UserData& u) { return u.PropertyInPlace<std::string>(key); });
 }
 
 }  // namespace

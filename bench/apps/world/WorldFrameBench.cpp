@@ -9,8 +9,10 @@
 // fired by the actors in turn, and the blast due, at an actor in turn) to the end of the
 // runtime's frame, and its heap allocations are counted with the counting allocator this
 // program links. Reported: the mean and 99th-percentile frame time in microseconds, the
-// allocations per frame after the first second (the shots' copies and the blasts' delayed
-// routines included) and those of the frames that made no object.
+// allocations per frame after the first five seconds (the shots' copies and the blasts'
+// delayed routines included) and those of the frames that made no object. Five seconds see
+// the user data's first six writes, of its file and of each of its five backup slots, and so
+// the one look of each for what an interrupted write of an earlier run left beside it.
 //
 // The runtime's frame includes the timed saves of the local storages (the user data every
 // 0.8 s), whose writes wait for the disk. Also reported: how many frames ran a save pass, the
@@ -53,6 +55,7 @@ constexpr int Cops = 5;
 constexpr int Actors = 1 + BotInmates + Cops;
 constexpr int ProjectilesInFlight = 50;
 constexpr int FramesPerBlast = FramesPerSecond / 5;
+constexpr int WarmUpFrames = 5 * FramesPerSecond;
 constexpr float Sturdy = 1'000'000;
 
 // The level as the benchmark wants it: no more timed waves, the bots beyond the first 14
@@ -173,7 +176,7 @@ void BM_WorldFrame(benchmark::State& state) {
             } else {
                 unsavedMicros.push_back(micros.back());
             }
-            if (frame < FramesPerSecond) continue;
+            if (frame < WarmUpFrames) continue;
             warmAllocations += made;
             ++warmFrames;
             if (objects.Read() == 0) {

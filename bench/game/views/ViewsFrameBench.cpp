@@ -9,8 +9,9 @@
 // views cost. Each reports the mean and the 99th percentile of the microseconds per frame and
 // the heap allocations per frame, counted after a warm-up of 10 s of match time. A frame that
 // makes no scene object, component or asset (Runtime::ObjectsCreated) and no entity view is a
-// quiet one; "quiet_frames" counts them and "allocs_in_quiet_frames" their allocations (the
-// goal: none; a frame allocates only for what it makes). The fight's events (hits, deaths, kills, rolls, packs) reach every actor
+// quiet one; "quiet_frames" counts them, "allocs_in_quiet_frames" their allocations (the
+// goal: none; a frame allocates only for what it makes) and "p99_quiet_us" their 99th
+// percentile. The fight's events (hits, deaths, kills, rolls, packs) reach every actor
 // view's handlers as the match raises them; "combat_events/frame" counts them.
 //
 // Both scenes hold what the game's start-up gives a match: the A/B test records it ships, a
@@ -18,7 +19,12 @@
 // them (on a persistent folder of the run's own, removed at the end), and the views scene the named effects pool
 // of the client data's effects list, as the level's presentation adds it
 // (LevelPresentation::AddEffects), so the shots, hits, deaths and area effects play effects
-// the game knows rather than logging unknown names.
+// the game knows rather than logging unknown names. The profile is saved as the game saves it
+// once started (local saving allowed, the timed save every 0.8 s), but between the measured
+// frames: the save manager's own update is held off inside a frame and run after it, so each
+// pass empties the profile's change queue as in the game, and its disk time and allocations,
+// which the world benchmark measures, stay out of the views' figures. The frame after a pass
+// still starts on caches the pass's disk wait left cold, as it does in the game.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +38,7 @@
 #include "core/ITask.h"
 #include "core/SystemUpdater.h"
 #include "core/util/TypeDetector.h"
+#include "framework/app/SystemCore.h"
 #include "framework/data/ABTestingDataManager.h"
 #include "framework/data/GameDataBroker.h"
 #include "framework/save/GameLogicProvider.h"
@@ -168,9 +175,35 @@ void StartProfile(const std::string& folder) {
     Framework::GameLogicProvider::GetInitializeTask()->Start();
 }
 
+// The save manager's update, held off inside the measured frames and run once after each.
+class SavesBetweenFrames {
+public:
+    SavesBetweenFrames() {
+        // As at the end of the game's start-up: the framework is up and local saving allowed.
+        Framework::SystemCore* core = Framework::SystemCore::Instance();
+        (core != nullptr ? core : Framework::SystemCore::Instantiate())->isInitialized = true;
+        Framework::Save::SaveManager& manager = Framework::Save::SaveManager::Instance();
+        manager.SetCanSaveLocally(true);
+        manager.SetAllowStorageAutoSaveDelegate([this] { return _running; });
+    }
+    ~SavesBetweenFrames() { Framework::Save::SaveManager::Instance().SetAllowStorageAutoSaveDelegate(nullptr); }
+    SavesBetweenFrames(const SavesBetweenFrames&) = delete;
+    SavesBetweenFrames& operator=(const SavesBetweenFrames&) = delete;
+
+    void Run() {
+        _running = true;
+        Framework::Save::SaveManager::Instance().Update();
+        _running = false;
+    }
+
+private:
+    bool _running = false;
+};
+
 struct Scene {
     // The run's persistent folder.
     Base::TemporaryFolder folder{"cellblock-bench-views-"};
+    std::unique_ptr<SavesBetweenFrames> saves;
     std::shared_ptr<Engine::ManualClock> clock;
     std::shared_ptr<const Lockstep::AssetDatabase> db;
     std::unique_ptr<ViewsTesting::ViewedMatch> match;
@@ -189,6 +222,7 @@ std::unique_ptr<Scene> MakeScene(bool views) {
     Game::ClientData::RegisterFolder(std::string(CELLBLOCK_SOURCE_DIR) + "/data/client");
     LoadABTests();
     StartProfile(scene->folder.Path());
+    scene->saves = std::make_unique<SavesBetweenFrames>();
     scene->db = Lockstep::EngineAssetDatabase::Simulation();
     if (views) {
         Game::ViewTemplates::RegisterWeapons(*scene->db);
@@ -213,6 +247,7 @@ std::unique_ptr<Scene> MakeScene(bool views) {
         if (rig != nullptr && tick == WarmUpTicks / 2) FollowActors(*rig);
         scene->clock->Advance(1.0 / 60);
         scene->match->Step();
+        scene->saves->Run();
     }
     return scene;
 }
@@ -221,6 +256,8 @@ void RunFrames(benchmark::State& state, bool views) {
     auto scene = MakeScene(views);
     std::vector<double> micros;
     micros.reserve(MeasuredFrames);
+    std::vector<double> quietMicros;
+    quietMicros.reserve(MeasuredFrames);
     const uint64_t before = Testing::CountingAllocator::Allocations();
     const int64_t createdBefore = Lockstep::EntityViews::Created();
     // Counted by a subscription of its own, made before the measure so that it adds nothing.
@@ -232,6 +269,8 @@ void RunFrames(benchmark::State& state, bool views) {
     const std::int64_t healed = Match::EventOnActorAmeliorated::OnRaised.Add([&](Match::EventOnActorAmeliorated&) { ++combatEvents; });
     int64_t quietFrames = 0;
     uint64_t quietAllocations = 0;
+    // The saves between the frames are no frame's.
+    uint64_t saveAllocations = 0;
     for (auto _ : state) {
         const uint64_t allocationsAtStart = Testing::CountingAllocator::Allocations();
         const uint64_t objectsAtStart = Engine::Runtime::ObjectsCreated();
@@ -243,10 +282,16 @@ void RunFrames(benchmark::State& state, bool views) {
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         if (Engine::Runtime::ObjectsCreated() == objectsAtStart && Lockstep::EntityViews::Created() == viewsAtStart) {
             ++quietFrames;
+            quietMicros.push_back(micros.back());
             quietAllocations += Testing::CountingAllocator::Allocations() - allocationsAtStart;
         }
+        const uint64_t allocationsBeforeSave = Testing::CountingAllocator::Allocations();
+        state.PauseTiming();
+        scene->saves->Run();
+        state.ResumeTiming();
+        saveAllocations += Testing::CountingAllocator::Allocations() - allocationsBeforeSave;
     }
-    const uint64_t allocations = Testing::CountingAllocator::Allocations() - before;
+    const uint64_t allocations = Testing::CountingAllocator::Allocations() - before - saveAllocations;
     Match::EventOnActorDamaged::OnRaised.Remove(damaged);
     Match::EventOnActorDied::OnRaised.Remove(died);
     Match::EventOnActorFragged::OnRaised.Remove(fragged);
@@ -260,6 +305,9 @@ void RunFrames(benchmark::State& state, bool views) {
     state.counters["p99_us"] = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    std::sort(quietMicros.begin(), quietMicros.end());
+    state.counters["p99_quiet_us"] =
+        quietMicros.empty() ? 0 : quietMicros[std::min(quietMicros.size() - 1, quietMicros.size() * 99 / 100)];
     state.counters["allocs_in_quiet_frames"] = static_cast<double>(quietAllocations);
     state.counters["views"] = Lockstep::EntityViews::Count();
     state.counters["level_views"] = static_cast<double>(Engine::FindObjectsOfType<Game::RoomView>().size() +

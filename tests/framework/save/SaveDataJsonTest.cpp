@@ -83,7 +83,10 @@ public:
 
     static void Reflect(TypeBuilder<Player>& t) {
         t.Name("SaveTests", "Player").Base<SaveObject>().Constructor<>();
+        // The texts are written from the bag as it keeps them (the tree reads them through
+        // the getters: the tests comparing the two forms compare both reads).
         t.Property("Name", &Player::Name, &Player::SetName)
+            .ReadsInPlace([](Player& p) { return p.PropertyInPlace<std::string>("Name"); })
             .Property("Coins", &Player::Coins, &Player::SetCoins)
             .Property("Wins", &Player::Wins, &Player::SetWins)
             .Property("Speed", &Player::Speed, &Player::SetSpeed)
@@ -91,6 +94,7 @@ public:
             .Property("Born", &Player::Born, &Player::SetBorn)
             .Property("Rank", &Player::Level, &Player::SetLevel)
             .Property("Nick", &Player::Nick, &Player::SetNick)
+            .ReadsInPlace([](Player& p) { return p.PropertyInPlace<std::string>("NickName"); })
             .JsonName("nick")
             .Property("Secret", &Player::Secret, &Player::SetSecret)
             .JsonIgnore()
@@ -103,6 +107,15 @@ public:
     }
 };
 using PlayerPtr = std::shared_ptr<Player>;
+
+// A plain record whose first member is a text: the text shares the record's address.
+struct Caption {
+    std::string text;
+    std::int32_t size = 0;
+    static void Reflect(TypeBuilder<Caption>& t) {
+        t.Name("SaveTests", "Caption").Constructor<>().Field("text", &Caption::text).Field("size", &Caption::size);
+    }
+};
 
 class Node : public SaveObject {
 public:
@@ -134,6 +147,7 @@ protected:
             AddType<Badge>(m);
             AddType<Player>(m);
             AddType<Node>(m);
+            AddType<Caption>(m);
             return true;
         }();
         (void)registered;
@@ -377,4 +391,28 @@ TEST_F(SaveDataJsonTest, TheWalkedTextIsTheDumpOfTheTree) {
         EXPECT_EQ(e.what(), expected);
     }
     EXPECT_EQ(text, "kept");
+}
+
+// A bag entry that is not of its getter's type fails the same in both forms, as the getter
+// fails; an absent one is left out of both.
+TEST_F(SaveDataJsonTest, ATextReadInPlaceFailsAndIsLeftOutAsItsGetterReadsIt) {
+    PlayerPtr p = FullPlayer();
+    p->SetProperty("Name", Any(std::int32_t{5}));
+    EXPECT_THROW((void)SaveDataJson::ToJson(Any(p)), Base::InvalidCastException);
+    EXPECT_THROW((void)SaveDataJson::Serialize(Any(p)), Base::InvalidCastException);
+
+    auto bare = std::make_shared<Player>();
+    bare->SetNick("annie");
+    EXPECT_EQ(SaveDataJson::Serialize(Any(bare)), R"({"Speed":1.5,"nick":"annie"})");
+    EXPECT_EQ(SaveDataJson::Serialize(Any(bare)), SaveDataJson::ToJson(Any(bare)).dump());
+}
+
+TEST_F(SaveDataJsonTest, ARecordsFirstTextIsWrittenThoughItSharesTheRecordsAddress) {
+    auto caption = std::make_shared<Caption>();
+    caption->text = "Lights out at ten, no exceptions";
+    caption->size = 12;
+    const Any value = Any::Shared(caption);
+    ASSERT_EQ(TypeOf<Caption>()->GetField("text")->ReadInPlace(value).Data(), value.Data());
+    EXPECT_EQ(SaveDataJson::Serialize(value), R"({"text":"Lights out at ten, no exceptions","size":12})");
+    EXPECT_EQ(SaveDataJson::Serialize(value), SaveDataJson::ToJson(value).dump());
 }

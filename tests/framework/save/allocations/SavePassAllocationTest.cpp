@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,36 @@ public:
     }
 };
 
+// Texts longer than a short text, each read by the save pass in its own way: from the bag
+// through a getter that copies it (with an in-place reader), from a member through a getter
+// that yields a reference, from a field, and the object id.
+class Notes : public SaveObject {
+public:
+    std::optional<std::string> Motto() { return GetProperty<std::optional<std::string>>("Motto"); }
+    void SetMotto(const std::string& v) { SetProperty("Motto", v); }
+    const std::string& Title() const { return _title; }
+    void SetTitle(const std::string& v) { _title = v; }
+    std::int64_t Visits() { return GetProperty<std::int64_t>("Visits"); }
+    void SetVisits(std::int64_t v) { SetProperty("Visits", v); }
+
+    std::string remark;
+
+    static void Reflect(TypeBuilder<Notes>& t) {
+        t.Name("SavePassAllocationTests", "Notes").Base<SaveObject>().Constructor<>();
+        t.Property("Motto", &Notes::Motto, &Notes::SetMotto)
+            .ReadsInPlace([](Notes& n) {
+                static const std::string key = "Motto";
+                return n.PropertyInPlace<std::string>(key);
+            })
+            .Property("Title", &Notes::Title, &Notes::SetTitle)
+            .Property("Visits", &Notes::Visits, &Notes::SetVisits)
+            .Field("remark", &Notes::remark);
+    }
+
+private:
+    std::string _title;
+};
+
 constexpr const char* Complement = "Quarry";
 
 class SavePassAllocationTest : public UpdateLoopTests::UpdateLoopTest {
@@ -53,7 +84,9 @@ protected:
         UpdateLoopTest::SetUp();
         RegisterSaveModule();
         static const bool registered = [] {
-            AddType<Progress>(TypeRegistry::Instance().AddModule("SavePassAllocationTests"));
+            Module& module = TypeRegistry::Instance().AddModule("SavePassAllocationTests");
+            AddType<Progress>(module);
+            AddType<Notes>(module);
             return true;
         }();
         (void)registered;
@@ -87,48 +120,90 @@ std::optional<std::string> RecordOf(const std::vector<std::uint8_t>& bytes, cons
     return StringHelper::GetString(cryptography->Decrypt(bytes));
 }
 
+struct Case {
+    const char* storage;
+    const char* file;
+    bool isProtected;
+};
+
+// What a warm storage's save pass made: its allocations, whether it left the storage dirty,
+// and the content of the record in the file it wrote (none when the file or its record
+// cannot be read, or the record's digest is wrong).
+struct WarmPass {
+    std::uint64_t made = 0;
+    bool dirty = true;
+    std::optional<std::string> content;
+};
+
+// Binds `object` to a new storage of the case and counts the allocations of its seventh save
+// pass. Six passes first: every backup slot has had its first write (the one that sweeps it
+// for leftovers), so the counted pass copies onto a slot written before. `change(i)` changes
+// the object before pass i (the counted one is pass 6).
+template <class T>
+WarmPass CountWarmPass(const Case& c, const std::shared_ptr<T>& object, const std::function<void(int)>& change) {
+    using Storage = FileStorage<T>;
+    auto* storage = static_cast<Storage*>(
+        SaveManager::Instance().AddLocalStorage(std::make_unique<Storage>(c.storage, c.file, c.isProtected)));
+    storage->Initialize();
+    storage->LoadSync();
+    storage->Enable();
+    object->SetStorage(storage->Name());
+    for (int i = 0; i < 6; ++i) {
+        change(i);
+        storage->Save(false);
+    }
+    change(6);
+    WarmPass pass;
+    const std::uint64_t before = CountingAllocator::Allocations();
+    storage->Save(false);
+    pass.made = CountingAllocator::Allocations() - before;
+    pass.dirty = storage->IsDirty();
+
+    const std::optional<std::vector<std::uint8_t>> bytes = Base::File::ReadAllBytes(storage->FullPath());
+    const std::optional<std::string> text = bytes ? RecordOf(*bytes, c.file, c.isProtected) : std::nullopt;
+    const std::optional<SaveInfo> record = text ? SaveInfo::FromJson(*text) : std::nullopt;
+    if (record && record->HasValidDigest()) pass.content = record->Content();
+    object->SetStorage(std::nullopt);
+    return pass;
+}
+
 }  // namespace
 
 TEST_F(SavePassAllocationTest, AWarmStoragesSavePassAllocatesNothing) {
-    struct Case {
-        const char* storage;
-        const char* file;
-        bool isProtected;
-    };
     for (const Case c : {Case{"SavePassAllocations", "Progress.dat", false},
                          Case{"ProtectedSavePassAllocations", "ProtectedProgress.dat", true}}) {
         SCOPED_TRACE(c.file);
-        using Storage = FileStorage<Progress>;
-        auto* storage = static_cast<Storage*>(SaveManager::Instance().AddLocalStorage(
-            std::make_unique<Storage>(c.storage, c.file, c.isProtected)));
-        storage->Initialize();
-        storage->LoadSync();
-        storage->Enable();
         auto progress = std::make_shared<Progress>();
         progress->SetLevel(3);
-        progress->SetStorage(storage->Name());
+        const WarmPass pass = CountWarmPass<Progress>(c, progress, [&](int i) {
+            progress->SetPlayTime(i < 6 ? 1'000'000 + i : 2'000'000);
+        });
+        EXPECT_EQ(pass.made, 0u);
+        EXPECT_FALSE(pass.dirty);
+        EXPECT_EQ(pass.content, std::optional<std::string>(R"([{"Level":3,"PlayTime":2000000}])"));
+    }
+}
 
-        // Six passes first: every backup slot has had its first write (the one that sweeps it
-        // for leftovers), so the counted pass copies onto a slot written before.
-        for (int i = 0; i < 6; ++i) {
-            progress->SetPlayTime(1'000'000 + i);
-            storage->Save(false);
-        }
-        progress->SetPlayTime(2'000'000);
-        const std::uint64_t before = CountingAllocator::Allocations();
-        storage->Save(false);
-        const std::uint64_t made = CountingAllocator::Allocations() - before;
-        EXPECT_EQ(made, 0u);
-        EXPECT_FALSE(storage->IsDirty());
-
-        const std::optional<std::vector<std::uint8_t>> bytes = Base::File::ReadAllBytes(storage->FullPath());
-        ASSERT_TRUE(bytes.has_value());
-        const std::optional<std::string> text = RecordOf(*bytes, c.file, c.isProtected);
-        ASSERT_TRUE(text.has_value());
-        const std::optional<SaveInfo> record = SaveInfo::FromJson(*text);
-        ASSERT_TRUE(record.has_value());
-        EXPECT_TRUE(record->HasValidDigest());
-        EXPECT_EQ(record->Content(), R"([{"Level":3,"PlayTime":2000000}])");
-        progress->SetStorage(std::nullopt);
+TEST_F(SavePassAllocationTest, AWarmSavePassOfLongTextsAllocatesNothing) {
+    const std::string motto = "Keep your head down and your tray clean";
+    const std::string title = "Second-floor librarian of the east block";
+    const std::string remark = "Owes three cigarettes to the cook since Tuesday";
+    const std::string id = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    const std::string expected = R"([{"Motto":")" + motto + R"(","Title":")" + title +
+                                 R"(","Visits":2000000,"remark":")" + remark + R"(","ObjectId":")" + id + R"("}])";
+    for (const Case c : {Case{"TextSavePassAllocations", "Notes.dat", false},
+                         Case{"ProtectedTextSavePassAllocations", "ProtectedNotes.dat", true}}) {
+        SCOPED_TRACE(c.file);
+        auto notes = std::make_shared<Notes>();
+        notes->SetMotto(motto);
+        notes->SetTitle(title);
+        notes->remark = remark;
+        notes->SetObjectId(id);
+        const WarmPass pass = CountWarmPass<Notes>(c, notes, [&](int i) {
+            notes->SetVisits(i < 6 ? 1'000'000 + i : 2'000'000);
+        });
+        EXPECT_EQ(pass.made, 0u);
+        EXPECT_FALSE(pass.dirty);
+        EXPECT_EQ(pass.content, std::optional<std::string>(expected));
     }
 }

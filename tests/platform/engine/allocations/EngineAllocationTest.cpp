@@ -150,4 +150,26 @@ TEST(GroundWorldAllocations, StaticsPlacedAgainWithOneFewerAllocateNothing) {
     EXPECT_EQ(at(2 * Statics), std::vector<std::int32_t>{Statics - 2});
 }
 
+// A world whose colliders climb one by one to new highs: the list the caller keeps for the
+// shape query grows a few times, by doubling, not at every new high.
+TEST(GroundWorldAllocations, TheQuerysKeptListGrowsByDoublingAsCollidersClimb) {
+    constexpr int Most = 64;
+    Internal::GroundWorld world;
+    std::vector<GroundFootprint> list;
+    std::vector<std::int32_t> found;
+    Lockstep::Transform2D origin;
+    int grows = 0;
+    for (int i = 0; i < Most; ++i) {
+        Lockstep::Transform2D place;
+        place.Position = {Lockstep::FP::FromInt(2 * i), Lockstep::FP::Zero};
+        list.push_back({Lockstep::Shape2DConfig::Box({Lockstep::FP::Half, Lockstep::FP::Half}), place, false});
+        world.Place(list);
+        const std::size_t capacity = found.capacity();
+        world.Overlap(Lockstep::Shape2DConfig::Circle(Lockstep::FP::Half / 2), origin, found);
+        ASSERT_EQ(found, std::vector<std::int32_t>{0});
+        grows += found.capacity() != capacity ? 1 : 0;
+    }
+    EXPECT_LE(grows, 8);
+}
+
 }  // namespace
