@@ -214,7 +214,14 @@ void AssetManager::GetAssetWithCallback(const IdList& ids, std::function<void()>
 }
 
 void AssetManager::GetAssetAsync(const std::string& id, std::function<void(const Any&)> callback) {
-    Loom::Current()->StartCoroutine(TryGetAssetAsync(id, std::move(callback)));
+    Loom* host = Loom::Current();
+    if (host == nullptr) {
+        // Outside play mode, or once the dispatcher is gone, nothing would run the routine.
+        Log::Error("{0} cannot be loaded without the main-thread dispatcher (Loom)", id);
+        if (callback) callback(Any());
+        return;
+    }
+    host->StartCoroutine(TryGetAssetAsync(id, std::move(callback)));
 }
 
 Engine::Routine AssetManager::TryGetAssetAsync(std::string id, std::function<void(const Any&)> callback) {
@@ -235,9 +242,15 @@ Engine::Routine AssetManager::TryGetAssetAsync(std::string id, std::function<voi
 
 void AssetManager::StartLoadIntoCacheAsync() {
     if (_currentBatch || _batchQueue.empty()) return;
+    Loom* host = Loom::Current();
+    if (host == nullptr) {
+        // The batches wait in the queue; the next one queued starts them once a dispatcher runs.
+        Log::Error("The load queue cannot start without the main-thread dispatcher (Loom)");
+        return;
+    }
     _currentBatch = _batchQueue.front();
     _batchQueue.pop_front();
-    Loom::Current()->StartCoroutine(LoadIntoCacheAsync());
+    host->StartCoroutine(LoadIntoCacheAsync());
 }
 
 Engine::Routine AssetManager::LoadIntoCacheAsync() {

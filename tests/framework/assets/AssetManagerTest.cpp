@@ -4,10 +4,12 @@
 #include <mutex>
 
 #include "core/IOException.h"
+#include "core/Loom.h"
 #include "framework/assets/AssetFileReader.h"
 #include "framework/assets/AssetProcessorManager.h"
 #include "framework/assets/internal/RawSource.h"
 #include "platform/engine/AssetBundleWriter.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture2D.h"
@@ -339,6 +341,35 @@ TEST_F(AssetManagerTest, TypedReadsAndCallbacks) {
     manager->GetAssetAsync("a.txt", [&](const Any& data) { got = data; });
     Frame();
     ASSERT_NE(AssetData::As<std::string>(got), nullptr);
+}
+
+// A dispatcher once made and then destroyed is not replaced: a load by callback fails at once,
+// queued loads wait and start with the next one queued once a dispatcher runs again.
+TEST_F(AssetManagerTest, LoadsAskedForWithoutTheDispatcherFailOrWaitInsteadOfCrashing) {
+    Write(streaming, "a.txt", "a");
+    Write(streaming, "b.txt", "b");
+    Loom* loom = Loom::Current();
+    ASSERT_NE(loom, nullptr);
+    Engine::Object::Destroy(loom->gameObject());
+    Frame();
+    ASSERT_EQ(Loom::Current(), nullptr);
+
+    Any got = Any(std::string("untouched"));
+    manager->GetAssetAsync("a.txt", [&](const Any& data) { got = data; });
+    EXPECT_FALSE(got.HasValue());
+    EXPECT_EQ(LoggedWith("a.txt cannot be loaded without the main-thread dispatcher"), 1);
+
+    Completions done;
+    manager->GetAssetAsync("a.txt", done.Handler());
+    EXPECT_FALSE(manager->IsQueueIdle());
+    EXPECT_EQ(LoggedWith("The load queue cannot start without the main-thread dispatcher"), 1);
+
+    Loom::Reset();  // the next use makes a dispatcher again
+    manager->GetAssetAsync("b.txt", done.Handler());
+    RunQueue();
+    EXPECT_TRUE(manager->IsQueueIdle());
+    EXPECT_EQ(done.batches.size(), 2u);
+    ASSERT_NE(manager->GetAsset<std::string>("b.txt"), nullptr);
 }
 
 TEST_F(AssetManagerTest, MissingProcessorsAreListed) {
