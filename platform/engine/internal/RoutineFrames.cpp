@@ -1,10 +1,11 @@
 #include "platform/engine/internal/RoutineFrames.h"
 
-#include <algorithm>
 #include <array>
 #include <mutex>
 #include <new>
 #include <vector>
+
+#include "platform/engine/internal/GrowRoom.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -59,8 +60,7 @@ void* AllocateRoutineFrame(std::size_t size) {
             ROUTINE_FRAME_UNPOISON(block, blockBytes);
             return block;
         }
-        if (waiting.capacity() <= lists.made[sizeClass])
-            waiting.reserve(std::max(2 * waiting.capacity(), lists.made[sizeClass] + 1));
+        GrowRoom(waiting, lists.made[sizeClass] + 1);
         void* block = ::operator new(blockBytes);
         ++lists.made[sizeClass];
         return block;

@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/internal/GrowRoom.h"
 #include "platform/engine/internal/RoutineFrames.h"
 #include "platform/engine/internal/State.h"
 
@@ -89,9 +90,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
         owned = std::move(state.spareRoutineRecords.back());
         state.spareRoutineRecords.pop_back();
     } else {
-        std::vector<std::unique_ptr<RoutineRecord>>& spare = state.spareRoutineRecords;
-        const std::size_t made = state.routines.Count() + 1;  // none spare: the running ones and this one
-        if (spare.capacity() < made) spare.reserve(std::max(2 * spare.capacity(), made));
+        // None spare: the records made are the running ones and this one.
+        GrowRoom(state.spareRoutineRecords, state.routines.Count() + 1);
         owned = std::make_unique<RoutineRecord>();
     }
     RoutineRecord* record = owned.get();

@@ -6,12 +6,12 @@
 // The free list has room for every slot from the moment the slot is made, so freeing (a
 // destroy in a frame that makes nothing) never allocates: the room grows with the slots.
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/Handle.h"
+#include "platform/engine/internal/GrowRoom.h"
 
 namespace Engine::Internal {
 
@@ -25,7 +25,7 @@ public:
             _free.pop_back();
         } else {
             index = static_cast<std::uint32_t>(_slots.size());
-            if (_free.capacity() <= _slots.size()) _free.reserve(std::max(2 * _free.capacity(), _slots.size() + 1));
+            GrowRoom(_free, _slots.size() + 1);
             _slots.push_back(Slot{});
         }
         Slot& slot = _slots[index];

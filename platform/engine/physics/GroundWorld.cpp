@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/internal/GrowRoom.h"
 #include "platform/sim/Hit2D.h"
 #include "platform/sim/PhysicsLayers.h"
 
@@ -110,10 +111,8 @@ void GroundWorld::Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::
     if (shape.ShapeType != Lockstep::Shape2DType::Circle && shape.ShapeType != Lockstep::Shape2DType::Box) return;
     const Lockstep::detail::WorldShape2D query = Lockstep::detail::PlaceShape(shape, place);
     if (query.Type == Lockstep::Shape2DType::None) return;
-    // At most every collider. Grown by doubling, so a world whose colliders climb one by one
-    // to new highs grows the caller's kept list a few times, not at every new high.
-    const std::size_t most = _bodies.size() + _staticIndices.size();
-    if (most > found.capacity()) found.reserve(std::max(most, 2 * found.capacity()));
+    // At most every collider: the caller's kept list grows with the world.
+    GrowRoom(found, _bodies.size() + _staticIndices.size());
     Lockstep::detail::Contact2D contact;
     if (_statics.Count() > 0) {
         _statics.Candidates(query.Min, query.Max, _staticCandidates);
