@@ -77,6 +77,7 @@ constexpr FoldConstants FoldBy(int bits) { return {ReflectedXPowerMod(bits + 64 
 
 constexpr FoldConstants Fold128 = FoldBy(128);
 constexpr FoldConstants Fold512 = FoldBy(512);
+constexpr FoldConstants Fold1024 = FoldBy(1024);
 
 __attribute__((target("pclmul,sse2"))) inline __m128i Fold(__m128i lane, __m128i constants, __m128i next) {
     // constants: HighHalf in the low word, LowHalf in the high word.
@@ -87,6 +88,20 @@ __attribute__((target("pclmul,sse2"))) inline __m128i Fold(__m128i lane, __m128i
 
 __attribute__((target("pclmul,sse2"))) inline __m128i Load128(const uint8_t* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Folds the whole 16-byte blocks left (`size` of them in bytes, rounded down) into the lane,
+// whose CRC from 0 is then the CRC of everything folded.
+__attribute__((target("pclmul,sse2"))) uint64_t FinishLane(__m128i x, const uint8_t* p, size_t size) {
+    const __m128i by128 = _mm_set_epi64x(static_cast<long long>(Fold128.LowHalf), static_cast<long long>(Fold128.HighHalf));
+    while (size >= 16) {
+        x = Fold(x, by128, Load128(p));
+        p += 16;
+        size -= 16;
+    }
+    alignas(16) uint8_t last[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(last), x);
+    return Crc64::ComputeTable(last, sizeof(last), 0);
 }
 
 // The CRC of the first size - size % 16 bytes (at least 64), continuing `crc`.
@@ -112,15 +127,49 @@ __attribute__((target("pclmul,sse2"))) uint64_t FoldBlocks(const uint8_t* p, siz
     __m128i x = Fold(x0, by128, x1);
     x = Fold(x, by128, x2);
     x = Fold(x, by128, x3);
-    while (size >= 16) {
-        x = Fold(x, by128, Load128(p));
-        p += 16;
-        size -= 16;
+    // The lane is congruent to everything folded so far.
+    return FinishLane(x, p, size);
+}
+
+// Two lanes at once, each by the constants in its half.
+__attribute__((target("vpclmulqdq,avx2,pclmul"))) inline __m256i Fold(__m256i lanes, __m256i constants, __m256i next) {
+    const __m256i high = _mm256_clmulepi64_epi128(lanes, constants, 0x00);
+    const __m256i low = _mm256_clmulepi64_epi128(lanes, constants, 0x11);
+    return _mm256_xor_si256(_mm256_xor_si256(high, low), next);
+}
+
+__attribute__((target("vpclmulqdq,avx2,pclmul"))) inline __m256i Load256(const uint8_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// As FoldBlocks (at least 128 bytes), with eight lanes in four registers: lane k, the k-th
+// 16 bytes of every 128, sits in the low half of register k / 2 when k is even, else in its
+// high half; the lanes are folded into one in their order at the end.
+__attribute__((target("vpclmulqdq,avx2,pclmul"))) uint64_t FoldBlocksWide(const uint8_t* p, size_t size, uint64_t crc) {
+    const __m256i by1024 = _mm256_set_epi64x(static_cast<long long>(Fold1024.LowHalf), static_cast<long long>(Fold1024.HighHalf),
+                                             static_cast<long long>(Fold1024.LowHalf), static_cast<long long>(Fold1024.HighHalf));
+    const __m128i by128 = _mm_set_epi64x(static_cast<long long>(Fold128.LowHalf), static_cast<long long>(Fold128.HighHalf));
+    __m256i y0 = _mm256_xor_si256(Load256(p), _mm256_set_epi64x(0, 0, 0, static_cast<long long>(crc)));
+    __m256i y1 = Load256(p + 32);
+    __m256i y2 = Load256(p + 64);
+    __m256i y3 = Load256(p + 96);
+    p += 128;
+    size -= 128;
+    while (size >= 128) {
+        y0 = Fold(y0, by1024, Load256(p));
+        y1 = Fold(y1, by1024, Load256(p + 32));
+        y2 = Fold(y2, by1024, Load256(p + 64));
+        y3 = Fold(y3, by1024, Load256(p + 96));
+        p += 128;
+        size -= 128;
     }
-    // The lane is congruent to everything folded so far: its CRC from 0 is the result.
-    alignas(16) uint8_t last[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(last), x);
-    return Crc64::ComputeTable(last, sizeof(last), 0);
+    __m128i x = _mm256_castsi256_si128(y0);
+    x = Fold(x, by128, _mm256_extracti128_si256(y0, 1));
+    for (const __m256i& y : {y1, y2, y3}) {
+        x = Fold(x, by128, _mm256_castsi256_si128(y));
+        x = Fold(x, by128, _mm256_extracti128_si256(y, 1));
+    }
+    return FinishLane(x, p, size);
 }
 
 #endif
@@ -134,10 +183,37 @@ bool DetectFolding() {
 #endif
 }
 
+#if CELLBLOCK_CRC64_FOLDING
+// A folding form's frame: the whole 16-byte blocks by `blocks` (which takes at least `least`
+// bytes), the bytes after them by the table form.
+uint64_t FoldThenTable(const void* data, size_t size, uint64_t crc, size_t least,
+                       uint64_t (*blocks)(const uint8_t*, size_t, uint64_t)) {
+    if (size < least) {
+        return Crc64::ComputeTable(data, size, crc);
+    }
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    const size_t folded = size - size % 16;
+    crc = blocks(p, folded, crc);
+    return Crc64::ComputeTable(p + folded, size - folded, crc);
+}
+#endif
+
 const bool FoldingAvailable = DetectFolding();
+
+bool DetectWideFolding() {
+#if CELLBLOCK_CRC64_FOLDING
+    return FoldingAvailable && __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+const bool WideFoldingAvailable = DetectWideFolding();
 
 // Below this the table form is as fast.
 constexpr size_t FoldingThreshold = 128;
+// Below this the four lanes are as fast as eight.
+constexpr size_t WideFoldingThreshold = 512;
 
 }  // namespace
 
@@ -167,19 +243,27 @@ bool Crc64::HasFolding() { return FoldingAvailable; }
 uint64_t Crc64::ComputeFolding(const void* data, size_t size, uint64_t crc) {
     Assert(FoldingAvailable, "Crc64: the folding form needs the carry-less multiply instruction");
 #if CELLBLOCK_CRC64_FOLDING
-    if (size < 64) {
-        return ComputeTable(data, size, crc);
-    }
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    const size_t folded = size - size % 16;
-    crc = FoldBlocks(p, folded, crc);
-    return ComputeTable(p + folded, size - folded, crc);
+    return FoldThenTable(data, size, crc, 64, FoldBlocks);
+#else
+    return ComputeTable(data, size, crc);
+#endif
+}
+
+bool Crc64::HasWideFolding() { return WideFoldingAvailable; }
+
+uint64_t Crc64::ComputeWideFolding(const void* data, size_t size, uint64_t crc) {
+    Assert(WideFoldingAvailable, "Crc64: the wide folding form needs the 256-bit carry-less multiply instruction");
+#if CELLBLOCK_CRC64_FOLDING
+    return FoldThenTable(data, size, crc, 128, FoldBlocksWide);
 #else
     return ComputeTable(data, size, crc);
 #endif
 }
 
 uint64_t Crc64::Compute(const void* data, size_t size, uint64_t crc) {
+    if (WideFoldingAvailable && size >= WideFoldingThreshold) {
+        return ComputeWideFolding(data, size, crc);
+    }
     if (FoldingAvailable && size >= FoldingThreshold) {
         return ComputeFolding(data, size, crc);
     }

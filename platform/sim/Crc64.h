@@ -3,12 +3,14 @@
 // 0x95AC9329AC4BC9B5, no final XOR): for each byte crc = table[(crc ^ byte) & 255] ^
 // (crc >> 8). "123456789" from 0 gives 0xE9C6D914C4B8D9CA.
 //
-// Two forms give the same value for every input: the table form (sixteen bytes per step
+// Three forms give the same value for every input: the table form (sixteen bytes per step
 // with sixteen tables built at compile time) and, on x86-64 processors with the
 // carry-less multiply instruction (PCLMULQDQ), the folding form, which folds four 128-bit
 // lanes of the input forward by carry-less multiplication with constants x^k mod P and
-// finishes the last 16 bytes with the table form. Compute picks the folding form when the
-// processor has the instruction (checked once, at run time), else the table form.
+// finishes the last 16 bytes with the table form; the wide folding form folds eight lanes,
+// two to a 256-bit register, where the processor also multiplies those (VPCLMULQDQ with
+// AVX2), and ends as the folding form does. Compute picks the widest form the processor has
+// (checked once, at run time) for inputs long enough to gain from it.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +32,10 @@ public:
     static uint64_t ComputeFolding(const void* data, size_t size, uint64_t crc = 0);
     // Whether this processor runs the folding form.
     static bool HasFolding();
+    // The wide folding form; only where HasWideFolding() (else the assertion fails).
+    static uint64_t ComputeWideFolding(const void* data, size_t size, uint64_t crc = 0);
+    // Whether this processor runs the wide folding form.
+    static bool HasWideFolding();
 };
 
 }  // namespace Lockstep

@@ -91,21 +91,28 @@ void BM_FPVector2Normalized(benchmark::State& state) {
 }
 BENCHMARK(BM_FPVector2Normalized);
 
-// The checksum as the frames use it (the folding form where the processor has it), and the
-// table form on its own.
+// The checksum as the frames use it (form 0: the widest form the processor has), and each
+// form on its own: 1 the table form, 2 the folding form, 3 the wide folding form.
 void BM_Crc64OneMiB(benchmark::State& state) {
     std::vector<uint8_t> bytes(1 << 20);
     RNGSession rng(5);
     for (auto& b : bytes) {
         b = static_cast<uint8_t>(rng.NextUInt64());
     }
-    const bool table = state.range(0) != 0;
+    using Form = uint64_t (*)(const void*, size_t, uint64_t);
+    const Form forms[] = {&Crc64::Compute, &Crc64::ComputeTable, &Crc64::ComputeFolding, &Crc64::ComputeWideFolding};
+    const bool has[] = {true, true, Crc64::HasFolding(), Crc64::HasWideFolding()};
+    const auto form = static_cast<size_t>(state.range(0));
+    if (!has[form]) {
+        state.SkipWithError("this processor has no such form");
+        return;
+    }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(table ? Crc64::ComputeTable(bytes.data(), bytes.size()) : Crc64::Compute(bytes));
+        benchmark::DoNotOptimize(forms[form](bytes.data(), bytes.size(), 0));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_Crc64OneMiB)->ArgName("table")->Arg(0)->Arg(1);
+BENCHMARK(BM_Crc64OneMiB)->ArgName("form")->DenseRange(0, 3);
 
 }  // namespace
 }  // namespace Lockstep

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -47,26 +48,39 @@ TEST(Crc64, MatchesTheBytewiseDefinitionForEveryLengthAndSplit) {
     }
 }
 
-// The folding form against the table form: random bytes of every length up to 4 KiB, from
-// a random start value and at every alignment of the first byte within 16.
-TEST(Crc64, TheFoldingFormGivesTheTableFormsValueForEveryLengthUpTo4KiB) {
-    if (!Crc64::HasFolding()) {
-        GTEST_SKIP() << "this processor has no carry-less multiply";
-    }
+// The two folding forms against the table form: random bytes of every length up to 4 KiB,
+// from a random start value and at every alignment of the first byte within 32.
+TEST(Crc64, TheFoldingFormsGiveTheTableFormsValueForEveryLengthUpTo4KiB) {
+    struct Form {
+        const char* name;
+        bool (*has)();
+        uint64_t (*compute)(const void*, size_t, uint64_t);
+    };
+    const Form forms[] = {{"folding", &Crc64::HasFolding, &Crc64::ComputeFolding},
+                          {"wide folding", &Crc64::HasWideFolding, &Crc64::ComputeWideFolding}};
     RNGSession rng(11);
-    std::vector<uint8_t> bytes(4096 + 16);
+    std::vector<uint8_t> bytes(4096 + 32);
     for (auto& b : bytes) {
         b = static_cast<uint8_t>(rng.NextUInt64());
     }
-    for (size_t length = 0; length <= 4096; ++length) {
-        const size_t offset = length % 16;
-        const uint64_t start = length % 3 == 0 ? 0 : rng.NextUInt64();
-        const uint8_t* data = bytes.data() + offset;
-        ASSERT_EQ(Crc64::ComputeFolding(data, length, start), Crc64::ComputeTable(data, length, start)) << length;
+    for (const Form& form : forms) {
+        if (!form.has()) {
+            std::cout << "this processor has no " << form.name << " form; not checked\n";
+            continue;
+        }
+        for (size_t length = 0; length <= 4096; ++length) {
+            const size_t offset = length % 32;
+            const uint64_t start = length % 3 == 0 ? 0 : rng.NextUInt64();
+            const uint8_t* data = bytes.data() + offset;
+            ASSERT_EQ(form.compute(data, length, start), Crc64::ComputeTable(data, length, start))
+                << form.name << ", " << length;
+        }
     }
-    // Compute takes the folding form for long inputs: still the bytewise definition.
-    const std::vector<uint8_t> longer(bytes.begin(), bytes.begin() + 1000);
-    EXPECT_EQ(Crc64::Compute(longer), Reference(longer));
+    // Compute takes a folding form for long inputs: still the bytewise definition.
+    for (const size_t length : {size_t{1000}, bytes.size()}) {
+        const std::vector<uint8_t> longer(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_EQ(Crc64::Compute(longer), Reference(longer)) << length;
+    }
 }
 
 }  // namespace
