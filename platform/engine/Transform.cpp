@@ -128,8 +128,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& value) {
     const Transform* p = parent();
-    _localPosition = p != nullptr ? p->InverseTransformPoint(value) : value;
-    Changed();
+    Assign(_localPosition, p != nullptr ? p->InverseTransformPoint(value) : value);
 }
 
 Quaternion Transform::rotation() const {
@@ -143,8 +142,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& value) {
     const Transform* p = parent();
     const Quaternion unit = Quaternion::Normalize(value);
-    _localRotation = p != nullptr ? Quaternion::Normalize(Quaternion::Inverse(p->rotation()) * unit) : unit;
-    Changed();
+    Assign(_localRotation, p != nullptr ? Quaternion::Normalize(Quaternion::Inverse(p->rotation()) * unit) : unit);
 }
 
 void Transform::SetForward(const Vector3& direction) {

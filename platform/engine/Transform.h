@@ -12,11 +12,14 @@
 // The world position, rotation and scale are kept once worked out, and forgotten when the
 // transform or one above it changes (a local value or the parent): a change forgets them down
 // the hierarchy as far as anything below was worked out, and a value asked again is worked
-// out as before, with the same operations in the same order.
+// out as before, with the same operations in the same order. Setting a value that leaves the
+// local one as it was, to the bit, is no change.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
@@ -61,25 +64,13 @@ public:
 
     // ---- Local placement ----
     const Vector3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& value) {
-        _localPosition = value;
-        Changed();
-    }
+    void SetLocalPosition(const Vector3& value) { Assign(_localPosition, value); }
     const Quaternion& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& value) {
-        _localRotation = Quaternion::Normalize(value);
-        Changed();
-    }
+    void SetLocalRotation(const Quaternion& value) { Assign(_localRotation, Quaternion::Normalize(value)); }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) {
-        _localRotation = Quaternion::Euler(degrees);
-        Changed();
-    }
+    void SetLocalEulerAngles(const Vector3& degrees) { Assign(_localRotation, Quaternion::Euler(degrees)); }
     const Vector3& localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& value) {
-        _localScale = value;
-        Changed();
-    }
+    void SetLocalScale(const Vector3& value) { Assign(_localScale, value); }
 
     // ---- World placement ----
     Vector3 position() const;
@@ -122,6 +113,16 @@ private:
     // known below it.
     enum WorldValue : std::uint8_t { KnownPosition = 1, KnownRotation = 2, KnownScale = 4, KnownBelow = 8 };
 
+    // Sets a local value. One the same to the bit changes nothing: the world values stay
+    // known and the physics hears of no move (a view that places its object where it already
+    // stands, frame after frame, costs nothing to the physics).
+    template <class T>
+    void Assign(T& local, const T& value) {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0, "plain floats only");
+        if (std::memcmp(&local, &value, sizeof(T)) == 0) return;
+        local = value;
+        Changed();
+    }
     // A local value changed: the world values here and below are forgotten, and the physics
     // hears of the move.
     void Changed() {
