@@ -1,5 +1,6 @@
 #include "platform/sim_engine/EntityViews.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -52,8 +53,9 @@ void EntityViews::Refresh() {
     s._walk(*frame, s._presented);
     for (auto& [key, view] : s._views) view.Seen = false;
     for (const PresentedEntity& presented : s._presented) {
-        auto found = s._views.find(Key(presented.Entity));
-        if (found != s._views.end()) {
+        const uint64_t key = Key(presented.Entity);
+        auto found = s.Find(key);
+        if (found != s._views.end() && found->first == key) {
             View& view = found->second;
             if (view.Entity == presented.Entity && view.Object.IsAlive()) {
                 view.Seen = true;
@@ -65,14 +67,21 @@ void EntityViews::Refresh() {
         }
         s.Create(*frame, presented);
     }
-    for (auto it = s._views.begin(); it != s._views.end();) {
+    auto kept = s._views.begin();
+    for (auto it = s._views.begin(); it != s._views.end(); ++it) {
         if (it->second.Seen) {
-            ++it;
+            if (kept != it) *kept = std::move(*it);
+            ++kept;
             continue;
         }
         if (Engine::GameObject* object = it->second.Object.Get()) Engine::Object::Destroy(object);
-        it = s._views.erase(it);
     }
+    s._views.erase(kept, s._views.end());
+}
+
+std::vector<EntityViews::Entry>::iterator EntityViews::Find(uint64_t key) {
+    return std::lower_bound(_views.begin(), _views.end(), key,
+                            [](const Entry& entry, uint64_t wanted) { return entry.first < wanted; });
 }
 
 void EntityViews::Create(const FrameBase& frame, const PresentedEntity& presented) {
@@ -81,7 +90,13 @@ void EntityViews::Create(const FrameBase& frame, const PresentedEntity& presente
     Engine::GameObject* object = Engine::GameObject::Create("Entity " + std::to_string(presented.Entity.Type) + ":" +
                                                             std::to_string(presented.Entity.Index));
     object->AddComponent<EntityLink>()->SetEntityRef(presented.Entity);
-    _views[Key(presented.Entity)] = {presented.Entity, Engine::Handle<Engine::GameObject>(object), true};
+    const uint64_t key = Key(presented.Entity);
+    View view{presented.Entity, Engine::Handle<Engine::GameObject>(object), true};
+    auto at = Find(key);
+    if (at != _views.end() && at->first == key)
+        at->second = view;
+    else
+        _views.insert(at, {key, view});
     ++_created;
     const EntityView* viewTemplate = presented.Template.IsValid() ? frame.FindAsset(presented.Template) : nullptr;
     factory->second(*object, presented.Entity, viewTemplate);
@@ -89,8 +104,9 @@ void EntityViews::Create(const FrameBase& frame, const PresentedEntity& presente
 
 Engine::GameObject* EntityViews::ViewOf(const EntityId& entity) {
     EntityViews& s = State();
-    auto found = s._views.find(Key(entity));
-    if (found == s._views.end() || !(found->second.Entity == entity)) return nullptr;
+    const uint64_t key = Key(entity);
+    auto found = s.Find(key);
+    if (found == s._views.end() || found->first != key || !(found->second.Entity == entity)) return nullptr;
     return found->second.Object.Get();
 }
 

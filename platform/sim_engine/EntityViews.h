@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -70,7 +71,10 @@ private:
         Engine::Handle<Engine::GameObject> Object;
         bool Seen = false;
     };
+    using Entry = std::pair<uint64_t, View>;
     static EntityViews& State();
+    // The view of that key, or where it would go.
+    std::vector<Entry>::iterator Find(uint64_t key);
     void Create(const FrameBase& frame, const PresentedEntity& presented);
     static uint64_t Key(const EntityId& entity) {
         return (static_cast<uint64_t>(static_cast<uint32_t>(entity.Type)) << 32) | static_cast<uint32_t>(entity.Index);
@@ -78,7 +82,7 @@ private:
 
     Walk _walk;
     std::map<int32_t, ViewFactory> _factories;
-    std::map<uint64_t, View> _views;  // by kind and index
+    std::vector<Entry> _views;  // by kind and index, ascending
     std::vector<PresentedEntity> _presented;
     int64_t _runnerStart = 0;
     int64_t _created = 0;
