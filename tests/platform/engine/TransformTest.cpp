@@ -7,6 +7,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/internal/SceneVersions.h"
 #include "tests/platform/engine/EngineFixture.h"
 
 using namespace Engine;
@@ -280,6 +281,50 @@ TEST_F(TransformTest, WorldValuesAskedBeforeAChangeAboveGiveWhatATwinNeverAskedG
             EXPECT_EQ(a->rotation(), b->rotation());
             EXPECT_EQ(a->lossyScale(), b->lossyScale());
         }
+    }
+}
+
+// A set that leaves the local value as it was, to the bit, is no move: the physics hears of
+// nothing and the world values stay. One that changes a single bit (the sign of a zero) is
+// a move.
+TEST_F(TransformTest, SettingTheValueItAlreadyHasIsNoMove) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform&)> set;
+        std::function<void(Transform&)> setOther;
+    };
+    const Case cases[] = {
+        {"local position", [](Transform& t) { t.SetLocalPosition({1, 0, 2}); },
+         [](Transform& t) { t.SetLocalPosition({1, -0.0f, 2}); }},
+        {"local rotation", [](Transform& t) { t.SetLocalRotation(Quaternion::Euler(0, 30, 0)); },
+         [](Transform& t) { t.SetLocalRotation(Quaternion::Euler(0, 31, 0)); }},
+        {"local Euler angles", [](Transform& t) { t.SetLocalEulerAngles({0, 30, 0}); },
+         [](Transform& t) { t.SetLocalEulerAngles({0, 30.5f, 0}); }},
+        {"local scale", [](Transform& t) { t.SetLocalScale({2, 2, 2}); }, [](Transform& t) { t.SetLocalScale({2, 2, 2.5f}); }},
+        {"world position", [](Transform& t) { t.SetPosition({1, 0, 2}); }, [](Transform& t) { t.SetPosition({1, 0, 2.5f}); }},
+        {"world rotation", [](Transform& t) { t.SetRotation(Quaternion::Euler(0, 30, 0)); },
+         [](Transform& t) { t.SetRotation(Quaternion::Euler(0, 30, 1)); }},
+        {"world position and rotation", [](Transform& t) { t.SetPositionAndRotation({1, 0, 2}, Quaternion::Euler(0, 30, 0)); },
+         [](Transform& t) { t.SetPositionAndRotation({1, 0, 2}, Quaternion::Euler(0, 30, 1)); }},
+    };
+    const std::uint64_t& geometry = Internal::SceneVersionsNow().geometry;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Reset();
+        Transform* parent = Make("parent");
+        parent->SetLocalPosition({3, 1, -2});
+        parent->SetLocalEulerAngles({0, 40, 0});
+        Transform* t = Make("t", parent);
+        Transform* child = Make("child", t);
+        child->SetLocalPosition({0, 0, 1});
+        c.set(*t);
+        const Vector3 seen = child->position();
+        const std::uint64_t before = geometry;
+        c.set(*t);
+        EXPECT_EQ(geometry, before);
+        EXPECT_EQ(child->position(), seen);
+        c.setOther(*t);
+        EXPECT_GT(geometry, before);
     }
 }
 
