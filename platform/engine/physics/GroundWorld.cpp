@@ -5,6 +5,7 @@
 #include "platform/engine/internal/GrowRoom.h"
 #include "platform/sim/Hit2D.h"
 #include "platform/sim/PhysicsLayers.h"
+#include "platform/sim/PhysicsWorld2D.h"
 
 namespace Engine::Internal {
 
@@ -15,14 +16,7 @@ constexpr const char* groundLayer = "Default";
 // Whether a query on every layer finds what lies on the layer (the 2D world's mask test).
 bool OnGroundLayers(std::int32_t layer) { return layer >= 0 && layer < Lockstep::PhysicsLayers::MaxLayers; }
 
-// A body's entity names its footprint.
-Lockstep::EntityId GroundEntity(std::int32_t index) { return {index, 1, 1}; }
-
 }  // namespace
-
-GroundWorld::GroundWorld() : _world(static_cast<Lockstep::IPhysicsHost&>(*this)) {}
-
-const Lockstep::PhysicsLayers& GroundWorld::GetPhysicsLayers() const { return Lockstep::PhysicsLayers::Default(); }
 
 void GroundWorld::Place(std::span<const GroundFootprint> footprints) {
     _bodyOf.assign(footprints.size(), -1);
@@ -56,7 +50,6 @@ void GroundWorld::Place(std::span<const GroundFootprint> footprints) {
         std::swap(_staticFootprints, _nextStaticFootprints);
         BuildStatics();
     }
-    _world.Invalidate();
 }
 
 void GroundWorld::Move(std::int32_t index, const GroundFootprint& footprint) {
@@ -66,7 +59,6 @@ void GroundWorld::Move(std::int32_t index, const GroundFootprint& footprint) {
         _bodyPlaces[static_cast<std::size_t>(slot)] = footprint.place;
         _bodies[static_cast<std::size_t>(slot)].Shape = footprint.shape.WithBroadRadius();
         Stale(static_cast<std::size_t>(slot));
-        _world.Invalidate();
         return;
     }
     // A footprint that changes side (or a static one that moved): the whole list again.
@@ -92,19 +84,14 @@ void GroundWorld::BuildStatics() {
         record.IsTrigger = false;
         record.Id = static_cast<std::int32_t>(i);
     }
-    _statics.Build(_staticRecords, GetPhysicsLayers());
-}
-
-void GroundWorld::GetBodies(std::vector<Lockstep::PhysicsBodyEntry>& bodies) {
-    for (std::size_t i = 0; i < _bodies.size(); ++i)
-        bodies.push_back({GroundEntity(_bodyFootprint[i]), &_bodyPlaces[i], &_bodies[i]});
+    _statics.Build(_staticRecords, Lockstep::PhysicsLayers::Default());
 }
 
 void GroundWorld::Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::Transform2D& place,
                           std::vector<std::int32_t>& found) {
-    // The 2D world's shape query, answered here from the static world and the bodies as they
-    // stand: the 2D world would place every body again after each move, and the bodies' steps
-    // move one and ask around it again and again. The same tests in the same order: a static
+    // The 2D physics world's shape query, answered here from the static world and the bodies
+    // as they stand: that world would place every body again after each move, and the bodies'
+    // steps move one and ask around it again and again. The same tests in the same order: a static
     // candidate of the grid or a body whose bounds, widened by the query skin, reach the
     // query's, then the shapes' own test.
     found.clear();
@@ -176,32 +163,6 @@ const Lockstep::detail::WorldShape2D& GroundWorld::BodyShape(std::size_t slot) {
         shaped.valid = true;
     }
     return shaped.ground;
-}
-
-bool GroundWorld::FilterStaticContact(Lockstep::StaticContact2D& contact) {
-    const std::int32_t a = contact.Body.Entity.Index, b = StaticIndex(static_cast<std::size_t>(contact.Collider->Id));
-    if (_pairs != nullptr) _pairs->emplace_back(std::min(a, b), std::max(a, b));
-    return false;
-}
-
-bool GroundWorld::FilterDynamicContact(Lockstep::DynamicContact2D& contact) {
-    const std::int32_t a = contact.A.Entity.Index, b = contact.B.Entity.Index;
-    if (_pairs != nullptr) _pairs->emplace_back(std::min(a, b), std::max(a, b));
-    return false;
-}
-
-void GroundWorld::Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) {
-    found.clear();
-    _pairs = &found;
-    // The step may move the bodies' places (it integrates them), and nothing asks for a
-    // shape during it: the shapes are worked out again after it, even after a throw.
-    for (ShapedBody& shaped : _shaped) shaped.valid = shaped.listed = false;
-    _staleSlots.clear();
-    _allStale = true;
-    _world.Step();
-    _pairs = nullptr;
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
 }  // namespace Engine::Internal

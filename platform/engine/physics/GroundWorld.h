@@ -1,62 +1,39 @@
 #pragma once
-// The engine's own ground world (IPhysicsHost): the moving footprints are bodies of a 2D
-// physics world of the simulation package, the others the static colliders of its static
-// world (built again only when they change), all on one layer that meets itself. Overlaps
-// make the 2D world's tests on the footprints as they stand (the statics the static world's
+// The engine's own ground world (IPhysicsHost): the moving footprints are bodies of the
+// simulation package's 2D geometry, the others the static colliders of its static world
+// (built again only when they change), all on one layer that meets itself. Overlaps make the
+// 2D physics world's tests on the footprints as they stand (the statics the static world's
 // grid names, the bodies the grid of their bounds names, their bounds worked out again only
-// for those that moved); contacts are the pairs its step finds (its broad phase
-// along x for the bodies, the static world's grid for the statics), none of them resolved:
-// the 2D world moves nothing (no gravity, no velocity).
+// for those that moved).
 
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/physics/BodyGrid.h"
 #include "platform/engine/physics/IPhysicsHost.h"
 #include "platform/sim/DynamicBody.h"
-#include "platform/sim/IPhysicsHost.h"
-#include "platform/sim/PhysicsWorld2D.h"
-#include "platform/sim/SimulationConfig.h"
 #include "platform/sim/StaticCollider2D.h"
 #include "platform/sim/StaticWorld2D.h"
 #include "platform/sim/internal/Collide2D.h"
 
 namespace Engine::Internal {
 
-class GroundWorld final : public Engine::IPhysicsHost, private Lockstep::IPhysicsHost {
+class GroundWorld final : public Engine::IPhysicsHost {
 public:
-    GroundWorld();
-
     void Place(std::span<const GroundFootprint> footprints) override;
     void Move(std::int32_t index, const GroundFootprint& footprint) override;
     void Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::Transform2D& place,
                  std::vector<std::int32_t>& found) override;
-    void Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) override;
 
 private:
-    // The 2D world's side.
-    void GetBodies(std::vector<Lockstep::PhysicsBodyEntry>& bodies) override;
-    const Lockstep::StaticWorld2D* GetStaticWorld() const override { return &_statics; }
-    const Lockstep::PhysicsLayers& GetPhysicsLayers() const override;
-    const Lockstep::PhysicsSettings& GetPhysicsSettings() const override { return _settings; }
-    Lockstep::FP GetDeltaTime() const override { return Lockstep::FP::One; }
-    const Lockstep::PhysicsMaterial* FindPhysicsMaterial(Lockstep::AssetRefT<Lockstep::PhysicsMaterial>) const override {
-        return nullptr;
-    }
-    Lockstep::PhysicsWorld2D& Physics() override { return _world; }
-    bool FilterStaticContact(Lockstep::StaticContact2D& contact) override;
-    bool FilterDynamicContact(Lockstep::DynamicContact2D& contact) override;
-
     void BuildStatics();
     // The footprint index of the static world's record at that place.
     std::int32_t StaticIndex(std::size_t record) const { return _staticIndices[record]; }
-    // The body's shape where it stands now, worked out again only after a move, a placing or
-    // a step.
+    // The body's shape where it stands now, worked out again only after a move or a placing.
     const Lockstep::detail::WorldShape2D& BodyShape(std::size_t slot);
-    // Brings the kept bounds of every body that moved (or of all after a placing or a step)
-    // up to date with where it stands.
+    // Brings the kept bounds of every body that moved (or of all after a placing) up to date
+    // with where it stands.
     void RefreshBounds();
     // Marks the body's shape and bounds as to be worked out again.
     void Stale(std::size_t slot);
@@ -67,7 +44,6 @@ private:
         bool listed = false;  // among the stale slots
     };
 
-    Lockstep::PhysicsSettings _settings;
     // Per footprint: its body's slot, or -1 for a static one (or one without a shape).
     std::vector<std::int32_t> _bodyOf;
     std::vector<std::int32_t> _bodyFootprint;
@@ -80,8 +56,6 @@ private:
     std::vector<std::int32_t> _nextStaticIndices;
     std::vector<Lockstep::StaticCollider2D> _staticRecords;
     Lockstep::StaticWorld2D _statics;
-    std::vector<std::pair<std::int32_t, std::int32_t>>* _pairs = nullptr;
-    Lockstep::PhysicsWorld2D _world;
     // Per body slot: its shape as last worked out for a query.
     std::vector<ShapedBody> _shaped;
     // The bodies' bounds widened by the query skin, as last worked out: a body a query never

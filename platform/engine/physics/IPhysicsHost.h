@@ -6,7 +6,7 @@
 // filters (enabled, active, layer, trigger, ignored pairs) and what contacts mean; the host
 // finds which footprints meet, quickly.
 //
-// Place hands over the whole list before the queries and the step that follow (an index is
+// Place hands over the whole list before the queries that follow (an index is
 // a place in that list, the colliders' creation order); Move tells of one moving footprint
 // that moved since. Answers list indices in ascending order and may hold more than the
 // footprints that truly meet (never fewer): the engine tests each one itself.
@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "platform/sim/Shape2DConfig.h"
@@ -38,12 +37,10 @@ public:
 
     virtual void Place(std::span<const GroundFootprint> footprints) = 0;
     virtual void Move(std::int32_t index, const GroundFootprint& footprint) = 0;
-    // The footprints that meet the shape at that place.
+    // The footprints that meet the shape at that place (the step asks it with each moving
+    // collider's own footprint for its contacts).
     virtual void Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::Transform2D& place,
                          std::vector<std::int32_t>& found) = 0;
-    // Every pair (lower index, higher index) of footprints that meet, at least one of them
-    // moving, in ascending order.
-    virtual void Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) = 0;
 };
 
 }  // namespace Engine

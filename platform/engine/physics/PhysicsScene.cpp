@@ -422,9 +422,9 @@ void NearColliders::AskAfterLast(const ColliderShape& shape, const Vector3& at) 
     _next = static_cast<std::size_t>(std::upper_bound(_found.begin(), _found.end(), _last) - _found.begin());
 }
 
-void PhysicsScene::Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) {
+void PhysicsScene::Meeting(const ColliderShape& shape, std::vector<std::int32_t>& found) {
     Place();
-    _host->Contacts(found);
+    _host->Overlap(shape.outline, shape.place, found);
 }
 
 void PhysicsScene::SetHost(std::shared_ptr<IPhysicsHost> host) {

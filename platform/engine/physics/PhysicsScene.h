@@ -77,8 +77,9 @@ public:
     void Near(const ColliderShape& shape, float margin, std::vector<std::int32_t>& found);
     // Indices of the box colliders the ray may hit within `maxDistance`.
     void Along(const Vector3& origin, const Vector3& direction, float maxDistance, std::vector<std::int32_t>& found);
-    // The pairs of indices whose footprints meet, at least one moving, ascending.
-    void Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found);
+    // Indices in Colliders(), ascending, whose footprints meet the shape's (its own among them
+    // when it is a collider's).
+    void Meeting(const ColliderShape& shape, std::vector<std::int32_t>& found);
 
     // nullptr puts the engine's own ground world back.
     void SetHost(std::shared_ptr<IPhysicsHost> host);

@@ -49,7 +49,8 @@ struct StepLists {
     std::vector<StepCandidate> candidates;
     // Per place in PhysicsScene::Colliders(): the candidate's place, or -1.
     std::vector<std::int32_t> slots;
-    std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+    // What meets one mover's footprint (PhysicsScene places).
+    std::vector<std::int32_t> meeting;
     std::vector<StepFound> found;
     std::vector<StepContact> previous;
     std::vector<StepContact> current;
@@ -84,7 +85,7 @@ void PhysicsStep::Reset() {
     StepLists& lists = StepListsNow();
     lists.candidates.clear();
     lists.slots.clear();
-    lists.pairs.clear();
+    lists.meeting.clear();
     lists.found.clear();
     lists.previous.clear();
     lists.current.clear();
@@ -145,11 +146,19 @@ void PhysicsStep::FindContacts() {
         if (touching) lists.found.push_back({first, second, contact});
     };
     // The pairs whose footprints meet, then those of sleeping bodies that were in contact:
-    // they keep it wherever their footprints are.
-    scene.Contacts(lists.pairs);
-    for (const auto& [i, j] : lists.pairs) {
-        const std::int32_t a = lists.slots[static_cast<std::size_t>(i)], b = lists.slots[static_cast<std::size_t>(j)];
-        if (a >= 0 && b >= 0) consider(a, b, true);
+    // they keep it wherever their footprints are. A pair needs a mover on one side at least,
+    // so only the movers' footprints are asked what meets them; a pair of two movers is taken
+    // from the first one.
+    for (std::size_t c = 0; c < lists.candidates.size(); ++c) {
+        if (lists.candidates[c].mover == nullptr) continue;
+        scene.Meeting(lists.candidates[c].shape, lists.meeting);
+        const auto self = static_cast<std::int32_t>(c);
+        for (const std::int32_t index : lists.meeting) {
+            const std::int32_t other = lists.slots[static_cast<std::size_t>(index)];
+            if (other < 0 || other == self) continue;
+            if (other < self && lists.candidates[static_cast<std::size_t>(other)].mover != nullptr) continue;
+            consider(std::min(self, other), std::max(self, other), true);
+        }
     }
     const std::size_t meeting = lists.found.size();
     for (const StepContact& c : lists.previous) {

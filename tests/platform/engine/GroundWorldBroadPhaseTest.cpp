@@ -1,6 +1,6 @@
 // The ground world's queries find what a walk over every footprint finds, in the same order,
-// however the moving ones moved since they were placed, since the last step or since the
-// last query: across each other's places, far away, as large ones, or turning static.
+// however the moving ones moved since they were placed or since the last query: across each
+// other's places, far away, as large ones, or turning static.
 
 #include <gtest/gtest.h>
 
@@ -116,11 +116,7 @@ TEST_F(GroundWorldBroadPhaseTest, EveryQueryFindsWhatTheFullWalkFindsInItsOrder)
          [](T& t) { t.Move(2, Box(300, 20, At(10, -30, 11))); }},
         {"a body moved, then nobody asked", [](T& t) { t.Move(3, Circle(10, At(200, 200))); }, false},
         {"another moved after it", [](T& t) { t.Move(4, Box(12, 30, At(-200, -200, 20))); }},
-        {"a step", [](T& t) {
-             std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
-             t.world.Contacts(pairs);
-         }},
-        {"a body moved after the step", [](T& t) { t.Move(5, Circle(50, At(0, 0))); }},
+        {"a large body moved", [](T& t) { t.Move(5, Circle(50, At(0, 0))); }},
         {"a body turned static", [](T& t) { t.Move(6, Box(16, 16, At(60, 60), false)); }},
         {"a static turned moving", [](T& t) { t.Move(0, Box(20, 10, At(-60, 90, 3))); }},
         {"a body moved after the footprints were placed again", [](T& t) { t.Move(7, Circle(20, At(-400, 400))); }},
@@ -141,8 +137,7 @@ TEST_F(GroundWorldBroadPhaseTest, EveryQueryFindsWhatTheFullWalkFindsInItsOrder)
 }
 
 // A long run of moves, each a few sixteenths to many units, with a query after each one: a
-// query must see every move since the one before it, the bodies that moved before that and
-// the ones that have not moved since the last step.
+// query must see every move since the one before it and the bodies that moved before that.
 TEST_F(GroundWorldBroadPhaseTest, QueriesBetweenManyMovesFindWhatTheFullWalkFinds) {
     for (std::int64_t i = 0; i < 40; ++i)
         footprints.push_back(i % 2 == 0 ? Circle(4 + i % 7 * 6, At(i * 20 - 400, 0))
@@ -168,10 +163,6 @@ TEST_F(GroundWorldBroadPhaseTest, QueriesBetweenManyMovesFindWhatTheFullWalkFind
                                                       -500, 500),
                              next(100));
         Move(index, footprint);
-        if (move % 50 == 49) {
-            std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
-            world.Contacts(pairs);
-        }
         for (int ask = 0; ask < 4; ++ask) {
             const Transform2D place = At(next(1000) - 500, next(1000) - 500);
             world.Overlap(probe, place, answer);

@@ -254,7 +254,6 @@ public:
     void Overlap(const Lockstep::Shape2DConfig&, const Lockstep::Transform2D&, std::vector<std::int32_t>& found) override {
         found = answer;
     }
-    void Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) override { found.clear(); }
 };
 
 TEST_F(GroundWorldTest, AnInstalledHostIsHandedTheFootprintsAndDecidesWhatIsNear) {

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/physics/IPhysicsHost.h"
@@ -24,7 +23,6 @@ public:
     void Overlap(const Lockstep::Shape2DConfig&, const Lockstep::Transform2D&, std::vector<std::int32_t>& found) override {
         found.clear();
     }
-    void Contacts(std::vector<std::pair<std::int32_t, std::int32_t>>& found) override { found.clear(); }
 };
 
 }  // namespace EngineTests
