@@ -111,6 +111,35 @@ TEST_F(TriggersAndJointsTest, ShapesPassingThroughATriggerEnterOnceAndExitOnce) 
     }
 }
 
+// Two bodies, either or both of them a trigger, the trigger made first or last: each side
+// hears of the contact once, the first made first.
+TEST_F(TriggersAndJointsTest, TwoBodiesPassingThroughEachOtherEnterOnceAndExitOnce) {
+    struct Case {
+        const char* name;
+        bool firstIsTrigger;
+        bool secondIsTrigger;
+    };
+    const Case cases[] = {{"the first a trigger", true, false},
+                          {"the second a trigger", false, true},
+                          {"both triggers", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Collider* first = Mover(-4);
+        first->gameObject()->SetName("first");
+        first->SetIsTrigger(c.firstIsTrigger);
+        Collider* second = Mover(0, Shape::Box);
+        second->gameObject()->SetName("second");
+        second->SetIsTrigger(c.secondIsTrigger);
+        Sweep(first->gameObject(), -4, 4);
+        const std::vector<std::string> expected = {"first.enter.second", "second.enter.first", "first.exit.second",
+                                                   "second.exit.first"};
+        EXPECT_EQ(Events(), expected);
+        Runtime::Reset();
+        EngineTests::Trace().clear();
+        Runtime::SetClock(clock);
+    }
+}
+
 TEST_F(TriggersAndJointsTest, ContactBeginsOnTheFirstStepTheShapesTouch) {
     Trigger();
     Collider* actor = Mover(-3);
