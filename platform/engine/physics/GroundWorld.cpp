@@ -90,10 +90,10 @@ void GroundWorld::BuildStatics() {
 void GroundWorld::Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::Transform2D& place,
                           std::vector<std::int32_t>& found) {
     // The 2D physics world's shape query, answered here from the static world and the bodies
-    // as they stand: that world would place every body again after each move, and the bodies'
-    // steps move one and ask around it again and again. The same tests in the same order: a static
-    // candidate of the grid or a body whose bounds, widened by the query skin, reach the
-    // query's, then the shapes' own test.
+    // as they stand: that world would place every body again after each move, and the
+    // bodies' steps move one and ask around it again and again. The same tests in the same
+    // order: a static candidate of the grid or a body whose bounds, widened by the query
+    // skin, reach the query's, then the shapes' own test.
     found.clear();
     if (shape.ShapeType != Lockstep::Shape2DType::Circle && shape.ShapeType != Lockstep::Shape2DType::Box) return;
     const Lockstep::detail::WorldShape2D query = Lockstep::detail::PlaceShape(shape, place);

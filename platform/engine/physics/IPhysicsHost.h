@@ -37,8 +37,8 @@ public:
 
     virtual void Place(std::span<const GroundFootprint> footprints) = 0;
     virtual void Move(std::int32_t index, const GroundFootprint& footprint) = 0;
-    // The footprints that meet the shape at that place (the step asks it with each moving
-    // collider's own footprint for its contacts).
+    // The footprints that meet the shape at that place (the step asks it with the footprint of
+    // each collider that a rigid body or a character controller moves, for its contacts).
     virtual void Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::Transform2D& place,
                          std::vector<std::int32_t>& found) = 0;
 };
