@@ -30,13 +30,6 @@ void BodyGrid::Set(std::uint32_t slot, const Bounds& bounds) {
     _ranges[slot] = range;
 }
 
-void BodyGrid::Leave(std::uint32_t slot) {
-    if (slot >= _bodies.size()) return;
-    _bodies[slot].in = false;
-    Unlist(slot, _ranges[slot]);
-    _ranges[slot] = Range{};
-}
-
 void BodyGrid::Layout() {
     std::fill(_first.begin(), _first.end(), -1);
     _apart.clear();

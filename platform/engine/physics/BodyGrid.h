@@ -28,8 +28,6 @@ public:
     void Reset(std::size_t count);
     // The body is in with these bounds: moved between cells at once when laid out.
     void Set(std::uint32_t slot, const Bounds& bounds);
-    // The body is left out of every answer.
-    void Leave(std::uint32_t slot);
     // The grid's box made again to hold every body that is in, and all listed anew.
     void Layout();
     // The bodies whose bounds reach the query's, in ascending slot order (kept until the next

@@ -22,7 +22,7 @@ void GroundWorld::Place(std::span<const GroundFootprint> footprints) {
     _bodyOf.assign(footprints.size(), -1);
     _bodyFootprint.clear();
     _bodyPlaces.clear();
-    _bodies.clear();
+    _bodyShapes.clear();
     _nextStaticFootprints.clear();
     _nextStaticIndices.clear();
     for (std::size_t i = 0; i < footprints.size(); ++i) {
@@ -34,14 +34,14 @@ void GroundWorld::Place(std::span<const GroundFootprint> footprints) {
             _nextStaticIndices.push_back(index);
             continue;
         }
-        _bodyOf[i] = static_cast<std::int32_t>(_bodies.size());
+        _bodyOf[i] = static_cast<std::int32_t>(_bodyShapes.size());
         _bodyFootprint.push_back(index);
         _bodyPlaces.push_back(footprint.place);
-        _bodies.push_back(Lockstep::DynamicBody::CreateDynamic(footprint.shape, Lockstep::FP::One));
+        _bodyShapes.push_back(footprint.shape.WithBroadRadius());
     }
-    _shaped.assign(_bodies.size(), ShapedBody{});
+    _shaped.assign(_bodyShapes.size(), ShapedBody{});
     _staleSlots.clear();
-    _staleSlots.reserve(_bodies.size());  // each slot is listed at most once
+    _staleSlots.reserve(_bodyShapes.size());  // each slot is listed at most once
     _allStale = true;
     // The static world names its records by their place among the statics, so colliders that
     // come or go before them (renumbering them) leave it as it was built.
@@ -57,7 +57,7 @@ void GroundWorld::Move(std::int32_t index, const GroundFootprint& footprint) {
     const std::int32_t slot = _bodyOf[static_cast<std::size_t>(index)];
     if (slot >= 0 && footprint.moves && footprint.shape.ShapeType != Lockstep::Shape2DType::None) {
         _bodyPlaces[static_cast<std::size_t>(slot)] = footprint.place;
-        _bodies[static_cast<std::size_t>(slot)].Shape = footprint.shape.WithBroadRadius();
+        _bodyShapes[static_cast<std::size_t>(slot)] = footprint.shape.WithBroadRadius();
         Stale(static_cast<std::size_t>(slot));
         return;
     }
@@ -65,7 +65,7 @@ void GroundWorld::Move(std::int32_t index, const GroundFootprint& footprint) {
     std::vector<GroundFootprint> all(_bodyOf.size());
     for (std::size_t i = 0; i < _bodyFootprint.size(); ++i) {
         GroundFootprint& body = all[static_cast<std::size_t>(_bodyFootprint[i])];
-        body.shape = _bodies[i].Shape;
+        body.shape = _bodyShapes[i];
         body.place = _bodyPlaces[i];
         body.moves = true;
     }
@@ -99,7 +99,7 @@ void GroundWorld::Overlap(const Lockstep::Shape2DConfig& shape, const Lockstep::
     const Lockstep::detail::WorldShape2D query = Lockstep::detail::PlaceShape(shape, place);
     if (query.Type == Lockstep::Shape2DType::None) return;
     // At most every collider: the caller's kept list grows with the world.
-    GrowRoom(found, _bodies.size() + _staticIndices.size());
+    GrowRoom(found, _bodyShapes.size() + _staticIndices.size());
     Lockstep::detail::Contact2D contact;
     if (_statics.Count() > 0) {
         _statics.Candidates(query.Min, query.Max, _staticCandidates);
@@ -132,20 +132,14 @@ void GroundWorld::RefreshBounds() {
     const Lockstep::FP skin = Lockstep::PhysicsWorld2D::QuerySkin;
     auto refresh = [&](std::size_t slot) {
         _shaped[slot].listed = false;
-        const Lockstep::DynamicBody& body = _bodies[slot];
-        const auto at = static_cast<std::uint32_t>(slot);
-        if (!body.Enabled || body.Kind == Lockstep::DynamicBodyKind::None || !OnGroundLayers(body.Layer)) {
-            _grid.Leave(at);
-            return;
-        }
         const Lockstep::detail::WorldShape2D& now = BodyShape(slot);
-        _grid.Set(at, {(now.Min.X - skin).RawValue, (now.Max.X + skin).RawValue, (now.Min.Y - skin).RawValue,
+        _grid.Set(static_cast<std::uint32_t>(slot), {(now.Min.X - skin).RawValue, (now.Max.X + skin).RawValue, (now.Min.Y - skin).RawValue,
                        (now.Max.Y + skin).RawValue});
     };
     if (_allStale) {
         // Every body's bounds first, then the grid laid out once over all of them.
-        _grid.Reset(_bodies.size());
-        for (std::size_t slot = 0; slot < _bodies.size(); ++slot) refresh(slot);
+        _grid.Reset(_bodyShapes.size());
+        for (std::size_t slot = 0; slot < _bodyShapes.size(); ++slot) refresh(slot);
         _grid.Layout();
         _allStale = false;
     } else {
@@ -156,10 +150,8 @@ void GroundWorld::RefreshBounds() {
 
 const Lockstep::detail::WorldShape2D& GroundWorld::BodyShape(std::size_t slot) {
     ShapedBody& shaped = _shaped[slot];
-    const Lockstep::DynamicBody& body = _bodies[slot];
-    const Lockstep::Transform2D& place = _bodyPlaces[slot];
     if (!shaped.valid) {
-        shaped.ground = Lockstep::detail::PlaceShape(body.Shape, place);
+        shaped.ground = Lockstep::detail::PlaceShape(_bodyShapes[slot], _bodyPlaces[slot]);
         shaped.valid = true;
     }
     return shaped.ground;

@@ -1,7 +1,7 @@
 #pragma once
-// The engine's own ground world (IPhysicsHost): the moving footprints are bodies of the
-// simulation package's 2D geometry, the others the static colliders of its static world
-// (built again only when they change), all on one layer that meets itself. Overlaps make the
+// The engine's own ground world (IPhysicsHost): the moving footprints are shapes placed with
+// the simulation package's 2D geometry (the bodies), the others the static colliders of its
+// static world (built again only when they change), all on one layer that meets itself. Overlaps make the
 // 2D physics world's tests on the footprints as they stand (the statics the static world's
 // grid names, the bodies the grid of their bounds names, their bounds worked out again only
 // for those that moved).
@@ -12,7 +12,7 @@
 
 #include "platform/engine/physics/BodyGrid.h"
 #include "platform/engine/physics/IPhysicsHost.h"
-#include "platform/sim/DynamicBody.h"
+#include "platform/sim/Shape2DConfig.h"
 #include "platform/sim/StaticCollider2D.h"
 #include "platform/sim/StaticWorld2D.h"
 #include "platform/sim/internal/Collide2D.h"
@@ -48,7 +48,7 @@ private:
     std::vector<std::int32_t> _bodyOf;
     std::vector<std::int32_t> _bodyFootprint;
     std::vector<Lockstep::Transform2D> _bodyPlaces;
-    std::vector<Lockstep::DynamicBody> _bodies;
+    std::vector<Lockstep::Shape2DConfig> _bodyShapes;
     // The static footprints with their indices, as last built into the static world.
     std::vector<GroundFootprint> _staticFootprints;
     std::vector<std::int32_t> _staticIndices;
@@ -58,8 +58,7 @@ private:
     Lockstep::StaticWorld2D _statics;
     // Per body slot: its shape as last worked out for a query.
     std::vector<ShapedBody> _shaped;
-    // The bodies' bounds widened by the query skin, as last worked out: a body a query never
-    // finds (disabled, of no kind, off the layers) is left out.
+    // The bodies' bounds widened by the query skin, as last worked out.
     BodyGrid _grid;
     // The slots moved since their bounds were last worked out (each once), unless all are.
     std::vector<std::uint32_t> _staleSlots;
