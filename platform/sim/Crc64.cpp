@@ -86,6 +86,11 @@ __attribute__((target("pclmul,sse2"))) inline __m128i Fold(__m128i lane, __m128i
     return _mm_xor_si128(_mm_xor_si128(high, low), next);
 }
 
+// The constants as Fold takes them.
+__attribute__((target("pclmul,sse2"))) inline __m128i LaneConstants(const FoldConstants& k) {
+    return _mm_set_epi64x(static_cast<long long>(k.LowHalf), static_cast<long long>(k.HighHalf));
+}
+
 __attribute__((target("pclmul,sse2"))) inline __m128i Load128(const uint8_t* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
@@ -93,7 +98,7 @@ __attribute__((target("pclmul,sse2"))) inline __m128i Load128(const uint8_t* p) 
 // Folds the whole 16-byte blocks left (`size` of them in bytes, rounded down) into the lane,
 // whose CRC from 0 is then the CRC of everything folded.
 __attribute__((target("pclmul,sse2"))) uint64_t FinishLane(__m128i x, const uint8_t* p, size_t size) {
-    const __m128i by128 = _mm_set_epi64x(static_cast<long long>(Fold128.LowHalf), static_cast<long long>(Fold128.HighHalf));
+    const __m128i by128 = LaneConstants(Fold128);
     while (size >= 16) {
         x = Fold(x, by128, Load128(p));
         p += 16;
@@ -106,8 +111,8 @@ __attribute__((target("pclmul,sse2"))) uint64_t FinishLane(__m128i x, const uint
 
 // The CRC of the first size - size % 16 bytes (at least 64), continuing `crc`.
 __attribute__((target("pclmul,sse2"))) uint64_t FoldBlocks(const uint8_t* p, size_t size, uint64_t crc) {
-    const __m128i by512 = _mm_set_epi64x(static_cast<long long>(Fold512.LowHalf), static_cast<long long>(Fold512.HighHalf));
-    const __m128i by128 = _mm_set_epi64x(static_cast<long long>(Fold128.LowHalf), static_cast<long long>(Fold128.HighHalf));
+    const __m128i by512 = LaneConstants(Fold512);
+    const __m128i by128 = LaneConstants(Fold128);
     // A CRC continued from `crc` is the CRC from 0 of the input with `crc` XORed into its
     // first eight bytes.
     __m128i x0 = _mm_xor_si128(Load128(p), _mm_set_epi64x(0, static_cast<long long>(crc)));
@@ -146,9 +151,8 @@ __attribute__((target("vpclmulqdq,avx2,pclmul"))) inline __m256i Load256(const u
 // 16 bytes of every 128, sits in the low half of register k / 2 when k is even, else in its
 // high half; the lanes are folded into one in their order at the end.
 __attribute__((target("vpclmulqdq,avx2,pclmul"))) uint64_t FoldBlocksWide(const uint8_t* p, size_t size, uint64_t crc) {
-    const __m256i by1024 = _mm256_set_epi64x(static_cast<long long>(Fold1024.LowHalf), static_cast<long long>(Fold1024.HighHalf),
-                                             static_cast<long long>(Fold1024.LowHalf), static_cast<long long>(Fold1024.HighHalf));
-    const __m128i by128 = _mm_set_epi64x(static_cast<long long>(Fold128.LowHalf), static_cast<long long>(Fold128.HighHalf));
+    const __m256i by1024 = _mm256_broadcastsi128_si256(LaneConstants(Fold1024));
+    const __m128i by128 = LaneConstants(Fold128);
     __m256i y0 = _mm256_xor_si256(Load256(p), _mm256_set_epi64x(0, 0, 0, static_cast<long long>(crc)));
     __m256i y1 = Load256(p + 32);
     __m256i y2 = Load256(p + 64);
