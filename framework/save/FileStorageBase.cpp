@@ -454,8 +454,12 @@ bool FileStorageBase::WriteData(const std::string& text) {
             return false;
         }
         if (files->Exists(_fullpath)) {
+            // The save file is only ever replaced whole, so its backup can be the same file
+            // under the slot's name: nothing is written or flushed for it, and it keeps the
+            // time its content was saved.
             const std::int32_t slot = (_currentBackupIndex + 1) % BackupCount;
-            if (!files->Copy(_fullpath, BackupPath(slot), &failure, Base::FolderSync::Later)) {
+            if (!files->Copy(_fullpath, BackupPath(slot), &failure, Base::FolderSync::Later,
+                             Base::CopyForm::SharedFile)) {
                 ReportWriteFailure(FileErrorType(failure), failure.Message, failure);
                 return false;
             }

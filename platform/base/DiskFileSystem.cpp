@@ -5,13 +5,17 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <random>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "platform/base/File.h"
 
@@ -147,6 +151,16 @@ bool IsTemporaryOf(std::string_view name, std::string_view targetName) {
     return true;
 }
 
+// Six letters or digits, as mkstemp picks them, for a temporary name that mkstemp cannot
+// make (a link's). Each thread draws from its own generator.
+void AppendRandomName(std::string& name) {
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count() ^
+        (static_cast<std::uint64_t>(::getpid()) << 20) ^ std::hash<std::thread::id>{}(std::this_thread::get_id())));
+    for (int i = 0; i < 6; ++i) name.push_back(Letters[generator() % (sizeof Letters - 1)]);
+}
+
 // Removes the temporary files that earlier, interrupted writes of the target left beside it.
 void RemoveLeftovers(const std::string& target) {
     const std::string folder = Path::GetDirectoryName(target);
@@ -220,13 +234,53 @@ bool DiskFileSystem::Replace(std::string_view path, std::span<const std::uint8_t
     target->assign(path);
     std::optional<std::string> temporary = WriteTemporary(*target, bytes, error);
     if (!temporary) return false;
-    const bool replaced = ReplaceWith(*temporary, *target, error);
-    if (replaced && sync == FolderSync::Now) SyncFolderOf(*target);
-    if (!replaced) (void)::unlink(temporary->c_str());
-    RunningWrites::Instance().Remove(*temporary);
-    _paths.Give(std::move(*temporary));
-    if (replaced) SweepOnce(*target);
+    return PutInPlace(std::move(*temporary), *target, error, sync);
+}
+
+bool DiskFileSystem::PutInPlace(std::string&& temporary, const std::string& target, FileError* error,
+                                FolderSync sync) {
+    const bool replaced = ReplaceWith(temporary, target, error);
+    if (replaced && sync == FolderSync::Now) SyncFolderOf(target);
+    if (!replaced) (void)::unlink(temporary.c_str());
+    RunningWrites::Instance().Remove(temporary);
+    _paths.Give(std::move(temporary));
+    if (replaced) SweepOnce(target);
     return replaced;
+}
+
+std::optional<std::string> DiskFileSystem::LinkTemporary(const std::string& source, const std::string& target) {
+    std::string temporary = _paths.Take();
+    // A name already taken is drawn again, as mkstemp does.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary.assign(target).append(TemporarySuffix);
+        AppendRandomName(temporary);
+        if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            RunningWrites::Instance().Add(temporary);
+            return temporary;
+        }
+        if (errno != EEXIST) break;
+    }
+    _paths.Give(std::move(temporary));
+    return std::nullopt;
+}
+
+std::optional<bool> DiskFileSystem::ShareFile(std::string_view from, std::string_view to, FileError* error,
+                                              FolderSync sync) {
+    Internal::KeptBuffers<std::string>::Lease source(_paths);
+    Internal::KeptBuffers<std::string>::Lease target(_paths);
+    source->assign(from);
+    target->assign(to);
+    struct stat file {}, onto {};
+    if (::stat(source->c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
+    // The target is that file already (a rename between two names of one file does nothing,
+    // and would leave the temporary name standing).
+    if (::stat(target->c_str(), &onto) == 0 && onto.st_dev == file.st_dev && onto.st_ino == file.st_ino) {
+        if (sync == FolderSync::Now) SyncFolderOf(*target);
+        return true;
+    }
+    std::optional<std::string> temporary = LinkTemporary(*source, *target);
+    if (!temporary) return std::nullopt;
+    return PutInPlace(std::move(*temporary), *target, error, sync);
 }
 
 void DiskFileSystem::SweepOnce(const std::string& target) {
@@ -248,7 +302,10 @@ bool DiskFileSystem::WriteAllBytes(std::string_view path, std::span<const std::u
     return Replace(path, bytes, error, FolderSync::Now);
 }
 
-bool DiskFileSystem::Copy(std::string_view from, std::string_view to, FileError* error, FolderSync sync) {
+bool DiskFileSystem::Copy(std::string_view from, std::string_view to, FileError* error, FolderSync sync,
+                          CopyForm form) {
+    if (form == CopyForm::SharedFile)
+        if (const std::optional<bool> shared = ShareFile(from, to, error, sync)) return *shared;
     Internal::KeptBuffers<std::vector<std::uint8_t>>::Lease bytes(_bytes);
     {
         Internal::KeptBuffers<std::string>::Lease source(_paths);

@@ -5,7 +5,8 @@
 // rename below never crosses file systems), flushes it to the disk (fsync), renames it over
 // the target, then flushes the folder so the rename itself lasts. A failure at any step
 // removes the temporary file and leaves the target untouched. A copy reads its source and
-// writes it the same way.
+// writes it the same way; a copy that shares its source's file links it under a temporary
+// name beside the target and renames that over the target, flushing nothing but the folder.
 //
 // A write cut short by the end of the process leaves its temporary file behind ("name.tmp-"
 // and six letters or digits). The first write or copy onto a target that succeeds through
@@ -34,7 +35,7 @@ public:
     std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view path, FileError* error = nullptr) override;
     bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error = nullptr) override;
     bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr,
-              FolderSync sync = FolderSync::Now) override;
+              FolderSync sync = FolderSync::Now, CopyForm form = CopyForm::OwnBytes) override;
     void SyncFolderOf(std::string_view path) override;
     bool Delete(std::string_view path, FileError* error = nullptr) override;
     bool Exists(std::string_view path) override;
@@ -61,6 +62,15 @@ private:
     // Both steps, then the folder's flush unless it is left for later; the temporary file is
     // removed when the second step fails.
     bool Replace(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error, FolderSync sync);
+    // The second step and what follows it, for a temporary file made by the first step or by
+    // LinkTemporary; the temporary path's buffer is given back.
+    bool PutInPlace(std::string&& temporary, const std::string& target, FileError* error, FolderSync sync);
+    // The source's file linked under a new temporary name beside `target`, counted as a
+    // running write's; nothing when the disk cannot link it there.
+    std::optional<std::string> LinkTemporary(const std::string& source, const std::string& target);
+    // A copy in the shared form: true or false as Copy answers, nothing when the disk cannot
+    // share the file (the bytes are copied then, and that copy tells any failure).
+    std::optional<bool> ShareFile(std::string_view from, std::string_view to, FileError* error, FolderSync sync);
     // Removes the target's leftovers, the first time only.
     void SweepOnce(const std::string& target);
 

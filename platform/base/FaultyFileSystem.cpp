@@ -76,10 +76,12 @@ bool FaultyFileSystem::WriteAllBytes(std::string_view path, std::span<const std:
     return DiskFileSystem::WriteAllBytes(path, bytes, error);
 }
 
-bool FaultyFileSystem::Copy(std::string_view from, std::string_view to, FileError* error, FolderSync sync) {
-    // The disk's copy reads its source itself, not through ReadAllBytes.
+bool FaultyFileSystem::Copy(std::string_view from, std::string_view to, FileError* error, FolderSync sync,
+                            CopyForm form) {
+    // The disk's copy reads its source itself, not through ReadAllBytes; a shared copy reads
+    // nothing but stands for a read all the same.
     if (Fires(Operation::Copy, to, error) || Fires(Operation::Read, from, error)) return false;
-    return DiskFileSystem::Copy(from, to, error, sync);
+    return DiskFileSystem::Copy(from, to, error, sync, form);
 }
 
 bool FaultyFileSystem::ReplaceWith(const std::string& temporary, const std::string& target, FileError* error) {

@@ -45,7 +45,7 @@ public:
     std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view path, FileError* error = nullptr) override;
     bool WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error = nullptr) override;
     bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr,
-              FolderSync sync = FolderSync::Now) override;
+              FolderSync sync = FolderSync::Now, CopyForm form = CopyForm::OwnBytes) override;
     void SyncFolderOf(std::string_view path) override;
 
 protected:

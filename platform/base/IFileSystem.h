@@ -39,6 +39,14 @@ std::string_view ToString(FileErrorKind kind);
 // left to the next write into the same folder (Later; see IFileSystem::Copy).
 enum class FolderSync : std::uint8_t { Now, Later };
 
+// How a copy holds its content (see IFileSystem::Copy). OwnBytes: bytes of its own, written
+// as a write writes them. SharedFile: where the disk can, the source's file itself under the
+// new name too (a hard link), which writes no byte; the copy then keeps the source's
+// last-write time. That form is for files that are only ever replaced whole, never changed
+// in place, so that the two names cannot differ while both stand. Where the disk cannot
+// share a file (another kind of file system), the bytes are copied.
+enum class CopyForm : std::uint8_t { OwnBytes, SharedFile };
+
 struct FileError {
     FileErrorKind Kind = FileErrorKind::Other;
     // What failed, on which path, and the system's reason.
@@ -61,7 +69,7 @@ public:
     // with FolderSync::Now, or by SyncFolderOf. Until then a cut leaves `to` holding its
     // previous file or the copy, either of them whole.
     virtual bool Copy(std::string_view from, std::string_view to, FileError* error = nullptr,
-                      FolderSync sync = FolderSync::Now) = 0;
+                      FolderSync sync = FolderSync::Now, CopyForm form = CopyForm::OwnBytes) = 0;
     // Makes the names of the files written into the path's folder outlast a power cut.
     virtual void SyncFolderOf(std::string_view path) = 0;
     // True when the file is gone afterwards (also when there was none).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -92,21 +93,79 @@ TEST_F(FileSystemFolderTest, DiskReadsWritesCopiesAndDeletesWholeFiles) {
     EXPECT_TRUE(disk.ListFiles(In("nowhere")).empty());
 }
 
+// A shared copy is the source's file under a second name: it keeps the source's time, and
+// replacing either name afterwards leaves the other as it was. What cannot be shared fails
+// as a copy of the bytes does.
+TEST_F(FileSystemFolderTest, ASharedCopyIsTheSourcesFileUntilOneOfThemIsReplaced) {
+    DiskFileSystem disk;
+    const std::string a = In("a.dat");
+    const std::string b = In("b.dat");
+    const auto share = [&](const std::string& from, const std::string& to, FileError* error = nullptr) {
+        return disk.Copy(from, to, error, FolderSync::Now, CopyForm::SharedFile);
+    };
+    ASSERT_TRUE(disk.WriteAllBytes(a, B("saved first")));
+    ASSERT_TRUE(disk.WriteAllBytes(b, B("older")));
+    std::filesystem::last_write_time(a, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(share(a, b));
+    EXPECT_EQ(disk.ReadAllBytes(b), B("saved first"));
+    const std::optional<DateTime> saved = disk.LastWriteTime(a);
+    ASSERT_TRUE(saved);
+    EXPECT_GE(Clock::UtcNowMs() - saved->ToUnixMs(), 3'000'000);
+    EXPECT_EQ(disk.LastWriteTime(b), saved);
+    // Onto a name of the same file, from either side.
+    ASSERT_TRUE(share(a, b));
+    ASSERT_TRUE(share(b, b));
+    EXPECT_EQ(disk.ReadAllBytes(b), B("saved first"));
+    EXPECT_EQ(disk.ListFiles(Root()), (std::vector<std::string>{a, b}));
+
+    ASSERT_TRUE(disk.WriteAllBytes(a, B("saved second")));
+    EXPECT_EQ(disk.ReadAllBytes(b), B("saved first"));
+    ASSERT_TRUE(disk.WriteAllBytes(b, B("other")));
+    EXPECT_EQ(disk.ReadAllBytes(a), B("saved second"));
+
+    for (const std::string& source : {In("none.dat"), Root()}) {
+        SCOPED_TRACE(source);
+        FileError shared, own;
+        EXPECT_FALSE(share(source, b, &shared));
+        EXPECT_FALSE(disk.Copy(source, b, &own));
+        EXPECT_EQ(shared.Kind, own.Kind);
+        EXPECT_EQ(shared.Message, own.Message);
+        EXPECT_EQ(disk.ReadAllBytes(b), B("other"));
+    }
+    EXPECT_EQ(disk.ListFiles(Root()), (std::vector<std::string>{a, b}));
+}
+
+// A source on another file system cannot be linked beside the target: its bytes are copied.
+TEST_F(FileSystemFolderTest, ASharedCopyFromAnotherFileSystemCopiesTheBytes) {
+    const std::string source = "/proc/version";
+    const std::optional<Bytes> bytes = File::ReadAllBytes(source);
+    ASSERT_TRUE(bytes && !bytes->empty());
+    DiskFileSystem disk;
+    const std::string target = In("copy.dat");
+    ASSERT_TRUE(disk.Copy(source, target, nullptr, FolderSync::Now, CopyForm::SharedFile));
+    EXPECT_EQ(disk.ReadAllBytes(target), bytes);
+    EXPECT_EQ(disk.ListFiles(Root()), std::vector<std::string>{target});
+}
+
 // Each failure leaves the target with its previous content, tells its kind, leaves no
 // temporary file, and a rule given once lets the next attempt through.
 TEST_F(FileSystemFolderTest, InjectedFailuresLeaveThePreviousFileWhole) {
+    enum class Call : std::uint8_t { Write, Copy, SharedCopy };
     struct Case {
         const char* name;
         Op operation;
-        bool copy;  // the failing call copies onto the target (else it writes it)
+        Call call;  // what the failing call does onto the target
         FileErrorKind kind;
     };
     const Case cases[] = {
-        {"write", Op::Write, false, FileErrorKind::OutOfSpace},
-        {"copy", Op::Copy, true, FileErrorKind::AccessDenied},
-        {"rename of a write", Op::Rename, false, FileErrorKind::Other},
-        {"rename of a copy", Op::Rename, true, FileErrorKind::OutOfSpace},
-        {"read of the source", Op::Read, true, FileErrorKind::AccessDenied},
+        {"write", Op::Write, Call::Write, FileErrorKind::OutOfSpace},
+        {"copy", Op::Copy, Call::Copy, FileErrorKind::AccessDenied},
+        {"shared copy", Op::Copy, Call::SharedCopy, FileErrorKind::OutOfSpace},
+        {"rename of a write", Op::Rename, Call::Write, FileErrorKind::Other},
+        {"rename of a copy", Op::Rename, Call::Copy, FileErrorKind::OutOfSpace},
+        {"rename of a shared copy", Op::Rename, Call::SharedCopy, FileErrorKind::AccessDenied},
+        {"read of the source", Op::Read, Call::Copy, FileErrorKind::AccessDenied},
+        {"read of a shared copy's source", Op::Read, Call::SharedCopy, FileErrorKind::Other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,17 +175,24 @@ TEST_F(FileSystemFolderTest, InjectedFailuresLeaveThePreviousFileWhole) {
         ASSERT_TRUE(disk->WriteAllBytes(target, B("previous")));
         ASSERT_TRUE(disk->WriteAllBytes(source, B("new content")));
         disk->Fail(c.operation, c.operation == Op::Read ? source : target, c.kind, 1);
+        const auto run = [&](FileError* error) {
+            switch (c.call) {
+                case Call::Write: return disk->WriteAllBytes(target, B("new content"), error);
+                case Call::Copy: return disk->Copy(source, target, error);
+                case Call::SharedCopy: return disk->Copy(source, target, error, FolderSync::Later, CopyForm::SharedFile);
+            }
+            return false;
+        };
 
         FileError error;
-        const bool done = c.copy ? disk->Copy(source, target, &error) : disk->WriteAllBytes(target, B("new content"), &error);
-        EXPECT_FALSE(done);
+        EXPECT_FALSE(run(&error));
         EXPECT_EQ(error.Kind, c.kind);
         ASSERT_EQ(disk->Given().size(), 1u);
         EXPECT_EQ(disk->Given()[0].Kind, c.kind);
         EXPECT_EQ(disk->ReadAllBytes(target), B("previous"));
         EXPECT_EQ(disk->ListFiles(Root()), (std::vector<std::string>{target, source}));
 
-        EXPECT_TRUE(c.copy ? disk->Copy(source, target) : disk->WriteAllBytes(target, B("new content")));
+        EXPECT_TRUE(run(nullptr));
         EXPECT_EQ(disk->ReadAllBytes(target), B("new content"));
         ASSERT_TRUE(disk->Delete(target));
         ASSERT_TRUE(disk->Delete(source));
