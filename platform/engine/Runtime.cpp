@@ -238,27 +238,41 @@ void Runtime::Enabled(Behaviour* behaviour) {
 void Runtime::MergePendingCalls() {
     RuntimeState& state = State();
     std::vector<Component*>& calls = state.callOrder;
-    std::erase(calls, nullptr);
     std::vector<Component*>& pending = state.pendingCalls;
     std::erase(pending, nullptr);
     // The pending ones by place, equal places in creation order (their orders differ, so the
-    // plain sort gives what a stable one would and needs no buffer); then merged with the
-    // listed ones, which are older and come first among equal places, into the kept spare list.
+    // plain sort gives what a stable one would and needs no buffer).
     std::sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
         return a->_executionOrder != b->_executionOrder ? a->_executionOrder < b->_executionOrder : a->_order < b->_order;
     });
+    const auto byPlace = [](const Component* a, const Component* b) { return a->_executionOrder < b->_executionOrder; };
+    // The listed behaviours before the first freed one and before where the first pending one
+    // goes (the listed ones are older and come first among equal places) keep their places;
+    // mostly that is all but the end of the list, as new behaviours mostly take the last place.
+    const auto firstFreed = std::find(calls.begin(), calls.end(), nullptr);
+    const auto kept = pending.empty() ? firstFreed : std::upper_bound(calls.begin(), firstFreed, pending.front(), byPlace);
+    const std::size_t keptCount = static_cast<std::size_t>(kept - calls.begin());
+    // The rest, less the freed ones, merged with the pending ones into the kept spare list.
+    calls.erase(std::remove(kept, calls.end(), nullptr), calls.end());
     std::vector<Component*>& merged = state.mergedCalls;
     merged.clear();
     // Grown by at least half again, so that behaviours added one at a time past the most the
-    // lists have held do not reallocate both lists on every merge.
-    if (const std::size_t needed = calls.size() + pending.size(); merged.capacity() < needed)
+    // lists have held do not reallocate on every merge.
+    if (const std::size_t needed = calls.size() - keptCount + pending.size(); merged.capacity() < needed)
         merged.reserve(std::max(needed, merged.capacity() + merged.capacity() / 2));
-    std::merge(calls.begin(), calls.end(), pending.begin(), pending.end(), std::back_inserter(merged),
-               [](const Component* a, const Component* b) { return a->_executionOrder < b->_executionOrder; });
-    calls.swap(merged);
+    std::merge(calls.begin() + static_cast<std::ptrdiff_t>(keptCount), calls.end(), pending.begin(), pending.end(),
+               std::back_inserter(merged), byPlace);
+    calls.resize(keptCount);
+    if (const std::size_t needed = keptCount + merged.size(); calls.capacity() < needed)
+        calls.reserve(std::max(needed, calls.capacity() + calls.capacity() / 2));
+    calls.insert(calls.end(), merged.begin(), merged.end());
     pending.clear();
-    for (std::vector<std::uint32_t>& list : state.frameCalls) list.clear();
-    for (std::size_t i = 0; i < calls.size(); ++i) {
+    // The lists of the frame's calls keep their places below the kept count; the Start list
+    // also loses those that have started since.
+    for (std::vector<std::uint32_t>& list : state.frameCalls)
+        list.erase(std::lower_bound(list.begin(), list.end(), static_cast<std::uint32_t>(keptCount)), list.end());
+    std::erase_if(state.frameCalls[Internal::CallStart], [&calls](std::uint32_t i) { return calls[i]->_behaviour->_started; });
+    for (std::size_t i = keptCount; i < calls.size(); ++i) {
         Component* c = calls[i];
         c->_callIndex = i;
         c->_callPending = false;

@@ -122,11 +122,12 @@ struct RuntimeState {
     // last walk wait in pendingCalls. nullptr once freed, until compacted.
     std::vector<Component*> callOrder;
     std::vector<Component*> pendingCalls;
-    // The list a merge of the pending ones is made in, then traded with callOrder (kept warm).
+    // The list a merge of the pending ones is made in, then copied to the end of callOrder
+    // (kept warm).
     std::vector<Component*> mergedCalls;
     // Per call of the frame (FrameCall): the places in callOrder of the behaviours that
-    // answer it, ascending; made again with callOrder, whose places stay put until then. The
-    // Start list holds only those that had not started then.
+    // answer it, ascending; made again from the first place a merge changes, since the places
+    // stay put until then. The Start list holds only those that had not started then.
     std::vector<std::uint32_t> frameCalls[FrameCallCount];
     // Per component class number: the frame's calls its behaviours answer (FrameCallBit), with
     // FrameCallsKnown once worked out. Kept across Reset, as the class numbers are.

@@ -91,6 +91,56 @@ TEST_F(FrameCalls, AWalkMeetsEnablesDisablesAndDestroysWhenItReachesThemAndLeave
         << "one enabled or activated during the walk gets its Update there and its Start in the next frame";
 }
 
+// A starter at a chosen place in the calling order.
+class PlacedStarter : public Starter {
+public:
+    PlacedStarter(std::string label, int place) : Starter(std::move(label)), place(place) {}
+    int place;
+    int ExecutionOrder() const override { return place; }
+};
+
+// Behaviours added between frames take their places among the listed ones (after those of
+// the same place), and those destroyed leave, wherever either falls in the list: each frame
+// starts the new ones once and updates all in place order, then creation order.
+TEST_F(FrameCalls, AddsAtAnyPlaceAndDestroysAnywhereKeepTheCallingOrder) {
+    struct Change {
+        std::vector<std::pair<const char*, int>> added;  // label and place
+        std::vector<const char*> destroyed;
+        std::vector<std::string> frame;  // the frame that follows
+    };
+    const Change changes[] = {
+        {{{"a", 0}, {"b", 5}, {"c", 0}, {"d", -5}},
+         {},
+         {"d.start", "a.start", "c.start", "b.start", "d.update", "a.update", "c.update", "b.update"}},
+        // At the end, at the front, and among the equal places, behind the older ones.
+        {{{"e", 5}, {"f", -9}, {"g", 0}}, {}, {"f.start", "g.start", "e.start", "f.update", "d.update", "a.update",
+                                               "c.update", "g.update", "b.update", "e.update"}},
+        // A hole in the middle, with an add after it and one before it.
+        {{{"h", 9}, {"i", -5}}, {"a"}, {"i.start", "h.start", "f.update", "d.update", "i.update", "c.update",
+                                        "g.update", "b.update", "e.update", "h.update"}},
+        // Holes at both ends and nothing added.
+        {{}, {"f", "h"}, {"d.update", "i.update", "c.update", "g.update", "b.update", "e.update"}},
+        // A hole, then an add behind everything.
+        {{{"j", 5}}, {"d"}, {"j.start", "i.update", "c.update", "g.update", "b.update", "e.update", "j.update"}},
+    };
+    std::vector<std::pair<std::string, GameObject*>> objects;
+    for (const Change& change : changes) {
+        for (const char* label : change.destroyed)
+            for (const auto& [name, object] : objects)
+                if (name == label) Object::Destroy(object);
+        for (const auto& [label, place] : change.added) {
+            GameObject* o = GameObject::Create(label);
+            o->AddComponent<PlacedStarter>(label, place);
+            objects.emplace_back(label, o);
+        }
+        Trace().clear();
+        Step();
+        std::vector<std::string> expected;
+        for (const std::string& s : change.frame) expected.push_back(std::to_string(Time::frameCount()) + "." + s);
+        EXPECT_EQ(Trace(), expected) << "frame " << Time::frameCount();
+    }
+}
+
 // ---- Lookups by type ---------------------------------------------------------------------
 
 class Hittable {
