@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "platform/base/Exception.h"
 #include "platform/base/Thread.h"
@@ -411,11 +412,15 @@ void Runtime::DestroyScheduled() {
                 DestroyNow(static_cast<Component*>(object));
         }
     }
-    // Freed components left holes in the creation-order list: close them.
-    if (!state.componentsFreed) return;
-    state.componentsFreed = false;
-    std::erase(state.components, nullptr);
-    for (std::size_t i = 0; i < state.components.size(); ++i) state.components[i]->_order = i;
+    // Freed components left holes in the creation-order list: close them. Those before the
+    // first hole keep their places (mostly all but the last few, as the components that go
+    // are mostly young).
+    if (state.firstFreedComponent == RuntimeState::NoneFreed) return;
+    const std::size_t first = std::exchange(state.firstFreedComponent, RuntimeState::NoneFreed);
+    std::vector<Component*>& components = state.components;
+    components.erase(std::remove(components.begin() + static_cast<std::ptrdiff_t>(first), components.end(), nullptr),
+                     components.end());
+    for (std::size_t i = first; i < components.size(); ++i) components[i]->_order = i;
 }
 
 void Runtime::DestroyNow(GameObject* gameObject) {
@@ -470,7 +475,7 @@ void Runtime::Free(Component* component) {
     std::erase(component->_gameObject->_components, component);
     if (component->_order < state.components.size() && state.components[component->_order] == component) {
         state.components[component->_order] = nullptr;
-        state.componentsFreed = true;
+        state.firstFreedComponent = std::min(state.firstFreedComponent, component->_order);
     }
     if (component->_classNumber < state.componentsByClass.size()) {
         // The list is in creation order, as the places are (a compaction keeps their order).
@@ -632,7 +637,7 @@ void Runtime::Reset() {
     RoutineScheduler::StopAll();
     state.components.clear();
     for (std::vector<Component*>& ofClass : state.componentsByClass) ofClass.clear();
-    state.componentsFreed = false;
+    state.firstFreedComponent = RuntimeState::NoneFreed;
     state.callOrder.clear();
     state.pendingCalls.clear();
     for (std::vector<std::uint32_t>& list : state.frameCalls) list.clear();

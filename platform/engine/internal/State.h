@@ -115,7 +115,9 @@ struct RuntimeState {
     // Scene objects, components and assets made since the start (never goes back).
     std::uint64_t objectsCreated = 0;
     std::vector<Component*> components;  // creation order; nullptr once freed, until compacted
-    bool componentsFreed = false;        // components holds a nullptr
+    // The first place in components that holds a nullptr (a freed one); NoneFreed when none.
+    static constexpr std::size_t NoneFreed = static_cast<std::size_t>(-1);
+    std::size_t firstFreedComponent = NoneFreed;
     // Per component class number: its components in creation order (freed ones taken out).
     std::vector<std::vector<Component*>> componentsByClass;
     // The behaviours in calling order (execution order, then creation); those added since the

@@ -180,6 +180,40 @@ TEST_F(ComponentLookup, ComponentsAreFoundByTheirClassABaseClassOrAnInterfaceAnd
     }
 }
 
+// Components go from the front, the middle and the end, one or several a frame, while new
+// ones come: the lookups keep to the live ones in creation order.
+TEST_F(ComponentLookup, CreationOrderHoldsWhileComponentsGoFromAnyPlace) {
+    std::vector<Part*> parts;
+    const auto add = [&parts](int n) {
+        for (int i = 0; i < n; ++i) {
+            GameObject* o = GameObject::Create("part");
+            parts.push_back(parts.size() % 2 == 0 ? static_cast<Part*>(o->AddComponent<Wheel>()) : o->AddComponent<Door>());
+        }
+    };
+    add(8);
+    const std::vector<std::vector<std::size_t>> rounds = {{6}, {1, 7}, {0}, {3, 4, 9}, {2, 10}, {5, 8, 11, 12}};
+    std::vector<bool> gone(64, false);
+    for (const std::vector<std::size_t>& destroyed : rounds) {
+        for (std::size_t i : destroyed) {
+            ASSERT_LT(i, parts.size());
+            Object::Destroy(parts[i]->gameObject());
+            gone[i] = true;
+        }
+        Step();
+        add(2);
+        std::vector<Part*> live;
+        std::vector<Wheel*> wheels;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (gone[i]) continue;
+            live.push_back(parts[i]);
+            if (i % 2 == 0) wheels.push_back(static_cast<Wheel*>(parts[i]));
+        }
+        EXPECT_EQ(FindObjectsOfType<Part>(), live);
+        EXPECT_EQ(FindObjectsOfType<Wheel>(), wheels);
+        EXPECT_EQ(FindObjectOfType<Part>(), live.front());
+    }
+}
+
 TEST_F(ComponentLookup, TheFirstComponentOfATypeFollowsAddsActivityParentsAndDestroys) {
     EXPECT_EQ(FindObjectOfType<Part>(), nullptr);
     auto* door = GameObject::Create("door")->AddComponent<Door>();
