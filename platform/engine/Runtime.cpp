@@ -247,14 +247,25 @@ void Runtime::MergePendingCalls() {
         return a->_executionOrder != b->_executionOrder ? a->_executionOrder < b->_executionOrder : a->_order < b->_order;
     });
     const auto byPlace = [](const Component* a, const Component* b) { return a->_executionOrder < b->_executionOrder; };
-    // The listed behaviours before the first freed one and before where the first pending one
-    // goes (the listed ones are older and come first among equal places) keep their places;
-    // mostly that is all but the end of the list, as new behaviours mostly take the last place.
-    const auto firstFreed = std::find(calls.begin(), calls.end(), nullptr);
-    const auto kept = pending.empty() ? firstFreed : std::upper_bound(calls.begin(), firstFreed, pending.front(), byPlace);
-    const std::size_t keptCount = static_cast<std::size_t>(kept - calls.begin());
-    // The rest, less the freed ones, merged with the pending ones into the kept spare list.
-    calls.erase(std::remove(kept, calls.end(), nullptr), calls.end());
+    // Freed ones leave holes, which the walks pass over. While they are few and the pending
+    // ones all go behind the last listed one (the listed ones are older and come first among
+    // equal places), as new behaviours mostly do, the pending ones are put at the end and
+    // nothing listed moves.
+    std::size_t lastListed = calls.size();
+    while (lastListed > 0 && calls[lastListed - 1] == nullptr) --lastListed;
+    const bool behindAll = pending.empty() || lastListed == 0 ||
+                           calls[lastListed - 1]->_executionOrder <= pending.front()->_executionOrder;
+    std::size_t keptCount = calls.size();
+    if (!behindAll || state.callHoles * 4 > calls.size()) {
+        // Otherwise those before the first hole and before where the first pending one goes
+        // keep their places, and the holes after are closed.
+        const auto firstFreed = std::find(calls.begin(), calls.end(), nullptr);
+        const auto kept = pending.empty() ? firstFreed : std::upper_bound(calls.begin(), firstFreed, pending.front(), byPlace);
+        keptCount = static_cast<std::size_t>(kept - calls.begin());
+        calls.erase(std::remove(kept, calls.end(), nullptr), calls.end());
+        state.callHoles = 0;
+    }
+    // The rest merged with the pending ones into the kept spare list.
     std::vector<Component*>& merged = state.mergedCalls;
     merged.clear();
     // Grown by at least half again, so that behaviours added one at a time past the most the
@@ -272,7 +283,8 @@ void Runtime::MergePendingCalls() {
     // also loses those that have started since.
     for (std::vector<std::uint32_t>& list : state.frameCalls)
         list.erase(std::lower_bound(list.begin(), list.end(), static_cast<std::uint32_t>(keptCount)), list.end());
-    std::erase_if(state.frameCalls[Internal::CallStart], [&calls](std::uint32_t i) { return calls[i]->_behaviour->_started; });
+    std::erase_if(state.frameCalls[Internal::CallStart],
+                  [&calls](std::uint32_t i) { return calls[i] == nullptr || calls[i]->_behaviour->_started; });
     for (std::size_t i = keptCount; i < calls.size(); ++i) {
         Component* c = calls[i];
         c->_callIndex = i;
@@ -490,7 +502,10 @@ void Runtime::Free(Component* component) {
     if ((component->_frameCalls & Internal::FrameCallBit(Internal::CallRender)) != 0) std::erase(state.cameras, component);
     if (component->_behaviour != nullptr) {
         std::vector<Component*>& list = component->_callPending ? state.pendingCalls : state.callOrder;
-        if (component->_callIndex < list.size() && list[component->_callIndex] == component) list[component->_callIndex] = nullptr;
+        if (component->_callIndex < list.size() && list[component->_callIndex] == component) {
+            list[component->_callIndex] = nullptr;
+            if (!component->_callPending) ++state.callHoles;
+        }
     }
     std::unique_ptr<Object> owned = state.objects.Remove(component->_id);
     Internal::ComponentFreed(component, IdOf(component->_gameObject));
@@ -639,6 +654,7 @@ void Runtime::Reset() {
     for (std::vector<Component*>& ofClass : state.componentsByClass) ofClass.clear();
     state.firstFreedComponent = RuntimeState::NoneFreed;
     state.callOrder.clear();
+    state.callHoles = 0;
     state.pendingCalls.clear();
     for (std::vector<std::uint32_t>& list : state.frameCalls) list.clear();
     state.cameras.clear();

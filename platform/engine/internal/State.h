@@ -121,8 +121,10 @@ struct RuntimeState {
     // Per component class number: its components in creation order (freed ones taken out).
     std::vector<std::vector<Component*>> componentsByClass;
     // The behaviours in calling order (execution order, then creation); those added since the
-    // last walk wait in pendingCalls. nullptr once freed, until compacted.
+    // last walk wait in pendingCalls. nullptr once freed, until compacted; callHoles counts
+    // those in callOrder.
     std::vector<Component*> callOrder;
+    std::size_t callHoles = 0;
     std::vector<Component*> pendingCalls;
     // The list a merge of the pending ones is made in, then copied to the end of callOrder
     // (kept warm).
