@@ -42,9 +42,10 @@ enum class FolderSync : std::uint8_t { Now, Later };
 // How a copy holds its content (see IFileSystem::Copy). OwnBytes: bytes of its own, written
 // as a write writes them. SharedFile: where the disk can, the source's file itself under the
 // new name too (a hard link), which writes no byte; the copy then keeps the source's
-// last-write time. That form is for files that are only ever replaced whole, never changed
-// in place, so that the two names cannot differ while both stand. Where the disk cannot
-// share a file (another kind of file system), the bytes are copied.
+// last-write time, and its content is on the disk as far as the source's is. That form is
+// for files that are only ever replaced whole, never changed in place, so that the two names
+// cannot differ while both stand. Where the disk cannot share a file (another kind of file
+// system), the bytes are copied.
 enum class CopyForm : std::uint8_t { OwnBytes, SharedFile };
 
 struct FileError {
