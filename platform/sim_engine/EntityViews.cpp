@@ -53,9 +53,8 @@ void EntityViews::Refresh() {
     s._walk(*frame, s._presented);
     for (auto& [key, view] : s._views) view.Seen = false;
     for (const PresentedEntity& presented : s._presented) {
-        const uint64_t key = Key(presented.Entity);
-        auto found = s.Find(key);
-        if (found != s._views.end() && found->first == key) {
+        auto found = s.FindExact(Key(presented.Entity));
+        if (found != s._views.end()) {
             View& view = found->second;
             if (view.Entity == presented.Entity && view.Object.IsAlive()) {
                 view.Seen = true;
@@ -84,6 +83,11 @@ std::vector<EntityViews::Entry>::iterator EntityViews::Find(uint64_t key) {
                             [](const Entry& entry, uint64_t wanted) { return entry.first < wanted; });
 }
 
+std::vector<EntityViews::Entry>::iterator EntityViews::FindExact(uint64_t key) {
+    auto found = Find(key);
+    return found != _views.end() && found->first == key ? found : _views.end();
+}
+
 void EntityViews::Create(const FrameBase& frame, const PresentedEntity& presented) {
     auto factory = _factories.find(presented.Entity.Type);
     if (factory == _factories.end()) return;
@@ -104,9 +108,8 @@ void EntityViews::Create(const FrameBase& frame, const PresentedEntity& presente
 
 Engine::GameObject* EntityViews::ViewOf(const EntityId& entity) {
     EntityViews& s = State();
-    const uint64_t key = Key(entity);
-    auto found = s.Find(key);
-    if (found == s._views.end() || found->first != key || !(found->second.Entity == entity)) return nullptr;
+    auto found = s.FindExact(Key(entity));
+    if (found == s._views.end() || !(found->second.Entity == entity)) return nullptr;
     return found->second.Object.Get();
 }
 

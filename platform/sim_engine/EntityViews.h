@@ -75,6 +75,8 @@ private:
     static EntityViews& State();
     // The view of that key, or where it would go.
     std::vector<Entry>::iterator Find(uint64_t key);
+    // The view of that key; the end when there is none.
+    std::vector<Entry>::iterator FindExact(uint64_t key);
     void Create(const FrameBase& frame, const PresentedEntity& presented);
     static uint64_t Key(const EntityId& entity) {
         return (static_cast<uint64_t>(static_cast<uint32_t>(entity.Type)) << 32) | static_cast<uint32_t>(entity.Index);

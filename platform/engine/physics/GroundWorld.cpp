@@ -133,8 +133,8 @@ void GroundWorld::RefreshBounds() {
     auto refresh = [&](std::size_t slot) {
         _shaped[slot].listed = false;
         const Lockstep::detail::WorldShape2D& now = BodyShape(slot);
-        _grid.Set(static_cast<std::uint32_t>(slot), {(now.Min.X - skin).RawValue, (now.Max.X + skin).RawValue, (now.Min.Y - skin).RawValue,
-                       (now.Max.Y + skin).RawValue});
+        _grid.Set(static_cast<std::uint32_t>(slot), {(now.Min.X - skin).RawValue, (now.Max.X + skin).RawValue,
+                                                     (now.Min.Y - skin).RawValue, (now.Max.Y + skin).RawValue});
     };
     if (_allStale) {
         // Every body's bounds first, then the grid laid out once over all of them.
