@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/base/File.h"
+#include "platform/base/internal/FolderOf.h"
 
 namespace Base {
 
@@ -44,12 +45,7 @@ bool Fail(FileError* error, int code, std::string_view what, std::string_view pa
     return false;
 }
 
-// The folder part of a path ("." for a bare name), as a view into it.
-std::string_view FolderOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return ".";
-    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
-}
+using Internal::FolderOf;
 
 // Closes the descriptor, keeping the first error.
 int CloseKeeping(int fd, int code) {
@@ -57,13 +53,27 @@ int CloseKeeping(int fd, int code) {
     return code;
 }
 
+// Writes all the bytes at the descriptor's place, then flushes them to the disk; 0 or the
+// errno value of the step that failed.
+int WriteAndFlush(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        done += static_cast<std::size_t>(n);
+    }
+    return ::fsync(fd) != 0 ? errno : 0;
+}
+
 // The rename is durable only once its folder is; a failure here leaves the new file in
-// place, so it is not a failure of the write.
-void SyncFolderNamed(const char* folder) {
+// place, so it is not a failure of the write. True when the folder was flushed.
+bool SyncFolderNamed(const char* folder) {
     const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    (void)::fsync(fd);
+    if (fd < 0) return false;
+    const bool flushed = ::fsync(fd) == 0;
     (void)::close(fd);
+    return flushed;
 }
 
 // The file type bits of what the path names (following links); 0 when nothing can be found.
@@ -106,8 +116,10 @@ bool ReadInto(const char* path, std::string_view shown, std::vector<std::uint8_t
 // same time as ever will, adding allocates nothing.
 class RunningWrites {
 public:
+    // Never destroyed, so that a disk destroyed late in the end of the process can still
+    // take its spare files off the list.
     static RunningWrites& Instance() {
-        static RunningWrites writes;
+        static RunningWrites& writes = *new RunningWrites;
         return writes;
     }
     void Add(const std::string& temporary) {
@@ -180,6 +192,13 @@ void RemoveLeftovers(const std::string& target) {
 
 }  // namespace
 
+DiskFileSystem::~DiskFileSystem() {
+    for (const std::string& spare : _spares.TakeAll()) {
+        (void)::unlink(spare.c_str());
+        RunningWrites::Instance().Remove(spare);
+    }
+}
+
 std::optional<std::vector<std::uint8_t>> DiskFileSystem::ReadAllBytes(std::string_view path, FileError* error) {
     Internal::KeptBuffers<std::string>::Lease p(_paths);
     p->assign(path);
@@ -190,6 +209,7 @@ std::optional<std::vector<std::uint8_t>> DiskFileSystem::ReadAllBytes(std::strin
 
 std::optional<std::string> DiskFileSystem::WriteTemporary(const std::string& target,
                                                           std::span<const std::uint8_t> bytes, FileError* error) {
+    if (std::optional<std::string> spare = WriteIntoSpare(target, bytes)) return spare;
     // A kept buffer, given back by Replace once the write is over.
     std::string temporary = _paths.Take();
     temporary.append(target).append(TemporarySuffix).append("XXXXXX");
@@ -200,19 +220,7 @@ std::optional<std::string> DiskFileSystem::WriteTemporary(const std::string& tar
         return std::nullopt;
     }
     RunningWrites::Instance().Add(temporary);
-    int code = 0;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            code = errno;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (code == 0 && ::fsync(fd) != 0) code = errno;
-    code = CloseKeeping(fd, code);
+    const int code = CloseKeeping(fd, WriteAndFlush(fd, bytes));
     if (code != 0) {
         (void)::unlink(temporary.c_str());
         RunningWrites::Instance().Remove(temporary);
@@ -223,7 +231,41 @@ std::optional<std::string> DiskFileSystem::WriteTemporary(const std::string& tar
     return temporary;
 }
 
-bool DiskFileSystem::ReplaceWith(const std::string& temporary, const std::string& target, FileError* error) {
+std::optional<std::string> DiskFileSystem::WriteIntoSpare(const std::string& target,
+                                                          std::span<const std::uint8_t> bytes) {
+    std::optional<std::string> spare = _spares.Take(FolderOf(target));
+    if (!spare) return std::nullopt;
+    // Written over where it stands, so it must still be a file with no other name; it gets
+    // the permissions of a new one.
+    const int fd = ::open(spare->c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    int code = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) code = errno;
+        else if (!S_ISREG(info.st_mode) || info.st_nlink != 1) code = EMLINK;
+        else if ((info.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0) code = errno;
+        else if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) code = errno;
+        else code = WriteAndFlush(fd, bytes);
+        code = CloseKeeping(fd, code);
+    }
+    if (code == 0) return spare;
+    // The write goes into a new file instead.
+    (void)::unlink(spare->c_str());
+    RunningWrites::Instance().Remove(*spare);
+    _paths.Give(std::move(*spare));
+    return std::nullopt;
+}
+
+bool DiskFileSystem::ReplaceWith(const std::string& temporary, const std::string& target, FileError* error,
+                                 bool* keptReplaced) {
+    if (keptReplaced) {
+        // The two names change files: the target's previous one, when nothing else names it,
+        // stays under the temporary name instead of being removed.
+        struct stat onto {};
+        *keptReplaced = ::lstat(target.c_str(), &onto) == 0 && S_ISREG(onto.st_mode) && onto.st_nlink == 1 &&
+                        ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+        if (*keptReplaced) return true;
+    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) return Fail(error, errno, "Cannot replace", target);
     return true;
 }
@@ -234,16 +276,22 @@ bool DiskFileSystem::Replace(std::string_view path, std::span<const std::uint8_t
     target->assign(path);
     std::optional<std::string> temporary = WriteTemporary(*target, bytes, error);
     if (!temporary) return false;
-    return PutInPlace(std::move(*temporary), *target, error, sync);
+    return PutInPlace(std::move(*temporary), *target, error, sync, false);
 }
 
 bool DiskFileSystem::PutInPlace(std::string&& temporary, const std::string& target, FileError* error,
-                                FolderSync sync) {
-    const bool replaced = ReplaceWith(temporary, target, error);
+                                FolderSync sync, bool keepReplaced) {
+    bool exchanged = false;
+    const bool replaced = ReplaceWith(temporary, target, error, keepReplaced ? &exchanged : nullptr);
+    // Kept, the temporary name (the target's previous file now) stays a running write's.
+    const bool kept = exchanged && _spares.Keep(std::move(temporary));
     if (replaced && sync == FolderSync::Now) SyncFolderOf(target);
-    if (!replaced) (void)::unlink(temporary.c_str());
-    RunningWrites::Instance().Remove(temporary);
-    _paths.Give(std::move(temporary));
+    if (!kept) {
+        // A failed rename leaves the new file there, an exchange with no room to keep the old one.
+        if (!replaced || exchanged) (void)::unlink(temporary.c_str());
+        RunningWrites::Instance().Remove(temporary);
+        _paths.Give(std::move(temporary));
+    }
     if (replaced) SweepOnce(target);
     return replaced;
 }
@@ -280,7 +328,7 @@ std::optional<bool> DiskFileSystem::ShareFile(std::string_view from, std::string
     }
     std::optional<std::string> temporary = LinkTemporary(*source, *target);
     if (!temporary) return std::nullopt;
-    return PutInPlace(std::move(*temporary), *target, error, sync);
+    return PutInPlace(std::move(*temporary), *target, error, sync, true);
 }
 
 void DiskFileSystem::SweepOnce(const std::string& target) {
@@ -295,7 +343,8 @@ void DiskFileSystem::SweepOnce(const std::string& target) {
 void DiskFileSystem::SyncFolderOf(std::string_view path) {
     Internal::KeptBuffers<std::string>::Lease folder(_paths);
     folder->assign(FolderOf(path));
-    SyncFolderNamed(folder->c_str());
+    const std::uint64_t before = _spares.Now();
+    if (SyncFolderNamed(folder->c_str())) _spares.Settle(*folder, before);
 }
 
 bool DiskFileSystem::WriteAllBytes(std::string_view path, std::span<const std::uint8_t> bytes, FileError* error) {

@@ -84,9 +84,10 @@ bool FaultyFileSystem::Copy(std::string_view from, std::string_view to, FileErro
     return DiskFileSystem::Copy(from, to, error, sync, form);
 }
 
-bool FaultyFileSystem::ReplaceWith(const std::string& temporary, const std::string& target, FileError* error) {
+bool FaultyFileSystem::ReplaceWith(const std::string& temporary, const std::string& target, FileError* error,
+                                   bool* keptReplaced) {
     if (Fires(Operation::Rename, target, error)) return false;
-    return DiskFileSystem::ReplaceWith(temporary, target, error);
+    return DiskFileSystem::ReplaceWith(temporary, target, error, keptReplaced);
 }
 
 }  // namespace Base

@@ -49,7 +49,8 @@ public:
     void SyncFolderOf(std::string_view path) override;
 
 protected:
-    bool ReplaceWith(const std::string& temporary, const std::string& target, FileError* error) override;
+    bool ReplaceWith(const std::string& temporary, const std::string& target, FileError* error,
+                     bool* keptReplaced) override;
 
 private:
     struct Rule {

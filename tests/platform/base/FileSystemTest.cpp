@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -116,10 +118,16 @@ TEST_F(FileSystemFolderTest, ASharedCopyIsTheSourcesFileUntilOneOfThemIsReplaced
     ASSERT_TRUE(share(a, b));
     ASSERT_TRUE(share(b, b));
     EXPECT_EQ(disk.ReadAllBytes(b), B("saved first"));
-    EXPECT_EQ(disk.ListFiles(Root()), (std::vector<std::string>{a, b}));
+    // The file b had is kept aside for a later write.
+    const std::vector<std::string> files = disk.ListFiles(Root());
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(files.begin(), files.begin() + 2), (std::vector<std::string>{a, b}));
+    EXPECT_TRUE(files[2].starts_with(b + std::string(DiskFileSystem::TemporarySuffix)));
+    EXPECT_EQ(disk.ReadAllBytes(files[2]), B("older"));
 
     ASSERT_TRUE(disk.WriteAllBytes(a, B("saved second")));
     EXPECT_EQ(disk.ReadAllBytes(b), B("saved first"));
+    EXPECT_EQ(disk.ListFiles(Root()), (std::vector<std::string>{a, b}));
     ASSERT_TRUE(disk.WriteAllBytes(b, B("other")));
     EXPECT_EQ(disk.ReadAllBytes(a), B("saved second"));
 
@@ -133,6 +141,71 @@ TEST_F(FileSystemFolderTest, ASharedCopyIsTheSourcesFileUntilOneOfThemIsReplaced
         EXPECT_EQ(disk.ReadAllBytes(b), B("other"));
     }
     EXPECT_EQ(disk.ListFiles(Root()), (std::vector<std::string>{a, b}));
+}
+
+namespace {
+
+// The file's inode number; 0 when there is none.
+ino_t InodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The folder's files whose names hold a temporary suffix.
+std::vector<std::string> TemporariesIn(DiskFileSystem& disk, const std::string& folder) {
+    std::vector<std::string> found;
+    for (const std::string& path : disk.ListFiles(folder))
+        if (path.find(DiskFileSystem::TemporarySuffix) != std::string::npos) found.push_back(path);
+    return found;
+}
+
+}  // namespace
+
+// The file that a shared copy replaces, when nothing else names it, is kept and written over
+// by a later write into the folder, once a flush of the folder has come between; the disk
+// removes those it still keeps when it goes.
+TEST_F(FileSystemFolderTest, AFileASharedCopyReplacesHoldsALaterWriteOnceItsFolderIsFlushed) {
+    const std::string save = In("save.dat");
+    const std::string slot = In("slot.dat");
+    const std::string other = In("other.dat");
+    {
+        DiskFileSystem disk;
+        ASSERT_TRUE(disk.WriteAllBytes(slot, B("the oldest backup, longer than what follows")));
+        ASSERT_TRUE(disk.WriteAllBytes(save, B("save one")));
+        const ino_t oldest = InodeOf(slot);
+
+        // As a save pass does it: the backup copy, its folder left unflushed, then the write.
+        ASSERT_TRUE(disk.Copy(save, slot, nullptr, FolderSync::Later, CopyForm::SharedFile));
+        std::vector<std::string> kept = TemporariesIn(disk, Root());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(InodeOf(kept[0]), oldest);
+        ASSERT_TRUE(disk.WriteAllBytes(save, B("save two")));
+        EXPECT_NE(InodeOf(save), oldest);  // not before the folder's flush
+        EXPECT_EQ(disk.ReadAllBytes(kept[0]), B("the oldest backup, longer than what follows"));
+
+        ASSERT_TRUE(disk.WriteAllBytes(other, B("short")));
+        EXPECT_EQ(InodeOf(other), oldest);
+        EXPECT_EQ(disk.ReadAllBytes(other), B("short"));
+        EXPECT_TRUE(TemporariesIn(disk, Root()).empty());
+
+        // A kept file that has gained another name meanwhile is left to that name.
+        const ino_t first = InodeOf(slot);
+        ASSERT_TRUE(disk.Copy(save, slot, nullptr, FolderSync::Now, CopyForm::SharedFile));
+        kept = TemporariesIn(disk, Root());
+        ASSERT_EQ(kept.size(), 1u);
+        ASSERT_EQ(::link(kept[0].c_str(), In("linked.dat").c_str()), 0);
+        ASSERT_TRUE(disk.WriteAllBytes(other, B("written anew")));
+        EXPECT_NE(InodeOf(other), first);
+        EXPECT_EQ(disk.ReadAllBytes(In("linked.dat")), B("save one"));
+        EXPECT_TRUE(TemporariesIn(disk, Root()).empty());
+
+        // Left kept at the end.
+        ASSERT_TRUE(disk.Copy(slot, other, nullptr, FolderSync::Now, CopyForm::SharedFile));
+        EXPECT_EQ(TemporariesIn(disk, Root()).size(), 1u);
+    }
+    DiskFileSystem after;
+    EXPECT_EQ(after.ListFiles(Root()), (std::vector<std::string>{In("linked.dat"), other, save, slot}));
+    EXPECT_EQ(after.ReadAllBytes(other), B("save two"));
 }
 
 // A source on another file system cannot be linked beside the target: its bytes are copied.

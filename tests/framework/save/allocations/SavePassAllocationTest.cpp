@@ -135,10 +135,14 @@ struct WarmPass {
     std::optional<std::string> content;
 };
 
-// Binds `object` to a new storage of the case and counts the allocations of its seventh save
-// pass. Six passes first: every backup slot has had its first write (the one that sweeps it
-// for leftovers), so the counted pass copies onto a slot written before. `change(i)` changes
-// the object before pass i (the counted one is pass 6).
+// Passes before the counted one: by then every backup slot has had its first write (the one
+// that sweeps it for leftovers), and the disk has set replaced backups' files aside and
+// written passes over them, so that its buffers for those have grown.
+constexpr int WarmPasses = 8;
+
+// Binds `object` to a new storage of the case and counts the allocations of its save pass
+// after WarmPasses. `change(i)` changes the object before pass i (the counted one is pass
+// WarmPasses).
 template <class T>
 WarmPass CountWarmPass(const Case& c, const std::shared_ptr<T>& object, const std::function<void(int)>& change) {
     using Storage = FileStorage<T>;
@@ -148,11 +152,11 @@ WarmPass CountWarmPass(const Case& c, const std::shared_ptr<T>& object, const st
     storage->LoadSync();
     storage->Enable();
     object->SetStorage(storage->Name());
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < WarmPasses; ++i) {
         change(i);
         storage->Save(false);
     }
-    change(6);
+    change(WarmPasses);
     WarmPass pass;
     const std::uint64_t before = CountingAllocator::Allocations();
     storage->Save(false);
@@ -176,7 +180,7 @@ TEST_F(SavePassAllocationTest, AWarmStoragesSavePassAllocatesNothing) {
         auto progress = std::make_shared<Progress>();
         progress->SetLevel(3);
         const WarmPass pass = CountWarmPass<Progress>(c, progress, [&](int i) {
-            progress->SetPlayTime(i < 6 ? 1'000'000 + i : 2'000'000);
+            progress->SetPlayTime(i < WarmPasses ? 1'000'000 + i : 2'000'000);
         });
         EXPECT_EQ(pass.made, 0u);
         EXPECT_FALSE(pass.dirty);
@@ -200,7 +204,7 @@ TEST_F(SavePassAllocationTest, AWarmSavePassOfLongTextsAllocatesNothing) {
         notes->remark = remark;
         notes->SetObjectId(id);
         const WarmPass pass = CountWarmPass<Notes>(c, notes, [&](int i) {
-            notes->SetVisits(i < 6 ? 1'000'000 + i : 2'000'000);
+            notes->SetVisits(i < WarmPasses ? 1'000'000 + i : 2'000'000);
         });
         EXPECT_EQ(pass.made, 0u);
         EXPECT_FALSE(pass.dirty);
