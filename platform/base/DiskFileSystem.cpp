@@ -192,7 +192,9 @@ void RemoveLeftovers(const std::string& target) {
 
 }  // namespace
 
-DiskFileSystem::~DiskFileSystem() {
+DiskFileSystem::~DiskFileSystem() { RemoveSpares(); }
+
+void DiskFileSystem::RemoveSpares() {
     for (const std::string& spare : _spares.TakeAll()) {
         (void)::unlink(spare.c_str());
         RunningWrites::Instance().Remove(spare);

@@ -13,8 +13,9 @@
 // later write into the same folder writes over instead of making a new file (at most two are
 // kept). A spare is written over only after a flush of its folder has made the swap durable,
 // so that a power cut never brings its old name back onto half-written content. The disk
-// removes the spares it still keeps when it goes; a process that ends without that leaves
-// them as the copy's leftovers, which the next run's sweep removes.
+// removes the spares it still keeps when it goes, and the installed default one at the
+// process's normal end; a process cut short leaves them as the copy's leftovers, which the
+// next run's sweep removes.
 //
 // A write cut short by the end of the process leaves its temporary file behind ("name.tmp-"
 // and six letters or digits). The first write or copy onto a target that succeeds through
@@ -58,6 +59,10 @@ public:
     bool DirectoryExists(std::string_view path) override;
     bool CreateDirectory(std::string_view path, FileError* error = nullptr) override;
     bool Rename(std::string_view from, std::string_view to, FileError* error = nullptr) override;
+
+    // Removes the spares kept so far (a later write makes a new file; later copies may keep
+    // new ones).
+    void RemoveSpares();
 
     // The suffix of temporary files before their random part: "name.dat.tmp-Ab12Cd".
     static constexpr std::string_view TemporarySuffix = ".tmp-";

@@ -1,5 +1,6 @@
 #include "platform/base/FileSystem.h"
 
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/base/DiskFileSystem.h"
@@ -10,11 +11,22 @@ namespace {
 
 struct Installed {
     std::mutex lock;
-    std::shared_ptr<IFileSystem> current = std::make_shared<DiskFileSystem>();
+    std::shared_ptr<DiskFileSystem> disk = std::make_shared<DiskFileSystem>();  // the last default one
+    std::shared_ptr<IFileSystem> current = disk;
 };
 
+// Kept for the whole process; at its normal end the default disk removes the files it has
+// kept aside for later writes, since it is never destroyed.
 Installed& SharedInstalled() {
-    static Installed* state = new Installed();
+    static Installed* state = [] {
+        auto* installed = new Installed();
+        std::atexit([] {
+            Installed& state = SharedInstalled();
+            std::lock_guard guard(state.lock);
+            state.disk->RemoveSpares();
+        });
+        return installed;
+    }();
     return *state;
 }
 
@@ -38,7 +50,8 @@ std::shared_ptr<IFileSystem> FileSystem::Current() {
 void FileSystem::SetCurrent(std::shared_ptr<IFileSystem> fileSystem) {
     Installed& state = SharedInstalled();
     std::lock_guard guard(state.lock);
-    state.current = fileSystem ? std::move(fileSystem) : std::make_shared<DiskFileSystem>();
+    if (!fileSystem) fileSystem = state.disk = std::make_shared<DiskFileSystem>();
+    state.current = std::move(fileSystem);
 }
 
 }  // namespace Base

@@ -208,6 +208,38 @@ TEST_F(FileSystemFolderTest, AFileASharedCopyReplacesHoldsALaterWriteOnceItsFold
     EXPECT_EQ(after.ReadAllBytes(other), B("save two"));
 }
 
+// The installed default disk is never destroyed: it removes what it kept aside when the
+// process ends normally. The process that ends is a new run of this test program, which
+// runs this test from its start and finds the folder by the variable.
+TEST(InstalledDiskTest, RemovesWhatItKeptAsideWhenTheProcessEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static constexpr const char* Variable = "CELLBLOCK_TEST_SPARES_FOLDER";
+    std::optional<TemporaryFolder> made;
+    if (std::getenv(Variable) == nullptr) {
+        made.emplace("cellblock-fs-");
+        ASSERT_FALSE(made->Path().empty());
+        ASSERT_EQ(::setenv(Variable, made->Path().c_str(), 1), 0);
+    }
+    const std::string folder = std::getenv(Variable);
+    const std::string save = Path::Combine(folder, "save.dat");
+    const std::string slot = Path::Combine(folder, "slot.dat");
+    if (made) {
+        ASSERT_TRUE(File::WriteAllText(save, "save"));
+        ASSERT_TRUE(File::WriteAllText(slot, "backup"));
+    }
+    EXPECT_EXIT(
+        {
+            const std::shared_ptr<IFileSystem> disk = FileSystem::Current();
+            const bool kept = disk->Copy(save, slot, nullptr, FolderSync::Now, CopyForm::SharedFile) &&
+                              disk->ListFiles(folder).size() == 3;
+            std::exit(kept ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_EQ(::unsetenv(Variable), 0);
+    EXPECT_EQ(Directory::ListFiles(folder), (std::vector<std::string>{save, slot}));
+    EXPECT_EQ(File::ReadAllText(slot), "save");
+}
+
 // A source on another file system cannot be linked beside the target: its bytes are copied.
 TEST_F(FileSystemFolderTest, ASharedCopyFromAnotherFileSystemCopiesTheBytes) {
     const std::string source = "/proc/version";
