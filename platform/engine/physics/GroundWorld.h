@@ -1,10 +1,10 @@
 #pragma once
 // The engine's own ground world (IPhysicsHost): the moving footprints are shapes placed with
 // the simulation package's 2D geometry (the bodies), the others the static colliders of its
-// static world (built again only when they change), all on one layer that meets itself. Overlaps make the
-// 2D physics world's tests on the footprints as they stand (the statics the static world's
-// grid names, the bodies the grid of their bounds names, their bounds worked out again only
-// for those that moved).
+// static world (built again only when they change), all on one layer that meets itself.
+// Overlaps make the 2D physics world's tests on the footprints as they stand (the statics the
+// static world's grid names, the bodies the grid of their bounds names, their bounds worked
+// out again only for those that moved).
 
 #include <cstdint>
 #include <span>
